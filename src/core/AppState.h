@@ -1,0 +1,85 @@
+#pragma once
+
+#include "GameCatalogue.h"
+#include "tEmulador.h"
+#include "tGrupo.h"
+
+#include <QString>
+#include <array>
+
+class ClonesIndex;
+
+// The whole working state of the program: the three tables, the state that
+// is kept in the settings, and the constants set at start-up. One instance
+// is owned by the application and handed to whoever needs it.
+class AppState
+{
+public:
+    static constexpr int kMaxGrupos = 100;
+    static constexpr int kMaxEmuladores = 100;
+
+    AppState();
+
+    // Constants set at start-up.
+    QString sTitulo = QStringLiteral("The Tarvel 1.12");
+    QString sSeparador = QStringLiteral("~");
+    QString sRutaInicial;                      // the start directory, absolute
+    QString sLanzador = QStringLiteral("mlnch.sh");
+    QString sCrLf = QStringLiteral("\r\n");
+    qint32 lMaxJuegos = GameCatalogue::kMaxJuegos;
+    qint32 lMaxGrupos = kMaxGrupos;
+
+    // Tables (index 0 unused everywhere).
+    GameCatalogue juegos;
+    std::array<tGrupo, kMaxGrupos + 1> grupos{};
+    std::array<tEmulador, kMaxEmuladores + 1> emuladores{};
+
+    // State kept in the settings store.
+    qint32 iLenguaje = 0;
+    qint32 lGrupoEnCurso = 0;
+    qint32 lGruposCantidad = 0;
+    qint32 lJuegoActual = 1;
+    qint32 MostrarImagen = 1;
+    qint32 SiempreVisible = 1;
+    qint32 lVisualizarLista = 0;
+    qint32 lBuscarAlComenzar = 1;
+    qint32 lEmuladorEnCurso = 1;
+    QString sRutaDatos;
+    QString sRutaTempZIP = QStringLiteral("roms");
+    QString sArchivoDataJuegos = QStringLiteral("tarvelg.dat");
+    QString sArchivoDataGrupos = QStringLiteral("tarvelp.dat");
+
+    // Dialog results and flags.
+    qint32 lResultadoDialogo = 0;
+    qint16 iResetGrupos = 0;
+    qint16 iResetVecesJugadas = 0;
+    qint16 iRefrescarROMS = 0;
+    QString sDirElegido;
+    qint16 iOcupado = 0;
+    qint16 iRecolocarImagen = 0;
+
+    // True when the list file was written by a current MAME (wide columns):
+    // the command line then speaks that MAME's options. Kept in memory only.
+    bool lMameActual = false;
+
+    // Start-of-run values that precede the settings (profile defaults too).
+    void ponDefectos();
+
+    tEmulador &emu() { return emuladores[1]; }
+    const tEmulador &emu() const { return emuladores[1]; }
+    qint32 cantidad() const { return emuladores[1].lCantidad; }
+
+    // Resolve a path that may be relative against the start directory.
+    QString resuelve(const QString &ruta) const;
+
+    // Catalogue index of the first record whose short name is ident (a final
+    // ".zip" in any case is dropped and the rest lower-cased), or 0.
+    qint32 GetPosOfROM(const QString &sIdent) const;
+    // Gives every clone of a parent the presence value; returns how many.
+    // Operations that mark many parents pass an index built once for them.
+    qint32 SetClonesExisteEnDiscoDuro(const QString &sROMPRINCIPAL, qint16 iValor,
+                                      const ClonesIndex *indice = nullptr);
+    // The stored 40-character name of a group, or "" (also when the table
+    // holds one group or less). The last matching row wins.
+    QString NombreDeGrupo(qint16 idGrupo) const;
+};

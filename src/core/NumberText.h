@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+// The two number-to-text forms and the readers used by the files and the
+// settings store.
+namespace NumberText {
+
+// Plain decimal, "-" when negative: command lines and catalogue files.
+QString plano(qint64 n);
+// One leading blank for zero and positive values, "-" in its place when
+// negative: labels, list entries, settings, log totals.
+QString conBlanco(qint64 n);
+// A fraction with "." whatever the locale and no trailing zeros.
+QString fraccion(double v);
+
+// The catalogue files' reading rule: leading blanks skipped, the longest
+// leading decimal number taken (sign, digits, optional "." and fraction),
+// 0 when there is none; rounded half to even; saturated to the field.
+qint16 lee16(const QString &texto);
+qint32 lee32(const QString &texto);
+
+// Strict decimal conversion that allows blanks around the digits. Returns
+// false (and leaves out untouched) when the text is not a whole number or
+// does not fit.
+bool estricto16(const QString &texto, qint16 &out);
+bool estricto32(const QString &texto, qint32 &out);
+
+} // namespace NumberText

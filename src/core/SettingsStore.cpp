@@ -1,0 +1,188 @@
+#include "SettingsStore.h"
+
+#include "AppState.h"
+#include "Blanks.h"
+#include "NumberText.h"
+
+#include <vector>
+
+using NumberText::conBlanco;
+
+SettingsStore::SettingsStore()
+    : m_s(std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
+                                      QStringLiteral("Tarvel"), QStringLiteral("Tarvel")))
+{
+}
+
+SettingsStore::SettingsStore(const QString &archivoIni)
+    : m_s(std::make_unique<QSettings>(archivoIni, QSettings::IniFormat))
+{
+}
+
+QString SettingsStore::claveDe(const QString &seccion, const QString &clave) const
+{
+    // Qt files top-level keys under [General] by itself.
+    if (seccion == QLatin1String("General"))
+        return clave;
+    return seccion + QLatin1Char('/') + clave;
+}
+
+int SettingsStore::GrabaDato(const QString &seccion, const QString &clave, const QString &valor)
+{
+    m_s->setValue(claveDe(seccion, clave), valor);
+    return 1;
+}
+
+int SettingsStore::LeeDato(const QString &seccion, const QString &clave, QString &valor)
+{
+    const QString leido =
+        m_s->value(claveDe(seccion, clave), QStringLiteral("XXXX")).toString();
+    if (leido == QLatin1String("XXXX")) {
+        valor.clear();
+        return -1;
+    }
+    valor = leido;
+    return 1;
+}
+
+namespace {
+
+const QString kGeneral = QStringLiteral("General");
+
+// One row of the "General" table: how a key maps onto its variable.
+struct Clave {
+    const char *nombre;
+    enum Tipo { Num16, Num32, Texto } tipo;
+    qint32 *num;
+    QString *texto;
+};
+
+
+// The 22 keys in the order they are written and read.
+std::vector<Clave> tabla(AppState &st)
+{
+    tEmulador &e = st.emuladores[1];
+    return {
+        {"iLenguaje", Clave::Num16, &st.iLenguaje, nullptr},
+        {"status_GrupoEnCurso", Clave::Num32, &st.lGrupoEnCurso, nullptr},
+        {"status_Grupos_Cantidad", Clave::Num32, &st.lGruposCantidad, nullptr},
+        {"status_Game_Actual", Clave::Num32, &st.lJuegoActual, nullptr},
+        {"MostrarImagen", Clave::Num32, &st.MostrarImagen, nullptr},
+        {"SiempreVisible", Clave::Num32, &st.SiempreVisible, nullptr},
+        {"lVisualizarLista", Clave::Num32, &st.lVisualizarLista, nullptr},
+        {"lBuscarAlComenzar", Clave::Num32, &st.lBuscarAlComenzar, nullptr},
+        {"status_EEC", Clave::Num32, &st.lEmuladorEnCurso, nullptr},
+        {"status_sRutaDatos", Clave::Texto, nullptr, &st.sRutaDatos},
+        {"status_sRutaTempZIP", Clave::Texto, nullptr, &st.sRutaTempZIP},
+        {"sArchivoDataJuegos", Clave::Texto, nullptr, &st.sArchivoDataJuegos},
+        {"sArchivoDataGrupos", Clave::Texto, nullptr, &st.sArchivoDataGrupos},
+        {"Emulador_1_lCantidad", Clave::Num32, &e.lCantidad, nullptr},
+        {"emul_sRutaEXE", Clave::Texto, nullptr, &e.sRutaEXE},
+        {"emul_sRutaROMS", Clave::Texto, nullptr, &e.sRutaROMS},
+        {"emul_sRutaZIPS", Clave::Texto, nullptr, &e.sRutaZIPS},
+        {"emul_sRutaPICS", Clave::Texto, nullptr, &e.sRutaPICS},
+        {"emul_sArchivoConROMS", Clave::Texto, nullptr, &e.sArchivoConROMS},
+        {"emul_lCantidad", Clave::Num32, &e.lCantidad, nullptr},
+        {"emul_lEncontrados", Clave::Num32, &e.lEncontrados, nullptr},
+        {"emul_lArchivos", Clave::Num32, &e.lArchivos, nullptr},
+    };
+}
+
+} // namespace
+
+void SettingsStore::datos_escribe(const AppState &cst)
+{
+    // The table is shared with datos_lee; writing does not change the state.
+    AppState &st = const_cast<AppState &>(cst);
+    const std::vector<Clave> claves = tabla(st);
+    for (const Clave &c : claves) {
+        const QString valor = c.texto ? recortaBlancos(*c.texto) : conBlanco(*c.num);
+        GrabaDato(kGeneral, QString::fromLatin1(c.nombre), valor);
+    }
+    m_s->sync();
+}
+
+void SettingsStore::datos_lee(AppState &st)
+{
+    tEmulador &e = st.emuladores[1];
+    const std::vector<Clave> claves = tabla(st);
+    for (const Clave &c : claves) {
+        QString valor;
+        if (LeeDato(kGeneral, QString::fromLatin1(c.nombre), valor) != 1)
+            continue;
+        if (c.texto) {
+            *c.texto = valor;
+        } else if (c.tipo == Clave::Num16) {
+            qint16 v = 0;
+            if (NumberText::estricto16(valor, v)) // not a number: the start value stays
+                *c.num = v;
+        } else {
+            qint32 v = 0;
+            if (NumberText::estricto32(valor, v))
+                *c.num = v;
+        }
+    }
+    // Only profile 1 exists; a count above the table's size cannot be right.
+    st.lEmuladorEnCurso = 1;
+    e.lCantidad = qBound(0, e.lCantidad, qint32(GameCatalogue::kMaxJuegos));
+}
+
+void SettingsStore::GuardaVentana(const QString &nombre, const QRect &g)
+{
+    const QString w = QStringLiteral("Windows");
+    GrabaDato(w, nombre + QStringLiteral("_x"), QString::number(g.y()));
+    GrabaDato(w, nombre + QStringLiteral("_y"), QString::number(g.x()));
+    GrabaDato(w, nombre + QStringLiteral("_w"), QString::number(g.width()));
+    GrabaDato(w, nombre + QStringLiteral("_h"), QString::number(g.height()));
+    m_s->sync();
+}
+
+void SettingsStore::GuardaPosicion(const QString &nombre, const QRect &g)
+{
+    const QString w = QStringLiteral("Windows");
+    GrabaDato(w, nombre + QStringLiteral("_x"), QString::number(g.y()));
+    GrabaDato(w, nombre + QStringLiteral("_y"), QString::number(g.x()));
+    m_s->sync();
+}
+
+static bool leeEntero(SettingsStore &s, const QString &clave, qint32 &v)
+{
+    QString texto;
+    if (s.LeeDato(QStringLiteral("Windows"), clave, texto) != 1)
+        return false;
+    return NumberText::estricto32(texto, v);
+}
+
+void SettingsStore::RestauraPosicion(const QString &nombre, QRect &g)
+{
+    qint32 v = 0;
+    if (leeEntero(*this, nombre + QStringLiteral("_x"), v))
+        g.moveTop(v);
+    if (leeEntero(*this, nombre + QStringLiteral("_y"), v))
+        g.moveLeft(v);
+}
+
+void SettingsStore::RestauraVentana(const QString &nombre, QRect &g)
+{
+    RestauraPosicion(nombre, g);
+    qint32 v = 0;
+    if (leeEntero(*this, nombre + QStringLiteral("_w"), v) && v > 0)
+        g.setWidth(v);
+    if (leeEntero(*this, nombre + QStringLiteral("_h"), v) && v > 0)
+        g.setHeight(v);
+}
+
+void SettingsStore::sync()
+{
+    m_s->sync();
+}
+
+QString SettingsStore::archivo() const
+{
+    return m_s->fileName();
+}
+
+QSettings::Status SettingsStore::status() const
+{
+    return m_s->status();
+}

@@ -1,0 +1,34 @@
+#include "QtMessenger.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+Messenger::Respuesta QtMessenger::muestra(const QString &texto, const QString &titulo,
+                                          Botones botones, bool pregunta, Respuesta defecto)
+{
+    QMessageBox box(m_padre);
+    box.setWindowTitle(titulo.isEmpty() ? QApplication::applicationName() : titulo);
+    box.setText(texto);
+    box.setIcon(pregunta ? QMessageBox::Question : QMessageBox::NoIcon);
+    auto std = [](Respuesta r) {
+        switch (r) {
+        case Respuesta::Ok: return QMessageBox::Ok;
+        case Respuesta::Cancel: return QMessageBox::Cancel;
+        case Respuesta::Yes: return QMessageBox::Yes;
+        case Respuesta::No: return QMessageBox::No;
+        }
+        return QMessageBox::Ok;
+    };
+    switch (botones) {
+    case Botones::Ok: box.setStandardButtons(QMessageBox::Ok); break;
+    case Botones::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+    case Botones::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    }
+    box.setDefaultButton(std(defecto));
+    switch (box.exec()) {
+    case QMessageBox::Cancel: return Respuesta::Cancel;
+    case QMessageBox::Yes: return Respuesta::Yes;
+    case QMessageBox::No: return Respuesta::No;
+    default: return Respuesta::Ok;
+    }
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "ProgressSink.h"
+
+#include <QElapsedTimer>
+#include <QWidget>
+
+class AppState;
+class QLabel;
+
+// Splash screen: stands while long work runs and carries its progress.
+class w_intro : public QWidget, public ProgressSink
+{
+    Q_OBJECT
+public:
+    explicit w_intro(const AppState &st, QWidget *parent = nullptr);
+
+    void setInfo(const QString &texto) override;
+    void setN1(const QString &texto) override;
+    void setN2(const QString &texto) override;
+    void pump() override;
+    void pumpNow() override;
+
+    static QString prefijoEmulador(qint32 iLenguaje);
+    static QString textoCargando(qint32 iLenguaje);
+
+    QLabel *Label2 = nullptr;
+    QLabel *st_mameversion = nullptr;
+    QLabel *st_version = nullptr;
+    QLabel *st_n1 = nullptr;
+    QLabel *st_n2 = nullptr;
+    QLabel *st_info = nullptr;
+
+private:
+    QElapsedTimer m_ultimo;
+};

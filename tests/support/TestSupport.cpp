@@ -1,0 +1,55 @@
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+Messenger::Respuesta RecordingMessenger::muestra(const QString &texto, const QString &titulo,
+                                                 Botones botones, bool pregunta, Respuesta defecto)
+{
+    mensajes.append({texto, titulo, botones, pregunta, defecto});
+    if (!respuestas.isEmpty())
+        return respuestas.takeFirst();
+    return defecto;
+}
+
+bool RecordingStarter::startDetached(const QString &programa, const QStringList &argumentos,
+                                     const QString &directorio, QString *error)
+{
+    Inicio i{programa, argumentos, directorio};
+    if (alIniciar)
+        alIniciar(i);
+    inicios.append(i);
+    if (!resultado && error)
+        *error = QStringLiteral("No such file or directory");
+    return resultado;
+}
+
+namespace TestSupport {
+
+void aislaSettings()
+{
+    static QTemporaryDir dir;
+    qputenv("XDG_CONFIG_HOME", dir.path().toLocal8Bit());
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+QByteArray leeArchivo(const QString &ruta)
+{
+    QFile f(ruta);
+    if (!f.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return f.readAll();
+}
+
+void escribeArchivo(const QString &ruta, const QByteArray &contenido)
+{
+    QDir().mkpath(QFileInfo(ruta).absolutePath());
+    QFile f(ruta);
+    if (f.open(QIODevice::WriteOnly))
+        f.write(contenido);
+}
+
+} // namespace TestSupport

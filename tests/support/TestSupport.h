@@ -1,0 +1,70 @@
+#pragma once
+
+#include "LogViewer.h"
+#include "Messenger.h"
+#include "ProcessStarter.h"
+#include "ProgressSink.h"
+
+#include <QList>
+#include <functional>
+#include <QString>
+#include <QStringList>
+
+// Recording fakes for the seams, shared by the tests.
+
+class RecordingMessenger : public Messenger
+{
+public:
+    struct Mensaje {
+        QString texto, titulo;
+        Botones botones;
+        bool pregunta;
+        Respuesta defecto;
+    };
+    Respuesta muestra(const QString &texto, const QString &titulo, Botones botones, bool pregunta,
+                      Respuesta defecto) override;
+    QList<Mensaje> mensajes;
+    QList<Respuesta> respuestas; // answered in order; when empty, the default button
+};
+
+class RecordingProgress : public ProgressSink
+{
+public:
+    void setInfo(const QString &t) override { info = t; infos << t; }
+    void setN1(const QString &t) override { n1 = t; n1s << t; }
+    void setN2(const QString &t) override { n2 = t; n2s << t; }
+    void pump() override { ++pumps; }
+    QString info, n1, n2;
+    QStringList infos, n1s, n2s;
+    int pumps = 0;
+};
+
+class RecordingStarter : public ProcessStarter
+{
+public:
+    struct Inicio {
+        QString programa;
+        QStringList argumentos;
+        QString directorio;
+    };
+    bool startDetached(const QString &programa, const QStringList &argumentos,
+                       const QString &directorio, QString *error) override;
+    QList<Inicio> inicios;
+    bool resultado = true;
+    // Runs before the start is recorded, e.g. to look at files on disk.
+    std::function<void(const Inicio &)> alIniciar;
+};
+
+class RecordingViewer : public LogViewer
+{
+public:
+    void abre(const QString &ruta) override { abiertos << ruta; }
+    QStringList abiertos;
+};
+
+namespace TestSupport {
+// Points the settings store at a temporary place for the whole test program.
+void aislaSettings();
+QByteArray leeArchivo(const QString &ruta);
+void escribeArchivo(const QString &ruta, const QByteArray &contenido);
+} // namespace TestSupport
