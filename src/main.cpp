@@ -1,9 +1,12 @@
 #include "AppState.h"
+#include "QtMessenger.h"
+#include "SettingsStore.h"
+#include "WindowPlacement.h"
 #include "w_intro.h"
+#include "w_mame.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QWidget>
 
 int main(int argc, char *argv[])
 {
@@ -11,13 +14,16 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Tarvel"));
     AppState st;
     st.sRutaInicial = QDir::currentPath();
+    SettingsStore settings;
+    QtMessenger messenger;
     w_intro splash(st);
     splash.show();
-    QWidget w_mame;
-    w_mame.setObjectName(QStringLiteral("w_mame"));
-    w_mame.setWindowTitle(st.sTitulo);
-    w_mame.resize(640, 480);
-    w_mame.show();
+    w_mame ventana(st, settings, messenger);
+    messenger.setPadre(&ventana);
+    WindowPlacement::CentraVentana(&ventana);
+    WindowPlacement::RestauraVentana(settings, &ventana);
+    ventana.AcomodaEnResize();
+    ventana.show();
     splash.close();
     return app.exec();
 }

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+class AppState;
+struct tGrupo;
+
+// The texts of the game list and of the group drop-down, and the order of
+// the list lines. Every line ends in a run of blanks and the game's
+// catalogue index, which is how a selected line is read back.
+class GameListLines
+{
+public:
+    static constexpr int kBlancosLinea = 110; // before the index of a list line
+    static constexpr int kBlancosOrden = 100; // before the index of a sorting entry
+
+    // "  \___": two blanks, a backslash, three underscores.
+    static QString marcaClon();
+    // The index with leading zeros to at least three digits: 7 -> "007".
+    static QString textoIndice(qint32 i);
+    static QString lineaPadre(const QString &sNombre, const QString &sufijo, qint32 i);
+    static QString lineaClon(const QString &sNombre, qint32 i);
+    // The last six characters, blanks stripped, read as a decimal number.
+    static qint32 indiceDeLinea(const QString &linea);
+
+    // Whether a parent with this presence is listed in view mode modo, and
+    // with which suffix. Modes outside 0 to 4 list nothing.
+    static bool seLista(qint16 iExiste, qint32 modo, QString *sufijo = nullptr);
+
+    // The lines of the list for a group (0: every group) and a view mode:
+    // parents by full name without regard to case (equal names by the text
+    // of their index), each followed by all its clones in catalogue order.
+    static QStringList lineas(const AppState &st, qint32 grupo, qint32 modo);
+
+    // The text of the line counter: the count with one leading blank.
+    static QString textoCantidad(qint64 n);
+
+    // Entry of the group drop-down: " 3 - Name" (blank-trimmed name).
+    static QString entradaGrupo(const tGrupo &g);
+    // The group id at the start of an entry (blanks around it ignored).
+    static qint32 idDeEntrada(const QString &entrada);
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+class AppState;
+
+// Which picture files may show a game's snapshot, in the order they are
+// tried: the game's own short name with ".gif", ".jpg", ".bmp", then the
+// parent's short name (a clone) or the short name again. On a file system
+// where names are case-sensitive, a file whose name differs only in case
+// is also taken, after the exact name.
+class SnapshotFiles
+{
+public:
+    // The snapshot directory of profile 1, resolved against the start
+    // directory, with a final "/".
+    static QString directorio(const AppState &st);
+
+    // Existing candidate files for game n, in trial order, without repeats.
+    // Empty for an index outside the catalogue table.
+    static QStringList candidatos(const AppState &st, qint32 n);
+
+    // Existing files of dir named nombre + ext: the exact name first, then
+    // the names equal to it without regard to case, in name order.
+    static QStringList variantes(const QString &dir, const QString &nombre, const QString &ext,
+                                 const QStringList *listado);
+};

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+class AppState;
+class SettingsStore;
+class QLabel;
+
+// The snapshot window beside the main window: shows the current game's
+// picture at its natural size, remembers where the user put it and can be
+// kept above the other windows. Closing it destroys it; the main window
+// creates it anew the next time a picture is shown.
+class w_imagen : public QWidget
+{
+    Q_OBJECT
+public:
+    // Loading: restores the saved placement and sets the title for the
+    // current language.
+    w_imagen(AppState &st, SettingsStore &settings, QWidget *parent = nullptr);
+
+    // Finds and shows game n's picture; hides the window when there is none.
+    // Does nothing unless MostrarImagen is 1.
+    void MuestraImagen(qint32 n);
+    // Stacking order from SiempreVisible; shown without taking the focus.
+    void PonVisibleImage();
+    // 1: above every other window; any other value: normal order. Shown.
+    void PonVisibleImageSegun(int modo);
+    // Title before a picture is shown: 0 English, 1 Spanish, 2 Asturian.
+    void idioma(int iTipo);
+    static QString tituloIdioma(int iTipo); // empty for an unknown language
+
+    // Where a key pressed in this window sends the keyboard focus.
+    void setDestinoFoco(QWidget *w) { m_destinoFoco = w; }
+
+    bool encima() const;                            // kept above other windows
+    QString archivo() const { return m_archivo; }   // the picture shown, or empty
+
+    QLabel *img_snap = nullptr;
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override;
+    void changeEvent(QEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
+
+private:
+    bool cargaYMuestra(const QString &archivo, qint32 n);
+    void ponEncima(bool encima);
+    void guardaSiEnPantalla();
+
+    AppState &m_st;
+    SettingsStore &m_settings;
+    QPointer<QWidget> m_destinoFoco;
+    QString m_archivo;
+    // Hidden because the current game has no picture: the stacking
+    // operations then leave it hidden rather than show another game's.
+    bool m_sinImagen = false;
+};

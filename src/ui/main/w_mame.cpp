@@ -1,0 +1,733 @@
+#include "w_mame.h"
+
+#include "AppState.h"
+#include "GameListLines.h"
+#include "Messenger.h"
+#include "SettingsStore.h"
+#include "w_imagen.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+
+namespace {
+// Left edges, in twips, of the two controls that follow the window's width.
+constexpr double kIzqGrupos = 6210;
+constexpr double kIzqJuegos = 6210;
+
+QFont fuenteSans(double puntos, bool negrita = false)
+{
+    QFont f = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    f.setPointSizeF(puntos);
+    f.setBold(negrita);
+    // The design's faces are narrower than the usual sans-serif: the
+    // condensed cut keeps the captions inside their controls.
+    f.setStretch(QFont::SemiCondensed);
+    return f;
+}
+} // namespace
+
+w_mame::w_mame(AppState &st, SettingsStore &settings, Messenger &msg, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint),
+      m_st(st), m_settings(settings), m_msg(msg)
+{
+    setObjectName(QStringLiteral("w_mame"));
+    m_dpiX = logicalDpiX() > 0 ? logicalDpiX() : 96;
+    m_dpiY = logicalDpiY() > 0 ? logicalDpiY() : 96;
+    // MS Sans Serif 8.25 is the design's default face.
+    setFont(fuenteSans(8.25));
+    setWindowTitle(m_st.sTitulo);
+    construye();
+    conecta();
+    // Client area 8850 x 5730 twips at design.
+    resize(px(8850), py(5730));
+
+    // The window sees every key before its controls; the clickable labels
+    // and the list's focus are watched here too.
+    for (QWidget *w : findChildren<QWidget *>())
+        w->installEventFilter(this);
+}
+
+w_mame::~w_mame()
+{
+    if (m_imagen)
+        delete m_imagen.data();
+}
+
+int w_mame::px(double twips) const
+{
+    return qRound(twips * m_dpiX / 1440.0);
+}
+
+int w_mame::py(double twips) const
+{
+    return qRound(twips * m_dpiY / 1440.0);
+}
+
+void w_mame::construye()
+{
+    auto ubica = [this](QWidget *w, const char *nombre, double l, double t, double an, double al) {
+        w->setObjectName(QString::fromLatin1(nombre));
+        w->setGeometry(px(l), py(t), px(an), py(al));
+    };
+    auto etiqueta = [&](QWidget *padre, const char *nombre, double l, double t, double an, double al,
+                        const QString &texto = QString(),
+                        Qt::Alignment alin = Qt::AlignLeft | Qt::AlignVCenter) {
+        auto *e = new QLabel(texto, padre);
+        ubica(e, nombre, l, t, an, al);
+        e->setAlignment(alin);
+        return e;
+    };
+    auto boton = [&](QWidget *padre, const char *nombre, double l, double t, double an, double al,
+                     const QString &texto) {
+        auto *b = new QPushButton(texto, padre);
+        ubica(b, nombre, l, t, an, al);
+        b->setAutoDefault(false);
+        return b;
+    };
+    auto botonTodos = [&](QWidget *padre, const char *nombre, double l, double t) {
+        QPushButton *b = boton(padre, nombre, l, t, 315, 225, QStringLiteral("ALL"));
+        b->setFont(fuenteSans(5.25));
+        return b;
+    };
+    auto casilla = [&](QWidget *padre, const char *nombre, double l, double t, double an, double al,
+                       const QString &texto) {
+        auto *c = new QCheckBox(texto, padre);
+        ubica(c, nombre, l, t, an, al);
+        return c;
+    };
+    auto lista = [&](QWidget *padre, const char *nombre, double l, double t, double an, double al) {
+        auto *c = new QComboBox(padre);
+        ubica(c, nombre, l, t, an, al);
+        return c;
+    };
+    auto texto = [&](QWidget *padre, const char *nombre, double l, double t, double an, double al) {
+        auto *e = new QLineEdit(padre);
+        ubica(e, nombre, l, t, an, al);
+        return e;
+    };
+    auto barra = [&](QWidget *padre, const char *nombre, double l, double t, double an, double al,
+                     int min, int max, int paso) {
+        auto *b = new QScrollBar(Qt::Horizontal, padre);
+        ubica(b, nombre, l, t, an, al);
+        b->setRange(min, max);
+        b->setPageStep(paso);
+        b->setSingleStep(1);
+        return b;
+    };
+    auto marco = [&](const char *nombre, double l, double t, double an, double al, const QString &titulo) {
+        auto *g = new QGroupBox(titulo, this);
+        ubica(g, nombre, l, t, an, al);
+        return g;
+    };
+    const Qt::Alignment derecha = Qt::AlignRight | Qt::AlignVCenter;
+
+    // The game and its group, above the panel.
+    st_sNombre = etiqueta(this, "st_sNombre", 0, 0, 5415, 255);
+    st_sNombre->setFont(fuenteSans(10.5, true));
+    st_clon = etiqueta(this, "st_clon", 0, 240, 3135, 195, QStringLiteral("Clon"));
+    st_clon->setFont(fuenteSans(6.75));
+    st_sIdent = etiqueta(this, "st_sIdent", 0, 420, 825, 195);
+    st_sIdent->setFont(fuenteSans(8.25, true));
+    st_vecesjugadas = etiqueta(this, "st_vecesjugadas", 960, 420, 1575, 195);
+    st_sGrupo = etiqueta(this, "st_sGrupo", 3210, 360, 1575, 195, QString(), derecha);
+    st_idGrupo = etiqueta(this, "st_idGrupo", 4830, 360, 465, 195);
+    st_mame = etiqueta(this, "st_mame", 5190, 0, 975, 195, QString(), derecha);
+    {
+        QPalette p = st_mame->palette();
+        p.setColor(QPalette::WindowText, QColor(128, 128, 128));
+        st_mame->setPalette(p);
+    }
+    cb_setall = boton(this, "cb_setall", 5640, 330, 525, 225, QStringLiteral("SET ALL"));
+    cb_setall->setFont(fuenteSans(5.25));
+
+    // The frames of the options panel.
+    fr_modovideo = marco("fr_modovideo", 0, 630, 1995, 585, QStringLiteral("Modo de Video"));
+    ddlb_vesa = lista(fr_modovideo, "ddlb_vesa", 60, 180, 1065, 315);
+    cbx_tweak = casilla(fr_modovideo, "cbx_tweak", 1140, 300, 795, 195, QStringLiteral("Tweak"));
+    Command1 = botonTodos(fr_modovideo, "Command1", 1620, 120);
+
+    fr_resolucion = marco("fr_resolucion", 0, 1260, 1995, 2265, QStringLiteral("Resolución"));
+    ddlb_res = lista(fr_resolucion, "ddlb_res", 60, 210, 1845, 315);
+    cbx_8bit = casilla(fr_resolucion, "cbx_8bit", 60, 600, 555, 195, QStringLiteral("8bit"));
+    sle_res_y = texto(fr_resolucion, "sle_res_y", 720, 570, 495, 285);
+    st_res_x = etiqueta(fr_resolucion, "st_res_x", 1200, 600, 225, 195, QStringLiteral("x"),
+                        Qt::AlignCenter);
+    sle_res_x = texto(fr_resolucion, "sle_res_x", 1440, 570, 495, 285);
+    cbx_translucency = casilla(fr_resolucion, "cbx_translucency", 60, 900, 1815, 195,
+                               QStringLiteral("No translúcido"));
+    cbx_res_vector = casilla(fr_resolucion, "cbx_res_vector", 60, 1140, 1455, 195,
+                             QStringLiteral("Anti Aliasing"));
+    st_beam = etiqueta(fr_resolucion, "st_beam", 60, 1350, 825, 165, QStringLiteral("Grosor"));
+    st_vBeam = etiqueta(fr_resolucion, "st_vBeam", 930, 1350, 705, 165, QString(), derecha);
+    hsc_beam = barra(fr_resolucion, "hsc_beam", 60, 1530, 1575, 225, 100, 1600, 100);
+    st_flicker = etiqueta(fr_resolucion, "st_flicker", 60, 1800, 795, 165, QStringLiteral("Parpadeo"));
+    st_vflicker = etiqueta(fr_resolucion, "st_vflicker", 930, 1800, 705, 165, QString(), derecha);
+    hsc_flicker = barra(fr_resolucion, "hsc_flicker", 60, 1980, 1575, 225, 100, 10000, 100);
+    Command2 = botonTodos(fr_resolucion, "Command2", 1650, 1980);
+
+    fr_vga = marco("fr_vga", 0, 3540, 1995, 1575, QStringLiteral("Más"));
+    st_tipofreq = etiqueta(fr_vga, "st_tipofreq", 180, 240, 795, 195, QStringLiteral("Tipo freq."));
+    ddlb_freq = lista(fr_vga, "ddlb_freq", 1020, 180, 585, 315);
+    Command3 = botonTodos(fr_vga, "Command3", 1620, 150);
+    cbx_freq_sync = casilla(fr_vga, "cbx_freq_sync", 60, 480, 1815, 195,
+                            QStringLiteral("Sincronizar con haz"));
+    cbx_alwayssynced = casilla(fr_vga, "cbx_alwayssynced", 60, 660, 1815, 195,
+                               QStringLiteral("Siempre sincronizado"));
+    cbx_triplebuffer = casilla(fr_vga, "cbx_triplebuffer", 60, 840, 1815, 195,
+                               QStringLiteral("Triple buffer"));
+    st_txtmonitor = etiqueta(fr_vga, "st_txtmonitor", 60, 1080, 675, 195, QStringLiteral("Monitor"));
+    ddlb_monitor = lista(fr_vga, "ddlb_monitor", 660, 1020, 1245, 315);
+    cbx_waitinterlace = casilla(fr_vga, "cbx_waitinterlace", 60, 1320, 1815, 195,
+                                QStringLiteral("Espera interlace"));
+
+    fr_videootros = marco("fr_videootros", 2070, 630, 1815, 2445, QStringLiteral("Visualización"));
+    cbx_vis_noscanlines = casilla(fr_videootros, "cbx_vis_noscanlines", 60, 240, 1665, 195,
+                                  QStringLiteral("Sin líneas de scan"));
+    cbx_vis_lin = casilla(fr_videootros, "cbx_vis_lin", 60, 480, 1245, 195,
+                          QStringLiteral("Subir lineas"));
+    sle_vis_lin = texto(fr_videootros, "sle_vis_lin", 1320, 420, 435, 285);
+    cbx_vis_nodob = casilla(fr_videootros, "cbx_vis_nodob", 60, 720, 1605, 195,
+                            QStringLiteral("No pixels dobles"));
+    cbx_vis_ror = casilla(fr_videootros, "cbx_vis_ror", 60, 960, 1635, 195,
+                          QStringLiteral("Rotar 90' derecha"));
+    cbx_vis_rol = casilla(fr_videootros, "cbx_vis_rol", 60, 1200, 1665, 195,
+                          QStringLiteral("Rotar 90' izquierda"));
+    cbx_vis_flipx = casilla(fr_videootros, "cbx_vis_flipx", 60, 1440, 1605, 195,
+                            QStringLiteral("Espejo horizontal"));
+    cbx_vis_flipy = casilla(fr_videootros, "cbx_vis_flipy", 60, 1680, 1605, 195,
+                            QStringLiteral("Espejo vertical"));
+    cbx_vis_norotate = casilla(fr_videootros, "cbx_vis_norotate", 60, 1920, 1185, 225,
+                               QStringLiteral("No rotar"));
+    cbx_stretch = casilla(fr_videootros, "cbx_stretch", 60, 2160, 1665, 225,
+                          QStringLiteral("No comprimir"));
+    Command4 = botonTodos(fr_videootros, "Command4", 1440, 2100);
+
+    fr_segs = marco("fr_segs", 2070, 3330, 1815, 615, QStringLiteral("Frames por segundo"));
+    ddlb_fps = lista(fr_segs, "ddlb_fps", 60, 240, 1365, 315);
+    Command5 = botonTodos(fr_segs, "Command5", 1440, 240);
+
+    fr_sonido = marco("fr_sonido", 3930, 600, 2235, 1875, QStringLiteral("Sonido"));
+    cbx_sound = casilla(fr_sonido, "cbx_sound", 120, 240, 1095, 195, QStringLiteral("Activar"));
+    Command6 = botonTodos(fr_sonido, "Command6", 1860, 150);
+    ddlb_sound = lista(fr_sonido, "ddlb_sound", 120, 480, 2055, 315);
+    cbx_ym3218 = casilla(fr_sonido, "cbx_ym3218", 120, 840, 1155, 195, QStringLiteral("YM3218"));
+    cbx_stereo = casilla(fr_sonido, "cbx_stereo", 1380, 840, 735, 195, QStringLiteral("Mono"));
+    st_khz = etiqueta(fr_sonido, "st_khz", 60, 1140, 375, 225, QStringLiteral("KHz"));
+    ddlb_sfreq = lista(fr_sonido, "ddlb_sfreq", 420, 1080, 855, 315);
+    ddlb_sfreq->addItems({QStringLiteral("44100"), QStringLiteral("22050"), QStringLiteral("11025")});
+    ddlb_sbits = lista(fr_sonido, "ddlb_sbits", 1320, 1080, 855, 315);
+    ddlb_sbits->addItems({QStringLiteral("8 bits"), QStringLiteral("16 bits")});
+    st_txtvolume = etiqueta(fr_sonido, "st_txtvolume", 60, 1380, 825, 165, QStringLiteral("Volumen"));
+    st_volume = etiqueta(fr_sonido, "st_volume", 1440, 1380, 705, 165, QString(), derecha);
+    hsc_volume = barra(fr_sonido, "hsc_volume", 60, 1560, 2115, 225, -32, 0, 10);
+
+    fr_controles = marco("fr_controles", 3930, 3330, 2235, 825, QStringLiteral("Controles"));
+    st_txtjoy = etiqueta(fr_controles, "st_txtjoy", 120, 240, 615, 195, QStringLiteral("Joystick"));
+    ddlb_joy = lista(fr_controles, "ddlb_joy", 780, 180, 1425, 315);
+    cbx_raton = casilla(fr_controles, "cbx_raton", 60, 540, 1815, 195,
+                        QStringLiteral("Deshablilitar ratón"));
+    Command7 = botonTodos(fr_controles, "Command7", 1860, 540);
+
+    // The game list and its drop-downs, on the right.
+    ddlb_grupos = lista(this, "ddlb_grupos", 6210, 0, 2355, 315);
+    ddlb_grupos->setFont(fuenteSans(8.25, true));
+    lb_juegos = new QListWidget(this);
+    ubica(lb_juegos, "lb_juegos", 6210, 360, 2355, 3375);
+    lb_juegos->setSelectionMode(QAbstractItemView::SingleSelection);
+    lb_juegos->setUniformItemSizes(true);
+    // The index sits beyond the visible width, after the blanks: no
+    // horizontal scrolling and no ellipsis.
+    lb_juegos->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lb_juegos->setTextElideMode(Qt::ElideNone);
+    lb_juegos->setWordWrap(false);
+    ddlb_modovis = lista(this, "ddlb_modovis", 6240, 3780, 1515, 315);
+    st_ngames = etiqueta(this, "st_ngames", 8160, 3840, 525, 195, QString(), derecha);
+
+    // Commands at the foot.
+    cb_info2 = boton(this, "cb_info2", 6240, 4080, 675, 285, QStringLiteral("F9 Info"));
+    cb_grupo = boton(this, "cb_grupo", 6930, 4080, 1845, 285, QStringLiteral("F11 Asignar a grupo"));
+    cb_jugar = boton(this, "cb_jugar", 6240, 4350, 2535, 405, QStringLiteral("Jugar"));
+    cb_jugar->setDefault(true);
+    cb_info = boton(this, "cb_info", 6240, 4770, 1245, 345, QStringLiteral("Acerca de"));
+    cb_prefs = boton(this, "cb_prefs", 7500, 4770, 1275, 345, QStringLiteral("F10 Config"));
+    cb_salir = boton(this, "cb_salir", 7500, 5160, 1275, 285, QStringLiteral("Salir"));
+    cbx_cheat = casilla(this, "cbx_cheat", 2160, 3960, 1425, 195, QStringLiteral("Cheat mode"));
+    Command8 = botonTodos(this, "Command8", 3510, 3960);
+    sle_info = new QPlainTextEdit(this);
+    ubica(sle_info, "sle_info", 2070, 4200, 4095, 825);
+    st_info = etiqueta(this, "st_info", 2100, 5040, 4125, 375, QString(),
+                       Qt::AlignLeft | Qt::AlignTop);
+    st_info->setWordWrap(true);
+    cb_refresh = boton(this, "cb_refresh", 0, 5160, 1995, 315, QStringLiteral("Refrescar ROMS"));
+    sle_parametros = texto(this, "sle_parametros", 0, 5520, 8775, 225);
+    sle_parametros->setFrame(false);
+    sle_parametros->setFont(fuenteSans(6));
+    {
+        QPalette p = sle_parametros->palette();
+        p.setColor(QPalette::Base, p.color(QPalette::Window));
+        sle_parametros->setPalette(p);
+    }
+}
+
+void w_mame::conecta()
+{
+    connect(lb_juegos, &QListWidget::itemSelectionChanged, this, [this] { lb_juegos_Click(); });
+    connect(lb_juegos, &QListWidget::itemDoubleClicked, this, [this] { do_jugar(); });
+    connect(ddlb_grupos, &QComboBox::currentIndexChanged, this, [this] { ddlb_grupos_Click(); });
+    connect(ddlb_modovis, &QComboBox::currentIndexChanged, this, [this] { ddlb_modovis_Click(); });
+
+    connect(cb_jugar, &QPushButton::clicked, this, [this] { do_jugar(); });
+    connect(cb_salir, &QPushButton::clicked, this, [this] {
+        if (ganchos.salir)
+            ganchos.salir();
+    });
+    connect(cb_refresh, &QPushButton::clicked, this, [this] { refrescar_roms(); });
+    connect(cb_info, &QPushButton::clicked, this, [this] {
+        pasoImagen();
+        GuardaOpciones(m_st.lJuegoActual);
+        if (ganchos.acercaDe)
+            ganchos.acercaDe();
+        lb_juegos->setFocus(Qt::OtherFocusReason);
+    });
+    connect(cb_info2, &QPushButton::clicked, this, [this] {
+        pasoImagen();
+        if (ganchos.ayudaTeclas)
+            ganchos.ayudaTeclas();
+    });
+    connect(cb_prefs, &QPushButton::clicked, this, [this] {
+        pasoImagen();
+        if (ganchos.propiedades)
+            ganchos.propiedades();
+    });
+    connect(cb_grupo, &QPushButton::clicked, this, [this] {
+        pasoImagen();
+        do_asignarAGrupo();
+    });
+
+    QPushButton *todos[] = {Command1, Command2, Command3, Command4,
+                            Command5, Command6, Command7, Command8};
+    for (int k = 0; k < 8; ++k)
+        connect(todos[k], &QPushButton::clicked, this, [this, k] { FijarATodos(-(k + 2)); });
+    connect(cb_setall, &QPushButton::clicked, this, [this] { setAllClick(); });
+}
+
+void w_mame::setAllClick()
+{
+    cb_setall->setText(QStringLiteral("?"));
+    FijarATodos(-1);
+    cb_setall->setText(QStringLiteral("SET ALL"));
+}
+
+// ---------------------------------------------------------------- list
+
+void w_mame::LlenaListaJuegos()
+{
+    const QStringList lineas =
+        GameListLines::lineas(m_st, m_st.lGrupoEnCurso, m_st.lVisualizarLista);
+    {
+        // Emptying and filling the list is no selection of the user's.
+        const QSignalBlocker bloqueo(lb_juegos);
+        lb_juegos->clear();
+        lb_juegos->addItems(lineas);
+    }
+    m_filaDe.clear();
+    m_filaDe.reserve(lineas.size());
+    for (int fila = 0; fila < lineas.size(); ++fila)
+        m_filaDe.insert(GameListLines::indiceDeLinea(lineas.at(fila)), fila);
+    st_ngames->setText(GameListLines::textoCantidad(lineas.size()));
+}
+
+void w_mame::SeleccionaJuego(qint32 n)
+{
+    m_st.lJuegoActual = n;
+    MuestraOpciones(n);
+    const auto it = m_filaDe.constFind(n);
+    if (it == m_filaDe.cend()) {
+        const QSignalBlocker bloqueo(lb_juegos);
+        lb_juegos->clearSelection();
+        lb_juegos->setCurrentRow(-1);
+        return;
+    }
+    {
+        const QSignalBlocker bloqueo(lb_juegos);
+        lb_juegos->setCurrentRow(it.value(), QItemSelectionModel::ClearAndSelect);
+        lb_juegos->scrollToItem(lb_juegos->item(it.value()));
+    }
+    // Selecting the line is a click on it, as the user's would be.
+    lb_juegos_Click();
+}
+
+void w_mame::CambiaJuego(qint32 n)
+{
+    if (m_st.lJuegoActual > 0)
+        GuardaOpciones(m_st.lJuegoActual);
+    m_st.lJuegoActual = n;
+    MuestraOpciones(n);
+    MuestraImagen(n);
+    mame_GeneraParametros(n);
+}
+
+void w_mame::lb_juegos_Click()
+{
+    if (m_st.iOcupado)
+        return;
+    qint32 n = 1;
+    for (const QListWidgetItem *it : lb_juegos->selectedItems())
+        n = GameListLines::indiceDeLinea(it->text());
+    CambiaJuego(n);
+    if (imagenActiva())
+        imagenAlFrente();
+    if (isVisible())
+        lb_juegos->setFocus(Qt::OtherFocusReason);
+}
+
+void w_mame::ddlb_grupos_Click()
+{
+    if (m_st.iOcupado)
+        return;
+    m_st.lGrupoEnCurso = GameListLines::idDeEntrada(ddlb_grupos->currentText());
+    LlenaListaJuegos();
+    SeleccionaJuego(m_st.lJuegoActual);
+}
+
+void w_mame::ddlb_modovis_Click()
+{
+    if (m_st.iOcupado)
+        return;
+    m_st.iOcupado = -1;
+    GuardaOpciones(m_st.lJuegoActual);
+    m_st.lVisualizarLista = ddlb_modovis->currentIndex();
+    LlenaListaJuegos();
+    SeleccionaJuego(m_st.lJuegoActual);
+    m_st.iOcupado = 0;
+}
+
+void w_mame::SeleccionaGrupo(qint32 g)
+{
+    m_st.lGrupoEnCurso = g;
+    for (int k = 0; k < ddlb_grupos->count(); ++k)
+        if (GameListLines::idDeEntrada(ddlb_grupos->itemText(k)) == g)
+            ddlb_grupos->setCurrentIndex(k);
+}
+
+void w_mame::LlenaGrupos()
+{
+    const QSignalBlocker bloqueo(ddlb_grupos);
+    ddlb_grupos->clear();
+    const int hasta = qBound(0, m_st.lGruposCantidad, int(AppState::kMaxGrupos));
+    for (int k = 1; k <= hasta; ++k)
+        ddlb_grupos->addItem(GameListLines::entradaGrupo(m_st.grupos[k]));
+    // A fresh list shows no entry until a group is selected.
+    ddlb_grupos->setCurrentIndex(-1);
+}
+
+void w_mame::RestauraSeleccion()
+{
+    SeleccionaGrupo(m_st.lGrupoEnCurso);
+    if (m_st.emu().lEncontrados < 1)
+        return;
+    // A current game that left the catalogue (a smaller import) is none.
+    if (m_st.lJuegoActual > m_st.cantidad())
+        m_st.lJuegoActual = 0;
+    if (m_st.lJuegoActual > 0)
+        SeleccionaJuego(m_st.lJuegoActual);
+    else if (lb_juegos->count() > 0)
+        CambiaJuego(GameListLines::indiceDeLinea(lb_juegos->item(0)->text()));
+}
+
+void w_mame::PonModoVisualizacion()
+{
+    if (m_st.lVisualizarLista >= 0 && m_st.lVisualizarLista < ddlb_modovis->count())
+        ddlb_modovis->setCurrentIndex(m_st.lVisualizarLista);
+}
+
+bool w_mame::SaneaEstado()
+{
+    bool cambio = false;
+    if (m_st.lVisualizarLista < 0 || m_st.lVisualizarLista > 4) {
+        m_st.lVisualizarLista = 0;
+        cambio = true;
+    }
+    if (m_st.iLenguaje < 0 || m_st.iLenguaje > 2) {
+        m_st.iLenguaje = 0;
+        cambio = true;
+    }
+    if (m_st.lJuegoActual < 0 || m_st.lJuegoActual > m_st.cantidad() ||
+        m_st.lJuegoActual > GameCatalogue::kMaxJuegos) {
+        m_st.lJuegoActual = 0;
+        cambio = true;
+    }
+    return cambio;
+}
+
+void w_mame::AcomodaEnResize()
+{
+    // In twips, against the window's outer width: the right edges stay 100
+    // twips inside the window's outer right edge.
+    const double ancho = frameGeometry().width() * 1440.0 / m_dpiX;
+    const qint64 wGrupos = qRound64(ancho - (kIzqGrupos + 100));
+    if (wGrupos > 30)
+        ddlb_grupos->resize(px(wGrupos), ddlb_grupos->height());
+    const qint64 wJuegos = qRound64(ancho - (kIzqJuegos + 100));
+    if (wJuegos > 30)
+        lb_juegos->resize(px(wJuegos), lb_juegos->height());
+}
+
+// ---------------------------------------------------------------- hooks
+
+void w_mame::MuestraOpciones(qint32 n)
+{
+    if (ganchos.muestraOpciones) {
+        ganchos.muestraOpciones(n);
+        return;
+    }
+    if (n < 1 || n > GameCatalogue::kMaxJuegos)
+        return;
+    st_sNombre->setText(m_st.juegos[n].sNombre);
+    st_sIdent->setText(m_st.juegos[n].sIdent);
+}
+
+void w_mame::GuardaOpciones(qint32 a)
+{
+    if (ganchos.guardaOpciones)
+        ganchos.guardaOpciones(a);
+}
+
+void w_mame::mame_GeneraParametros(qint32 n)
+{
+    if (ganchos.generaParametros)
+        ganchos.generaParametros(n);
+}
+
+void w_mame::PonIdioma(int iLenguaje)
+{
+    if (ganchos.ponIdioma)
+        ganchos.ponIdioma(iLenguaje);
+}
+
+void w_mame::FijarATodos(qint32 a)
+{
+    if (ganchos.fijarATodos)
+        ganchos.fijarATodos(a);
+}
+
+void w_mame::do_jugar()
+{
+    if (ganchos.jugar)
+        ganchos.jugar();
+}
+
+void w_mame::do_asignarAGrupo()
+{
+    if (ganchos.asignarAGrupo)
+        ganchos.asignarAGrupo();
+}
+
+void w_mame::refrescar_roms()
+{
+    if (ganchos.refrescar)
+        ganchos.refrescar();
+}
+
+void w_mame::PonInfo(const QString &texto)
+{
+    if (texto == m_sInfo)
+        return;
+    st_info->setText(texto);
+    m_sInfo = texto;
+}
+
+// ---------------------------------------------------------------- snapshot window
+
+w_imagen *w_mame::CargaImagen()
+{
+    if (!m_imagen) {
+        m_imagen = new w_imagen(m_st, m_settings, this);
+        m_imagen->setDestinoFoco(lb_juegos);
+    }
+    return m_imagen;
+}
+
+w_imagen *w_mame::imagen() const
+{
+    return m_imagen;
+}
+
+void w_mame::MuestraImagen(qint32 n)
+{
+    if (m_st.MostrarImagen != 1)
+        return;
+    CargaImagen()->MuestraImagen(n);
+}
+
+void w_mame::PonVisibleImage()
+{
+    if (m_imagen)
+        m_imagen->PonVisibleImage();
+}
+
+void w_mame::PonVisibleImageSegun(int modo)
+{
+    if (m_imagen)
+        m_imagen->PonVisibleImageSegun(modo);
+}
+
+bool w_mame::imagenActiva() const
+{
+    return m_st.SiempreVisible == 1 && m_st.MostrarImagen == 1;
+}
+
+void w_mame::imagenAlFrente()
+{
+    PonVisibleImageSegun(1);
+    PonVisibleImageSegun(0);
+}
+
+void w_mame::pasoImagen()
+{
+    if (imagenActiva())
+        PonVisibleImageSegun(0);
+}
+
+// ---------------------------------------------------------------- events
+
+bool w_mame::teclaAbajo(QKeyEvent *e, QWidget *destino)
+{
+    switch (e->key()) {
+    case Qt::Key_F1: case Qt::Key_F2: case Qt::Key_F3: case Qt::Key_F4:
+    case Qt::Key_F5: case Qt::Key_F6: case Qt::Key_F7: case Qt::Key_F8: case Qt::Key_F12:
+        m_msg.muestra(QStringLiteral("Key. Falta implementar"), QString(), Messenger::Botones::Ok,
+                      false);
+        return false;
+    case Qt::Key_F9:
+        if (ganchos.ayudaTeclas)
+            ganchos.ayudaTeclas();
+        return false;
+    case Qt::Key_F10:
+        if (ganchos.propiedades)
+            ganchos.propiedades();
+        return false;
+    case Qt::Key_F11:
+        do_asignarAGrupo();
+        return false;
+    case Qt::Key_Up:
+        lb_juegos->setFocus(Qt::OtherFocusReason);
+        return false;
+    case Qt::Key_Escape:
+        cb_salir->click();
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // Enter presses the focused button, breaks a line in the info text,
+        // and otherwise presses the default button.
+        if (auto *b = qobject_cast<QPushButton *>(destino)) {
+            b->click();
+            return true;
+        }
+        if (destino == sle_info)
+            return false;
+        cb_jugar->click();
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool w_mame::eventFilter(QObject *obj, QEvent *e)
+{
+    switch (e->type()) {
+    case QEvent::KeyPress: {
+        // Only at the first delivery, to the focused control; not again as
+        // the key travels up to the parents.
+        auto *w = qobject_cast<QWidget *>(obj);
+        if (w && w == QApplication::focusWidget() && w->window() == this)
+            return teclaAbajo(static_cast<QKeyEvent *>(e), w);
+        break;
+    }
+    case QEvent::MouseButtonRelease: {
+        auto *m = static_cast<QMouseEvent *>(e);
+        auto *w = qobject_cast<QWidget *>(obj);
+        if (m->button() == Qt::LeftButton && w && w->rect().contains(m->position().toPoint()))
+            clickEtiqueta(obj);
+        break;
+    }
+    case QEvent::FocusIn:
+        if (obj == lb_juegos && imagenActiva())
+            imagenAlFrente();
+        else if (obj == sle_parametros && m_st.lJuegoActual > 0) {
+            GuardaOpciones(m_st.lJuegoActual);
+            mame_GeneraParametros(m_st.lJuegoActual);
+        }
+        break;
+    case QEvent::FocusOut:
+        if (obj == lb_juegos && imagenActiva())
+            PonVisibleImageSegun(0);
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(obj, e);
+}
+
+void w_mame::clickEtiqueta(QObject *etiqueta)
+{
+    if (etiqueta == st_sNombre)
+        pasoImagen();
+    else if (etiqueta == st_idGrupo || etiqueta == st_sGrupo)
+        do_asignarAGrupo();
+    else if (etiqueta == st_ngames)
+        refrescar_roms();
+}
+
+void w_mame::keyPressEvent(QKeyEvent *e)
+{
+    // Keys that reach the window with no control focused; the others were
+    // seen by the filter already.
+    QWidget *foco = QApplication::focusWidget();
+    if (!foco || foco == this) {
+        if (teclaAbajo(e, this))
+            return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+void w_mame::resizeEvent(QResizeEvent *e)
+{
+    QWidget::resizeEvent(e);
+    AcomodaEnResize();
+}
+
+void w_mame::showEvent(QShowEvent *e)
+{
+    QWidget::showEvent(e);
+    // The outer width is known once the window is decorated.
+    AcomodaEnResize();
+}
+
+void w_mame::changeEvent(QEvent *e)
+{
+    if (e->type() == QEvent::ActivationChange && !isActiveWindow() && imagenActiva())
+        PonVisibleImageSegun(0);
+    QWidget::changeEvent(e);
+}
+
+void w_mame::closeEvent(QCloseEvent *e)
+{
+    if (ganchos.cerrar)
+        ganchos.cerrar();
+    QWidget::closeEvent(e);
+}
