@@ -1,0 +1,158 @@
+#include "AppState.h"
+#include "GameListLines.h"
+
+#include <QtTest>
+
+namespace {
+const QString B110(110, QLatin1Char(' '));
+
+void juego(AppState &st, int i, const QString &ident, const QString &nombre, qint16 existe,
+           qint16 grupo = 1, const QString &padre = QString())
+{
+    tJuego j;
+    j.sIdent = ident;
+    j.sNombre = nombre;
+    j.iExiste = existe;
+    j.idGrupo = grupo;
+    j.sClonDe = padre;
+    st.juegos.assign(i, j);
+}
+
+// Parents of every presence, clones of several kinds, two groups.
+void catalogo(AppState &st)
+{
+    juego(st, 1, "pacman", "Pac-Man", 1, 1);
+    juego(st, 2, "galaga", "Galaga", 2, 2);
+    juego(st, 3, "zaxxon", "Zaxxon", 0, 1);
+    juego(st, 4, "mspacman", "Ms. Pac-Man", 1, 1, "pacman");   // clone, present
+    juego(st, 5, "puckman", "Puck Man", 0, 2, "pacman");        // clone: absent, other group
+    juego(st, 6, "gallag", "Gallag", -1, 1, "galaga");          // clone with negative presence
+    juego(st, 7, "broken", "Broken", -1, 1);                    // never a parent
+    juego(st, 8, "orphan", "Orphan", 1, 1, "nothere");          // clone of no catalogue game
+    juego(st, 9, "brokenc", "Broken clone", 1, 1, "broken");    // parent never listed
+    juego(st, 10, "amidar", "amidar", 1, 2);                    // lower case sorts by letter
+    st.emu().lCantidad = 10;
+}
+} // namespace
+
+class tst_gamelistlines : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void indices_data();
+    void indices();
+    void lineas_data();
+    void lineas();
+    void nombresIgualesPorTextoDelIndice();
+    void catalogoVacio();
+    void grupos_data();
+    void grupos();
+};
+
+void tst_gamelistlines::indices_data()
+{
+    QTest::addColumn<int>("i");
+    QTest::addColumn<QString>("final");
+    QTest::newRow("7") << 7 << QStringLiteral("007");
+    QTest::newRow("42") << 42 << QStringLiteral("042");
+    QTest::newRow("123") << 123 << QStringLiteral("123");
+    QTest::newRow("1234") << 1234 << QStringLiteral("1234");
+    QTest::newRow("4999") << 4999 << QStringLiteral("4999");
+}
+
+void tst_gamelistlines::indices()
+{
+    QFETCH(int, i);
+    QFETCH(QString, final);
+    const QString padre = GameListLines::lineaPadre("Name", " (ALT.DIR)", i);
+    QCOMPARE(padre, "Name (ALT.DIR)" + B110 + final);
+    const QString clon = GameListLines::lineaClon("Clone", i);
+    QCOMPARE(clon, "  \\___Clone" + B110 + final);
+    QCOMPARE(GameListLines::indiceDeLinea(padre), i);
+    QCOMPARE(GameListLines::indiceDeLinea(clon), i);
+}
+
+void tst_gamelistlines::lineas_data()
+{
+    QTest::addColumn<int>("grupo");
+    QTest::addColumn<int>("modo");
+    QTest::addColumn<QStringList>("esperado");
+    const QString alt = QStringLiteral(" (ALT.DIR)"), no = QStringLiteral(" (NO EXISTE)");
+    const QStringList pacman = {"Pac-Man" + B110 + "001", "  \\___Ms. Pac-Man" + B110 + "004",
+                                "  \\___Puck Man" + B110 + "005"};
+    const QStringList galaga = {"Galaga" + alt + B110 + "002", "  \\___Gallag" + B110 + "006"};
+    const QString amidar = "amidar" + B110 + "010";
+
+    QTest::newRow("existing") << 0 << 0 << (QStringList{amidar} + galaga + pacman);
+    QTest::newRow("normal dir") << 0 << 1 << (QStringList{amidar} + pacman);
+    QTest::newRow("alternate dir") << 0 << 2 << galaga;
+    QTest::newRow("non existing") << 0 << 3 << QStringList{"Zaxxon" + no + B110 + "003"};
+    QTest::newRow("all") << 0 << 4
+                         << (QStringList{amidar} + galaga + pacman +
+                             QStringList{"Zaxxon" + no + B110 + "003"});
+    QTest::newRow("mode out of range") << 0 << 5 << QStringList{};
+    QTest::newRow("negative mode") << 0 << -1 << QStringList{};
+    // A group lists its own parents, and their clones whatever their group.
+    QTest::newRow("group 1 existing") << 1 << 0 << pacman;
+    QTest::newRow("group 2 all") << 2 << 4 << (QStringList{amidar} + galaga);
+    QTest::newRow("group without games") << 7 << 4 << QStringList{};
+}
+
+void tst_gamelistlines::lineas()
+{
+    QFETCH(int, grupo);
+    QFETCH(int, modo);
+    QFETCH(QStringList, esperado);
+    AppState st;
+    catalogo(st);
+    QCOMPARE(GameListLines::lineas(st, grupo, modo), esperado);
+}
+
+void tst_gamelistlines::nombresIgualesPorTextoDelIndice()
+{
+    AppState st;
+    for (int i = 1; i <= 12; ++i)
+        juego(st, i, QStringLiteral("g%1").arg(i), QStringLiteral("Other %1").arg(i), -1);
+    juego(st, 5, "same5", "Same", 1);
+    juego(st, 12, "same12", "SAME", 1);
+    juego(st, 3, "clone", "Clone of five", 0, 1, "same5");
+    st.emu().lCantidad = 12;
+    const QStringList l = GameListLines::lineas(st, 0, 0);
+    QCOMPARE(l, (QStringList{"SAME" + B110 + "012", "Same" + B110 + "005",
+                             "  \\___Clone of five" + B110 + "003"}));
+}
+
+void tst_gamelistlines::catalogoVacio()
+{
+    AppState st;
+    QVERIFY(GameListLines::lineas(st, 0, 4).isEmpty());
+    QCOMPARE(GameListLines::textoCantidad(0), QStringLiteral(" 0"));
+    QCOMPARE(GameListLines::textoCantidad(57), QStringLiteral(" 57"));
+}
+
+void tst_gamelistlines::grupos_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("nombre");
+    QTest::addColumn<QString>("entrada");
+    QTest::newRow("0") << 0 << "Todos / All" << " 0 - Todos / All";
+    QTest::newRow("1") << 1 << "Shooters" << " 1 - Shooters";
+    QTest::newRow("12") << 12 << "  Twelve  " << " 12 - Twelve";
+    QTest::newRow("99") << 99 << "Last" << " 99 - Last";
+    QTest::newRow("negative") << -3 << "Odd" << "-3 - Odd";
+}
+
+void tst_gamelistlines::grupos()
+{
+    QFETCH(int, id);
+    QFETCH(QString, nombre);
+    QFETCH(QString, entrada);
+    tGrupo g;
+    g.idGrupo = id;
+    g.setNombre(nombre);
+    QCOMPARE(GameListLines::entradaGrupo(g), entrada);
+    QCOMPARE(GameListLines::idDeEntrada(entrada), id);
+}
+
+QTEST_MAIN(tst_gamelistlines)
+#include "tst_gamelistlines.moc"

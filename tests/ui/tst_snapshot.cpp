@@ -1,0 +1,261 @@
+#include "AppState.h"
+#include "Messenger.h"
+#include "SettingsStore.h"
+#include "SnapshotFiles.h"
+#include "TestSupport.h"
+#include "w_imagen.h"
+#include "w_mame.h"
+
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+// A 1 x 1 GIF: Qt reads GIF but does not write it.
+const QByteArray kGif = QByteArray::fromHex(
+    "47494638396101000100800000ffffff00000021f90401000000002c00000000010001000002024401003b");
+
+void juego(AppState &st, int i, const QString &ident, const QString &padre = QString())
+{
+    tJuego j;
+    j.sIdent = ident;
+    j.sClonDe = padre;
+    j.sNombre = "Game " + ident;
+    j.iExiste = 1;
+    st.juegos.assign(i, j);
+}
+} // namespace
+
+class tst_snapshot : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void candidatos_data();
+    void candidatos();
+    void directorioConYSinBarra_data();
+    void directorioConYSinBarra();
+    void ventanaDelTamanoDeLaImagen();
+    void archivoIlegibleSigueConElSiguiente();
+    void sinImagenSeOcultaYNoReaparece();
+    void mostrarImagenCeroNoLeeNada();
+    void colocacionSoloDentroDeLaPantalla();
+    void cerrarYVolverAMostrar();
+    void teclaDevuelveElFoco();
+    void tituloPorIdioma();
+
+private:
+    void escribeImagen(const QString &nombre, int an, int al, const char *formato);
+    std::unique_ptr<QTemporaryDir> m_dir;
+    AppState m_st;
+    std::unique_ptr<SettingsStore> m_settings;
+};
+
+void tst_snapshot::escribeImagen(const QString &nombre, int an, int al, const char *formato)
+{
+    QImage img(an, al, QImage::Format_RGB32);
+    img.fill(Qt::darkCyan);
+    QVERIFY(img.save(m_dir->filePath("pantallas/" + nombre), formato));
+}
+
+void tst_snapshot::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QDir(m_dir->path()).mkdir("pantallas");
+    m_st = AppState();
+    m_st.ponDefectos();
+    m_st.sRutaInicial = m_dir->path();
+    m_settings = std::make_unique<SettingsStore>(m_dir->filePath("Tarvel.ini"));
+    juego(m_st, 1, "abc");
+    juego(m_st, 2, "abc1", "abc");   // clone without a picture
+    juego(m_st, 3, "abc2", "abc");   // clone with its own .bmp
+    juego(m_st, 4, "xyz");           // only XYZ.JPG on disk
+    juego(m_st, 5, "dup");           // dup.gif and DUP.gif
+    juego(m_st, 6, "none");
+    juego(m_st, 7, "../abc");        // a name with a directory part
+    m_st.emu().lCantidad = 7;
+    escribeImagen("abc.jpg", 320, 240, "JPG");
+    escribeImagen("abc.bmp", 16, 16, "BMP");
+    escribeImagen("abc2.bmp", 20, 10, "BMP");
+    escribeImagen("XYZ.JPG", 30, 20, "JPG");
+    TestSupport::escribeArchivo(m_dir->filePath("pantallas/dup.gif"), kGif);
+    TestSupport::escribeArchivo(m_dir->filePath("pantallas/DUP.gif"), kGif);
+}
+
+void tst_snapshot::candidatos_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QStringList>("esperado");
+    QTest::newRow("parent: jpg before bmp") << 1 << QStringList{"abc.jpg", "abc.bmp"};
+    QTest::newRow("clone falls back to parent") << 2 << QStringList{"abc.jpg", "abc.bmp"};
+    QTest::newRow("clone's own first") << 3 << QStringList{"abc2.bmp", "abc.jpg", "abc.bmp"};
+    QTest::newRow("name differing in case") << 4 << QStringList{"XYZ.JPG"};
+    QTest::newRow("exact name before case variant") << 5 << QStringList{"dup.gif", "DUP.gif"};
+    QTest::newRow("no picture") << 6 << QStringList{};
+    QTest::newRow("name with a directory part") << 7 << QStringList{};
+    QTest::newRow("index 0") << 0 << QStringList{};
+    QTest::newRow("index beyond the table") << 5001 << QStringList{};
+}
+
+void tst_snapshot::candidatos()
+{
+    QFETCH(int, n);
+    QFETCH(QStringList, esperado);
+    QStringList nombres;
+    for (const QString &f : SnapshotFiles::candidatos(m_st, n))
+        nombres << QFileInfo(f).fileName();
+    QCOMPARE(nombres, esperado);
+}
+
+void tst_snapshot::directorioConYSinBarra_data()
+{
+    QTest::addColumn<QString>("ruta");
+    QTest::newRow("without final slash") << "pantallas";
+    QTest::newRow("with final slash") << "pantallas/";
+    QTest::newRow("with final backslash") << "pantallas\\";
+    QTest::newRow("absolute") << "ABS";
+}
+
+void tst_snapshot::directorioConYSinBarra()
+{
+    QFETCH(QString, ruta);
+    m_st.emu().sRutaPICS = ruta == "ABS" ? m_dir->filePath("pantallas") : ruta;
+    const QStringList c = SnapshotFiles::candidatos(m_st, 1);
+    QCOMPARE(c.value(0), m_dir->filePath("pantallas/abc.jpg"));
+}
+
+void tst_snapshot::ventanaDelTamanoDeLaImagen()
+{
+    w_imagen w(m_st, *m_settings);
+    w.MuestraImagen(2); // a clone shows its parent's abc.jpg, 320 x 240
+    QVERIFY(w.isVisible());
+    QVERIFY(w.archivo().endsWith("/abc.jpg"));
+    QCOMPARE(w.size(), QSize(320, 240));
+    QCOMPARE(w.img_snap->pixmap().size(), QSize(320, 240));
+    QCOMPARE(w.windowTitle(), QStringLiteral("Game abc1"));
+    w.MuestraImagen(3);
+    QVERIFY(w.archivo().endsWith("/abc2.bmp"));
+    QCOMPARE(w.size(), QSize(20, 10));
+}
+
+void tst_snapshot::archivoIlegibleSigueConElSiguiente()
+{
+    TestSupport::escribeArchivo(m_dir->filePath("pantallas/abc.gif"), "not a picture");
+    w_imagen w(m_st, *m_settings);
+    w.MuestraImagen(1);
+    QVERIFY(w.archivo().endsWith("/abc.jpg"));
+    w.MuestraImagen(5);
+    QVERIFY(w.archivo().endsWith("/dup.gif"));
+    QCOMPARE(w.size(), QSize(1, 1));
+}
+
+void tst_snapshot::sinImagenSeOcultaYNoReaparece()
+{
+    w_imagen w(m_st, *m_settings);
+    w.MuestraImagen(1);
+    QVERIFY(w.isVisible());
+    w.MuestraImagen(6);
+    QVERIFY(w.isHidden());
+    // Changing the stacking order does not bring back another game's picture.
+    w.PonVisibleImageSegun(1);
+    w.PonVisibleImageSegun(0);
+    w.PonVisibleImage();
+    QVERIFY(w.isHidden());
+    w.MuestraImagen(4);
+    QVERIFY(w.isVisible());
+    QCOMPARE(w.size(), QSize(30, 20));
+}
+
+void tst_snapshot::mostrarImagenCeroNoLeeNada()
+{
+    m_st.MostrarImagen = 0;
+    w_imagen w(m_st, *m_settings);
+    w.MuestraImagen(1);
+    QVERIFY(w.isHidden());
+    QVERIFY(w.archivo().isEmpty());
+}
+
+void tst_snapshot::colocacionSoloDentroDeLaPantalla()
+{
+    QString v;
+    {
+        auto *w = new w_imagen(m_st, *m_settings);
+        w->MuestraImagen(1);
+        w->move(0, 50);
+        w->close(); // deleted on close
+    }
+    QCOMPARE(m_settings->LeeDato("Windows", "w_imagen_y", v), -1);
+    {
+        auto *w = new w_imagen(m_st, *m_settings);
+        w->MuestraImagen(1);
+        w->move(40, 50);
+        w->close();
+    }
+    QCOMPARE(m_settings->LeeDato("Windows", "w_imagen_y", v), 1);
+    QCOMPARE(v.toInt(), 40);
+    QCOMPARE(m_settings->LeeDato("Windows", "w_imagen_x", v), 1);
+    QCOMPARE(v.toInt(), 50);
+    {
+        auto *w = new w_imagen(m_st, *m_settings);
+        w->MuestraImagen(1);
+        w->move(70, -5);
+        w->close();
+    }
+    QCOMPARE(m_settings->LeeDato("Windows", "w_imagen_y", v), 1);
+    QCOMPARE(v.toInt(), 40);
+}
+
+void tst_snapshot::cerrarYVolverAMostrar()
+{
+    RecordingMessenger msg;
+    w_mame principal(m_st, *m_settings, msg);
+    m_st.SiempreVisible = 1;
+    principal.MuestraImagen(1);
+    QPointer<w_imagen> primera = principal.imagen();
+    QVERIFY(primera && primera->isVisible());
+    primera->PonVisibleImageSegun(0);
+    QVERIFY(!primera->encima());
+    primera->move(120, 130);
+    primera->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(primera.isNull());
+    QCOMPARE(m_st.iRecolocarImagen, qint16(1));
+    QVERIFY(principal.imagen() == nullptr);
+
+    principal.MuestraImagen(3);
+    w_imagen *segunda = principal.imagen();
+    QVERIFY(segunda && segunda->isVisible());
+    QCOMPARE(segunda->pos(), QPoint(120, 130));
+    QVERIFY(segunda->encima()); // stacking set again from SiempreVisible
+    QCOMPARE(m_st.iRecolocarImagen, qint16(0));
+}
+
+void tst_snapshot::teclaDevuelveElFoco()
+{
+    QWidget principal;
+    auto *lista = new QListWidget(&principal);
+    principal.show();
+    w_imagen w(m_st, *m_settings, &principal);
+    w.setDestinoFoco(lista);
+    w.MuestraImagen(1);
+    QTest::keyClick(&w, Qt::Key_A);
+    QCOMPARE(principal.focusWidget(), lista);
+}
+
+void tst_snapshot::tituloPorIdioma()
+{
+    w_imagen w(m_st, *m_settings);
+    QCOMPARE(w.windowTitle(), QStringLiteral("Screenshot"));
+    w.idioma(1);
+    QCOMPARE(w.windowTitle(), QStringLiteral("Pantalla"));
+    w.idioma(2);
+    QCOMPARE(w.windowTitle(), QStringLiteral("Asemeyu"));
+    w.idioma(3);
+    QCOMPARE(w.windowTitle(), QStringLiteral("Asemeyu"));
+}
+
+QTEST_MAIN(tst_snapshot)
+#include "tst_snapshot.moc"
