@@ -1,0 +1,508 @@
+#include "AppState.h"
+#include "GameListLines.h"
+#include "SettingsStore.h"
+#include "TestSupport.h"
+#include "w_mame.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+void juego(AppState &st, int i, const QString &ident, const QString &nombre, qint16 existe,
+           qint16 grupo, const QString &padre = QString())
+{
+    tJuego j;
+    j.sIdent = ident;
+    j.sNombre = nombre;
+    j.iExiste = existe;
+    j.idGrupo = grupo;
+    j.sClonDe = padre;
+    st.juegos.assign(i, j);
+}
+
+void grupo(AppState &st, int fila, qint32 id, const QString &nombre)
+{
+    st.grupos[fila].idGrupo = id;
+    st.grupos[fila].setNombre(nombre);
+}
+} // namespace
+
+class tst_w_mame : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void controlesDelDiseno();
+    void lugaresYTamanos_data();
+    void lugaresYTamanos();
+    void ventana();
+    void llenaLista();
+    void cambioDeGrupo();
+    void grupoDoceNoEsGrupoUno();
+    void cambioDeModoGuardaElPanel();
+    void clickDelUsuarioCambiaDeJuego();
+    void clickSinSeleccionTomaElJuegoUno();
+    void ocupadoNoHaceNada();
+    void restauraSeleccion();
+    void anchoSegunLaVentana();
+    void teclas();
+    void busquedaPorLetras();
+    void lineaDeComandosAlRecibirElFoco();
+    void botonesYEtiquetas();
+    void ajustesFueraDeRango_data();
+    void ajustesFueraDeRango();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<AppState> m_st;
+    std::unique_ptr<SettingsStore> m_settings;
+    std::unique_ptr<RecordingMessenger> m_msg;
+    std::unique_ptr<w_mame> m_w;
+    QStringList m_log;
+};
+
+void tst_w_mame::initTestCase()
+{
+    TestSupport::aislaSettings();
+}
+
+void tst_w_mame::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_st = std::make_unique<AppState>();
+    AppState &st = *m_st;
+    st.ponDefectos();
+    st.sRutaInicial = m_dir->path();
+    st.MostrarImagen = 0;
+    juego(st, 1, "pacman", "Pac-Man", 1, 1);
+    juego(st, 2, "galaga", "Galaga", 2, 12);
+    juego(st, 3, "zaxxon", "Zaxxon", 0, 1);
+    juego(st, 4, "mspacman", "Ms. Pac-Man", 1, 12, "pacman");
+    juego(st, 5, "gallag", "Gallag", 0, 1, "galaga");
+    juego(st, 6, "frogger", "Frogger", 1, 2);
+    st.emu().lCantidad = 6;
+    st.emu().lEncontrados = 4;
+    grupo(st, 1, 0, "Todos / All");
+    grupo(st, 2, 1, "Uno");
+    grupo(st, 3, 12, "Doce");
+    grupo(st, 4, 2, "Dos");
+    st.lGruposCantidad = 4;
+    st.lJuegoActual = 1;
+    m_settings = std::make_unique<SettingsStore>(m_dir->filePath("Tarvel.ini"));
+    m_msg = std::make_unique<RecordingMessenger>();
+    m_w = std::make_unique<w_mame>(st, *m_settings, *m_msg);
+    m_log.clear();
+    auto &g = m_w->ganchos;
+    g.muestraOpciones = [this](qint32 n) { m_log << QStringLiteral("muestra %1").arg(n); };
+    g.guardaOpciones = [this](qint32 a) { m_log << QStringLiteral("guarda %1").arg(a); };
+    g.generaParametros = [this](qint32 n) { m_log << QStringLiteral("parametros %1").arg(n); };
+    g.fijarATodos = [this](qint32 a) { m_log << QStringLiteral("todos %1 %2").arg(a).arg(m_w->cb_setall->text()); };
+    g.jugar = [this] { m_log << "jugar"; };
+    g.salir = [this] { m_log << "salir"; };
+    g.refrescar = [this] { m_log << "refrescar"; };
+    g.asignarAGrupo = [this] { m_log << "asignar"; };
+    g.acercaDe = [this] { m_log << "acerca"; };
+    g.ayudaTeclas = [this] { m_log << "ayuda"; };
+    g.propiedades = [this] { m_log << "propiedades"; };
+    // The view-mode entries come from the language tables.
+    const QSignalBlocker b(m_w->ddlb_modovis);
+    for (int k = 0; k < 5; ++k)
+        m_w->ddlb_modovis->addItem(QStringLiteral("mode %1").arg(k));
+}
+
+void tst_w_mame::cleanup()
+{
+    m_w.reset();
+}
+
+void tst_w_mame::controlesDelDiseno()
+{
+    const char *const nombres[] = {
+        "st_sNombre", "st_clon", "st_sIdent", "st_vecesjugadas", "st_sGrupo", "st_idGrupo", "st_mame",
+        "cb_setall", "ddlb_grupos", "lb_juegos", "ddlb_modovis", "st_ngames", "cb_info2", "cb_grupo",
+        "cb_jugar", "cb_info", "cb_prefs", "cb_salir", "cbx_cheat", "Command8", "sle_info", "st_info",
+        "cb_refresh", "sle_parametros", "fr_modovideo", "ddlb_vesa", "cbx_tweak", "Command1",
+        "fr_resolucion", "ddlb_res", "cbx_8bit", "sle_res_y", "st_res_x", "sle_res_x",
+        "cbx_translucency", "cbx_res_vector", "st_beam", "st_vBeam", "hsc_beam", "st_flicker",
+        "st_vflicker", "hsc_flicker", "Command2", "fr_vga", "st_tipofreq", "ddlb_freq", "Command3",
+        "cbx_freq_sync", "cbx_alwayssynced", "cbx_triplebuffer", "st_txtmonitor", "ddlb_monitor",
+        "cbx_waitinterlace", "fr_videootros", "cbx_vis_noscanlines", "cbx_vis_lin", "sle_vis_lin",
+        "cbx_vis_nodob", "cbx_vis_ror", "cbx_vis_rol", "cbx_vis_flipx", "cbx_vis_flipy",
+        "cbx_vis_norotate", "cbx_stretch", "Command4", "fr_segs", "ddlb_fps", "Command5", "fr_sonido",
+        "cbx_sound", "Command6", "ddlb_sound", "cbx_ym3218", "cbx_stereo", "st_khz", "ddlb_sfreq",
+        "ddlb_sbits", "st_txtvolume", "st_volume", "hsc_volume", "fr_controles", "st_txtjoy",
+        "ddlb_joy", "cbx_raton", "Command7"};
+    for (const char *n : nombres)
+        QVERIFY2(m_w->findChild<QWidget *>(QString::fromLatin1(n)), n);
+    // Kinds, by prefix.
+    for (QWidget *w : m_w->findChildren<QWidget *>()) {
+        const QString n = w->objectName();
+        if (n.startsWith("cbx_"))
+            QVERIFY2(qobject_cast<QCheckBox *>(w), qPrintable(n));
+        else if (n.startsWith("ddlb_"))
+            QVERIFY2(qobject_cast<QComboBox *>(w), qPrintable(n));
+        else if (n.startsWith("fr_"))
+            QVERIFY2(qobject_cast<QGroupBox *>(w), qPrintable(n));
+        else if (n.startsWith("hsc_"))
+            QVERIFY2(qobject_cast<QScrollBar *>(w), qPrintable(n));
+        else if (n.startsWith("cb_") || n.startsWith("Command"))
+            QVERIFY2(qobject_cast<QPushButton *>(w), qPrintable(n));
+    }
+    QCOMPARE(m_w->ddlb_sbits->count(), 2);
+    QCOMPARE(m_w->ddlb_sfreq->itemText(2), QStringLiteral("11025"));
+    QCOMPARE(m_w->hsc_beam->minimum(), 100);
+    QCOMPARE(m_w->hsc_flicker->maximum(), 10000);
+    QCOMPARE(m_w->hsc_volume->minimum(), -32);
+    QCOMPARE(m_w->hsc_volume->pageStep(), 10);
+    QCOMPARE(m_w->cb_grupo->text(), QStringLiteral("F11 Asignar a grupo"));
+    QCOMPARE(m_w->fr_vga->title(), QStringLiteral("Más"));
+}
+
+void tst_w_mame::lugaresYTamanos_data()
+{
+    QTest::addColumn<QString>("nombre");
+    QTest::addColumn<QString>("padre");
+    QTest::addColumn<QRectF>("twips");
+    QTest::newRow("st_sNombre") << "st_sNombre" << "w_mame" << QRectF(0, 0, 5415, 255);
+    QTest::newRow("cb_jugar") << "cb_jugar" << "w_mame" << QRectF(6240, 4350, 2535, 405);
+    QTest::newRow("lb_juegos height") << "lb_juegos" << "w_mame" << QRectF(6210, 360, -1, 3375);
+    QTest::newRow("sle_parametros") << "sle_parametros" << "w_mame" << QRectF(0, 5520, 8775, 225);
+    QTest::newRow("fr_sonido") << "fr_sonido" << "w_mame" << QRectF(3930, 600, 2235, 1875);
+    QTest::newRow("hsc_volume") << "hsc_volume" << "fr_sonido" << QRectF(60, 1560, 2115, 225);
+    QTest::newRow("sle_res_y") << "sle_res_y" << "fr_resolucion" << QRectF(720, 570, 495, 285);
+    QTest::newRow("Command7") << "Command7" << "fr_controles" << QRectF(1860, 540, 315, 225);
+}
+
+void tst_w_mame::lugaresYTamanos()
+{
+    QFETCH(QString, nombre);
+    QFETCH(QString, padre);
+    QFETCH(QRectF, twips);
+    auto *w = m_w->findChild<QWidget *>(nombre);
+    QVERIFY(w);
+    QCOMPARE(w->parentWidget()->objectName(), padre);
+    QCOMPARE(w->x(), m_w->px(twips.x()));
+    QCOMPARE(w->y(), m_w->py(twips.y()));
+    if (twips.width() >= 0)
+        QCOMPARE(w->width(), m_w->px(twips.width()));
+    QCOMPARE(w->height(), m_w->py(twips.height()));
+}
+
+void tst_w_mame::ventana()
+{
+    const Qt::WindowFlags f = m_w->windowFlags();
+    QVERIFY(f.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!f.testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(m_w->minimumSize() != m_w->maximumSize()); // resizable
+    QCOMPARE(m_w->size(), QSize(m_w->px(8850), m_w->py(5730)));
+    QVERIFY(m_w->cb_jugar->isDefault());
+    QCOMPARE(m_w->windowTitle(), QStringLiteral("The Tarvel 1.12"));
+    QCOMPARE(m_w->objectName(), QStringLiteral("w_mame"));
+}
+
+void tst_w_mame::llenaLista()
+{
+    m_st->lVisualizarLista = 4;
+    m_w->LlenaListaJuegos();
+    QStringList lineas;
+    for (int k = 0; k < m_w->lb_juegos->count(); ++k)
+        lineas << m_w->lb_juegos->item(k)->text();
+    QCOMPARE(lineas, GameListLines::lineas(*m_st, 0, 4));
+    QCOMPARE(lineas.size(), 6);
+    QCOMPARE(m_w->st_ngames->text(), QStringLiteral(" 6"));
+    QVERIFY(m_log.isEmpty()); // filling is not a selection
+    m_st->lVisualizarLista = 2;
+    m_st->lGrupoEnCurso = 2;
+    m_w->LlenaListaJuegos();
+    QCOMPARE(m_w->lb_juegos->count(), 0);
+    QCOMPARE(m_w->st_ngames->text(), QStringLiteral(" 0"));
+}
+
+void tst_w_mame::cambioDeGrupo()
+{
+    m_w->LlenaGrupos();
+    QCOMPARE(m_w->ddlb_grupos->count(), 4);
+    QCOMPARE(m_w->ddlb_grupos->itemText(0), QStringLiteral(" 0 - Todos / All"));
+    QCOMPARE(m_w->ddlb_grupos->currentIndex(), -1);
+    m_st->lJuegoActual = 1; // Pac-Man, group 1
+    m_w->SeleccionaGrupo(2); // Frogger only
+    QCOMPARE(m_st->lGrupoEnCurso, 2);
+    QCOMPARE(m_w->ddlb_grupos->currentText(), QStringLiteral(" 2 - Dos"));
+    QCOMPARE(m_w->lb_juegos->count(), 1);
+    // The current game is not in the group: nothing selected, the panel
+    // shows the stored game again, nothing stored first.
+    QCOMPARE(m_w->lb_juegos->selectedItems().size(), 0);
+    QCOMPARE(m_log, QStringList{"muestra 1"});
+    QCOMPARE(m_st->lJuegoActual, 1);
+
+    m_log.clear();
+    m_w->SeleccionaGrupo(1);
+    QCOMPARE(m_w->lb_juegos->selectedItems().size(), 1);
+    QCOMPARE(GameListLines::indiceDeLinea(m_w->lb_juegos->selectedItems().first()->text()), 1);
+    // Selecting the line runs the list's click handling.
+    QCOMPARE(m_log, (QStringList{"muestra 1", "guarda 1", "muestra 1", "parametros 1"}));
+
+    // An id that matches no entry leaves the drop-down as it was.
+    m_w->SeleccionaGrupo(55);
+    QCOMPARE(m_w->ddlb_grupos->currentText(), QStringLiteral(" 1 - Uno"));
+}
+
+void tst_w_mame::grupoDoceNoEsGrupoUno()
+{
+    m_w->LlenaGrupos();
+    m_w->SeleccionaGrupo(12);
+    QCOMPARE(m_w->ddlb_grupos->currentText(), QStringLiteral(" 12 - Doce"));
+    QCOMPARE(m_w->lb_juegos->count(), 2); // Galaga and its clone Gallag
+    m_w->ddlb_grupos->setCurrentIndex(1);
+    QCOMPARE(m_st->lGrupoEnCurso, 1);
+    m_w->ddlb_grupos->setCurrentIndex(2);
+    QCOMPARE(m_st->lGrupoEnCurso, 12);
+}
+
+void tst_w_mame::cambioDeModoGuardaElPanel()
+{
+    m_st->lJuegoActual = 3; // Zaxxon, not present
+    m_w->LlenaListaJuegos();
+    m_w->ddlb_modovis->setCurrentIndex(3);
+    QCOMPARE(m_st->lVisualizarLista, 3);
+    QCOMPARE(m_w->lb_juegos->count(), 1); // Zaxxon
+    // The panel is stored first; the selection does not reload the snapshot
+    // or the command line.
+    QCOMPARE(m_log, (QStringList{"guarda 3", "muestra 3"}));
+    QCOMPARE(m_st->iOcupado, qint16(0));
+    QCOMPARE(m_w->lb_juegos->selectedItems().size(), 1);
+}
+
+void tst_w_mame::clickDelUsuarioCambiaDeJuego()
+{
+    m_w->LlenaListaJuegos();
+    int fila = -1;
+    for (int k = 0; k < m_w->lb_juegos->count(); ++k)
+        if (m_w->lb_juegos->item(k)->text().startsWith("Frogger"))
+            fila = k;
+    m_w->lb_juegos->setCurrentRow(fila);
+    QCOMPARE(m_log, (QStringList{"guarda 1", "muestra 6", "parametros 6"}));
+    QCOMPARE(m_st->lJuegoActual, 6);
+    m_log.clear();
+    m_w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_w.get()));
+    const QPoint p = m_w->lb_juegos->visualItemRect(m_w->lb_juegos->item(fila)).center();
+    QTest::mousePress(m_w->lb_juegos->viewport(), Qt::LeftButton, {}, p);
+    QTest::mouseRelease(m_w->lb_juegos->viewport(), Qt::LeftButton, {}, p);
+    QTest::mouseDClick(m_w->lb_juegos->viewport(), Qt::LeftButton, {}, p);
+    QVERIFY(m_log.contains("jugar"));
+}
+
+void tst_w_mame::clickSinSeleccionTomaElJuegoUno()
+{
+    m_st->lJuegoActual = 6;
+    m_w->LlenaListaJuegos();
+    m_w->lb_juegos_Click();
+    QCOMPARE(m_log, (QStringList{"guarda 6", "muestra 1", "parametros 1"}));
+    QCOMPARE(m_st->lJuegoActual, 1);
+}
+
+void tst_w_mame::ocupadoNoHaceNada()
+{
+    m_w->LlenaListaJuegos();
+    m_w->LlenaGrupos();
+    m_st->iOcupado = -1;
+    m_w->lb_juegos->setCurrentRow(1);
+    m_w->ddlb_grupos->setCurrentIndex(3);
+    m_w->ddlb_modovis->setCurrentIndex(4);
+    QVERIFY(m_log.isEmpty());
+    QCOMPARE(m_st->lGrupoEnCurso, 0);
+    QCOMPARE(m_st->lVisualizarLista, 0);
+}
+
+void tst_w_mame::restauraSeleccion()
+{
+    m_st->lGrupoEnCurso = 1;
+    m_w->LlenaGrupos();
+    m_w->LlenaListaJuegos();
+    m_st->lJuegoActual = 0;
+    m_w->RestauraSeleccion();
+    // No current game: the first line's game becomes current.
+    QCOMPARE(m_w->ddlb_grupos->currentText(), QStringLiteral(" 1 - Uno"));
+    QCOMPARE(m_st->lJuegoActual, 1);
+    QCOMPARE(m_log.last(), QStringLiteral("parametros 1"));
+
+    m_log.clear();
+    m_st->emu().lEncontrados = 0;
+    m_st->lJuegoActual = 3;
+    m_w->RestauraSeleccion();
+    QVERIFY(m_log.isEmpty());
+}
+
+void tst_w_mame::anchoSegunLaVentana()
+{
+    m_w->resize(m_w->px(12000), m_w->height());
+    m_w->AcomodaEnResize();
+    const double ancho = m_w->frameGeometry().width() * 1440.0 / m_w->logicalDpiX();
+    QCOMPARE(m_w->lb_juegos->width(), m_w->px(qRound(ancho - 6310)));
+    QCOMPARE(m_w->ddlb_grupos->width(), m_w->lb_juegos->width());
+    QCOMPARE(m_w->lb_juegos->height(), m_w->py(3375));
+    const int antes = m_w->lb_juegos->width();
+    // Narrowed until the width would be 30 twips or less: unchanged.
+    m_w->resize(m_w->px(6330), m_w->height());
+    QCOMPARE(m_w->lb_juegos->width(), antes);
+    QCOMPARE(m_w->ddlb_grupos->width(), antes);
+}
+
+void tst_w_mame::teclas()
+{
+    m_w->LlenaListaJuegos();
+    m_w->show();
+    m_w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_w.get()));
+
+    m_w->lb_juegos->setFocus();
+    QTest::keyClick(m_w->lb_juegos, Qt::Key_F5);
+    QCOMPARE(m_msg->mensajes.size(), 1);
+    QCOMPARE(m_msg->mensajes.first().texto, QStringLiteral("Key. Falta implementar"));
+    QVERIFY(m_msg->mensajes.first().botones == Messenger::Botones::Ok);
+    QVERIFY(!m_msg->mensajes.first().pregunta);
+    QVERIFY(m_log.isEmpty());
+
+    QTest::keyClick(m_w->lb_juegos, Qt::Key_Return);
+    QCOMPARE(m_log, QStringList{"jugar"});
+    m_log.clear();
+    m_w->cbx_cheat->setFocus();
+    QTest::keyClick(m_w->cbx_cheat, Qt::Key_Enter);
+    QCOMPARE(m_log, QStringList{"jugar"});
+    m_log.clear();
+    // Enter breaks a line in the info text.
+    m_w->sle_info->setFocus();
+    QTest::keyClick(m_w->sle_info, Qt::Key_Return);
+    QVERIFY(m_log.isEmpty());
+    QCOMPARE(m_w->sle_info->toPlainText(), QStringLiteral("\n"));
+
+    QTest::keyClick(m_w->sle_info, Qt::Key_F9);
+    QTest::keyClick(m_w->sle_info, Qt::Key_F10);
+    QTest::keyClick(m_w->sle_info, Qt::Key_F11);
+    QCOMPARE(m_log, (QStringList{"ayuda", "propiedades", "asignar"}));
+    QCOMPARE(m_msg->mensajes.size(), 1);
+
+    m_w->ddlb_vesa->setFocus();
+    QTest::keyClick(m_w->ddlb_vesa, Qt::Key_Up);
+    QCOMPARE(QApplication::focusWidget(), m_w->lb_juegos);
+
+    m_log.clear();
+    m_w->sle_res_x->setFocus();
+    QTest::keyClick(m_w->sle_res_x, Qt::Key_Escape);
+    QCOMPARE(m_log, QStringList{"salir"});
+}
+
+void tst_w_mame::busquedaPorLetras()
+{
+    m_st->lVisualizarLista = 4;
+    m_w->LlenaListaJuegos();
+    m_w->show();
+    m_w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_w.get()));
+    m_w->lb_juegos->setFocus();
+    QTest::keyClicks(m_w->lb_juegos, "gal");
+    QVERIFY(m_w->lb_juegos->currentItem());
+    QVERIFY(m_w->lb_juegos->currentItem()->text().startsWith("Galaga"));
+    QCOMPARE(m_st->lJuegoActual, 2);
+    QTest::qWait(QApplication::keyboardInputInterval() + 50);
+    // "Ms. Pac-Man" is a clone line: letters do not reach it.
+    QTest::keyClicks(m_w->lb_juegos, "ms");
+    QVERIFY(m_w->lb_juegos->currentItem()->text().startsWith("Galaga"));
+}
+
+void tst_w_mame::lineaDeComandosAlRecibirElFoco()
+{
+    m_w->show();
+    m_w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_w.get()));
+    m_st->lJuegoActual = 4;
+    m_w->sle_parametros->setFocus();
+    QCOMPARE(m_log, (QStringList{"guarda 4", "parametros 4"}));
+    m_log.clear();
+    m_w->lb_juegos->setFocus();
+    m_st->lJuegoActual = 0;
+    m_w->sle_parametros->setFocus();
+    QVERIFY(m_log.isEmpty());
+}
+
+void tst_w_mame::botonesYEtiquetas()
+{
+    m_st->lJuegoActual = 2;
+    m_w->Command3->click();
+    m_w->Command8->click();
+    m_w->cb_setall->click();
+    QCOMPARE(m_log, (QStringList{"todos -4 SET ALL", "todos -9 SET ALL", "todos -1 ?"}));
+    QCOMPARE(m_w->cb_setall->text(), QStringLiteral("SET ALL"));
+    m_log.clear();
+    m_w->cb_info->click();
+    m_w->cb_info2->click();
+    m_w->cb_prefs->click();
+    m_w->cb_grupo->click();
+    m_w->cb_refresh->click();
+    m_w->cb_jugar->click();
+    QCOMPARE(m_log, (QStringList{"guarda 2", "acerca", "ayuda", "propiedades", "asignar",
+                                 "refrescar", "jugar"}));
+    m_log.clear();
+    QTest::mouseClick(m_w->st_ngames, Qt::LeftButton);
+    QTest::mouseClick(m_w->st_idGrupo, Qt::LeftButton);
+    QTest::mouseClick(m_w->st_sGrupo, Qt::LeftButton);
+    QTest::mouseClick(m_w->st_sNombre, Qt::LeftButton);
+    QCOMPARE(m_log, (QStringList{"refrescar", "asignar", "asignar"}));
+}
+
+void tst_w_mame::ajustesFueraDeRango_data()
+{
+    QTest::addColumn<QString>("modo");
+    QTest::addColumn<QString>("idioma");
+    QTest::addColumn<QString>("actual");
+    QTest::newRow("above") << "9" << "7" << "9999";
+    QTest::newRow("negative") << "-1" << "-2" << "-4";
+    QTest::newRow("beyond the catalogue count") << "5" << "3" << "7";
+}
+
+void tst_w_mame::ajustesFueraDeRango()
+{
+    QFETCH(QString, modo);
+    QFETCH(QString, idioma);
+    QFETCH(QString, actual);
+    m_settings->GrabaDato("General", "lVisualizarLista", modo);
+    m_settings->GrabaDato("General", "iLenguaje", idioma);
+    m_settings->GrabaDato("General", "status_Game_Actual", actual);
+    m_settings->GrabaDato("General", "emul_lCantidad", " 6");
+    m_settings->GrabaDato("General", "emul_lEncontrados", " 4");
+    m_settings->datos_lee(*m_st);
+    QCOMPARE(m_st->lVisualizarLista, modo.toInt());
+    QVERIFY(m_w->SaneaEstado());
+    QCOMPARE(m_st->lVisualizarLista, 0);
+    QCOMPARE(m_st->iLenguaje, 0);
+    QCOMPARE(m_st->lJuegoActual, 0);
+    QVERIFY(!m_w->SaneaEstado());
+
+    m_st->iOcupado = -1;
+    m_w->LlenaListaJuegos();
+    m_w->LlenaGrupos();
+    m_w->PonModoVisualizacion();
+    m_w->RestauraSeleccion();
+    m_st->iOcupado = 0;
+    QCOMPARE(m_w->ddlb_modovis->currentIndex(), 0);
+    QCOMPARE(m_st->lJuegoActual, GameListLines::indiceDeLinea(m_w->lb_juegos->item(0)->text()));
+    // Usable: a click on a line switches the game.
+    m_w->lb_juegos->setCurrentRow(m_w->lb_juegos->count() - 1);
+    QCOMPARE(m_st->lJuegoActual,
+             GameListLines::indiceDeLinea(m_w->lb_juegos->currentItem()->text()));
+}
+
+QTEST_MAIN(tst_w_mame)
+#include "tst_w_mame.moc"
