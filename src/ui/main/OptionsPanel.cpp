@@ -7,6 +7,7 @@
 #include <QVarLengthArray>
 #include <array>
 #include <initializer_list>
+#include <utility>
 
 namespace {
 
@@ -56,6 +57,15 @@ void marca(PanelValues &p, bool PanelValues::*campo, bool valor, void (*click)(P
 // Section 5 is stored in two parts: the no-scan-lines box first, the rest
 // after the resolution section.
 enum Parte { pInfo, pScanlines, pModo, pRes, pVista, pMas, pSonido, pControles, pSegs, pCheat };
+
+// The order in which the parts are stored, each with its section.
+constexpr std::pair<Parte, int> kOrden[] = {
+    {pInfo, OptionsPanel::kInfo},         {pScanlines, OptionsPanel::kVisualizacion},
+    {pModo, OptionsPanel::kModoVideo},    {pRes, OptionsPanel::kResolucion},
+    {pVista, OptionsPanel::kVisualizacion}, {pMas, OptionsPanel::kMas},
+    {pSonido, OptionsPanel::kSonido},     {pControles, OptionsPanel::kControles},
+    {pSegs, OptionsPanel::kSegundos},     {pCheat, OptionsPanel::kCheat},
+};
 
 void guarda(tJuego &j, Parte parte, const PanelValues &p)
 {
@@ -233,7 +243,10 @@ qint32 OptionsPanel::GuardaOpciones(AppState &st, qint32 a, PanelValues &p)
         return 0;
 
     const bool uno = a >= 1;
-    auto incluye = [a, uno](int seccion) { return uno || a == -1 || a == -seccion; };
+    // The info text goes only into a single game or with its own section.
+    auto incluye = [a, uno](int seccion) {
+        return uno || a == -seccion || (a == -1 && seccion != kInfo);
+    };
 
     if (incluye(kVisualizacion)) {
         if (p.cbx_vis_ror && p.cbx_vis_rol)
@@ -243,26 +256,9 @@ qint32 OptionsPanel::GuardaOpciones(AppState &st, qint32 a, PanelValues &p)
     }
 
     QVarLengthArray<Parte, 10> partes;
-    if (uno || a == -kInfo)
-        partes.append(pInfo);
-    if (incluye(kVisualizacion))
-        partes.append(pScanlines);
-    if (incluye(kModoVideo))
-        partes.append(pModo);
-    if (incluye(kResolucion))
-        partes.append(pRes);
-    if (incluye(kVisualizacion))
-        partes.append(pVista);
-    if (incluye(kMas))
-        partes.append(pMas);
-    if (incluye(kSonido))
-        partes.append(pSonido);
-    if (incluye(kControles))
-        partes.append(pControles);
-    if (incluye(kSegundos))
-        partes.append(pSegs);
-    if (incluye(kCheat))
-        partes.append(pCheat);
+    for (const auto &[parte, seccion] : kOrden)
+        if (incluye(seccion))
+            partes.append(parte);
 
     const qint32 desde = uno ? a : 1;
     const qint32 hasta = uno ? a : qMin(st.cantidad(), qint32(GameCatalogue::kMaxJuegos));
