@@ -67,7 +67,20 @@ constexpr std::pair<Parte, int> kOrden[] = {
     {pSegs, OptionsPanel::kSegundos},     {pCheat, OptionsPanel::kCheat},
 };
 
-void guarda(tJuego &j, Parte parte, const PanelValues &p)
+// The stored forms that take work to compute, worked out once per store.
+struct Derivados {
+    explicit Derivados(const PanelValues &p)
+        : sMonitor(textoEnMinusculas(LanguageTables::listaMonitor(), p.ddlb_monitor)),
+          sJoy(textoEnMinusculas(LanguageTables::listaJoy(), p.ddlb_joy)),
+          iSkipLines(p.cbx_vis_lin ? NumberText::lee16(p.sle_vis_lin) : qint16(0)),
+          idGrupo(NumberText::lee16(p.st_idGrupo))
+    {
+    }
+    QString sMonitor, sJoy;
+    qint16 iSkipLines, idGrupo;
+};
+
+void guarda(tJuego &j, Parte parte, const PanelValues &p, const Derivados &d)
 {
     switch (parte) {
     case pInfo:
@@ -91,7 +104,7 @@ void guarda(tJuego &j, Parte parte, const PanelValues &p)
         j.iNoTranslucency = flag(p.cbx_translucency);
         break;
     case pVista:
-        j.iSkipLines = p.cbx_vis_lin ? NumberText::lee16(p.sle_vis_lin) : 0;
+        j.iSkipLines = d.iSkipLines;
         j.iNoDouble = flag(p.cbx_vis_nodob);
         j.iRor = flag(p.cbx_vis_ror);
         j.iRol = flag(p.cbx_vis_rol);
@@ -106,7 +119,7 @@ void guarda(tJuego &j, Parte parte, const PanelValues &p)
         j.iAlwaysSynced = flag(p.cbx_alwayssynced);
         j.iTripleBuffer = flag(p.cbx_triplebuffer);
         j.iWaitInterlace = flag(p.cbx_waitinterlace);
-        j.sMonitor = textoEnMinusculas(LanguageTables::listaMonitor(), p.ddlb_monitor);
+        j.sMonitor = d.sMonitor;
         break;
     case pSonido:
         j.iSoundCard = p.cbx_sound ? qint16(p.ddlb_sound + 1) : qint16(0);
@@ -117,8 +130,7 @@ void guarda(tJuego &j, Parte parte, const PanelValues &p)
         j.iVolumen = qint16(p.hsc_volume);
         break;
     case pControles:
-        // The monitor and joystick lists are the same in every language.
-        j.sJoy = textoEnMinusculas(LanguageTables::listaJoy(), p.ddlb_joy);
+        j.sJoy = d.sJoy;
         j.iNoMouse = flag(p.cbx_raton);
         j.iReservado3 = 0;
         break;
@@ -260,15 +272,17 @@ qint32 OptionsPanel::GuardaOpciones(AppState &st, qint32 a, PanelValues &p)
         if (incluye(seccion))
             partes.append(parte);
 
+    // The monitor and joystick lists are the same in every language.
+    const Derivados d(p);
     const qint32 desde = uno ? a : 1;
     const qint32 hasta = uno ? a : qMin(st.cantidad(), qint32(GameCatalogue::kMaxJuegos));
     qint32 escritos = 0;
     for (qint32 i = desde; i <= hasta; ++i) {
         tJuego &j = st.juegos[i];
         for (Parte parte : partes)
-            guarda(j, parte, p);
+            guarda(j, parte, p, d);
         if (uno)
-            j.idGrupo = NumberText::lee16(p.st_idGrupo);
+            j.idGrupo = d.idGrupo;
         ++escritos;
     }
     return escritos;
