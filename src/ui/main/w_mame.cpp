@@ -1,12 +1,16 @@
 #include "w_mame.h"
 
 #include "AppState.h"
+#include "ApplyToAll.h"
+#include "LanguageTables.h"
+#include "OptionsPanel.h"
 #include "GameListLines.h"
 #include "Messenger.h"
 #include "SettingsStore.h"
 #include "w_imagen.h"
 
 #include <QApplication>
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontDatabase>
@@ -20,6 +24,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+
+#include <vector>
 
 namespace {
 // Left edges, in twips, of the two controls that follow the window's width.
@@ -51,6 +57,7 @@ w_mame::w_mame(AppState &st, SettingsStore &settings, Messenger &msg, QWidget *p
     setFont(fuenteSans(8.25));
     setWindowTitle(m_st.sTitulo);
     construye();
+    ponTextosDeDiseno();
     conecta();
     // Client area 8850 x 5730 twips at design.
     resize(px(8850), py(5730));
@@ -99,7 +106,7 @@ void w_mame::construye()
         return b;
     };
     auto botonTodos = [&](QWidget *padre, const char *nombre, double l, double t) {
-        QPushButton *b = boton(padre, nombre, l, t, 315, 225, QStringLiteral("ALL"));
+        QPushButton *b = boton(padre, nombre, l, t, 315, 225, QString());
         b->setFont(fuenteSans(5.25));
         return b;
     };
@@ -138,7 +145,7 @@ void w_mame::construye()
     // The game and its group, above the panel.
     st_sNombre = etiqueta(this, "st_sNombre", 0, 0, 5415, 255);
     st_sNombre->setFont(fuenteSans(10.5, true));
-    st_clon = etiqueta(this, "st_clon", 0, 240, 3135, 195, QStringLiteral("Clon"));
+    st_clon = etiqueta(this, "st_clon", 0, 240, 3135, 195, QStringLiteral("Clon")); // design text
     st_clon->setFont(fuenteSans(6.75));
     st_sIdent = etiqueta(this, "st_sIdent", 0, 420, 825, 195);
     st_sIdent->setFont(fuenteSans(8.25, true));
@@ -151,95 +158,77 @@ void w_mame::construye()
         p.setColor(QPalette::WindowText, QColor(128, 128, 128));
         st_mame->setPalette(p);
     }
-    cb_setall = boton(this, "cb_setall", 5640, 330, 525, 225, QStringLiteral("SET ALL"));
+    cb_setall = boton(this, "cb_setall", 5640, 330, 525, 225, QString());
     cb_setall->setFont(fuenteSans(5.25));
 
     // The frames of the options panel.
-    fr_modovideo = marco("fr_modovideo", 0, 630, 1995, 585, QStringLiteral("Modo de Video"));
+    fr_modovideo = marco("fr_modovideo", 0, 630, 1995, 585, QString());
     ddlb_vesa = lista(fr_modovideo, "ddlb_vesa", 60, 180, 1065, 315);
-    cbx_tweak = casilla(fr_modovideo, "cbx_tweak", 1140, 300, 795, 195, QStringLiteral("Tweak"));
+    cbx_tweak = casilla(fr_modovideo, "cbx_tweak", 1140, 300, 795, 195, QString());
     Command1 = botonTodos(fr_modovideo, "Command1", 1620, 120);
 
-    fr_resolucion = marco("fr_resolucion", 0, 1260, 1995, 2265, QStringLiteral("Resolución"));
+    fr_resolucion = marco("fr_resolucion", 0, 1260, 1995, 2265, QString());
     ddlb_res = lista(fr_resolucion, "ddlb_res", 60, 210, 1845, 315);
-    cbx_8bit = casilla(fr_resolucion, "cbx_8bit", 60, 600, 555, 195, QStringLiteral("8bit"));
+    cbx_8bit = casilla(fr_resolucion, "cbx_8bit", 60, 600, 555, 195, QString());
     sle_res_y = texto(fr_resolucion, "sle_res_y", 720, 570, 495, 285);
-    st_res_x = etiqueta(fr_resolucion, "st_res_x", 1200, 600, 225, 195, QStringLiteral("x"),
+    st_res_x = etiqueta(fr_resolucion, "st_res_x", 1200, 600, 225, 195, QString(),
                         Qt::AlignCenter);
     sle_res_x = texto(fr_resolucion, "sle_res_x", 1440, 570, 495, 285);
-    cbx_translucency = casilla(fr_resolucion, "cbx_translucency", 60, 900, 1815, 195,
-                               QStringLiteral("No translúcido"));
-    cbx_res_vector = casilla(fr_resolucion, "cbx_res_vector", 60, 1140, 1455, 195,
-                             QStringLiteral("Anti Aliasing"));
-    st_beam = etiqueta(fr_resolucion, "st_beam", 60, 1350, 825, 165, QStringLiteral("Grosor"));
+    cbx_translucency = casilla(fr_resolucion, "cbx_translucency", 60, 900, 1815, 195, QString());
+    cbx_res_vector = casilla(fr_resolucion, "cbx_res_vector", 60, 1140, 1455, 195, QString());
+    st_beam = etiqueta(fr_resolucion, "st_beam", 60, 1350, 825, 165);
     st_vBeam = etiqueta(fr_resolucion, "st_vBeam", 930, 1350, 705, 165, QString(), derecha);
     hsc_beam = barra(fr_resolucion, "hsc_beam", 60, 1530, 1575, 225, 100, 1600, 100);
-    st_flicker = etiqueta(fr_resolucion, "st_flicker", 60, 1800, 795, 165, QStringLiteral("Parpadeo"));
+    st_flicker = etiqueta(fr_resolucion, "st_flicker", 60, 1800, 795, 165);
     st_vflicker = etiqueta(fr_resolucion, "st_vflicker", 930, 1800, 705, 165, QString(), derecha);
     hsc_flicker = barra(fr_resolucion, "hsc_flicker", 60, 1980, 1575, 225, 100, 10000, 100);
     Command2 = botonTodos(fr_resolucion, "Command2", 1650, 1980);
 
-    fr_vga = marco("fr_vga", 0, 3540, 1995, 1575, QStringLiteral("Más"));
-    st_tipofreq = etiqueta(fr_vga, "st_tipofreq", 180, 240, 795, 195, QStringLiteral("Tipo freq."));
+    fr_vga = marco("fr_vga", 0, 3540, 1995, 1575, QString());
+    st_tipofreq = etiqueta(fr_vga, "st_tipofreq", 180, 240, 795, 195);
     ddlb_freq = lista(fr_vga, "ddlb_freq", 1020, 180, 585, 315);
     Command3 = botonTodos(fr_vga, "Command3", 1620, 150);
-    cbx_freq_sync = casilla(fr_vga, "cbx_freq_sync", 60, 480, 1815, 195,
-                            QStringLiteral("Sincronizar con haz"));
-    cbx_alwayssynced = casilla(fr_vga, "cbx_alwayssynced", 60, 660, 1815, 195,
-                               QStringLiteral("Siempre sincronizado"));
-    cbx_triplebuffer = casilla(fr_vga, "cbx_triplebuffer", 60, 840, 1815, 195,
-                               QStringLiteral("Triple buffer"));
-    st_txtmonitor = etiqueta(fr_vga, "st_txtmonitor", 60, 1080, 675, 195, QStringLiteral("Monitor"));
+    cbx_freq_sync = casilla(fr_vga, "cbx_freq_sync", 60, 480, 1815, 195, QString());
+    cbx_alwayssynced = casilla(fr_vga, "cbx_alwayssynced", 60, 660, 1815, 195, QString());
+    cbx_triplebuffer = casilla(fr_vga, "cbx_triplebuffer", 60, 840, 1815, 195, QString());
+    st_txtmonitor = etiqueta(fr_vga, "st_txtmonitor", 60, 1080, 675, 195);
     ddlb_monitor = lista(fr_vga, "ddlb_monitor", 660, 1020, 1245, 315);
-    cbx_waitinterlace = casilla(fr_vga, "cbx_waitinterlace", 60, 1320, 1815, 195,
-                                QStringLiteral("Espera interlace"));
+    cbx_waitinterlace = casilla(fr_vga, "cbx_waitinterlace", 60, 1320, 1815, 195, QString());
 
-    fr_videootros = marco("fr_videootros", 2070, 630, 1815, 2445, QStringLiteral("Visualización"));
-    cbx_vis_noscanlines = casilla(fr_videootros, "cbx_vis_noscanlines", 60, 240, 1665, 195,
-                                  QStringLiteral("Sin líneas de scan"));
-    cbx_vis_lin = casilla(fr_videootros, "cbx_vis_lin", 60, 480, 1245, 195,
-                          QStringLiteral("Subir lineas"));
+    fr_videootros = marco("fr_videootros", 2070, 630, 1815, 2445, QString());
+    cbx_vis_noscanlines = casilla(fr_videootros, "cbx_vis_noscanlines", 60, 240, 1665, 195, QString());
+    cbx_vis_lin = casilla(fr_videootros, "cbx_vis_lin", 60, 480, 1245, 195, QString());
     sle_vis_lin = texto(fr_videootros, "sle_vis_lin", 1320, 420, 435, 285);
-    cbx_vis_nodob = casilla(fr_videootros, "cbx_vis_nodob", 60, 720, 1605, 195,
-                            QStringLiteral("No pixels dobles"));
-    cbx_vis_ror = casilla(fr_videootros, "cbx_vis_ror", 60, 960, 1635, 195,
-                          QStringLiteral("Rotar 90' derecha"));
-    cbx_vis_rol = casilla(fr_videootros, "cbx_vis_rol", 60, 1200, 1665, 195,
-                          QStringLiteral("Rotar 90' izquierda"));
-    cbx_vis_flipx = casilla(fr_videootros, "cbx_vis_flipx", 60, 1440, 1605, 195,
-                            QStringLiteral("Espejo horizontal"));
-    cbx_vis_flipy = casilla(fr_videootros, "cbx_vis_flipy", 60, 1680, 1605, 195,
-                            QStringLiteral("Espejo vertical"));
-    cbx_vis_norotate = casilla(fr_videootros, "cbx_vis_norotate", 60, 1920, 1185, 225,
-                               QStringLiteral("No rotar"));
-    cbx_stretch = casilla(fr_videootros, "cbx_stretch", 60, 2160, 1665, 225,
-                          QStringLiteral("No comprimir"));
+    cbx_vis_nodob = casilla(fr_videootros, "cbx_vis_nodob", 60, 720, 1605, 195, QString());
+    cbx_vis_ror = casilla(fr_videootros, "cbx_vis_ror", 60, 960, 1635, 195, QString());
+    cbx_vis_rol = casilla(fr_videootros, "cbx_vis_rol", 60, 1200, 1665, 195, QString());
+    cbx_vis_flipx = casilla(fr_videootros, "cbx_vis_flipx", 60, 1440, 1605, 195, QString());
+    cbx_vis_flipy = casilla(fr_videootros, "cbx_vis_flipy", 60, 1680, 1605, 195, QString());
+    cbx_vis_norotate = casilla(fr_videootros, "cbx_vis_norotate", 60, 1920, 1185, 225, QString());
+    cbx_stretch = casilla(fr_videootros, "cbx_stretch", 60, 2160, 1665, 225, QString());
     Command4 = botonTodos(fr_videootros, "Command4", 1440, 2100);
 
-    fr_segs = marco("fr_segs", 2070, 3330, 1815, 615, QStringLiteral("Frames por segundo"));
+    fr_segs = marco("fr_segs", 2070, 3330, 1815, 615, QString());
     ddlb_fps = lista(fr_segs, "ddlb_fps", 60, 240, 1365, 315);
     Command5 = botonTodos(fr_segs, "Command5", 1440, 240);
 
-    fr_sonido = marco("fr_sonido", 3930, 600, 2235, 1875, QStringLiteral("Sonido"));
-    cbx_sound = casilla(fr_sonido, "cbx_sound", 120, 240, 1095, 195, QStringLiteral("Activar"));
+    fr_sonido = marco("fr_sonido", 3930, 600, 2235, 1875, QString());
+    cbx_sound = casilla(fr_sonido, "cbx_sound", 120, 240, 1095, 195, QString());
     Command6 = botonTodos(fr_sonido, "Command6", 1860, 150);
     ddlb_sound = lista(fr_sonido, "ddlb_sound", 120, 480, 2055, 315);
-    cbx_ym3218 = casilla(fr_sonido, "cbx_ym3218", 120, 840, 1155, 195, QStringLiteral("YM3218"));
-    cbx_stereo = casilla(fr_sonido, "cbx_stereo", 1380, 840, 735, 195, QStringLiteral("Mono"));
-    st_khz = etiqueta(fr_sonido, "st_khz", 60, 1140, 375, 225, QStringLiteral("KHz"));
+    cbx_ym3218 = casilla(fr_sonido, "cbx_ym3218", 120, 840, 1155, 195, QString());
+    cbx_stereo = casilla(fr_sonido, "cbx_stereo", 1380, 840, 735, 195, QString());
+    st_khz = etiqueta(fr_sonido, "st_khz", 60, 1140, 375, 225);
     ddlb_sfreq = lista(fr_sonido, "ddlb_sfreq", 420, 1080, 855, 315);
-    ddlb_sfreq->addItems({QStringLiteral("44100"), QStringLiteral("22050"), QStringLiteral("11025")});
     ddlb_sbits = lista(fr_sonido, "ddlb_sbits", 1320, 1080, 855, 315);
-    ddlb_sbits->addItems({QStringLiteral("8 bits"), QStringLiteral("16 bits")});
-    st_txtvolume = etiqueta(fr_sonido, "st_txtvolume", 60, 1380, 825, 165, QStringLiteral("Volumen"));
+    st_txtvolume = etiqueta(fr_sonido, "st_txtvolume", 60, 1380, 825, 165);
     st_volume = etiqueta(fr_sonido, "st_volume", 1440, 1380, 705, 165, QString(), derecha);
     hsc_volume = barra(fr_sonido, "hsc_volume", 60, 1560, 2115, 225, -32, 0, 10);
 
-    fr_controles = marco("fr_controles", 3930, 3330, 2235, 825, QStringLiteral("Controles"));
-    st_txtjoy = etiqueta(fr_controles, "st_txtjoy", 120, 240, 615, 195, QStringLiteral("Joystick"));
+    fr_controles = marco("fr_controles", 3930, 3330, 2235, 825, QString());
+    st_txtjoy = etiqueta(fr_controles, "st_txtjoy", 120, 240, 615, 195);
     ddlb_joy = lista(fr_controles, "ddlb_joy", 780, 180, 1425, 315);
-    cbx_raton = casilla(fr_controles, "cbx_raton", 60, 540, 1815, 195,
-                        QStringLiteral("Deshablilitar ratón"));
+    cbx_raton = casilla(fr_controles, "cbx_raton", 60, 540, 1815, 195, QString());
     Command7 = botonTodos(fr_controles, "Command7", 1860, 540);
 
     // The game list and its drop-downs, on the right.
@@ -258,21 +247,21 @@ void w_mame::construye()
     st_ngames = etiqueta(this, "st_ngames", 8160, 3840, 525, 195, QString(), derecha);
 
     // Commands at the foot.
-    cb_info2 = boton(this, "cb_info2", 6240, 4080, 675, 285, QStringLiteral("F9 Info"));
-    cb_grupo = boton(this, "cb_grupo", 6930, 4080, 1845, 285, QStringLiteral("F11 Asignar a grupo"));
-    cb_jugar = boton(this, "cb_jugar", 6240, 4350, 2535, 405, QStringLiteral("Jugar"));
+    cb_info2 = boton(this, "cb_info2", 6240, 4080, 675, 285, QString());
+    cb_grupo = boton(this, "cb_grupo", 6930, 4080, 1845, 285, QString());
+    cb_jugar = boton(this, "cb_jugar", 6240, 4350, 2535, 405, QString());
     cb_jugar->setDefault(true);
-    cb_info = boton(this, "cb_info", 6240, 4770, 1245, 345, QStringLiteral("Acerca de"));
-    cb_prefs = boton(this, "cb_prefs", 7500, 4770, 1275, 345, QStringLiteral("F10 Config"));
-    cb_salir = boton(this, "cb_salir", 7500, 5160, 1275, 285, QStringLiteral("Salir"));
-    cbx_cheat = casilla(this, "cbx_cheat", 2160, 3960, 1425, 195, QStringLiteral("Cheat mode"));
+    cb_info = boton(this, "cb_info", 6240, 4770, 1245, 345, QString());
+    cb_prefs = boton(this, "cb_prefs", 7500, 4770, 1275, 345, QString());
+    cb_salir = boton(this, "cb_salir", 7500, 5160, 1275, 285, QString());
+    cbx_cheat = casilla(this, "cbx_cheat", 2160, 3960, 1425, 195, QString());
     Command8 = botonTodos(this, "Command8", 3510, 3960);
     sle_info = new QPlainTextEdit(this);
     ubica(sle_info, "sle_info", 2070, 4200, 4095, 825);
     st_info = etiqueta(this, "st_info", 2100, 5040, 4125, 375, QString(),
                        Qt::AlignLeft | Qt::AlignTop);
     st_info->setWordWrap(true);
-    cb_refresh = boton(this, "cb_refresh", 0, 5160, 1995, 315, QStringLiteral("Refrescar ROMS"));
+    cb_refresh = boton(this, "cb_refresh", 0, 5160, 1995, 315, QString());
     sle_parametros = texto(this, "sle_parametros", 0, 5520, 8775, 225);
     sle_parametros->setFrame(false);
     sle_parametros->setFont(fuenteSans(6));
@@ -281,6 +270,31 @@ void w_mame::construye()
         p.setColor(QPalette::Base, p.color(QPalette::Window));
         sle_parametros->setPalette(p);
     }
+}
+
+void w_mame::ponTextosDeDiseno()
+{
+    // The window is designed in Spanish; texts that read the same in every
+    // language are set once here.
+    auto pon = [this](const QString &control, const QString &texto) {
+        QObject *o = findChild<QObject *>(control);
+        if (auto *b = qobject_cast<QAbstractButton *>(o))
+            b->setText(texto);
+        else if (auto *l = qobject_cast<QLabel *>(o))
+            l->setText(texto);
+        else if (auto *g = qobject_cast<QGroupBox *>(o))
+            g->setTitle(texto);
+    };
+    for (const auto &c : LanguageTables::captions(1))
+        pon(c.first, c.second);
+    for (const auto &c : LanguageTables::captionsFijas())
+        pon(c.first, c.second);
+    // Where the design's own text differs from the Spanish table.
+    cb_grupo->setText(QStringLiteral("F11 Asignar a grupo"));
+    cb_refresh->setText(QStringLiteral("Refrescar ROMS"));
+    cbx_cheat->setText(QStringLiteral("Cheat mode"));
+    ddlb_sbits->addItems(LanguageTables::listaSbits());
+    ddlb_sfreq->addItems(LanguageTables::listaSfreq());
 }
 
 void w_mame::conecta()
@@ -323,13 +337,163 @@ void w_mame::conecta()
     for (int k = 0; k < 8; ++k)
         connect(todos[k], &QPushButton::clicked, this, [this, k] { FijarATodos(-(k + 2)); });
     connect(cb_setall, &QPushButton::clicked, this, [this] { setAllClick(); });
+
+    // The panel's own reactions (mutual exclusions, value labels, enabling).
+    for (QCheckBox *c : {cbx_vis_ror, cbx_vis_rol, cbx_vis_flipx, cbx_vis_flipy, cbx_vis_lin,
+                         cbx_res_vector, cbx_sound})
+        connect(c, &QCheckBox::toggled, this, [this, c] { reaccionPanel(c->objectName()); });
+    for (QComboBox *c : {ddlb_res, ddlb_sound, ddlb_monitor})
+        connect(c, &QComboBox::currentIndexChanged, this,
+                [this, c] { reaccionPanel(c->objectName()); });
+    for (QScrollBar *b : {hsc_beam, hsc_flicker, hsc_volume})
+        connect(b, &QScrollBar::valueChanged, this, [this, b] { reaccionPanel(b->objectName()); });
+}
+
+void w_mame::reaccionPanel(const QString &control)
+{
+    leePanel();
+    const OptionsPanel::Reaccion r = OptionsPanel::reacciona(m_panel, control);
+    escribePanel();
+    if (r.rehabilitar)
+        HabilitaOpciones();
+    if (r.focoVisLin && isVisible())
+        sle_vis_lin->setFocus(Qt::OtherFocusReason);
+}
+
+void w_mame::escribePanel()
+{
+    const PanelValues &p = m_panel;
+    // The reactions were applied to the values already: no notifications.
+    const QList<QWidget *> controles = findChildren<QWidget *>();
+    std::vector<QSignalBlocker> bloqueos;
+    bloqueos.reserve(size_t(controles.size()));
+    for (QWidget *w : controles)
+        bloqueos.emplace_back(w);
+    st_sNombre->setText(p.st_sNombre);
+    st_sIdent->setText(p.st_sIdent);
+    st_clon->setText(p.st_clon);
+    st_sGrupo->setText(p.st_sGrupo);
+    st_idGrupo->setText(p.st_idGrupo);
+    st_vecesjugadas->setText(p.st_vecesjugadas);
+    if (sle_info->toPlainText() != p.sle_info)
+        sle_info->setPlainText(p.sle_info);
+    ddlb_vesa->setCurrentIndex(p.ddlb_vesa);
+    cbx_tweak->setChecked(p.cbx_tweak);
+    ddlb_res->setCurrentIndex(p.ddlb_res);
+    sle_res_x->setText(p.sle_res_x);
+    sle_res_y->setText(p.sle_res_y);
+    cbx_8bit->setChecked(p.cbx_8bit);
+    cbx_res_vector->setChecked(p.cbx_res_vector);
+    hsc_beam->setValue(p.hsc_beam);
+    hsc_flicker->setValue(p.hsc_flicker);
+    st_vBeam->setText(p.st_vBeam);
+    st_vflicker->setText(p.st_vflicker);
+    cbx_translucency->setChecked(p.cbx_translucency);
+    ddlb_freq->setCurrentIndex(p.ddlb_freq);
+    cbx_freq_sync->setChecked(p.cbx_freq_sync);
+    cbx_alwayssynced->setChecked(p.cbx_alwayssynced);
+    cbx_triplebuffer->setChecked(p.cbx_triplebuffer);
+    cbx_waitinterlace->setChecked(p.cbx_waitinterlace);
+    ddlb_monitor->setCurrentIndex(p.ddlb_monitor);
+    cbx_vis_noscanlines->setChecked(p.cbx_vis_noscanlines);
+    cbx_vis_lin->setChecked(p.cbx_vis_lin);
+    sle_vis_lin->setText(p.sle_vis_lin);
+    cbx_vis_nodob->setChecked(p.cbx_vis_nodob);
+    cbx_vis_ror->setChecked(p.cbx_vis_ror);
+    cbx_vis_rol->setChecked(p.cbx_vis_rol);
+    cbx_vis_flipx->setChecked(p.cbx_vis_flipx);
+    cbx_vis_flipy->setChecked(p.cbx_vis_flipy);
+    cbx_vis_norotate->setChecked(p.cbx_vis_norotate);
+    cbx_stretch->setChecked(p.cbx_stretch);
+    ddlb_fps->setCurrentIndex(p.ddlb_fps);
+    cbx_sound->setChecked(p.cbx_sound);
+    ddlb_sound->setCurrentIndex(p.ddlb_sound);
+    cbx_ym3218->setChecked(p.cbx_ym3218);
+    ddlb_sfreq->setCurrentIndex(p.ddlb_sfreq);
+    ddlb_sbits->setCurrentIndex(p.ddlb_sbits);
+    cbx_stereo->setChecked(p.cbx_stereo);
+    hsc_volume->setValue(p.hsc_volume);
+    st_volume->setText(p.st_volume);
+    ddlb_joy->setCurrentIndex(p.ddlb_joy);
+    cbx_raton->setChecked(p.cbx_raton);
+    cbx_cheat->setChecked(p.cbx_cheat);
+}
+
+void w_mame::leePanel()
+{
+    PanelValues &p = m_panel;
+    p.st_sNombre = st_sNombre->text();
+    p.st_sIdent = st_sIdent->text();
+    p.st_clon = st_clon->text();
+    p.st_sGrupo = st_sGrupo->text();
+    p.st_idGrupo = st_idGrupo->text();
+    p.st_vecesjugadas = st_vecesjugadas->text();
+    p.sle_info = sle_info->toPlainText();
+    p.ddlb_vesa = ddlb_vesa->currentIndex();
+    p.cbx_tweak = cbx_tweak->isChecked();
+    p.ddlb_res = ddlb_res->currentIndex();
+    p.sle_res_x = sle_res_x->text();
+    p.sle_res_y = sle_res_y->text();
+    p.cbx_8bit = cbx_8bit->isChecked();
+    p.cbx_res_vector = cbx_res_vector->isChecked();
+    p.hsc_beam = hsc_beam->value();
+    p.hsc_flicker = hsc_flicker->value();
+    p.st_vBeam = st_vBeam->text();
+    p.st_vflicker = st_vflicker->text();
+    p.cbx_translucency = cbx_translucency->isChecked();
+    p.ddlb_freq = ddlb_freq->currentIndex();
+    p.cbx_freq_sync = cbx_freq_sync->isChecked();
+    p.cbx_alwayssynced = cbx_alwayssynced->isChecked();
+    p.cbx_triplebuffer = cbx_triplebuffer->isChecked();
+    p.cbx_waitinterlace = cbx_waitinterlace->isChecked();
+    p.ddlb_monitor = ddlb_monitor->currentIndex();
+    p.cbx_vis_noscanlines = cbx_vis_noscanlines->isChecked();
+    p.cbx_vis_lin = cbx_vis_lin->isChecked();
+    p.sle_vis_lin = sle_vis_lin->text();
+    p.cbx_vis_nodob = cbx_vis_nodob->isChecked();
+    p.cbx_vis_ror = cbx_vis_ror->isChecked();
+    p.cbx_vis_rol = cbx_vis_rol->isChecked();
+    p.cbx_vis_flipx = cbx_vis_flipx->isChecked();
+    p.cbx_vis_flipy = cbx_vis_flipy->isChecked();
+    p.cbx_vis_norotate = cbx_vis_norotate->isChecked();
+    p.cbx_stretch = cbx_stretch->isChecked();
+    p.ddlb_fps = ddlb_fps->currentIndex();
+    p.cbx_sound = cbx_sound->isChecked();
+    p.ddlb_sound = ddlb_sound->currentIndex();
+    p.cbx_ym3218 = cbx_ym3218->isChecked();
+    p.ddlb_sfreq = ddlb_sfreq->currentIndex();
+    p.ddlb_sbits = ddlb_sbits->currentIndex();
+    p.cbx_stereo = cbx_stereo->isChecked();
+    p.hsc_volume = hsc_volume->value();
+    p.st_volume = st_volume->text();
+    p.ddlb_joy = ddlb_joy->currentIndex();
+    p.cbx_raton = cbx_raton->isChecked();
+    p.cbx_cheat = cbx_cheat->isChecked();
+}
+
+void w_mame::HabilitaOpciones()
+{
+    leePanel();
+    const PanelEnabling e = OptionsPanel::HabilitaOpciones(m_panel);
+    for (const PanelEnabling::Estado &c : e.controles()) {
+        if (auto *w = findChild<QWidget *>(c.control)) {
+            w->setVisible(c.visible);
+            w->setEnabled(c.habilitado);
+        }
+    }
+}
+
+void w_mame::PonVecesJugadas(qint32 n)
+{
+    OptionsPanel::PonVecesJugadas(m_st, n, m_panel);
+    st_vecesjugadas->setText(m_panel.st_vecesjugadas);
 }
 
 void w_mame::setAllClick()
 {
-    cb_setall->setText(QStringLiteral("?"));
+    cb_setall->setText(LanguageTables::captionPreguntando());
     FijarATodos(-1);
-    cb_setall->setText(QStringLiteral("SET ALL"));
+    cb_setall->setText(LanguageTables::captionSetAll());
 }
 
 // ---------------------------------------------------------------- list
@@ -495,16 +659,24 @@ void w_mame::MuestraOpciones(qint32 n)
         ganchos.muestraOpciones(n);
         return;
     }
-    if (n < 1 || n > GameCatalogue::kMaxJuegos)
+    if (!OptionsPanel::MuestraOpciones(m_st, n, m_panel))
         return;
-    st_sNombre->setText(m_st.juegos[n].sNombre);
-    st_sIdent->setText(m_st.juegos[n].sIdent);
+    escribePanel();
+    HabilitaOpciones();
 }
 
 void w_mame::GuardaOpciones(qint32 a)
 {
-    if (ganchos.guardaOpciones)
+    if (ganchos.guardaOpciones) {
         ganchos.guardaOpciones(a);
+        return;
+    }
+    if (a == 0)
+        return;
+    leePanel();
+    OptionsPanel::GuardaOpciones(m_st, a, m_panel);
+    // Storing may clear a rotate or mirror box that clashed with its pair.
+    escribePanel();
 }
 
 void w_mame::mame_GeneraParametros(qint32 n)
@@ -515,14 +687,57 @@ void w_mame::mame_GeneraParametros(qint32 n)
 
 void w_mame::PonIdioma(int iLenguaje)
 {
-    if (ganchos.ponIdioma)
+    if (ganchos.ponIdioma) {
         ganchos.ponIdioma(iLenguaje);
+        return;
+    }
+    const LanguageTables::Textos t = LanguageTables::PonIdioma(iLenguaje, m_st.emu());
+    for (const auto &c : t.captions) {
+        QObject *o = findChild<QObject *>(c.first);
+        if (auto *b = qobject_cast<QAbstractButton *>(o))
+            b->setText(c.second);
+        else if (auto *l = qobject_cast<QLabel *>(o))
+            l->setText(c.second);
+        else if (auto *g = qobject_cast<QGroupBox *>(o))
+            g->setTitle(c.second);
+    }
+    // The first application fills the lists; later ones re-word the entries
+    // in place and keep what each list shows. Neither is a user's choice.
+    auto ponEntradas = [](QComboBox *c, const QStringList &entradas) {
+        const QSignalBlocker bloqueo(c);
+        const int actual = c->currentIndex();
+        for (int k = 0; k < entradas.size(); ++k) {
+            if (k < c->count())
+                c->setItemText(k, entradas.at(k));
+            else
+                c->addItem(entradas.at(k));
+        }
+        c->setCurrentIndex(actual);
+    };
+    if (t.ddlb_res)
+        ponEntradas(ddlb_res, *t.ddlb_res);
+    if (t.ddlb_modovis)
+        ponEntradas(ddlb_modovis, *t.ddlb_modovis);
+    ponEntradas(ddlb_vesa, t.ddlb_vesa);
+    ponEntradas(ddlb_freq, t.ddlb_freq);
+    ponEntradas(ddlb_fps, t.ddlb_fps);
+    ponEntradas(ddlb_monitor, t.ddlb_monitor);
+    ponEntradas(ddlb_sound, t.ddlb_sound);
+    ponEntradas(ddlb_joy, t.ddlb_joy);
+    if (t.st_info)
+        PonInfo(*t.st_info);
 }
 
 void w_mame::FijarATodos(qint32 a)
 {
-    if (ganchos.fijarATodos)
+    if (ganchos.fijarATodos) {
         ganchos.fijarATodos(a);
+        return;
+    }
+    leePanel();
+    ApplyToAll::FijarATodos(m_st, m_msg, a, m_panel);
+    escribePanel();
+    lb_juegos->setFocus(Qt::OtherFocusReason);
 }
 
 void w_mame::do_jugar()
@@ -545,10 +760,8 @@ void w_mame::refrescar_roms()
 
 void w_mame::PonInfo(const QString &texto)
 {
-    if (texto == m_sInfo)
-        return;
-    st_info->setText(texto);
-    m_sInfo = texto;
+    if (m_info.PonInfo(texto))
+        st_info->setText(texto);
 }
 
 // ---------------------------------------------------------------- snapshot window

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "InfoLine.h"
+#include "PanelValues.h"
+
 #include <QHash>
 #include <QPointer>
 #include <QString>
@@ -29,8 +32,10 @@ class w_mame : public QWidget
 {
     Q_OBJECT
 public:
-    // What the window calls in other parts. An empty hook does nothing
-    // (MuestraOpciones then shows only the game's names).
+    // What the window calls in other parts. A hook that is set replaces the
+    // window's own handling (the options panel, the language tables and the
+    // "ALL" buttons are handled here); an empty hook of a command that the
+    // window does not carry out itself (play, exit, dialogs...) does nothing.
     struct Ganchos {
         std::function<void(qint32)> muestraOpciones;  // show game n in the panel
         std::function<void(qint32)> guardaOpciones;   // store the panel (see GuardaOpciones)
@@ -82,9 +87,20 @@ public:
     void do_jugar();
     void do_asignarAGrupo();
     void refrescar_roms();
-    // The count line at the foot: written only when it changed.
+    // The count line at the foot: written only when it changed. At start-up
+    // the memory is reset ("E") and the empty text written.
     void PonInfo(const QString &texto);
-    void ponCacheInfo(const QString &texto) { m_sInfo = texto; }
+    InfoLine &infoLine() { return m_info; }
+
+    // The options panel's values, as last shown or stored.
+    PanelValues &panel() { return m_panel; }
+    // Copies between the panel's controls and panel() (no notifications).
+    void escribePanel();
+    void leePanel();
+    // Shows, hides, enables and disables the dependent controls.
+    void HabilitaOpciones();
+    // The play count of game n in the current language.
+    void PonVecesJugadas(qint32 n);
 
     // The snapshot window. CargaImagen creates it when it does not exist
     // (at start, or after the user closed it); imagen() may be null.
@@ -177,6 +193,7 @@ protected:
 
 private:
     void construye();
+    void ponTextosDeDiseno();
     void conecta();
     // The window's KeyDown, before the focused control; true when the key
     // is used up.
@@ -188,12 +205,14 @@ private:
     bool imagenActiva() const;
     void imagenAlFrente();
     void setAllClick();
+    void reaccionPanel(const QString &control);
 
     AppState &m_st;
     SettingsStore &m_settings;
     Messenger &m_msg;
     QPointer<w_imagen> m_imagen;
     QHash<qint32, int> m_filaDe; // catalogue index -> list row, of the last fill
-    QString m_sInfo;
+    InfoLine m_info;
+    PanelValues m_panel;
     double m_dpiX = 96, m_dpiY = 96;
 };
