@@ -1,6 +1,7 @@
 #include "w_mame.h"
 
 #include "AppState.h"
+#include "FrameBox.h"
 #include "ApplyToAll.h"
 #include "LanguageTables.h"
 #include "OptionsPanel.h"
@@ -136,7 +137,7 @@ void w_mame::construye()
         return b;
     };
     auto marco = [&](const char *nombre, double l, double t, double an, double al, const QString &titulo) {
-        auto *g = new QGroupBox(titulo, this);
+        auto *g = new FrameBox(titulo, this);
         ubica(g, nombre, l, t, an, al);
         return g;
     };
@@ -769,8 +770,14 @@ void w_mame::PonInfo(const QString &texto)
 w_imagen *w_mame::CargaImagen()
 {
     if (!m_imagen) {
+        // Beside the main window until the user puts it somewhere.
+        QString guardado;
+        const bool colocada =
+            m_settings.LeeDato(QStringLiteral("Windows"), QStringLiteral("w_imagen_y"), guardado) == 1;
         m_imagen = new w_imagen(m_st, m_settings, this);
         m_imagen->setDestinoFoco(lb_juegos);
+        if (!colocada)
+            m_imagen->move(frameGeometry().right() + 8, frameGeometry().top());
     }
     return m_imagen;
 }
