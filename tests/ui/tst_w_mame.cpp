@@ -62,6 +62,9 @@ private Q_SLOTS:
     void botonesYEtiquetas();
     void ajustesFueraDeRango_data();
     void ajustesFueraDeRango();
+    void panelGrupoPierdeModoGuarda();
+    void idiomaConservaLasSelecciones();
+    void reaccionesYBotonesTodos();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -502,6 +505,100 @@ void tst_w_mame::ajustesFueraDeRango()
     m_w->lb_juegos->setCurrentRow(m_w->lb_juegos->count() - 1);
     QCOMPARE(m_st->lJuegoActual,
              GameListLines::indiceDeLinea(m_w->lb_juegos->currentItem()->text()));
+}
+
+// The window's own handling of the panel, the language and the "ALL" buttons
+// (no hooks set).
+void tst_w_mame::panelGrupoPierdeModoGuarda()
+{
+    m_w->ganchos = w_mame::Ganchos{};
+    m_w->PonIdioma(0);
+    m_w->LlenaGrupos();
+    m_w->LlenaListaJuegos();
+    m_w->SeleccionaGrupo(0);
+    m_w->SeleccionaJuego(1);
+    QCOMPARE(m_w->st_sNombre->text(), QStringLiteral("Pac-Man"));
+    QCOMPARE(m_w->st_idGrupo->text(), QStringLiteral(" 1"));
+
+    // Changed in the panel, then the group changes: the stored value comes back.
+    m_w->cbx_cheat->setChecked(true);
+    m_w->SeleccionaGrupo(1);
+    QVERIFY(!m_w->cbx_cheat->isChecked());
+    QCOMPARE(m_st->juegos[1].iCheat, qint16(0));
+
+    // The same change followed by a change of view mode is stored first.
+    m_w->cbx_cheat->setChecked(true);
+    m_w->ddlb_modovis->setCurrentIndex(4);
+    QVERIFY(m_w->cbx_cheat->isChecked());
+    QCOMPARE(m_st->juegos[1].iCheat, qint16(1));
+
+    // Switching games stores the panel into the game left.
+    m_w->sle_info->setPlainText(QStringLiteral("notes"));
+    const QList<QListWidgetItem *> zaxxon = m_w->lb_juegos->findItems("Zaxxon", Qt::MatchStartsWith);
+    QCOMPARE(zaxxon.size(), 1);
+    m_w->lb_juegos->setCurrentItem(zaxxon.first());
+    QCOMPARE(m_st->lJuegoActual, 3);
+    QCOMPARE(m_st->juegos[1].sInfo, QStringLiteral("notes"));
+    QCOMPARE(m_w->sle_info->toPlainText(), QString());
+    QCOMPARE(m_w->st_sNombre->text(), QStringLiteral("Zaxxon"));
+}
+
+void tst_w_mame::idiomaConservaLasSelecciones()
+{
+    m_w->ganchos = w_mame::Ganchos{};
+    {
+        const QSignalBlocker b(m_w->ddlb_modovis);
+        m_w->ddlb_modovis->clear();
+    }
+    m_w->PonIdioma(1);
+    QCOMPARE(m_w->ddlb_modovis->count(), 5);
+    QCOMPARE(m_w->ddlb_modovis->itemText(4), QStringLiteral("Todos"));
+    QCOMPARE(m_w->cb_jugar->text(), QStringLiteral("Jugar"));
+    QCOMPARE(m_w->ddlb_joy->count(), 21);
+    m_st->iOcupado = -1;
+    m_w->ddlb_modovis->setCurrentIndex(2);
+    m_w->ddlb_res->setCurrentIndex(8);
+    m_st->iOcupado = 0;
+    m_w->PonIdioma(0);
+    QCOMPARE(m_w->ddlb_modovis->currentIndex(), 2);
+    QCOMPARE(m_w->ddlb_modovis->currentText(), QStringLiteral("Alternate dir. games"));
+    QCOMPARE(m_w->ddlb_res->currentText(), QStringLiteral("Other..."));
+    QCOMPARE(m_w->fr_vga->title(), QStringLiteral("More"));
+    QCOMPARE(m_w->cb_info2->text(), QStringLiteral("F9 Info"));
+    QCOMPARE(m_w->st_info->text(),
+             QStringLiteral(" 4 ROMS found in your system (of 6) [ 0 ZIP files with no-clone name]"));
+    QCOMPARE(m_st->lVisualizarLista, 0); // re-wording is no choice of the user's
+    // An unknown language leaves the texts alone.
+    m_w->PonIdioma(5);
+    QCOMPARE(m_w->cb_jugar->text(), QStringLiteral("Play"));
+}
+
+void tst_w_mame::reaccionesYBotonesTodos()
+{
+    m_w->ganchos = w_mame::Ganchos{};
+    m_w->PonIdioma(0);
+    m_w->MuestraOpciones(2);
+    m_w->cbx_vis_ror->setChecked(true);
+    m_w->cbx_vis_rol->setChecked(true);
+    QVERIFY(!m_w->cbx_vis_ror->isChecked());
+    m_w->cbx_res_vector->setChecked(true);
+    QVERIFY(!m_w->hsc_beam->isHidden());
+    m_w->hsc_beam->setValue(150);
+    QCOMPARE(m_w->st_vBeam->text(), QStringLiteral(" 1.5"));
+    m_w->cbx_res_vector->setChecked(false);
+    QVERIFY(m_w->hsc_beam->isHidden());
+
+    m_w->cbx_cheat->setChecked(true);
+    m_msg->respuestas = {Messenger::Respuesta::No, Messenger::Respuesta::Yes};
+    m_w->Command8->click();
+    QCOMPARE(m_st->juegos[5].iCheat, qint16(0));
+    m_w->cb_setall->click();
+    QCOMPARE(m_msg->mensajes.size(), 2);
+    QCOMPARE(m_msg->mensajes.last().titulo, QStringLiteral("Fix all settings"));
+    for (int i = 1; i <= 6; ++i)
+        QCOMPARE(m_st->juegos[i].iCheat, qint16(1));
+    QCOMPARE(m_st->juegos[4].iRol, qint16(1));
+    QCOMPARE(m_w->cb_setall->text(), QStringLiteral("SET ALL"));
 }
 
 QTEST_MAIN(tst_w_mame)

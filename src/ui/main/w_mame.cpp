@@ -313,7 +313,7 @@ void w_mame::conecta()
     connect(cb_refresh, &QPushButton::clicked, this, [this] { refrescar_roms(); });
     connect(cb_info, &QPushButton::clicked, this, [this] {
         pasoImagen();
-        GuardaOpciones(m_st.lJuegoActual);
+        GuardaOpciones(qMax(0, m_st.lJuegoActual));
         if (ganchos.acercaDe)
             ganchos.acercaDe();
         lb_juegos->setFocus(Qt::OtherFocusReason);
@@ -562,7 +562,7 @@ void w_mame::lb_juegos_Click()
 
 void w_mame::ddlb_grupos_Click()
 {
-    if (m_st.iOcupado)
+    if (m_st.iOcupado || ddlb_grupos->currentIndex() < 0)
         return;
     m_st.lGrupoEnCurso = GameListLines::idDeEntrada(ddlb_grupos->currentText());
     LlenaListaJuegos();
@@ -571,10 +571,11 @@ void w_mame::ddlb_grupos_Click()
 
 void w_mame::ddlb_modovis_Click()
 {
-    if (m_st.iOcupado)
+    if (m_st.iOcupado || ddlb_modovis->currentIndex() < 0)
         return;
     m_st.iOcupado = -1;
-    GuardaOpciones(m_st.lJuegoActual);
+    // A negative index would mean "copy into every game": none is current.
+    GuardaOpciones(qMax(0, m_st.lJuegoActual));
     m_st.lVisualizarLista = ddlb_modovis->currentIndex();
     LlenaListaJuegos();
     SeleccionaJuego(m_st.lJuegoActual);
