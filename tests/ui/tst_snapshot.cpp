@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -45,6 +46,9 @@ private Q_SLOTS:
     void colocacionSoloDentroDeLaPantalla();
     void cerrarYVolverAMostrar();
     void teclaDevuelveElFoco();
+    void botonesNoMuestranLaVentanaOculta_data();
+    void botonesNoMuestranLaVentanaOculta();
+    void listaAlFrenteSinQuedarseEncima();
     void tituloPorIdioma();
 
 private:
@@ -243,6 +247,62 @@ void tst_snapshot::teclaDevuelveElFoco()
     w.MuestraImagen(1);
     QTest::keyClick(&w, Qt::Key_A);
     QCOMPARE(principal.focusWidget(), lista);
+}
+
+void tst_snapshot::botonesNoMuestranLaVentanaOculta_data()
+{
+    QTest::addColumn<int>("mostrar");
+    QTest::addColumn<int>("juego");
+    QTest::newRow("snapshots off") << 0 << 1;
+    QTest::newRow("game without a picture") << 1 << 6;
+}
+
+void tst_snapshot::botonesNoMuestranLaVentanaOculta()
+{
+    QFETCH(int, mostrar);
+    QFETCH(int, juego);
+    RecordingMessenger msg;
+    w_mame principal(m_st, *m_settings, msg);
+    principal.ganchos.acercaDe = [] {};
+    m_st.SiempreVisible = 1;
+    principal.CargaImagen()->MuestraImagen(1);
+    m_st.MostrarImagen = mostrar;
+    if (mostrar == 0)
+        principal.imagen()->hide();
+    principal.MuestraImagen(juego);
+    QVERIFY(principal.imagen()->isHidden());
+    principal.cb_info->click();
+    principal.cb_info2->click();
+    principal.cb_grupo->click();
+    QTest::mouseClick(principal.st_sNombre, Qt::LeftButton);
+    QVERIFY(principal.imagen()->isHidden());
+}
+
+void tst_snapshot::listaAlFrenteSinQuedarseEncima()
+{
+    RecordingMessenger msg;
+    w_mame principal(m_st, *m_settings, msg);
+    m_st.SiempreVisible = 1;
+    principal.CargaImagen();
+    principal.PonVisibleImage();
+    QVERIFY(principal.imagen()->encima());
+    principal.MuestraImagen(1);
+    // A click on a line brings the window to the front once, not on top.
+    m_st.juegos[1].sNombre = "Pac";
+    m_st.emu().lCantidad = 7;
+    principal.LlenaListaJuegos();
+    principal.lb_juegos->setCurrentItem(
+        principal.lb_juegos->findItems("Pac", Qt::MatchStartsWith).value(0));
+    QCOMPARE(m_st.lJuegoActual, 1);
+    QVERIFY(principal.imagen()->isVisible());
+    QVERIFY(!principal.imagen()->encima());
+    // With SiempreVisible off, the list leaves the stacking order alone.
+    principal.PonVisibleImageSegun(1);
+    m_st.SiempreVisible = 0;
+    principal.lb_juegos->setCurrentItem(
+        principal.lb_juegos->findItems("Game abc2", Qt::MatchContains).value(0));
+    QCOMPARE(m_st.lJuegoActual, 3);
+    QVERIFY(principal.imagen()->encima());
 }
 
 void tst_snapshot::tituloPorIdioma()
