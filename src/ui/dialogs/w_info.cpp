@@ -1,6 +1,7 @@
 #include "w_info.h"
 
 #include "AppState.h"
+#include "DialogResources.h"
 #include "DialogTexts.h"
 #include "WindowPlacement.h"
 
@@ -50,6 +51,7 @@ w_info::w_info(const AppState &st, QWidget *parent)
       m_st(st)
 {
     setObjectName(QStringLiteral("w_info"));
+    DialogResources::carga();
     setWindowTitle(QStringLiteral("The Tarvel Info"));
     setModal(true);
 

@@ -1,6 +1,7 @@
 #include "w_manejo.h"
 
 #include "AppState.h"
+#include "DialogResources.h"
 #include "DialogTexts.h"
 #include "Messenger.h"
 #include "PathHelpers.h"
@@ -43,6 +44,7 @@ w_manejo::w_manejo(AppState &st, SettingsStore &settings, Messenger &messenger, 
       m_st(st), m_settings(settings), m_messenger(messenger), m_grupos(st)
 {
     setObjectName(QStringLiteral("w_manejo"));
+    DialogResources::carga();
     setModal(true);
     construye();
     adjustSize();
