@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTreeWidget>
 #include <QtTest>
 
 namespace {
@@ -390,7 +391,7 @@ void tst_dialogs::dirselect()
         QCOMPARE(d.File1->item(0)->text(), QStringLiteral("pacman.zip"));
         d.show();
         // Highlighting is not opening.
-        d.Dir1->setCurrentRow(d.Dir1->count() - 1);
+        d.marcaLinea(d.lineas() - 1);
         d.cb_ok->click();
         QCOMPARE(m_st.sDirElegido, base + QStringLiteral("/roms"));
     }
@@ -404,9 +405,9 @@ void tst_dialogs::dirselect()
         QCOMPARE(msg.mensajes.size(), 1);
         QVERIFY(msg.mensajes[0].texto.contains(ausente));
         // Enter opens the highlighted directory first; Enter again is OK.
-        const int fila = d.Dir1->count() - 1;
-        QVERIFY(d.Dir1->item(fila)->text().trimmed() == QStringLiteral("roms"));
-        d.Dir1->setCurrentRow(fila);
+        const int fila = d.lineas() - 1;
+        QCOMPARE(d.linea(fila)->text(0), QStringLiteral("roms"));
+        d.marcaLinea(fila);
         QTest::keyClick(d.Dir1, Qt::Key_Return);
         QCOMPARE(d.directorioAbierto(), base + QStringLiteral("/roms"));
         QVERIFY(d.isVisible());
@@ -421,7 +422,7 @@ void tst_dialogs::dirselect()
         w_dirselect d(m_st, *m_settings, msg, nullptr, base, unidades);
         QCOMPARE(d.windowTitle(), QStringLiteral("Selección de directorio"));
         d.show();
-        d.abreLinea(d.Dir1->count() - 1);
+        d.abreLinea(d.lineas() - 1);
         m_st.sDirElegido = QStringLiteral("x");
         QTest::keyClick(d.Dir1, Qt::Key_Escape);
         QVERIFY(m_st.sDirElegido.isEmpty());

@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 w_dirselect::w_dirselect(AppState &st, SettingsStore &settings, Messenger &messenger, QWidget *parent,
                          const QString &inicial, const QStringList &unidades)
@@ -30,7 +32,13 @@ w_dirselect::w_dirselect(AppState &st, SettingsStore &settings, Messenger &messe
     Drive1 = new QComboBox(this);
     Drive1->setObjectName(QStringLiteral("Drive1"));
     Drive1->setGeometry(Twips::rect(this, 90, 90, 3000, 330));
-    Dir1 = new QListWidget(this);
+    Dir1 = new QTreeWidget(this);
+    Dir1->setHeaderHidden(true);
+    Dir1->setRootIsDecorated(false);
+    Dir1->setItemsExpandable(false);
+    // Every line is open or closed by its folder picture alone.
+    Dir1->setStyleSheet(QStringLiteral("QTreeView::branch { image: none; border-image: none; }"));
+    Dir1->setIndentation(Twips::x(this, 180));
     Dir1->setObjectName(QStringLiteral("Dir1"));
     Dir1->setGeometry(Twips::rect(this, 90, 480, 3000, 3900));
     File1 = new QListWidget(this);
@@ -54,8 +62,8 @@ w_dirselect::w_dirselect(AppState &st, SettingsStore &settings, Messenger &messe
         Drive1->addItem(style()->standardIcon(QStyle::SP_DriveHDIcon), u);
 
     connect(Drive1, &QComboBox::activated, this, &w_dirselect::eligeUnidad);
-    connect(Dir1, &QListWidget::itemDoubleClicked, this,
-            [this](QListWidgetItem *item) { abreLinea(Dir1->row(item)); });
+    connect(Dir1, &QTreeWidget::itemDoubleClicked, this,
+            [this](QTreeWidgetItem *item) { abreLinea(item->data(0, Qt::UserRole).toInt()); });
     Dir1->installEventFilter(this);
     connect(cb_ok, &QPushButton::clicked, this, [this] {
         m_st.sDirElegido = m_arbol.actual();
@@ -80,19 +88,30 @@ void w_dirselect::muestra()
     Dir1->clear();
     const QIcon abierta = style()->standardIcon(QStyle::SP_DirOpenIcon);
     const QIcon cerrada = style()->standardIcon(QStyle::SP_DirClosedIcon);
-    int filaActual = 0;
+    QTreeWidgetItem *padre = nullptr;
+    QTreeWidgetItem *abiertoItem = nullptr;
+    int fila = 0;
     for (const DirectoryTree::Linea &l : m_arbol.lineas()) {
         QString nombre = QFileInfo(l.ruta).fileName();
         if (nombre.isEmpty())
             nombre = l.ruta;
-        auto *item = new QListWidgetItem(l.abierto ? abierta : cerrada,
-                                         QString(l.nivel * 3, QLatin1Char(' ')) + nombre, Dir1);
-        item->setToolTip(l.ruta);
-        if (l.abierto)
-            filaActual = Dir1->count() - 1;
+        auto *item = padre ? new QTreeWidgetItem(padre) : new QTreeWidgetItem(Dir1);
+        item->setText(0, nombre);
+        item->setIcon(0, l.abierto ? abierta : cerrada);
+        item->setToolTip(0, l.ruta);
+        item->setData(0, Qt::UserRole, fila);
+        if (l.abierto) {
+            padre = item;
+            abiertoItem = item;
+            m_filaAbierta = fila;
+        }
+        ++fila;
     }
-    m_filaAbierta = filaActual;
-    Dir1->setCurrentRow(filaActual);
+    Dir1->expandAll();
+    if (abiertoItem) {
+        Dir1->setCurrentItem(abiertoItem);
+        Dir1->scrollToItem(abiertoItem);
+    }
     File1->clear();
     File1->addItems(m_arbol.archivos());
 }
@@ -129,14 +148,39 @@ void w_dirselect::abreLinea(int fila)
     abreOAvisa(lineas[static_cast<size_t>(fila)].ruta);
 }
 
+int w_dirselect::lineas() const
+{
+    return static_cast<int>(m_arbol.lineas().size());
+}
+
+QTreeWidgetItem *w_dirselect::linea(int fila) const
+{
+    for (QTreeWidgetItemIterator it(Dir1); *it; ++it)
+        if ((*it)->data(0, Qt::UserRole).toInt() == fila)
+            return *it;
+    return nullptr;
+}
+
+int w_dirselect::lineaActual() const
+{
+    const QTreeWidgetItem *item = Dir1->currentItem();
+    return item ? item->data(0, Qt::UserRole).toInt() : -1;
+}
+
+void w_dirselect::marcaLinea(int fila)
+{
+    if (QTreeWidgetItem *item = linea(fila))
+        Dir1->setCurrentItem(item);
+}
+
 bool w_dirselect::eventFilter(QObject *obj, QEvent *ev)
 {
     // Enter on a highlighted directory opens it; on the open one it is OK.
     if (obj == Dir1 && ev->type() == QEvent::KeyPress) {
         const int k = static_cast<QKeyEvent *>(ev)->key();
-        if ((k == Qt::Key_Return || k == Qt::Key_Enter) && Dir1->currentRow() >= 0 &&
-            Dir1->currentRow() != m_filaAbierta) {
-            abreLinea(Dir1->currentRow());
+        if ((k == Qt::Key_Return || k == Qt::Key_Enter) && lineaActual() >= 0 &&
+            lineaActual() != m_filaAbierta) {
+            abreLinea(lineaActual());
             return true;
         }
     }

@@ -9,6 +9,8 @@ class Messenger;
 class SettingsStore;
 class QComboBox;
 class QListWidget;
+class QTreeWidget;
+class QTreeWidgetItem;
 class QPushButton;
 
 // The directory picker. OK gives the directory open in the tree (an entry
@@ -26,11 +28,16 @@ public:
     QString directorioAbierto() const { return m_arbol.actual(); }
 
     // The drive list, the tree and the file list as the user drives them.
+    // Lines of the tree are counted from 0, top to bottom.
     void eligeUnidad(int indice);
     void abreLinea(int fila);
+    int lineas() const;
+    QTreeWidgetItem *linea(int fila) const;
+    int lineaActual() const;
+    void marcaLinea(int fila); // highlights without opening
 
     QComboBox *Drive1 = nullptr;
-    QListWidget *Dir1 = nullptr;
+    QTreeWidget *Dir1 = nullptr; // the chain down to the open directory, then its subdirectories
     QListWidget *File1 = nullptr;
     QPushButton *cb_ok = nullptr;
     QPushButton *cb_cancel = nullptr;
