@@ -38,6 +38,7 @@ class tst_groupediting : public QObject
 private Q_SLOTS:
     void copiaRecortada();
     void borraTercero();
+    void idsDesordenados();
     void borraPrimeroRehusado();
     void renombraYAgregaNoMuevenJuegos();
     void nombresLargosYVacios();
@@ -80,6 +81,23 @@ void tst_groupediting::borraTercero()
     QCOMPARE(st.lGrupoEnCurso, 2);
     QCOMPARE(st.NombreDeGrupo(st.juegos[4].idGrupo).trimmed(), QStringLiteral("Grupo 3"));
     QCOMPARE(st.grupos[5], tGrupo{});
+}
+
+void tst_groupediting::idsDesordenados()
+{
+    // A table read from a file may hold gaps; OK numbers it 0..n-1 and the
+    // games keep their groups.
+    AppState st;
+    preparaTabla(st, 3);
+    st.grupos[2].idGrupo = 5;
+    st.grupos[3].idGrupo = 1;
+    st.lGrupoEnCurso = 5;
+    GroupEditing(st).aplica(st);
+    QCOMPARE(st.grupos[2].idGrupo, 1);
+    QCOMPARE(st.grupos[3].idGrupo, 2);
+    // Games had 0..5: 1 -> 2, 5 -> 1, 2, 3 and 4 named no group and stay.
+    QCOMPARE(gruposDeJuegos(st), (QList<qint16>{0, 2, 2, 3, 4, 1}));
+    QCOMPARE(st.lGrupoEnCurso, 1);
 }
 
 void tst_groupediting::borraPrimeroRehusado()

@@ -57,6 +57,12 @@ w_grupos::w_grupos(AppState &st, SettingsStore &settings, QWidget *parent)
     lb_grupos->setFocus();
 }
 
+void w_grupos::elige(AppState &st, SettingsStore &settings, QWidget *parent)
+{
+    w_grupos picker(st, settings, parent);
+    picker.exec();
+}
+
 void w_grupos::do_ok()
 {
     m_st.lResultadoDialogo = -1;

@@ -17,6 +17,10 @@ class w_grupos : public QDialog
 public:
     w_grupos(AppState &st, SettingsStore &settings, QWidget *parent = nullptr);
 
+    // Shows a fresh picker modally; the answer is in lResultadoDialogo.
+    // Fits GroupAssignment::Vista::eligeGrupo.
+    static void elige(AppState &st, SettingsStore &settings, QWidget *parent);
+
     // Takes the selected entry as the answer and closes.
     void do_ok();
 
