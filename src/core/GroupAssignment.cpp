@@ -2,16 +2,10 @@
 
 #include "AppState.h"
 #include "Blanks.h"
+#include "Hooks.h"
 #include "NumberText.h"
 
 namespace {
-template <typename F, typename... A>
-void llama(const F &f, A... a)
-{
-    if (f)
-        f(a...);
-}
-
 qint32 ultimoJuego(const AppState &st)
 {
     return qBound(0, st.cantidad(), GameCatalogue::kMaxJuegos);
@@ -30,17 +24,17 @@ qint32 GroupAssignment::idDeEntrada(const QString &entrada)
 
 void GroupAssignment::do_asignarAGrupo(AppState &st, const Vista &v)
 {
-    llama(v.guardaOpciones, st.lJuegoActual);
+    llamaSiHay(v.guardaOpciones, st.lJuegoActual);
     st.lResultadoDialogo = -1;
-    llama(v.eligeGrupo);
+    llamaSiHay(v.eligeGrupo);
     if (st.lResultadoDialogo < 0)
         return;
     // Without a current game there is no record to change.
     if (st.lJuegoActual >= 1 && st.lJuegoActual <= GameCatalogue::kMaxJuegos)
         st.juegos[st.lJuegoActual].idGrupo = static_cast<qint16>(st.lResultadoDialogo);
-    llama(v.muestraOpciones, st.lJuegoActual);
-    llama(v.llenaListaJuegos);
-    llama(v.seleccionaJuego, st.lJuegoActual);
+    llamaSiHay(v.muestraOpciones, st.lJuegoActual);
+    llamaSiHay(v.llenaListaJuegos);
+    llamaSiHay(v.seleccionaJuego, st.lJuegoActual);
 }
 
 void GroupAssignment::Reset_AsignacionGrupos(AppState &st, const Vista &v)
@@ -49,9 +43,9 @@ void GroupAssignment::Reset_AsignacionGrupos(AppState &st, const Vista &v)
     for (qint32 i = 1; i <= n; ++i)
         st.juegos[i].idGrupo = 0;
     st.lGrupoEnCurso = 0;
-    llama(v.seleccionaGrupo, 0);
-    llama(v.llenaListaJuegos);
-    llama(v.muestraOpciones, st.lJuegoActual);
+    llamaSiHay(v.seleccionaGrupo, 0);
+    llamaSiHay(v.llenaListaJuegos);
+    llamaSiHay(v.muestraOpciones, st.lJuegoActual);
 }
 
 void GroupAssignment::Reset_VecesJugadas(AppState &st, const Vista &v)
@@ -59,5 +53,5 @@ void GroupAssignment::Reset_VecesJugadas(AppState &st, const Vista &v)
     const qint32 n = ultimoJuego(st);
     for (qint32 i = 1; i <= n; ++i)
         st.juegos[i].lVecesJugadas = 0;
-    llama(v.muestraOpciones, st.lJuegoActual);
+    llamaSiHay(v.muestraOpciones, st.lJuegoActual);
 }

@@ -1,39 +1,31 @@
 #include "PropertiesClosing.h"
 
 #include "AppState.h"
-
-namespace {
-template <typename F, typename... A>
-void llama(const F &f, A... a)
-{
-    if (f)
-        f(a...);
-}
-} // namespace
+#include "Hooks.h"
 
 void PropertiesClosing::ejecuta(AppState &st, const Acciones &a)
 {
-    llama(a.guardaOpciones);
+    llamaSiHay(a.guardaOpciones);
     st.lResultadoDialogo = -1;
-    llama(a.muestraDialogo);
+    llamaSiHay(a.muestraDialogo);
     if (st.iResetGrupos) {
         st.iResetGrupos = 0;
-        llama(a.resetGrupos);
+        llamaSiHay(a.resetGrupos);
     }
     if (st.iResetVecesJugadas) {
         st.iResetVecesJugadas = 0;
-        llama(a.resetVecesJugadas);
+        llamaSiHay(a.resetVecesJugadas);
     }
     if (st.lResultadoDialogo == 1) {
-        llama(a.ponIdioma, st.iLenguaje);
-        llama(a.llenaGrupos);
-        llama(a.seleccionaGrupo, st.lGrupoEnCurso);
-        llama(a.muestraOpciones, st.lJuegoActual);
+        llamaSiHay(a.ponIdioma, st.iLenguaje);
+        llamaSiHay(a.llenaGrupos);
+        llamaSiHay(a.seleccionaGrupo, st.lGrupoEnCurso);
+        llamaSiHay(a.muestraOpciones, st.lJuegoActual);
     }
     if (st.iRefrescarROMS) {
         st.iRefrescarROMS = 0;
-        llama(a.refrescarRoms);
-        llama(a.restauraSeleccion);
+        llamaSiHay(a.refrescarRoms);
+        llamaSiHay(a.restauraSeleccion);
     }
-    llama(a.focoLista);
+    llamaSiHay(a.focoLista);
 }

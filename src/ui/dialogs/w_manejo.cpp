@@ -329,40 +329,33 @@ void w_manejo::abandonaNombre()
 
 void w_manejo::entraNombre()
 {
-    m_enNombre = true;
+    ponModoNombre(true);
     sle_nombre->clear();
-    for (QWidget *w : {static_cast<QWidget *>(cb_borrar), static_cast<QWidget *>(cb_nuevo),
-                       static_cast<QWidget *>(cb_renombrar), static_cast<QWidget *>(cb_ok),
-                       static_cast<QWidget *>(lb_lista)})
-        w->setEnabled(false);
-    for (QPushButton *b : {cb_n_ok, cb_n_cancel}) {
-        b->setVisible(true);
-        b->setEnabled(true);
-    }
-    cb_ok->setDefault(false);
-    cb_n_ok->setDefault(true);
-    st_nombre->setVisible(true);
-    sle_nombre->setVisible(true);
     sle_nombre->setFocus();
 }
 
 void w_manejo::dejaNombre(bool focoLista)
 {
-    m_enNombre = false;
+    ponModoNombre(false);
+    if (focoLista)
+        lb_lista->setFocus();
+}
+
+void w_manejo::ponModoNombre(bool nombre)
+{
+    m_enNombre = nombre;
+    // In name entry Enter and Escape belong to the name; cb_cancel stays.
     for (QWidget *w : {static_cast<QWidget *>(cb_borrar), static_cast<QWidget *>(cb_nuevo),
                        static_cast<QWidget *>(cb_renombrar), static_cast<QWidget *>(cb_ok),
                        static_cast<QWidget *>(lb_lista)})
-        w->setEnabled(true);
-    for (QPushButton *b : {cb_n_ok, cb_n_cancel}) {
-        b->setDefault(false);
-        b->setVisible(false);
-        b->setEnabled(false);
+        w->setEnabled(!nombre);
+    for (QWidget *w : {static_cast<QWidget *>(cb_n_ok), static_cast<QWidget *>(cb_n_cancel),
+                       static_cast<QWidget *>(st_nombre), static_cast<QWidget *>(sle_nombre)}) {
+        w->setVisible(nombre);
+        w->setEnabled(nombre);
     }
-    cb_ok->setDefault(true);
-    st_nombre->setVisible(false);
-    sle_nombre->setVisible(false);
-    if (focoLista)
-        lb_lista->setFocus();
+    cb_ok->setDefault(!nombre);
+    cb_n_ok->setDefault(nombre);
 }
 
 void w_manejo::examina(QLineEdit *destino, bool ejecutable)

@@ -81,6 +81,7 @@ private:
     void muestraGrupos(int seleccion);
     void entraNombre();
     void dejaNombre(bool focoLista);
+    void ponModoNombre(bool nombre);
     void eligeIdioma(qint32 lang);
     void examina(QLineEdit *destino, bool ejecutable);
 
