@@ -1,0 +1,185 @@
+#include "ListImport.h"
+
+#include "AppState.h"
+#include "Blanks.h"
+#include "Messenger.h"
+#include "NumberText.h"
+#include "ProgressSink.h"
+#include "TextFiles.h"
+
+#include <QHash>
+#include <vector>
+
+namespace {
+
+const QLatin1StringView kNombre("Name:");
+const QLatin1StringView kDescripcion("Description:");
+const QLatin1StringView kClonDe("Clone of:");
+
+constexpr int kColumnaNombreCompleto = 10; // character 11
+constexpr int kColumnaPadre = 9;           // character 10
+constexpr int kAnchoCorto = 8;
+
+QString mensajeNoEncontrado(const QString &archivo)
+{
+    return QStringLiteral("reset_PickGames() No se ha encontrado ") + archivo;
+}
+
+} // namespace
+
+ListImport::ListImport(AppState &st, Messenger &msg, ProgressSink &progreso)
+    : m_st(st), m_msg(msg), m_progreso(progreso)
+{
+}
+
+int ListImport::columnaDe(const QString &cabecera, QLatin1StringView segunda, int columnaClasica,
+                          bool &ancho)
+{
+    ancho = false;
+    if (!cabecera.startsWith(kNombre))
+        return columnaClasica;
+    qsizetype c = kNombre.size();
+    while (c < cabecera.size() && cabecera.at(c) == QLatin1Char(' '))
+        ++c;
+    if (c <= columnaClasica || !QStringView(cabecera).mid(c).startsWith(segunda))
+        return columnaClasica;
+    ancho = true;
+    return int(c);
+}
+
+bool ListImport::esFormatoActual(const QString &primeraLinea)
+{
+    bool ancho = false;
+    columnaDe(primeraLinea, kDescripcion, kColumnaNombreCompleto, ancho);
+    return ancho;
+}
+
+void ListImport::partes(const QString &linea, int columna, bool ancho, QString &corto,
+                        QString &resto)
+{
+    if (!ancho) {
+        corto = recortaBlancos(linea.left(kAnchoCorto));
+        resto = recortaBlancos(linea.mid(columna));
+        return;
+    }
+    // A short name too long for the wide column pushes the rest of the line
+    // to the right: the name then runs to the first blank.
+    qsizetype corte = columna;
+    if (columna > 0 && linea.size() > columna && linea.at(columna - 1) != QLatin1Char(' ')) {
+        corte = linea.indexOf(QLatin1Char(' '), columna);
+        if (corte < 0)
+            corte = linea.size();
+    }
+    corto = recortaBlancos(linea.left(corte));
+    resto = recortaBlancos(linea.mid(corte));
+}
+
+qint16 ListImport::mame_ImportaLista()
+{
+    tEmulador &emu = m_st.emu();
+    QString cabecera;
+    switch (m_st.iLenguaje) {
+    case 0:
+        cabecera = QStringLiteral("Exploring game list in '") + emu.sArchivoConROMS + QLatin1Char('\'');
+        break;
+    case 1:
+    case 2:
+        cabecera = QStringLiteral("Explorando lista de juegos en '") + emu.sArchivoConROMS
+                   + QLatin1Char('\'');
+        break;
+    default:
+        break;
+    }
+    emu.lEncontrados = 0;
+    m_progreso.setInfo(cabecera);
+    m_progreso.setN1(QString());
+    m_progreso.setN2(QString());
+    m_progreso.pump();
+
+    QStringList lineas;
+    if (!TextFiles::leeLineas(m_st.resuelve(emu.sArchivoConROMS), lineas)) {
+        m_msg.muestra(mensajeNoEncontrado(emu.sArchivoConROMS));
+        return 0;
+    }
+    importaCompleta(lineas);
+
+    lineas.clear();
+    if (!TextFiles::leeLineas(m_st.resuelve(emu.sArchivoConClones), lineas)) {
+        m_msg.muestra(mensajeNoEncontrado(emu.sArchivoConClones));
+        return 0;
+    }
+    importaClones(lineas);
+    return 1;
+}
+
+void ListImport::importaCompleta(const QStringList &lineas)
+{
+    tEmulador &emu = m_st.emu();
+    const QString primera = lineas.isEmpty() ? QString() : lineas.first();
+    m_st.lMameActual = esFormatoActual(primera);
+    bool ancho = false;
+    const int columna = columnaDe(primera, kDescripcion, kColumnaNombreCompleto, ancho);
+
+    // The records as they were, and the first record of each short name:
+    // what the user keeps about a game follows its short name.
+    const qint32 antes = qBound(0, emu.lCantidad, GameCatalogue::kMaxJuegos);
+    std::vector<tJuego> viejos;
+    viejos.reserve(size_t(antes));
+    QHash<QString, int> porNombre;
+    porNombre.reserve(antes);
+    for (int i = 1; i <= antes; ++i)
+        viejos.push_back(m_st.juegos[i]);
+    // QHash::insert replaces: walk backwards so that the first record wins.
+    for (int i = antes; i >= 1; --i)
+        porNombre.insert(viejos[size_t(i - 1)].sIdent, i - 1);
+
+    qint32 n = 1;
+    for (qsizetype l = 1; l < lineas.size() && n <= m_st.lMaxJuegos; ++l) {
+        QString corto, pieza;
+        partes(lineas.at(l), columna, ancho, corto, pieza);
+        // A piece of one character holds no name between its delimiters.
+        if (corto.isEmpty() || pieza.size() < 2)
+            continue;
+        m_progreso.setN2(QStringLiteral("C") + NumberText::conBlanco(n));
+        m_progreso.pump();
+
+        tJuego j;
+        auto it = porNombre.constFind(corto);
+        if (it != porNombre.cend())
+            j = viejos[size_t(it.value())];
+        j.sIdent = corto;
+        j.sNombre = pieza.mid(1, pieza.size() - 2);
+        j.sClonDe.clear();
+        j.iExiste = 0;
+        m_st.juegos.assign(n, j);
+        ++n;
+    }
+    m_progreso.pumpNow();
+    emu.lCantidad = n - 1;
+}
+
+void ListImport::importaClones(const QStringList &lineas)
+{
+    const QString primera = lineas.isEmpty() ? QString() : lineas.first();
+    bool ancho = false;
+    const int columna = columnaDe(primera, kClonDe, kColumnaPadre, ancho);
+
+    qint32 m = 0;
+    QString ultimo; // clone names are never empty
+    for (qsizetype l = 1; l < lineas.size(); ++l) {
+        QString clon, padre;
+        partes(lineas.at(l), columna, ancho, clon, padre);
+        if (clon.isEmpty() || padre.isEmpty()
+            || padre.toLower() == QLatin1String("neogeo"))
+            continue;
+        m_progreso.setN2(NumberText::conBlanco(m));
+        m_progreso.pump();
+        if (clon != ultimo) {
+            m = m_st.GetPosOfROM(clon);
+            ultimo = clon;
+        }
+        if (m > 0)
+            m_st.juegos[m].sClonDe = padre;
+    }
+    m_progreso.pumpNow();
+}
