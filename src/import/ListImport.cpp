@@ -1,7 +1,6 @@
 #include "ListImport.h"
 
 #include "AppState.h"
-#include "Blanks.h"
 #include "Messenger.h"
 #include "NumberText.h"
 #include "ProgressSink.h"
@@ -19,6 +18,17 @@ const QLatin1StringView kClonDe("Clone of:");
 constexpr int kColumnaNombreCompleto = 10; // character 11
 constexpr int kColumnaPadre = 9;           // character 10
 constexpr int kAnchoCorto = 8;
+
+// Blanks (spaces only) removed at both ends, without copying.
+QStringView recorta(QStringView s)
+{
+    qsizetype a = 0, b = s.size();
+    while (a < b && s.at(a) == QLatin1Char(' '))
+        ++a;
+    while (b > a && s.at(b - 1) == QLatin1Char(' '))
+        --b;
+    return s.sliced(a, b - a);
+}
 
 QString mensajeNoEncontrado(const QString &archivo)
 {
@@ -57,21 +67,21 @@ bool ListImport::esFormatoActual(const QString &primeraLinea)
 void ListImport::partes(const QString &linea, int columna, bool ancho, QString &corto,
                         QString &resto)
 {
-    if (!ancho) {
-        corto = recortaBlancos(linea.left(kAnchoCorto));
-        resto = recortaBlancos(linea.mid(columna));
-        return;
-    }
+    const QStringView l(linea);
+    qsizetype finCorto = kAnchoCorto, inicioResto = columna;
     // A short name too long for the wide column pushes the rest of the line
     // to the right: the name then runs to the first blank.
-    qsizetype corte = columna;
-    if (columna > 0 && linea.size() > columna && linea.at(columna - 1) != QLatin1Char(' ')) {
-        corte = linea.indexOf(QLatin1Char(' '), columna);
-        if (corte < 0)
-            corte = linea.size();
+    if (ancho) {
+        finCorto = columna;
+        if (columna > 0 && l.size() > columna && l.at(columna - 1) != QLatin1Char(' ')) {
+            finCorto = l.indexOf(QLatin1Char(' '), columna);
+            if (finCorto < 0)
+                finCorto = l.size();
+        }
+        inicioResto = finCorto;
     }
-    corto = recortaBlancos(linea.left(corte));
-    resto = recortaBlancos(linea.mid(corte));
+    corto = recorta(l.left(qMin(finCorto, l.size()))).toString();
+    resto = inicioResto < l.size() ? recorta(l.mid(inicioResto)).toString() : QString();
 }
 
 qint16 ListImport::mame_ImportaLista()
