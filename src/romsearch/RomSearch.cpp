@@ -35,6 +35,13 @@ QString RomSearch::textoZips(qint32 iLenguaje, const QString &sRutaZIPS)
     return QString();
 }
 
+QString RomSearch::directorio(const QString &ruta) const
+{
+    // Relative paths, the empty one included, stand for places in the start directory.
+    const QString r = m_st.resuelve(ruta);
+    return r.isEmpty() ? m_st.sRutaInicial : r;
+}
+
 void RomSearch::marcaPadre(int p, qint16 v)
 {
     tEmulador &emu = m_st.emu();
@@ -114,7 +121,7 @@ void RomSearch::mame_BuscaROMS()
         buscaZips(PathHelpers::rutaCompleta(inicial), archivos, 1, log);
     }
 
-    const QString roms = m_st.resuelve(emu.sRutaROMS);
+    const QString roms = directorio(emu.sRutaROMS);
     const QString completaROMS = PathHelpers::rutaCompleta(roms);
     if (PathHelpers::listaSubdirectorios(roms, subdirs)
         && PathHelpers::listaArchivos(roms, archivos)) {
@@ -122,7 +129,7 @@ void RomSearch::mame_BuscaROMS()
         buscaZips(completaROMS, archivos, 1, log);
     }
 
-    const QString zips = m_st.resuelve(emu.sRutaZIPS);
+    const QString zips = directorio(emu.sRutaZIPS);
     const QString completaZIPS = PathHelpers::rutaCompleta(zips);
     if (completaZIPS != completaROMS && PathHelpers::listaArchivos(zips, archivos)) {
         m_progreso.setInfo(textoZips(m_st.iLenguaje, emu.sRutaZIPS));
@@ -151,7 +158,7 @@ bool RomSearch::analizaFotos(SearchLog &log)
     const tEmulador &emu = m_st.emu();
     log.agrega(log.encabezadoFotos(emu.sRutaPICS));
     QStringList archivos;
-    if (!PathHelpers::listaArchivos(m_st.resuelve(emu.sRutaPICS), archivos))
+    if (!PathHelpers::listaArchivos(directorio(emu.sRutaPICS), archivos))
         return false;
     QStringList sueltas;
     for (const QString &f : archivos) {

@@ -33,6 +33,7 @@ public:
     static QString textoZips(qint32 iLenguaje, const QString &sRutaZIPS);
 
 private:
+    QString directorio(const QString &ruta) const;
     void marcaPadre(int p, qint16 v);
     void buscaSubdirectorios(const QStringList &subdirs);
     void buscaZips(const QString &rutaCompleta, const QStringList &archivos, qint16 v,
