@@ -187,5 +187,7 @@ int main(int argc, char **argv)
     linea("ROM search (log included)", bus.op, bus.suelo);
     linea("catalogue save", gua.op, gua.suelo);
     linea("catalogue load", car.op, car.suelo);
+    linea("all four", imp.op + bus.op + gua.op + car.op,
+          imp.suelo + bus.suelo + gua.suelo + car.suelo);
     return st.cantidad() == kJuegos ? 0 : 1;
 }
