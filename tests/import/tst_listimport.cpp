@@ -23,6 +23,13 @@ private:
         TestSupport::escribeArchivo(dir + QStringLiteral("/listfull.txt"), completa);
         TestSupport::escribeArchivo(dir + QStringLiteral("/listclones.txt"), clones);
     }
+    // A state that reads one of the fixture pairs ("classic" or "current").
+    static void usaFixture(AppState &st, const QString &dir, const QString &par)
+    {
+        st.sRutaInicial = dir;
+        st.emu().sArchivoConROMS = datos(par + QStringLiteral("/listfull.txt"));
+        st.emu().sArchivoConClones = datos(par + QStringLiteral("/listclones.txt"));
+    }
     static QByteArray lista(const QStringList &lineas)
     {
         return lineas.join(QStringLiteral("\r\n")).toUtf8() + "\r\n";
@@ -54,9 +61,7 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         AppState st;
-        st.sRutaInicial = dir.path();
-        st.emu().sArchivoConROMS = datos(QStringLiteral("classic/listfull.txt"));
-        st.emu().sArchivoConClones = datos(QStringLiteral("classic/listclones.txt"));
+        usaFixture(st, dir.path(), QStringLiteral("classic"));
         st.emu().lEncontrados = 7;
         st.emu().lArchivos = 3;
         st.lMameActual = true;
@@ -108,9 +113,7 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         AppState st;
-        st.sRutaInicial = dir.path();
-        st.emu().sArchivoConROMS = datos(QStringLiteral("current/listfull.txt"));
-        st.emu().sArchivoConClones = datos(QStringLiteral("current/listclones.txt"));
+        usaFixture(st, dir.path(), QStringLiteral("current"));
         RecordingMessenger msg;
         RecordingProgress prog;
         QCOMPARE(ListImport(st, msg, prog).mame_ImportaLista(), qint16(1));
@@ -342,9 +345,7 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         AppState st;
-        st.sRutaInicial = dir.path();
-        st.emu().sArchivoConROMS = datos(QStringLiteral("current/listfull.txt"));
-        st.emu().sArchivoConClones = datos(QStringLiteral("current/listclones.txt"));
+        usaFixture(st, dir.path(), QStringLiteral("current"));
         RecordingMessenger msg;
         NullProgress prog;
         ListImport imp(st, msg, prog);
