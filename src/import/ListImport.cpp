@@ -6,6 +6,7 @@
 #include "ProgressSink.h"
 #include "TextFiles.h"
 
+#include <QFile>
 #include <QHash>
 #include <vector>
 
@@ -37,6 +38,40 @@ QString mensajeNoEncontrado(const QString &archivo)
 
 } // namespace
 
+// The lines of a list file (CR LF or LF ends), walked one by one without
+// copying: the full list that a current MAME writes has tens of thousands
+// of lines, of which the import may take only the first ones.
+class ListImport::Lineas
+{
+public:
+    bool abre(const QString &ruta)
+    {
+        QFile f(ruta);
+        if (!f.open(QIODevice::ReadOnly))
+            return false;
+        m_texto = TextFiles::decodifica(f.readAll());
+        return true;
+    }
+    bool siguiente(QStringView &linea)
+    {
+        if (m_pos >= m_texto.size())
+            return false;
+        qsizetype fin = m_texto.indexOf(QLatin1Char('\n'), m_pos);
+        const qsizetype proximo = fin < 0 ? m_texto.size() : fin + 1;
+        if (fin < 0)
+            fin = m_texto.size();
+        if (fin > m_pos && m_texto.at(fin - 1) == QLatin1Char('\r'))
+            --fin;
+        linea = QStringView(m_texto).sliced(m_pos, fin - m_pos);
+        m_pos = proximo;
+        return true;
+    }
+
+private:
+    QString m_texto;
+    qsizetype m_pos = 0;
+};
+
 ListImport::ListImport(AppState &st, Messenger &msg, ProgressSink &progreso)
     : m_st(st), m_msg(msg), m_progreso(progreso)
 {
@@ -64,10 +99,8 @@ bool ListImport::esFormatoActual(const QString &primeraLinea)
     return ancho;
 }
 
-void ListImport::partes(const QString &linea, int columna, bool ancho, QString &corto,
-                        QString &resto)
+void ListImport::partes(QStringView l, int columna, bool ancho, QString &corto, QString &resto)
 {
-    const QStringView l(linea);
     qsizetype finCorto = kAnchoCorto, inicioResto = columna;
     // A short name too long for the wide column pushes the rest of the line
     // to the right: the name then runs to the first blank.
@@ -106,26 +139,27 @@ qint16 ListImport::mame_ImportaLista()
     m_progreso.setN2(QString());
     m_progreso.pump();
 
-    QStringList lineas;
-    if (!TextFiles::leeLineas(m_st.resuelve(emu.sArchivoConROMS), lineas)) {
+    Lineas completa;
+    if (!completa.abre(m_st.resuelve(emu.sArchivoConROMS))) {
         m_msg.muestra(mensajeNoEncontrado(emu.sArchivoConROMS));
         return 0;
     }
-    importaCompleta(lineas);
+    importaCompleta(completa);
 
-    lineas.clear();
-    if (!TextFiles::leeLineas(m_st.resuelve(emu.sArchivoConClones), lineas)) {
+    Lineas clones;
+    if (!clones.abre(m_st.resuelve(emu.sArchivoConClones))) {
         m_msg.muestra(mensajeNoEncontrado(emu.sArchivoConClones));
         return 0;
     }
-    importaClones(lineas);
+    importaClones(clones);
     return 1;
 }
 
-void ListImport::importaCompleta(const QStringList &lineas)
+void ListImport::importaCompleta(Lineas &lineas)
 {
     tEmulador &emu = m_st.emu();
-    const QString primera = lineas.isEmpty() ? QString() : lineas.first();
+    QStringView vista;
+    const QString primera = lineas.siguiente(vista) ? vista.toString() : QString();
     m_st.lMameActual = esFormatoActual(primera);
     bool ancho = false;
     const int columna = columnaDe(primera, kDescripcion, kColumnaNombreCompleto, ancho);
@@ -144,9 +178,10 @@ void ListImport::importaCompleta(const QStringList &lineas)
         porNombre.insert(viejos[size_t(i - 1)].sIdent, i - 1);
 
     qint32 n = 1;
-    for (qsizetype l = 1; l < lineas.size() && n <= m_st.lMaxJuegos; ++l) {
+    QStringView linea;
+    while (n <= m_st.lMaxJuegos && lineas.siguiente(linea)) {
         QString corto, pieza;
-        partes(lineas.at(l), columna, ancho, corto, pieza);
+        partes(linea, columna, ancho, corto, pieza);
         // A piece of one character holds no name between its delimiters.
         if (corto.isEmpty() || pieza.size() < 2)
             continue;
@@ -168,17 +203,19 @@ void ListImport::importaCompleta(const QStringList &lineas)
     emu.lCantidad = n - 1;
 }
 
-void ListImport::importaClones(const QStringList &lineas)
+void ListImport::importaClones(Lineas &lineas)
 {
-    const QString primera = lineas.isEmpty() ? QString() : lineas.first();
+    QStringView vista;
+    const QString primera = lineas.siguiente(vista) ? vista.toString() : QString();
     bool ancho = false;
     const int columna = columnaDe(primera, kClonDe, kColumnaPadre, ancho);
 
     qint32 m = 0;
     QString ultimo; // clone names are never empty
-    for (qsizetype l = 1; l < lineas.size(); ++l) {
+    QStringView linea;
+    while (lineas.siguiente(linea)) {
         QString clon, padre;
-        partes(lineas.at(l), columna, ancho, clon, padre);
+        partes(linea, columna, ancho, clon, padre);
         if (clon.isEmpty() || padre.isEmpty()
             || padre.toLower() == QLatin1String("neogeo"))
             continue;

@@ -37,12 +37,13 @@ public:
     static int columnaDe(const QString &cabecera, QLatin1StringView segunda, int columnaClasica,
                          bool &ancho);
     // Splits a list line into its two pieces, trimmed of blanks.
-    static void partes(const QString &linea, int columna, bool ancho, QString &corto,
+    static void partes(QStringView linea, int columna, bool ancho, QString &corto,
                        QString &resto);
 
 private:
-    void importaCompleta(const QStringList &lineas);
-    void importaClones(const QStringList &lineas);
+    class Lineas;
+    void importaCompleta(Lineas &lineas);
+    void importaClones(Lineas &lineas);
 
     AppState &m_st;
     Messenger &m_msg;
