@@ -16,6 +16,9 @@ QString comoDirectorio(const AppState &st, const QString &ruta)
 {
     QString r = recortaBlancos(ruta).isEmpty() ? st.sRutaInicial : ruta;
     r.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    // A path taken for an option by mkdir, unzip or rm is spelled from "./".
+    if (r.startsWith(QLatin1Char('-')))
+        r.prepend(QLatin1String("./"));
     return PathHelpers::AgregaBarra(r);
 }
 
