@@ -217,6 +217,36 @@ private Q_SLOTS:
         QCOMPARE(b.lineasCatalogo().at(0), CatalogueFiles::lineaJuego(b.st.juegos[1]));
     }
 
+    // Real failures to start: a missing executable, a launcher script that
+    // cannot be written.
+    void noArrancaDeVerdad_data()
+    {
+        QTest::addColumn<int>("juego");
+        QTest::addColumn<QString>("exe");
+        QTest::addColumn<QString>("nombrado"); // %1 = start directory
+        QTest::newRow("missing executable") << 1 << "bin/no-such-mame" << "%1/bin/no-such-mame";
+        QTest::newRow("missing on the path") << 1 << "no-such-mame-here" << "no-such-mame-here";
+        QTest::newRow("script not writable") << 3 << "/usr/games/mame" << "%1/roms/mlnch.sh";
+    }
+    void noArrancaDeVerdad()
+    {
+        QFETCH(int, juego);
+        QFETCH(QString, exe);
+        QFETCH(QString, nombrado);
+        Banco b;
+        b.st.emu().sRutaEXE = exe;
+        b.st.lJuegoActual = juego;
+        TestSupport::escribeArchivo(b.dir.filePath("roms"), "a file where a directory should be");
+        QtProcessStarter starter;
+        PlayCommand play(b.st, b.msg, starter, *b.ventana);
+        QVERIFY(!play.do_jugar());
+        QCOMPARE(b.msg.mensajes.size(), 1);
+        const QString texto = b.msg.mensajes.first().texto;
+        QVERIFY2(texto.startsWith("The emulator could not be started:\n" + nombrado.replace("%1", b.dir.path()) + "\n"),
+                 qPrintable(texto));
+        QCOMPARE(b.st.juegos[juego].lVecesJugadas, 1);
+    }
+
     void contadorSatura()
     {
         Banco b;
