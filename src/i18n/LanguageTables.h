@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+struct tEmulador;
+
+// The main window's texts in the three interface languages (0 English,
+// 1 Spanish, 2 Asturian) as data. Any other language value leaves the
+// language-dependent texts as they are: those look-ups give an empty list or
+// no value, and the caller then keeps what the control shows.
+class LanguageTables
+{
+public:
+    // Everything that applying a language to the main window sets.
+    struct Textos {
+        // (control name, caption) in the order they are applied; empty for a
+        // language outside 0 to 2.
+        QList<QPair<QString, QString>> captions;
+        // Entry texts by index; no value for a language outside 0 to 2.
+        std::optional<QStringList> ddlb_res;
+        std::optional<QStringList> ddlb_modovis;
+        // Same entries in every language.
+        QStringList ddlb_vesa, ddlb_freq, ddlb_fps, ddlb_monitor, ddlb_sound, ddlb_joy;
+        // The count line for st_info (through InfoLine); no value for a
+        // language outside 0 to 2, which leaves the label unwritten.
+        std::optional<QString> st_info;
+    };
+
+    static bool idiomaValido(qint32 lang) { return lang >= 0 && lang <= 2; }
+
+    // The whole application of a language (PonIdioma), counts from the profile.
+    static Textos PonIdioma(qint32 lang, const tEmulador &emu);
+
+    // The 35 language-dependent captions, in the order they are applied.
+    static QList<QPair<QString, QString>> captions(qint32 lang);
+    // One caption by control name; no value for an unknown control or language.
+    static std::optional<QString> caption(qint32 lang, const QString &control);
+    // Captions that read the same in every language, as the window is built.
+    static QList<QPair<QString, QString>> captionsFijas();
+
+    static std::optional<QStringList> listaRes(qint32 lang);
+    static std::optional<QStringList> listaModoVis(qint32 lang);
+    static QStringList listaVesa();
+    static QStringList listaFreq();
+    static QStringList listaFps();
+    static QStringList listaMonitor();
+    static QStringList listaSound();
+    static QStringList listaJoy();
+    // Filled once when the window is built; never re-worded.
+    static QStringList listaSbits();
+    static QStringList listaSfreq();
+
+    // The ROM count line: found count, catalogue count, zip count.
+    static std::optional<QString> lineaInfo(qint32 lang, qint32 encontrados, qint32 cantidad,
+                                            qint32 archivos);
+
+    // Play-count text of a game (st_vecesjugadas).
+    static std::optional<QString> vecesJugadas(qint32 lang, qint32 veces);
+    // Prefix of st_clon before the parent's name; empty outside 0 to 2.
+    static QString prefijoClon(qint32 lang);
+
+    // Confirmation of the "ALL" buttons: title and question. A language
+    // outside 0 to 2 gets the English pair, so the box is never blank.
+    struct Pregunta {
+        QString titulo;
+        QString texto;
+    };
+    static Pregunta preguntaFijar(qint32 lang, bool todasLasSecciones);
+    // cb_setall reads "?" while its question is open, "SET ALL" otherwise.
+    static QString captionPreguntando() { return QStringLiteral("?"); }
+    static QString captionSetAll() { return QStringLiteral("SET ALL"); }
+};

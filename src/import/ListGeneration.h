@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class AppState;
+class Messenger;
+class ProcessStarter;
+
+// Has MAME write its two game lists through the shipped script, waits for
+// the user's word, then refreshes the catalogue from the new lists.
+class ListGeneration
+{
+public:
+    static constexpr const char *kScript = "tarvelcreatefiles.sh";
+
+    ListGeneration(const AppState &st, Messenger &msg, ProcessStarter &starter);
+
+    // The refresh to run after the user confirms.
+    std::function<void()> refresca;
+    // Whether x-terminal-emulator is there; tests set it.
+    std::function<bool()> hayTerminal;
+
+    qint16 mame_GeneraLista();
+
+    struct Textos {
+        QString titulo, espera, pista;
+    };
+    static Textos textos(qint32 iLenguaje);
+
+private:
+    QString emulador() const;
+    const AppState &m_st;
+    Messenger &m_msg;
+    ProcessStarter &m_starter;
+};

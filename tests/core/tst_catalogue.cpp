@@ -1,0 +1,124 @@
+#include "AppState.h"
+#include "ClonesIndex.h"
+
+#include <QtTest>
+
+class tst_catalogue : public QObject
+{
+    Q_OBJECT
+
+    static void pon(AppState &st, const QStringList &idents, const QStringList &padres = {})
+    {
+        for (int i = 0; i < idents.size(); ++i) {
+            st.juegos.setIdent(i + 1, idents[i]);
+            st.juegos[i + 1].sClonDe = padres.value(i);
+        }
+        st.emu().lCantidad = int(idents.size());
+    }
+
+private Q_SLOTS:
+    void defaults()
+    {
+        AppState st;
+        QCOMPARE(st.emu().idEmulador, 1);
+        QCOMPARE(st.emu().sNombre, QStringLiteral("MAME"));
+        QCOMPARE(st.emu().sVersion, QStringLiteral("36b6"));
+        QCOMPARE(st.emu().sRutaEXE, QStringLiteral("pmame36a.exe"));
+        QCOMPARE(st.emu().sRutaROMS, QStringLiteral("roms/"));
+        QCOMPARE(st.emu().sRutaPICS, QStringLiteral("pantallas/"));
+        QCOMPARE(st.emu().sArchivoLog, QStringLiteral("_MAMERomSearch.log"));
+        QCOMPARE(st.sArchivoDataJuegos, QStringLiteral("tarvelg.dat"));
+        QCOMPARE(st.sArchivoDataGrupos, QStringLiteral("tarvelp.dat"));
+        QCOMPARE(st.sTitulo, QStringLiteral("The Tarvel 1.12"));
+        QCOMPARE(st.grupos[1].sNombre.size(), 40);
+    }
+
+    void getPosOfROM_data()
+    {
+        QTest::addColumn<QString>("clave");
+        QTest::addColumn<int>("esperado");
+        QTest::newRow("exact") << "galaga" << 2;
+        QTest::newRow("zip any case") << "GaLaGa.ZiP" << 2;
+        QTest::newRow("zip lowers rest") << "PACMAN.zip" << 1;
+        QTest::newRow("case counts without zip") << "Galaga" << 0;
+        QTest::newRow("record in capitals needs exact case") << "Mspac" << 4;
+        QTest::newRow("capitals record not found by zip") << "Mspac.zip" << 0;
+        QTest::newRow("zip alone is the empty name") << ".zip" << 0;
+        QTest::newRow("first of two") << "dup" << 3;
+        QTest::newRow("no trimming") << "galaga " << 0;
+        QTest::newRow("beyond count") << "hidden" << 0;
+    }
+    void getPosOfROM()
+    {
+        QFETCH(QString, clave);
+        QFETCH(int, esperado);
+        AppState st;
+        pon(st, {"pacman", "galaga", "dup", "Mspac", "dup"});
+        st.juegos.setIdent(6, QStringLiteral("hidden")); // outside the catalogue
+        QCOMPARE(st.GetPosOfROM(clave), esperado);
+    }
+
+    void indexFollowsChanges()
+    {
+        AppState st;
+        pon(st, {"a", "b", "a"});
+        QCOMPARE(st.GetPosOfROM("a"), 1);
+        st.juegos.setIdent(1, "z");
+        QCOMPARE(st.GetPosOfROM("a"), 3);
+        QCOMPARE(st.GetPosOfROM("z"), 1);
+        st.emu().lCantidad = 2;
+        QCOMPARE(st.GetPosOfROM("a"), 0);
+        tJuego j;
+        j.sIdent = "a";
+        st.juegos.assign(2, j);
+        QCOMPARE(st.GetPosOfROM("a"), 2);
+        QCOMPARE(st.GetPosOfROM("b"), 0);
+        st.juegos[1].sIdent = "q"; // written directly, then reindexed
+        st.juegos.reindex();
+        QCOMPARE(st.GetPosOfROM("q"), 1);
+        st.juegos.clear();
+        QCOMPARE(st.GetPosOfROM("a"), 0);
+    }
+
+    void clones()
+    {
+        AppState st;
+        pon(st, {"p", "c1", "q", "c2", "C3"}, {"", "p", "", "p", "P"});
+        QCOMPARE(st.SetClonesExisteEnDiscoDuro("p", 2), 2);
+        QCOMPARE(st.juegos[2].iExiste, qint16(2));
+        QCOMPARE(st.juegos[4].iExiste, qint16(2));
+        QCOMPARE(st.juegos[5].iExiste, qint16(0)); // case counts
+        QCOMPARE(st.juegos[1].iExiste, qint16(0)); // parent untouched
+        // The empty parent name reaches every parent game.
+        QCOMPARE(st.SetClonesExisteEnDiscoDuro("", 1), 2);
+        QCOMPARE(st.juegos[1].iExiste, qint16(1));
+        QCOMPARE(st.juegos[3].iExiste, qint16(1));
+        // Same results through an index.
+        AppState st2;
+        pon(st2, {"p", "c1", "q", "c2", "C3"}, {"", "p", "", "p", "P"});
+        ClonesIndex idx(st2);
+        QCOMPARE(st2.SetClonesExisteEnDiscoDuro("p", 2, &idx), 2);
+        QCOMPARE(idx.clonesDe("p"), (QList<int>{2, 4}));
+        QCOMPARE(st2.SetClonesExisteEnDiscoDuro("none", 2, &idx), 0);
+    }
+
+    void nombreDeGrupo()
+    {
+        AppState st;
+        st.grupos[1].idGrupo = 0;
+        st.grupos[1].setNombre("Todos");
+        st.lGruposCantidad = 1;
+        QCOMPARE(st.NombreDeGrupo(0), QString()); // one group or less
+        st.grupos[2].idGrupo = 5;
+        st.grupos[2].setNombre("Shooters");
+        st.grupos[3].idGrupo = 5;
+        st.grupos[3].setNombre(QString(45, 'x'));
+        st.lGruposCantidad = 3;
+        QCOMPARE(st.NombreDeGrupo(5), QString(40, 'x')); // the later row, cut to 40
+        QCOMPARE(st.NombreDeGrupo(0), QStringLiteral("Todos") + QString(35, ' '));
+        QCOMPARE(st.NombreDeGrupo(7), QString());
+    }
+};
+
+QTEST_MAIN(tst_catalogue)
+#include "tst_catalogue.moc"

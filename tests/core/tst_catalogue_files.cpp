@@ -1,0 +1,237 @@
+#include "AppState.h"
+#include "CatalogueFiles.h"
+#include "SettingsStore.h"
+#include "TestSupport.h"
+
+#include <QtTest>
+
+class tst_catalogue_files : public QObject
+{
+    Q_OBJECT
+
+    struct Fixture {
+        QTemporaryDir dir;
+        AppState st;
+        RecordingMessenger msg;
+        RecordingProgress prog;
+        CatalogueFiles cf{st, msg, prog};
+        Fixture() { st.sRutaInicial = dir.path(); }
+        QString path(const QString &n) const { return dir.filePath(n); }
+    };
+
+private Q_SLOTS:
+    void initTestCase() { TestSupport::aislaSettings(); }
+
+    void freshRecordLine()
+    {
+        tJuego j;
+        j.sIdent = "galaga";
+        j.sNombre = "Galaga (Namco rev. B)";
+        const QString l = CatalogueFiles::lineaJuego(j);
+        QCOMPARE(l.count('~'), 47);
+        QVERIFY(l.endsWith('~'));
+        QCOMPARE(l, QStringLiteral("galaga~Galaga (Namco rev. B)~~0~0~0~~~0~0~0~0~0~0~0~0~0~0~0~0~0~0~0~0~"
+                                   "0~0~0~0~0~~0~0~0~0~0~~0~0~0~0~0~~0~0~0~0~0~"));
+        j.iVolumen = -12;
+        j.lVecesJugadas = 1234;
+        j.sInfo = "  note  ";
+        const QStringList f = CatalogueFiles::lineaJuego(j).split('~');
+        QCOMPARE(f.at(46), QStringLiteral("-12"));
+        QCOMPARE(f.at(26), QStringLiteral("1234"));
+        QCOMPARE(f.at(2), QStringLiteral("note"));
+    }
+
+    void separaCampos_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<int>("n");
+        QTest::addColumn<QString>("ultimo");
+        QTest::newRow("empty") << "" << 1 << "";
+        QTest::newRow("no separator") << "abc" << 1 << "abc";
+        QTest::newRow("ends in separator") << "a~b~" << 3 << "";
+        QTest::newRow("99 separators") << QString("x~").repeated(120) << 100 << "x";
+    }
+    void separaCampos()
+    {
+        QFETCH(QString, texto);
+        QFETCH(int, n);
+        QFETCH(QString, ultimo);
+        FieldSplitter fs;
+        fs.asCampos[5] = "old";
+        QCOMPARE(fs.SeparaCampos(texto, '~'), n);
+        QCOMPARE(fs.campo(n), ultimo);
+        if (n < 5)
+            QCOMPARE(fs.campo(5), QStringLiteral("old")); // unreached slots keep their text
+    }
+
+    void roundTripIsByteExact()
+    {
+        Fixture f;
+        for (int i = 1; i <= 70; ++i) {
+            tJuego j;
+            j.sIdent = QStringLiteral("game%1").arg(i);
+            j.sNombre = QStringLiteral("Juego ñ %1 ~ \"quoted\"").arg(i);
+            j.sInfo = i == 3 ? QStringLiteral("line1\r\nline2 ~ &#126; & done") : QString();
+            j.sClonDe = i % 3 ? QString() : QStringLiteral("game1");
+            j.iVolumen = qint16(-i % 33);
+            j.lVecesJugadas = i * 1000;
+            j.lBeam = 125;
+            j.sResX = "640";
+            j.idGrupo = qint16(i % 9);
+            f.st.juegos.assign(i, j);
+        }
+        f.st.emu().lCantidad = 70;
+        CatalogueFiles(f.st, f.msg, f.prog).GruposPorDefecto();
+        f.st.grupos[10].idGrupo = 9;
+        f.st.grupos[10].setNombre(QString(45, 'g'));
+        f.st.lGruposCantidad = 10;
+        SettingsStore s(f.path("t.ini"));
+        QVERIFY(f.cf.GuardaCatalogo(s));
+        const QByteArray g1 = TestSupport::leeArchivo(f.path("tarvelg.dat"));
+        const QByteArray p1 = TestSupport::leeArchivo(f.path("tarvelp.dat"));
+        QVERIFY(g1.endsWith("~\r\n"));
+        QCOMPARE(g1.count('\n'), 70);
+        QVERIFY(p1.startsWith("0~Todos / All~\r\n1~Del Espacio, Disparos~\r\n"));
+        QVERIFY(p1.contains("9~" + QByteArray(40, 'g') + "~\r\n"));
+
+        Fixture g;
+        g.st.emu().lCantidad = 0; // lost settings: the whole file is still read
+        QVERIFY(QFile::copy(f.path("tarvelg.dat"), g.path("tarvelg.dat")));
+        QVERIFY(QFile::copy(f.path("tarvelp.dat"), g.path("tarvelp.dat")));
+        g.cf.CargaCatalogo();
+        QCOMPARE(g.st.cantidad(), 70);
+        QCOMPARE(g.st.lGruposCantidad, 10);
+        QCOMPARE(g.st.juegos[3].sInfo, QStringLiteral("line1\r\nline2 ~ &#126; & done"));
+        QCOMPARE(g.st.juegos[5].sNombre, f.st.juegos[5].sNombre);
+        QCOMPARE(g.st.GetPosOfROM("game70"), 70);
+        QVERIFY(g.msg.mensajes.isEmpty());
+        // Progress counts down every 32 records and is emptied at the end.
+        QCOMPARE(g.prog.n1s, (QStringList{" 39", " 7", ""}));
+        SettingsStore s2(g.path("t.ini"));
+        QVERIFY(g.cf.GuardaCatalogo(s2));
+        QCOMPARE(TestSupport::leeArchivo(g.path("tarvelg.dat")), g1);
+        QCOMPARE(TestSupport::leeArchivo(g.path("tarvelp.dat")), p1);
+    }
+
+    void legacyTextWithoutEscapesReadsAsBefore()
+    {
+        QCOMPARE(CatalogueFiles::desescapa("R&D #1 &amp; c:\\roms"), QStringLiteral("R&D #1 &amp; c:\\roms"));
+        QCOMPARE(CatalogueFiles::escapa("R&D"), QStringLiteral("R&D"));
+        for (const QString &s : {QStringLiteral("a&#38;b"), QStringLiteral("~&#10;\n"), QStringLiteral("&&#")})
+            QCOMPARE(CatalogueFiles::desescapa(CatalogueFiles::escapa(s)), s);
+    }
+
+    void malformedFilesLoad_data()
+    {
+        QTest::addColumn<QByteArray>("contenido");
+        QTest::addColumn<int>("cantidad");
+        QTest::addColumn<int>("volumen");   // of the last record read
+        QTest::addColumn<int>("veces");
+        QTest::addColumn<int>("grupo");
+        QTest::newRow("empty file") << QByteArray() << 0 << 0 << 0 << 0;
+        QTest::newRow("short line") << QByteArray("a~b~~1~\r\n") << 1 << 0 << 0 << 0;
+        QTest::newRow("short line after full one")
+            << (QByteArray("a~A~~") + QByteArray("7~").repeated(44) + "\r\nb~B~\n") << 2 << 0 << 0 << 0;
+        QTest::newRow("saturates") << (QByteArray("a~A~~") + QByteArray("99999999999~").repeated(44))
+                                   << 1 << 32767 << 2147483647 << 32767;
+        QTest::newRow("negative saturates") << (QByteArray("a~A~~") + QByteArray("-70000~").repeated(44))
+                                            << 1 << -32768 << -70000 << -32768;
+        QTest::newRow("halves to even and fractions")
+            << (QByteArray("a~A~~") + QByteArray("2.5~").repeated(22) + "3.5~" + QByteArray("-2.5x~").repeated(21))
+            << 1 << -2 << -2 << 4;
+        QTest::newRow("binary bytes") << QByteArray("\x00\xff\xfe~\x01\x80~\x00~7~\r\n", 13) << 1 << 0 << 0 << 0;
+        QTest::newRow("megabyte line") << QByteArray(1 << 20, 'x') << 1 << 0 << 0 << 0;
+        QTest::newRow("lone CR is no line end") << QByteArray("a~A~~1~\rb~B~\r\n") << 1 << 0 << 0 << 0;
+    }
+    void malformedFilesLoad()
+    {
+        QFETCH(QByteArray, contenido);
+        QFETCH(int, cantidad);
+        QFETCH(int, volumen);
+        QFETCH(int, veces);
+        QFETCH(int, grupo);
+        Fixture f;
+        TestSupport::escribeArchivo(f.path("tarvelg.dat"), contenido);
+        TestSupport::escribeArchivo(f.path("tarvelp.dat"), "x~Name~\r\n 3 ~Three~\r\n");
+        f.cf.CargaCatalogo();
+        QCOMPARE(f.st.cantidad(), cantidad);
+        if (cantidad > 0) {
+            const tJuego &j = f.st.juegos[cantidad];
+            QCOMPARE(int(j.iVolumen), volumen);
+            QCOMPARE(int(j.lVecesJugadas), veces);
+            QCOMPARE(int(j.idGrupo), grupo);
+            if (QByteArray(QTest::currentDataTag()).startsWith("halves"))
+                QCOMPARE(int(j.iNoScanlines), 2); // 2.5 rounds to the even 2
+        }
+        QCOMPARE(f.st.lGruposCantidad, 2);
+        QCOMPARE(f.st.grupos[1].idGrupo, 0); // not a whole number
+        QCOMPARE(f.st.grupos[2].idGrupo, 3); // blanks around the digits
+        QVERIFY(f.msg.mensajes.isEmpty());
+    }
+
+    void limits()
+    {
+        Fixture f;
+        QByteArray juegos, grupos;
+        for (int i = 0; i < 5003; ++i)
+            juegos += "g" + QByteArray::number(i) + "~N~\r\n";
+        for (int i = 0; i < 120; ++i)
+            grupos += QByteArray::number(i) + "~G~\r\n";
+        TestSupport::escribeArchivo(f.path("tarvelg.dat"), juegos);
+        TestSupport::escribeArchivo(f.path("tarvelp.dat"), grupos);
+        f.cf.CargaCatalogo();
+        QCOMPARE(f.st.cantidad(), 5000);
+        QCOMPARE(f.st.lGruposCantidad, 100);
+        QCOMPARE(f.st.grupos[100].idGrupo, 99);
+    }
+
+    void readFallsBackToStartDirectoryOnce()
+    {
+        Fixture f;
+        f.st.sArchivoDataJuegos = f.path("elsewhere/mine.dat");
+        f.st.sArchivoDataGrupos = "missing.dat";
+        TestSupport::escribeArchivo(f.path("tarvelg.dat"), "a~A~\r\n");
+        f.cf.CargaCatalogo();
+        QCOMPARE(f.st.sArchivoDataJuegos, QStringLiteral("tarvelg.dat"));
+        QCOMPARE(f.st.cantidad(), 1);
+        QCOMPARE(f.st.lGruposCantidad, 0);
+        QCOMPARE(f.msg.mensajes.size(), 3);
+        QCOMPARE(f.msg.mensajes[0].texto,
+                 QStringLiteral("Necesito tener el 'tarvelg.dat' en el mismo directorio en que está la apliación."));
+        QCOMPARE(f.msg.mensajes[1].texto,
+                 QStringLiteral("Necesito tener el 'tarvelp.dat' en el mismo directorio en que está la apliación."));
+        QVERIFY(f.msg.mensajes[2].texto.contains("tarvelp.dat"));
+    }
+
+    void writeFallsBackToHomeThenReports()
+    {
+        Fixture f;
+        QTemporaryDir home;
+        qputenv("HOME", home.path().toLocal8Bit());
+        f.st.emu().lCantidad = 1;
+        f.st.juegos.setIdent(1, "a");
+        f.st.sArchivoDataJuegos = f.path("nodir/tarvelg.dat");
+        SettingsStore s(f.path("t.ini"));
+        QVERIFY(f.cf.GuardaCatalogo(s));
+        QCOMPARE(f.st.sArchivoDataJuegos, home.filePath("tarvelg.dat"));
+        QVERIFY(QFile::exists(home.filePath("tarvelg.dat")));
+        QVERIFY(f.msg.mensajes.isEmpty());
+        QSettings raw(f.path("t.ini"), QSettings::IniFormat);
+        QCOMPARE(raw.value("sArchivoDataJuegos").toString(), home.filePath("tarvelg.dat"));
+
+        // Both places fail: one message, no settings written, old file kept.
+        Fixture g;
+        qputenv("HOME", g.path("no/such/home").toLocal8Bit());
+        TestSupport::escribeArchivo(g.path("tarvelp.dat"), "old\r\n");
+        g.st.sArchivoDataGrupos = g.path("nodir/tarvelp.dat");
+        SettingsStore s2(g.path("t.ini"));
+        QVERIFY(!g.cf.GuardaCatalogo(s2));
+        QCOMPARE(g.msg.mensajes.size(), 1);
+        QVERIFY(g.msg.mensajes[0].texto.contains("tarvelp.dat"));
+        QVERIFY(!QFile::exists(g.path("t.ini")));
+        QCOMPARE(TestSupport::leeArchivo(g.path("tarvelp.dat")), QByteArray("old\r\n"));
+    }
+};
+
+QTEST_MAIN(tst_catalogue_files)
+#include "tst_catalogue_files.moc"

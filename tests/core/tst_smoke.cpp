@@ -1,4 +1,0 @@
-#include <QtTest>
-class tst_smoke : public QObject { Q_OBJECT private Q_SLOTS: void ok() { QVERIFY(true); } };
-QTEST_MAIN(tst_smoke)
-#include "tst_smoke.moc"

@@ -1,0 +1,82 @@
+#include "AppState.h"
+#include "StartupCheck.h"
+#include "TestSupport.h"
+
+#include <QtTest>
+
+class tst_startup_check : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void counts_data()
+    {
+        QTest::addColumn<QStringList>("archivos");
+        QTest::addColumn<QString>("datosJuegos");
+        QTest::addColumn<int>("faltan");
+        QTest::addColumn<bool>("genera");
+        QTest::newRow("all there") << QStringList{"tarvelg.dat", "tarvelp.dat", "listfull.txt", "listclones.txt"}
+                                   << "tarvelg.dat" << 0 << false;
+        QTest::newRow("only the lists") << QStringList{"listfull.txt", "listclones.txt"} << "tarvelg.dat" << 2
+                                        << false;
+        QTest::newRow("lists in capitals") << QStringList{"tarvelg.dat", "tarvelp.dat", "LISTFULL.TXT", "listclones.txt"}
+                                           << "tarvelg.dat" << 0 << false;
+        QTest::newRow("empty directory") << QStringList{} << "tarvelg.dat" << 4 << true;
+        // The catalogue kept elsewhere is found where the settings put it.
+        QTest::newRow("catalogue elsewhere") << QStringList{"tarvelp.dat", "listfull.txt", "listclones.txt", "sub/g.dat"}
+                                             << "sub/g.dat" << 0 << false;
+        QTest::newRow("fixed name no longer enough") << QStringList{"tarvelg.dat", "tarvelp.dat", "listfull.txt",
+                                                                    "listclones.txt"}
+                                                     << "sub/g.dat" << 1 << false;
+    }
+    void counts()
+    {
+        QFETCH(QStringList, archivos);
+        QFETCH(QString, datosJuegos);
+        QFETCH(int, faltan);
+        QFETCH(bool, genera);
+        QTemporaryDir dir;
+        for (const QString &a : archivos)
+            TestSupport::escribeArchivo(dir.filePath(a), "x");
+        AppState st;
+        st.sRutaInicial = dir.path();
+        st.sArchivoDataJuegos = datosJuegos;
+        StartupCheck c(st);
+        bool generada = false;
+        c.generaLista = [&] { generada = true; };
+        QCOMPARE(int(c.CompruebaArchivos()), faltan);
+        QCOMPARE(generada, genera);
+    }
+
+    void generatedListsAreSeen()
+    {
+        QTemporaryDir dir;
+        AppState st;
+        st.sRutaInicial = dir.path();
+        StartupCheck c(st);
+        c.generaLista = [&] {
+            TestSupport::escribeArchivo(dir.filePath("listfull.txt"), "x");
+            TestSupport::escribeArchivo(dir.filePath("listclones.txt"), "x");
+        };
+        QCOMPARE(int(c.CompruebaArchivos()), 2);
+        QVERIFY(c.listasPresentes());
+        QCOMPARE(c.faltantes(), QStringLiteral(" ; tarvelg.dat ; tarvelp.dat"));
+    }
+
+    void listWithDirectoryPartGeneratesEveryTime()
+    {
+        QTemporaryDir dir;
+        TestSupport::escribeArchivo(dir.filePath("listfull.txt"), "x");
+        TestSupport::escribeArchivo(dir.filePath("listclones.txt"), "x");
+        AppState st;
+        st.sRutaInicial = dir.path();
+        st.emu().sArchivoConROMS = "lists/listfull.txt";
+        StartupCheck c(st);
+        int veces = 0;
+        c.generaLista = [&] { ++veces; };
+        c.CompruebaArchivos();
+        QCOMPARE(veces, 1);
+    }
+};
+
+QTEST_MAIN(tst_startup_check)
+#include "tst_startup_check.moc"
