@@ -278,6 +278,10 @@ CommandLine::Lanzamiento CommandLine::lanzamiento(const AppState &st, qint32 i)
 {
     Lanzamiento l;
     l.directorio = st.sRutaInicial;
+    // Without an executable the line begins with the short name, which must
+    // never be taken for a program.
+    if (st.emu().sRutaEXE.trimmed().isEmpty())
+        return l;
     QStringList p = palabras(mame_GeneraParametros(st, i));
     if (p.isEmpty())
         return l;

@@ -44,7 +44,7 @@ public:
     // left to the search path.
     static QString programa(const AppState &st, const QString &palabra);
     // The line of game i split into program and arguments, to be started in
-    // the start directory. programa is empty when the line has no words.
+    // the start directory. programa is empty when no executable is set.
     static Lanzamiento lanzamiento(const AppState &st, qint32 i);
 
     // The absolute directories where a current MAME looks for ROM sets: the

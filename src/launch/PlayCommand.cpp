@@ -29,6 +29,15 @@ QString PlayCommand::textoSinJuego(qint32 iLenguaje)
     }
 }
 
+QString PlayCommand::textoSinEjecutable(qint32 iLenguaje)
+{
+    switch (iLenguaje) {
+    case 1: return QStringLiteral("No se ha indicado el ejecutable del emulador.");
+    case 2: return QStringLiteral("Nun s'indicó l'executable del emulador.");
+    default: return QStringLiteral("No emulator executable is set.");
+    }
+}
+
 QString PlayCommand::textoNoArranca(qint32 iLenguaje, const QString &programa, const QString &motivo)
 {
     QString t;
@@ -97,6 +106,8 @@ bool PlayCommand::arranca(qint32 i)
     QStringList argumentos = l.argumentos;
     QString motivo;
     bool listo = !programa.isEmpty();
+    if (!listo)
+        motivo = textoSinEjecutable(m_st.iLenguaje);
 
     // A classic MAME cannot read zip files: a set found only in the zip
     // directory goes through the AutoZIP launcher. A current MAME reads them.

@@ -25,6 +25,7 @@ public:
     // The message texts in the user's language.
     static QString textoNoExiste();
     static QString textoSinJuego(qint32 iLenguaje);
+    static QString textoSinEjecutable(qint32 iLenguaje);
     static QString textoNoArranca(qint32 iLenguaje, const QString &programa, const QString &motivo);
 
 private:

@@ -361,6 +361,26 @@ private Q_SLOTS:
         QCOMPARE(l.argumentos.first(), QStringLiteral("pacman"));
     }
 
+    // An empty executable leaves the short name first on the line: it is
+    // not started as a program.
+    void sinPrograma_data()
+    {
+        QTest::addColumn<QString>("exe");
+        QTest::addColumn<bool>("actual");
+        QTest::newRow("classic, empty") << "" << false;
+        QTest::newRow("classic, blanks") << "   " << false;
+        QTest::newRow("current, empty") << "" << true;
+    }
+    void sinPrograma()
+    {
+        QFETCH(QString, exe);
+        QFETCH(bool, actual);
+        ponJuego(QString());
+        st.lMameActual = actual;
+        st.emu().sRutaEXE = exe;
+        QVERIFY(CommandLine::lanzamiento(st, 1).programa.isEmpty());
+    }
+
     void sinEquivalente()
     {
         const QSet<QString> sin = CommandLine::controlesSinEquivalente();

@@ -227,6 +227,8 @@ private Q_SLOTS:
         QTest::newRow("missing executable") << 1 << "bin/no-such-mame" << "%1/bin/no-such-mame";
         QTest::newRow("missing on the path") << 1 << "no-such-mame-here" << "no-such-mame-here";
         QTest::newRow("script not writable") << 3 << "/usr/games/mame" << "%1/roms/mlnch.sh";
+        QTest::newRow("no executable, short name not run")
+            << 1 << "" << " pacman -romdir puckman -soundcard 0 -sr 44100 -sb 8 -noantialias -cheat";
     }
     void noArrancaDeVerdad()
     {
