@@ -83,7 +83,6 @@ bool PlayCommand::mame_Ejecuta(qint32 i)
         return false;
     m_hooks.punteroOcupado(true);
     m_hooks.GuardaOpciones(i);
-    bool lanzado = false;
     if (m_st.juegos[i].iExiste == 0) {
         m_hooks.punteroOcupado(false);
         m_msg.muestra(textoNoExiste(), m_st.sTitulo);
@@ -91,7 +90,7 @@ bool PlayCommand::mame_Ejecuta(qint32 i)
     }
     if (m_st.SiempreVisible == 1 && m_st.MostrarImagen == 1)
         m_hooks.PonVisibleImageSegun(0);
-    lanzado = arranca(i);
+    const bool lanzado = arranca(i);
     m_hooks.punteroOcupado(false);
     return lanzado;
 }
