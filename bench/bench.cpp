@@ -1,1 +1,193 @@
-int main() { return 0; }
+// Times the import of MAME's lists, the ROM search (log included) and a
+// catalogue save and load on a start directory the size of a full catalogue,
+// each next to a floor measured in the same run: a bare loop that only reads
+// the same files and lists the same directories.
+
+#include "AppState.h"
+#include "CatalogueFiles.h"
+#include "ListImport.h"
+#include "Messenger.h"
+#include "PathHelpers.h"
+#include "ProgressSink.h"
+#include "RomSearch.h"
+#include "SettingsStore.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+constexpr int kJuegos = 5000;
+constexpr int kClones = 2000;
+constexpr int kZips = 3000;
+constexpr int kSubdirs = 200;
+constexpr int kFotos = 1000;
+constexpr int kVueltas = 15;
+
+class Silencio : public Messenger
+{
+public:
+    Respuesta muestra(const QString &texto, const QString &, Botones, bool, Respuesta d) override
+    {
+        std::fprintf(stderr, "message: %s\n", qPrintable(texto));
+        return d;
+    }
+};
+
+QString ident(int i) { return QStringLiteral("g%1").arg(i, 7, 10, QLatin1Char('0')); }
+
+void escribe(const QString &ruta, const QByteArray &datos)
+{
+    QFile f(ruta);
+    if (!f.open(QIODevice::WriteOnly) || f.write(datos) != datos.size())
+        qFatal("cannot write %s", qPrintable(ruta));
+}
+
+// Games 1..3000 are parents; 3001..5000 clones, spread over the first 1000
+// parents. Zip files: 2000 in roms/ (parents, some clones, some unknown),
+// 1000 in zips/ (half already in roms/). Subdirectories in roms/, pictures
+// in pantallas/ (a tenth of them match no game).
+void preparaInicio(const QString &d)
+{
+    const int padres = kJuegos - kClones;
+    QByteArray completa = "Name:     Description:\r\n";
+    QByteArray clones = "Name:    Clone of:\r\n";
+    for (int i = 1; i <= kJuegos; ++i) {
+        completa += ident(i).toLatin1() + "  \"Game number " + QByteArray::number(kJuegos - i)
+                    + " (set " + QByteArray::number(i % 7) + ")\"\r\n";
+        if (i > padres)
+            clones += ident(i).toLatin1() + " " + ident(1 + (i - padres - 1) % 1000).toLatin1()
+                      + "\r\n";
+    }
+    escribe(d + "/listfull.txt", completa);
+    escribe(d + "/listclones.txt", clones);
+
+    QDir raiz(d);
+    for (const char *s : {"roms", "zips", "pantallas"})
+        raiz.mkpath(QString::fromLatin1(s));
+    for (int z = 1; z <= 2000; ++z) {
+        QString nombre = z <= 1700 ? ident(z * 3 / 2 % padres + 1)            // parents
+                         : z <= 1900 ? ident(padres + z - 1700)              // clones
+                                     : QStringLiteral("unknown%1").arg(z);   // no game
+        escribe(d + "/roms/" + nombre + ".zip", QByteArray());
+    }
+    for (int z = 1; z <= kZips - 2000; ++z)
+        escribe(d + "/zips/" + ident(z * 3 % padres + 1) + ".zip", QByteArray());
+    for (int s = 1; s <= kSubdirs; ++s)
+        raiz.mkpath(QStringLiteral("roms/") + (s % 4 ? ident(s * 11 % padres + 1) : QStringLiteral("dir%1").arg(s)));
+    for (int f = 1; f <= kFotos; ++f)
+        escribe(d + "/pantallas/" + (f % 10 ? ident(f * 5) : QStringLiteral("other%1").arg(f)) + ".png",
+                QByteArray());
+}
+
+// The best of several runs of an operation and of its floor, in
+// milliseconds; the two alternate so that both see the same machine load.
+struct Medida {
+    double op, suelo;
+};
+Medida mide(const std::function<void()> &paso, const std::function<void()> &suelo)
+{
+    std::vector<double> t, s;
+    const auto reloj = [](const std::function<void()> &f) {
+        QElapsedTimer r;
+        r.start();
+        f();
+        return double(r.nsecsElapsed()) / 1e6;
+    };
+    for (int v = 0; v < kVueltas; ++v) {
+        s.push_back(reloj(suelo));
+        t.push_back(reloj(paso));
+    }
+    return {*std::min_element(t.begin(), t.end()), *std::min_element(s.begin(), s.end())};
+}
+
+qsizetype leeTodo(const QStringList &archivos)
+{
+    qsizetype n = 0;
+    for (const QString &a : archivos) {
+        QFile f(a);
+        if (f.open(QIODevice::ReadOnly))
+            n += f.readAll().count('\n');
+    }
+    return n;
+}
+
+qsizetype listaTodo(const QStringList &dirs)
+{
+    qsizetype n = 0;
+    QStringList l;
+    for (const QString &dir : dirs) {
+        PathHelpers::listaArchivos(dir, l);
+        n += l.size();
+        PathHelpers::listaSubdirectorios(dir, l);
+        n += l.size();
+    }
+    return n;
+}
+
+void linea(const char *que, double ms, double suelo)
+{
+    std::printf("%-26s %9.2f ms   floor %8.2f ms   ratio %6.1f\n", que, ms, suelo, ms / suelo);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QTemporaryDir tmp;
+    if (!tmp.isValid())
+        qFatal("no temporary directory");
+    const QString d = tmp.path();
+    preparaInicio(d);
+
+    AppState st;
+    st.sRutaInicial = d;
+    st.emu().sRutaZIPS = QStringLiteral("zips/");
+    st.sArchivoDataJuegos = d + "/tarvelg.dat";
+    st.sArchivoDataGrupos = d + "/tarvelp.dat";
+    Silencio msg;
+    NullProgress prog;
+    SettingsStore settings(d + "/Tarvel.ini");
+    volatile qsizetype sumidero = 0;
+
+    const QStringList listas = {d + "/listfull.txt", d + "/listclones.txt"};
+    const QStringList dirs = {d, d + "/roms", d + "/zips", d + "/pantallas"};
+
+    ListImport importa(st, msg, prog);
+    const Medida imp = mide([&] { importa.mame_ImportaLista(); },
+                            [&] { sumidero = sumidero + leeTodo(listas); });
+
+    RomSearch busca(st, msg, prog);
+    const Medida bus = mide([&] { busca.mame_BuscaROMS(); },
+                            [&] { sumidero = sumidero + listaTodo(dirs); });
+
+    CatalogueFiles archivos(st, msg, prog);
+    archivos.GruposPorDefecto();
+    archivos.GuardaCatalogo(settings); // the floor reads what the save writes
+    const QStringList datos = {st.sArchivoDataJuegos, st.sArchivoDataGrupos};
+    const auto leeDatos = [&] { sumidero = sumidero + leeTodo(datos); };
+    const Medida gua = mide([&] { archivos.GuardaCatalogo(settings); }, leeDatos);
+    const Medida car = mide([&] { archivos.CargaCatalogo(); }, leeDatos);
+
+    std::printf("Start directory: %d games (%d clones), %d zip files, %d subdirectories, %d pictures\n",
+                kJuegos, kClones, kZips, kSubdirs, kFotos);
+    std::printf("Catalogue %d games, found %d, zip files %d; best of %d runs\n", st.cantidad(),
+                st.emu().lEncontrados, st.emu().lArchivos, kVueltas);
+    linea("import (both lists)", imp.op, imp.suelo);
+    linea("ROM search (log included)", bus.op, bus.suelo);
+    linea("catalogue save", gua.op, gua.suelo);
+    linea("catalogue load", car.op, car.suelo);
+    linea("all four", imp.op + bus.op + gua.op + car.op,
+          imp.suelo + bus.suelo + gua.suelo + car.suelo);
+    return st.cantidad() == kJuegos ? 0 : 1;
+}

@@ -1,6 +1,7 @@
 #include "w_intro.h"
 
 #include "AppState.h"
+#include "DialogResources.h"
 #include "WindowPlacement.h"
 
 #include <QApplication>
@@ -45,6 +46,7 @@ QString w_intro::textoCargando(qint32 iLenguaje)
 w_intro::w_intro(const AppState &st, QWidget *parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
 {
+    DialogResources::carga();
     setObjectName(QStringLiteral("w_intro"));
     setFixedSize(480, 300);
     setAutoFillBackground(true);

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+// The dialogs' texts per interface language (0 English, 1 Spanish,
+// 2 Asturian). Every look-up returns nullptr (or an empty value) for any
+// other index, so that the caller leaves its texts as they are.
+namespace DialogTexts {
+
+// Properties dialog captions that follow the language.
+struct Manejo {
+    const char16_t *titulo;
+    const char16_t *fr_idioma;
+    const char16_t *rb_i1;
+    const char16_t *rb_i2;
+    const char16_t *fr_grupos;
+    const char16_t *st_nombre;
+    const char16_t *cb_nuevo;
+    const char16_t *cb_borrar;
+    const char16_t *cb_renombrar;
+    const char16_t *cbx_rag;
+    const char16_t *cbx_rcv;
+    const char16_t *st_zips;
+    const char16_t *fr_pantalla;
+    const char16_t *cbx_imagen;
+    const char16_t *cbx_visible;
+    const char16_t *cbx_buscar;
+    const char16_t *cb_generar;
+    const char16_t *sMensajeGrupo0;
+    const char16_t *sMensajeMaxGrupos; // the table is full
+};
+const Manejo *manejo(qint32 lang);
+
+// About box labels that follow the language.
+struct Info {
+    const char16_t *st_freeware;
+    const char16_t *st_mensaje;
+    const char16_t *st_irc1;
+    const char16_t *st_fechas;
+    const char16_t *st_copypaste;
+    const char16_t *prefijoEmulador;
+    const char16_t *st_add1;
+};
+const Info *info(qint32 lang);
+
+// Key help window: the caption of the "Keys" button and the help lines.
+const char16_t *teclas(qint32 lang);
+QStringList lineasAyuda(qint32 lang); // empty for an unknown language
+
+// Directory picker caption; unknown languages keep the Spanish one.
+QString tituloDirectorio(qint32 lang);
+// A directory or drive that cannot be read; %1 is its path.
+QString directorioIlegible(qint32 lang);
+
+} // namespace DialogTexts

@@ -1,0 +1,130 @@
+#include "AutoZipLauncher.h"
+
+#include "AppState.h"
+#include "Blanks.h"
+#include "CommandLine.h"
+#include "PathHelpers.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+QString comoDirectorio(const AppState &st, const QString &ruta)
+{
+    QString r = recortaBlancos(ruta).isEmpty() ? st.sRutaInicial : ruta;
+    r.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    // A path taken for an option by mkdir, unzip or rm is spelled from "./".
+    if (r.startsWith(QLatin1Char('-')))
+        r.prepend(QLatin1String("./"));
+    return PathHelpers::AgregaBarra(r);
+}
+
+bool nombreSimple(const QString &sIdent)
+{
+    return !sIdent.isEmpty() && sIdent != QLatin1String(".") && sIdent != QLatin1String("..")
+           && !sIdent.contains(QLatin1Char('/')) && !sIdent.contains(QLatin1Char('\\'))
+           && !sIdent.contains(QChar(0));
+}
+
+} // namespace
+
+QString AutoZipLauncher::marca()
+{
+    return QStringLiteral("tarvel-autozip");
+}
+
+QString AutoZipLauncher::dirTemporal(const AppState &st)
+{
+    return comoDirectorio(st, st.sRutaTempZIP);
+}
+
+QString AutoZipLauncher::dirZips(const AppState &st)
+{
+    return comoDirectorio(st, st.emu().sRutaZIPS);
+}
+
+QString AutoZipLauncher::rutaScript(const AppState &st)
+{
+    return st.resuelve(dirTemporal(st) + st.sLanzador);
+}
+
+QString AutoZipLauncher::citaShell(const QString &palabra)
+{
+    QString dentro = palabra;
+    dentro.replace(QLatin1Char('\''), QLatin1String("'\\''"));
+    return QLatin1Char('\'') + dentro + QLatin1Char('\'');
+}
+
+QStringList AutoZipLauncher::lineas(const AppState &st, const QString &sIdent,
+                                    const QStringList &orden)
+{
+    const QString juego = citaShell(dirTemporal(st) + sIdent);
+    const QString zip = citaShell(dirZips(st) + sIdent + QLatin1String(".zip"));
+    QStringList palabras;
+    for (const QString &w : orden)
+        palabras.append(citaShell(w));
+
+    return {
+        QStringLiteral("#!/bin/sh"),
+        QStringLiteral("if [ \"$1\" = %1 ]; then").arg(citaShell(marca())),
+        QStringLiteral("# Fichero BAT generado por THE TARVEL, FrontEnd Para MAME"),
+        QStringLiteral("echo The Tarvel AutoZIP Launcher"),
+        // A game directory that is already there is the user's: leave it be.
+        QStringLiteral("if [ -e %1 ] || [ -L %1 ]; then propio=1; else propio=0; mkdir -p %1; fi")
+            .arg(juego),
+        QStringLiteral("if [ \"$propio\" = 0 ]; then unzip -o -q %1 -d %2; fi").arg(zip, juego),
+        palabras.join(QLatin1Char(' ')),
+        QStringLiteral("echo The Tarvel AutoZIP Launcher. Finalizando"),
+        QStringLiteral("if [ \"$propio\" = 0 ]; then rm -rf %1; fi").arg(juego),
+        QStringLiteral("echo The Tarvel AutoZIP Launcher. Finalizado"),
+        QStringLiteral("else"),
+        QStringLiteral("# error"),
+        QStringLiteral("echo Este programa es de uso interno por The TARVEL"),
+        QStringLiteral("echo Ejecuta TARVEL.EXE para cargar el FrontEnd."),
+        QStringLiteral("echo"),
+        QStringLiteral("echo This program is for internal use only by The TARVEL"),
+        QStringLiteral("echo Execute TARVEL.EXE to start FrontEnd"),
+        QStringLiteral("echo"),
+        QStringLiteral("echo"),
+        QStringLiteral("read tecla"),
+        QStringLiteral("fi"),
+        QStringLiteral("exit"),
+        QString(),
+    };
+}
+
+bool AutoZipLauncher::mame_GeneraLanzadorZIP(const AppState &st, const QString &sIdent,
+                                             const QString &sLineaComando, QString *error)
+{
+    QStringList orden = CommandLine::palabras(sLineaComando);
+    if (!orden.isEmpty())
+        orden.first() = CommandLine::programa(st, orden.first());
+    return escribe(st, sIdent, orden, error);
+}
+
+bool AutoZipLauncher::escribe(const AppState &st, const QString &sIdent, const QStringList &orden,
+                              QString *error)
+{
+    if (!nombreSimple(sIdent)) {
+        if (error)
+            *error = QStringLiteral("'%1' is not a plain file name").arg(sIdent);
+        return false;
+    }
+    const QString ruta = rutaScript(st);
+    QDir().mkpath(QFileInfo(ruta).absolutePath());
+    // The shell needs bare line feeds.
+    QSaveFile f(ruta);
+    if (f.open(QIODevice::WriteOnly)) {
+        const QByteArray texto = lineas(st, sIdent, orden).join(QLatin1Char('\n')).toUtf8();
+        f.write(texto);
+        f.write("\n");
+        if (f.commit())
+            return true;
+    }
+    if (error)
+        *error = f.errorString();
+    return false;
+}

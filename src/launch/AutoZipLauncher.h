@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class AppState;
+
+// The AutoZIP launcher: a shell script that unpacks a game's zip file from
+// the alternative zip directory into the temporary directory, runs the
+// emulator on it and removes the unpacked files again. It runs only when
+// its first argument is the marker. A temporary game directory that was
+// there before the script ran belongs to the user: it is neither unpacked
+// over nor removed.
+class AutoZipLauncher
+{
+public:
+    static QString marca(); // the launcher's marker
+
+    // The temporary directory and the alternative zip directory as written
+    // into the script, each ending in "/" (an empty setting stands for the
+    // start directory).
+    static QString dirTemporal(const AppState &st);
+    static QString dirZips(const AppState &st);
+    // Where the script is written: the temporary directory (resolved against
+    // the start directory) and the launcher's name.
+    static QString rutaScript(const AppState &st);
+
+    // A word single-quoted for the shell.
+    static QString citaShell(const QString &palabra);
+    // The script's lines for short name sIdent and the emulator's words
+    // (program first).
+    static QStringList lineas(const AppState &st, const QString &sIdent, const QStringList &orden);
+
+    // Writes the script for short name sIdent and the command line
+    // sLineaComando (split into words the way the launch splits it, the
+    // program taken from the start directory as the launch takes it). False
+    // when the short name is not a plain file name or the file cannot be
+    // written; error says why.
+    static bool mame_GeneraLanzadorZIP(const AppState &st, const QString &sIdent,
+                                       const QString &sLineaComando, QString *error = nullptr);
+    // The same with the emulator's words given one by one.
+    static bool escribe(const AppState &st, const QString &sIdent, const QStringList &orden,
+                        QString *error = nullptr);
+};

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+class AppState;
+
+// The emulator command line of one game, built from the game's record and
+// the emulator profile alone (never from the option controls).
+//
+// Two dialects: the classic one of the MS-DOS MAME generation, and the one of
+// a current MAME, chosen when the list file was written by a current MAME
+// (AppState::lMameActual).
+class CommandLine
+{
+public:
+    // How the process is started: the program (resolved against the start
+    // directory where needed), its arguments and the working directory.
+    struct Lanzamiento {
+        QString programa;
+        QStringList argumentos;
+        QString directorio;
+    };
+
+    // The command line shown to the user and run by the play command for the
+    // game of catalogue index i (1-based); empty for an index out of range.
+    static QString mame_GeneraParametros(const AppState &st, qint32 i);
+
+    // The classic line, each piece appended as the record asks.
+    static QString lineaClasica(const AppState &st, qint32 i);
+    // The current-MAME line: its words, and the words joined for showing
+    // (a word holding a blank or a double quote is double-quoted).
+    static QStringList palabrasActuales(const AppState &st, qint32 i);
+    static QString lineaActual(const AppState &st, qint32 i);
+
+    // A shown line split back into its words, as the launch does.
+    static QStringList palabras(const QString &linea);
+    // One word as it is written into a shown line.
+    static QString cita(const QString &palabra);
+    // The program to start for the first word of a line: a relative path is
+    // taken from the start directory; a bare name that is not a file there is
+    // left to the search path.
+    static QString programa(const AppState &st, const QString &palabra);
+    // The line of game i split into program and arguments, to be started in
+    // the start directory. programa is empty when no executable is set.
+    static Lanzamiento lanzamiento(const AppState &st, qint32 i);
+
+    // The absolute directories where a current MAME looks for ROM sets: the
+    // ROM directory, then the alternative zip directory when it differs.
+    static QStringList rutasRoms(const AppState &st);
+
+    // Names of the option panel's controls that a current MAME has no
+    // option for; the panel disables them while the current dialect is in use.
+    static QSet<QString> controlesSinEquivalente();
+};

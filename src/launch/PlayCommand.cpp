@@ -1,0 +1,129 @@
+#include "PlayCommand.h"
+
+#include "AppState.h"
+#include "AutoZipLauncher.h"
+#include "CommandLine.h"
+#include "GameCatalogue.h"
+#include "Messenger.h"
+#include "PlayHooks.h"
+#include "ProcessStarter.h"
+
+#include <limits>
+
+PlayCommand::PlayCommand(AppState &st, Messenger &msg, ProcessStarter &starter, PlayHooks &hooks)
+    : m_st(st), m_msg(msg), m_starter(starter), m_hooks(hooks)
+{
+}
+
+QString PlayCommand::textoNoExiste()
+{
+    return QStringLiteral("El juego no se encuentra marcado como existente");
+}
+
+QString PlayCommand::textoSinJuego(qint32 iLenguaje)
+{
+    switch (iLenguaje) {
+    case 1: return QStringLiteral("No hay ningún juego seleccionado.");
+    case 2: return QStringLiteral("Nun hai nengún xuegu esbilláu.");
+    default: return QStringLiteral("No game is selected.");
+    }
+}
+
+QString PlayCommand::textoSinEjecutable(qint32 iLenguaje)
+{
+    switch (iLenguaje) {
+    case 1: return QStringLiteral("No se ha indicado el ejecutable del emulador.");
+    case 2: return QStringLiteral("Nun s'indicó l'executable del emulador.");
+    default: return QStringLiteral("No emulator executable is set.");
+    }
+}
+
+QString PlayCommand::textoNoArranca(qint32 iLenguaje, const QString &programa, const QString &motivo)
+{
+    QString t;
+    switch (iLenguaje) {
+    case 1: t = QStringLiteral("No se ha podido arrancar el emulador"); break;
+    case 2: t = QStringLiteral("Nun se pudo arrancar l'emulador"); break;
+    default: t = QStringLiteral("The emulator could not be started"); break;
+    }
+    t += QStringLiteral(":\n") + programa;
+    if (!motivo.isEmpty())
+        t += QStringLiteral("\n") + motivo;
+    return t;
+}
+
+bool PlayCommand::do_jugar()
+{
+    const qint32 i = m_st.lJuegoActual;
+    if (i < 1 || i > m_st.cantidad() || i > GameCatalogue::kMaxJuegos) {
+        m_msg.muestra(textoSinJuego(m_st.iLenguaje), m_st.sTitulo);
+        return false;
+    }
+    m_hooks.enfocaLista();
+    tJuego &j = m_st.juegos[i];
+    if (j.lVecesJugadas < std::numeric_limits<qint32>::max())
+        ++j.lVecesJugadas;
+    m_hooks.PonVecesJugadas(i);
+    m_hooks.GuardaOpciones(i);
+    m_hooks.muestraParametros(CommandLine::mame_GeneraParametros(m_st, i));
+    for (int k = 0; k < 4; ++k)
+        m_hooks.procesaEventos();
+    m_hooks.GuardaOpciones(i);
+    m_hooks.GuardaCatalogo();
+    m_hooks.procesaEventos();
+    const bool lanzado = mame_Ejecuta(i);
+    m_hooks.procesaEventos();
+    m_st.iRecolocarImagen = 1;
+    return lanzado;
+}
+
+bool PlayCommand::mame_Ejecuta(qint32 i)
+{
+    if (i < 1 || i > GameCatalogue::kMaxJuegos)
+        return false;
+    m_hooks.punteroOcupado(true);
+    m_hooks.GuardaOpciones(i);
+    if (m_st.juegos[i].iExiste == 0) {
+        m_hooks.punteroOcupado(false);
+        m_msg.muestra(textoNoExiste(), m_st.sTitulo);
+        return false;
+    }
+    if (m_st.SiempreVisible == 1 && m_st.MostrarImagen == 1)
+        m_hooks.PonVisibleImageSegun(0);
+    const bool lanzado = arranca(i);
+    m_hooks.punteroOcupado(false);
+    return lanzado;
+}
+
+bool PlayCommand::arranca(qint32 i)
+{
+    const QString linea = CommandLine::mame_GeneraParametros(m_st, i);
+    m_hooks.muestraParametros(linea);
+    const CommandLine::Lanzamiento l = CommandLine::lanzamiento(m_st, i);
+
+    QString programa = l.programa;
+    QStringList argumentos = l.argumentos;
+    QString motivo;
+    bool listo = !programa.isEmpty();
+    if (!listo)
+        motivo = textoSinEjecutable(m_st.iLenguaje);
+
+    // A classic MAME cannot read zip files: a set found only in the zip
+    // directory goes through the AutoZIP launcher. A current MAME reads them.
+    if (listo && !m_st.lMameActual && m_st.juegos[i].iExiste == 2) {
+        QStringList orden{programa};
+        orden += argumentos;
+        const QString script = AutoZipLauncher::rutaScript(m_st);
+        listo = AutoZipLauncher::escribe(m_st, m_st.juegos[i].sIdent, orden, &motivo);
+        programa = listo ? QStringLiteral("/bin/sh") : script;
+        argumentos = {script, AutoZipLauncher::marca()};
+    }
+    if (listo && m_starter.startDetached(programa, argumentos, l.directorio, &motivo))
+        return true;
+
+    m_hooks.punteroOcupado(false);
+    m_msg.muestra(textoNoArranca(m_st.iLenguaje, programa.isEmpty() ? linea : programa, motivo),
+                  m_st.sTitulo);
+    m_hooks.punteroOcupado(true);
+    return false;
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+class AppState;
+class Messenger;
+class PlayHooks;
+class ProcessStarter;
+
+// The play command: counts the play, puts the game's options on disk and
+// starts the emulator on the game without waiting for it.
+class PlayCommand
+{
+public:
+    PlayCommand(AppState &st, Messenger &msg, ProcessStarter &starter, PlayHooks &hooks);
+
+    // Plays the current game (AppState::lJuegoActual). False when there was
+    // no game to play (the user was told and nothing changed) or the launch
+    // did not happen.
+    bool do_jugar();
+    // Launches the emulator for game i. True when a process was started.
+    bool mame_Ejecuta(qint32 i);
+
+    // The message texts in the user's language.
+    static QString textoNoExiste();
+    static QString textoSinJuego(qint32 iLenguaje);
+    static QString textoSinEjecutable(qint32 iLenguaje);
+    static QString textoNoArranca(qint32 iLenguaje, const QString &programa, const QString &motivo);
+
+private:
+    bool arranca(qint32 i);
+
+    AppState &m_st;
+    Messenger &m_msg;
+    ProcessStarter &m_starter;
+    PlayHooks &m_hooks;
+};

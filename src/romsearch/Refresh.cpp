@@ -1,0 +1,41 @@
+#include "Refresh.h"
+
+#include "AppState.h"
+#include "Hooks.h"
+#include "ListImport.h"
+#include "LogViewer.h"
+#include "ProgressSink.h"
+#include "RomSearch.h"
+
+Refresh::Refresh(AppState &st, Messenger &msg, LogViewer &visor, Vista vista)
+    : m_st(st), m_msg(msg), m_visor(visor), m_vista(std::move(vista))
+{
+}
+
+void Refresh::RecargaJuegos(qint16 modo, ProgressSink &progreso)
+{
+    if (modo == 1) {
+        llamaSiHay(m_vista.vaciaLista);
+        ListImport(m_st, m_msg, progreso).mame_ImportaLista(); // reports its own failures
+        RomSearch busca(m_st, m_msg, progreso);
+        busca.mame_BuscaROMS();
+        m_rutaLog = busca.rutaLog();
+        llamaSiHay(m_vista.ponIdioma, m_st.iLenguaje);
+    }
+    llamaSiHay(m_vista.llenaLista);
+}
+
+void Refresh::refrescar_roms()
+{
+    // The import rewrites the catalogue: no command may run meanwhile.
+    llamaSiHay(m_vista.ocupado, true);
+    ProgressSink *progreso = m_vista.abreProgreso ? m_vista.abreProgreso() : nullptr;
+    NullProgress nada;
+    if (progreso)
+        progreso->pumpNow();
+    RecargaJuegos(1, progreso ? *progreso : nada);
+    llamaSiHay(m_vista.cierraProgreso);
+    llamaSiHay(m_vista.ocupado, false);
+    if (!m_rutaLog.isEmpty())
+        m_visor.abre(m_rutaLog);
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "SearchLog.h"
+
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+#include <memory>
+
+class AppState;
+class ClonesIndex;
+class Messenger;
+class ProgressSink;
+
+// Finds which games are present on disk and where: the start directory, the
+// ROM directory and the alternative zip directory, in that order, as
+// subdirectories or zip files named after a parent game (a present parent
+// makes its clones present); then which games have a snapshot picture.
+// Everything seen goes into the search log.
+class RomSearch
+{
+public:
+    RomSearch(AppState &st, Messenger &msg, ProgressSink &progreso);
+    ~RomSearch();
+
+    void mame_BuscaROMS();
+
+    // The log file written by the last search, absolute; empty when no log
+    // could be written.
+    QString rutaLog() const { return m_rutaLog; }
+
+    static QString textoDirectorios(qint32 iLenguaje);
+    static QString textoZips(qint32 iLenguaje, const QString &sRutaZIPS);
+
+private:
+    QString directorio(const QString &ruta) const;
+    void marcaPadre(int p, qint16 v);
+    void buscaSubdirectorios(const QStringList &subdirs);
+    void buscaZips(const QString &rutaCompleta, const QStringList &archivos, qint16 v,
+                   SearchLog &log);
+    bool analizaFotos(SearchLog &log);
+    void escribeFotos(SearchLog &log);
+
+    AppState &m_st;
+    Messenger &m_msg;
+    ProgressSink &m_progreso;
+    std::unique_ptr<ClonesIndex> m_clones;
+    QString m_rutaLog;
+};

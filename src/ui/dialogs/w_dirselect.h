@@ -1,0 +1,59 @@
+#pragma once
+
+#include "DirectoryTree.h"
+
+#include <QDialog>
+
+class AppState;
+class Messenger;
+class SettingsStore;
+class QComboBox;
+class QListWidget;
+class QTreeWidget;
+class QTreeWidgetItem;
+class QPushButton;
+
+// The directory picker. OK gives the directory open in the tree (an entry
+// only highlighted is not it) in sDirElegido; Cancel leaves it empty.
+class w_dirselect : public QDialog
+{
+    Q_OBJECT
+public:
+    // inicial: the directory open at first; empty for the process's
+    // current directory. unidades: the drives; empty for the mounted volumes.
+    w_dirselect(AppState &st, SettingsStore &settings, Messenger &messenger, QWidget *parent = nullptr,
+                const QString &inicial = QString(), const QStringList &unidades = QStringList());
+
+    QString sDirInicial() const { return m_sDirInicial; }
+    QString directorioAbierto() const { return m_arbol.actual(); }
+
+    // The drive list, the tree and the file list as the user drives them.
+    // Lines of the tree are counted from 0, top to bottom.
+    void eligeUnidad(int indice);
+    void abreLinea(int fila);
+    int lineas() const;
+    QTreeWidgetItem *linea(int fila) const;
+    int lineaActual() const;
+    void marcaLinea(int fila); // highlights without opening
+
+    QComboBox *Drive1 = nullptr;
+    QTreeWidget *Dir1 = nullptr; // the chain down to the open directory, then its subdirectories
+    QListWidget *File1 = nullptr;
+    QPushButton *cb_ok = nullptr;
+    QPushButton *cb_cancel = nullptr;
+
+protected:
+    void done(int r) override;
+    bool eventFilter(QObject *obj, QEvent *ev) override;
+
+private:
+    void muestra();
+    void abreOAvisa(const QString &ruta);
+
+    AppState &m_st;
+    SettingsStore &m_settings;
+    Messenger &m_messenger;
+    DirectoryTree m_arbol;
+    QString m_sDirInicial;
+    int m_filaAbierta = 0;
+};

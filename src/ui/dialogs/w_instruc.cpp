@@ -1,0 +1,102 @@
+#include "w_instruc.h"
+
+#include "AppState.h"
+#include "DialogTexts.h"
+#include "SettingsStore.h"
+#include "Twips.h"
+#include "WindowPlacement.h"
+
+#include <QCloseEvent>
+#include <QFontDatabase>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QShortcut>
+
+w_instruc::w_instruc(const AppState &st, SettingsStore &settings, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                          Qt::CustomizeWindowHint),
+      m_st(st), m_settings(settings)
+{
+    setObjectName(QStringLiteral("w_instruc"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    resize(Twips::x(this, 9600), Twips::y(this, 5400));
+
+    cb_teclas = new QPushButton(this);
+    cb_teclas->setObjectName(QStringLiteral("cb_teclas"));
+    cb_teclas->setGeometry(Twips::rect(this, 0, 0, 1215, 345));
+    cb_teclas->setText(QStringLiteral("Keys"));
+    cb_salir = new QPushButton(QStringLiteral("Salir"), this);
+    cb_salir->setObjectName(QStringLiteral("cb_salir"));
+    cb_salir->setGeometry(Twips::rect(this, 1215, 0, 1215, 345));
+    mle_texto = new QPlainTextEdit(this);
+    mle_texto->setObjectName(QStringLiteral("mle_texto"));
+    mle_texto->move(0, Twips::y(this, 360));
+    mle_texto->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    mle_texto->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    QFont fijo = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    fijo.setPointSizeF(8.25);
+    mle_texto->setFont(fijo);
+
+    connect(cb_teclas, &QPushButton::clicked, this, &w_instruc::fill_mame);
+    connect(cb_salir, &QPushButton::clicked, this, &QWidget::close);
+    for (Qt::Key k : {Qt::Key_Escape, Qt::Key_F9}) {
+        auto *atajo = new QShortcut(QKeySequence(k), this);
+        atajo->setContext(Qt::WindowShortcut);
+        connect(atajo, &QShortcut::activated, this, &QWidget::close);
+    }
+
+    WindowPlacement::RestauraVentana(m_settings, this);
+    ajustaTexto();
+    idioma();
+    fill_mame();
+}
+
+w_instruc *w_instruc::abre(const AppState &st, SettingsStore &settings, QPointer<w_instruc> &abierta,
+                           QWidget *parent)
+{
+    if (!abierta)
+        abierta = new w_instruc(st, settings, parent);
+    if (abierta->isMinimized())
+        abierta->showNormal();
+    else
+        abierta->show();
+    abierta->raise();
+    abierta->activateWindow();
+    return abierta;
+}
+
+void w_instruc::fill_mame()
+{
+    setWindowTitle(QStringLiteral("MAME"));
+    const QStringList lineas = DialogTexts::lineasAyuda(m_st.iLenguaje);
+    if (lineas.isEmpty())
+        return;
+    mle_texto->setPlainText(lineas.join(m_st.sCrLf));
+}
+
+void w_instruc::idioma()
+{
+    if (const char16_t *t = DialogTexts::teclas(m_st.iLenguaje))
+        cb_teclas->setText(QString::fromUtf16(t));
+}
+
+void w_instruc::ajustaTexto()
+{
+    // A window smaller than the margins leaves the box at zero size.
+    const int ancho = qMax(0, width() - Twips::x(this, 50));
+    const int alto = qMax(0, height() - mle_texto->y() - Twips::y(this, 50));
+    mle_texto->resize(ancho, alto);
+}
+
+void w_instruc::resizeEvent(QResizeEvent *e)
+{
+    QWidget::resizeEvent(e);
+    ajustaTexto();
+}
+
+void w_instruc::closeEvent(QCloseEvent *e)
+{
+    WindowPlacement::GuardaVentana(m_settings, this);
+    QWidget::closeEvent(e);
+}

@@ -1,0 +1,409 @@
+#include "w_manejo.h"
+
+#include "AppState.h"
+#include "DialogResources.h"
+#include "DialogTexts.h"
+#include "Messenger.h"
+#include "PathHelpers.h"
+#include "PropertiesAccept.h"
+#include "SettingsStore.h"
+#include "WindowPlacement.h"
+#include "w_dirselect.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+namespace {
+template <typename T>
+T *control(QWidget *padre, const char *nombre, const QString &texto = QString())
+{
+    auto *w = new T(texto, padre);
+    w->setObjectName(QString::fromLatin1(nombre));
+    return w;
+}
+
+QString texto(const char16_t *t)
+{
+    return QString::fromUtf16(t);
+}
+} // namespace
+
+w_manejo::w_manejo(AppState &st, SettingsStore &settings, Messenger &messenger, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
+      m_st(st), m_settings(settings), m_messenger(messenger), m_grupos(st)
+{
+    setObjectName(QStringLiteral("w_manejo"));
+    DialogResources::carga();
+    setModal(true);
+    construye();
+    adjustSize();
+    WindowPlacement::CentraVentana(this);
+    WindowPlacement::RestauraPosicion(m_settings, this);
+    m_iRenombrando = 0;
+    PonIdiomaManejo(m_st.iLenguaje);
+    llena();
+    dejaNombre(false);
+    m_st.lResultadoDialogo = -1;
+}
+
+void w_manejo::construye()
+{
+    // Left column: language, snapshot, search, generate, resets, OK/Cancel.
+    fr_idioma = control<QGroupBox>(this, "fr_idioma");
+    rb_i1 = control<QRadioButton>(fr_idioma, "rb_i1");
+    rb_i2 = control<QRadioButton>(fr_idioma, "rb_i2");
+    rb_i3 = control<QRadioButton>(fr_idioma, "rb_i3", QStringLiteral("Bable"));
+    auto *lIdioma = new QVBoxLayout(fr_idioma);
+    lIdioma->addWidget(rb_i1);
+    lIdioma->addWidget(rb_i2);
+    lIdioma->addWidget(rb_i3);
+
+    fr_pantalla = control<QGroupBox>(this, "fr_pantalla");
+    cbx_imagen = control<QCheckBox>(fr_pantalla, "cbx_imagen");
+    cbx_visible = control<QCheckBox>(fr_pantalla, "cbx_visible");
+    auto *lPantalla = new QVBoxLayout(fr_pantalla);
+    lPantalla->addWidget(cbx_imagen);
+    lPantalla->addWidget(cbx_visible);
+
+    cbx_buscar = control<QCheckBox>(this, "cbx_buscar");
+    cb_generar = control<QPushButton>(this, "cb_generar");
+    cb_generar->setAutoDefault(false);
+    Image1 = control<QLabel>(this, "Image1");
+    Image1->setPixmap(QPixmap(QStringLiteral(":/tarvel_icon.png"))
+                          .scaled(32, 32, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    cbx_rag = control<QCheckBox>(this, "cbx_rag");
+    cbx_rcv = control<QCheckBox>(this, "cbx_rcv");
+    cb_ok = control<QPushButton>(this, "cb_ok", QStringLiteral("OK"));
+    cb_cancel = control<QPushButton>(this, "cb_cancel", QStringLiteral("Cancel"));
+
+    auto *izq = new QVBoxLayout;
+    izq->addWidget(fr_idioma);
+    izq->addWidget(fr_pantalla);
+    izq->addWidget(cbx_buscar);
+    auto *lGenerar = new QHBoxLayout;
+    lGenerar->addWidget(Image1);
+    lGenerar->addWidget(cb_generar, 1);
+    izq->addLayout(lGenerar);
+    izq->addWidget(cbx_rag);
+    izq->addWidget(cbx_rcv);
+    izq->addStretch(1);
+    auto *lBotones = new QHBoxLayout;
+    lBotones->addWidget(cb_ok);
+    lBotones->addWidget(cb_cancel);
+    izq->addLayout(lBotones);
+
+    // Right column: the group editor.
+    fr_grupos = control<QGroupBox>(this, "fr_grupos");
+    lb_lista = new QListWidget(fr_grupos);
+    lb_lista->setObjectName(QStringLiteral("lb_lista"));
+    lb_lista->setSelectionMode(QAbstractItemView::SingleSelection);
+    st_f1 = control<QLabel>(fr_grupos, "st_f1", QStringLiteral("F10"));
+    st_f2 = control<QLabel>(fr_grupos, "st_f2", QStringLiteral("F2"));
+    st_f3 = control<QLabel>(fr_grupos, "st_f3", QStringLiteral("F3"));
+    cb_nuevo = control<QPushButton>(fr_grupos, "cb_nuevo");
+    cb_borrar = control<QPushButton>(fr_grupos, "cb_borrar");
+    cb_renombrar = control<QPushButton>(fr_grupos, "cb_renombrar");
+    st_nombre = control<QLabel>(fr_grupos, "st_nombre");
+    sle_nombre = control<QLineEdit>(fr_grupos, "sle_nombre");
+    cb_n_ok = control<QPushButton>(fr_grupos, "cb_n_ok", QStringLiteral("OK"));
+    cb_n_cancel = control<QPushButton>(fr_grupos, "cb_n_cancel", QStringLiteral("Cancel"));
+    for (QWidget *w : {static_cast<QWidget *>(st_nombre), static_cast<QWidget *>(sle_nombre),
+                       static_cast<QWidget *>(cb_n_ok), static_cast<QWidget *>(cb_n_cancel)}) {
+        QSizePolicy p = w->sizePolicy();
+        p.setRetainSizeWhenHidden(true); // the frame keeps its size in both modes
+        w->setSizePolicy(p);
+    }
+    auto *lGrupos = new QGridLayout(fr_grupos);
+    lGrupos->addWidget(lb_lista, 0, 0, 1, 3);
+    int col = 0;
+    for (QLabel *l : {st_f1, st_f2, st_f3}) {
+        l->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+        lGrupos->addWidget(l, 1, col++);
+    }
+    lGrupos->addWidget(cb_nuevo, 2, 0);
+    lGrupos->addWidget(cb_borrar, 2, 1);
+    lGrupos->addWidget(cb_renombrar, 2, 2);
+    lGrupos->addWidget(st_nombre, 3, 0, 1, 3);
+    lGrupos->addWidget(sle_nombre, 4, 0, 1, 3);
+    lGrupos->addWidget(cb_n_ok, 5, 1);
+    lGrupos->addWidget(cb_n_cancel, 5, 2);
+
+    // Bottom: the paths.
+    auto *lRutas = new QGridLayout;
+    auto fila = [&](int r, QLabel *&st, const char *nst, const QString &cap, QLineEdit *&sle,
+                    const char *nsle, QPushButton *&pb, const char *npb) {
+        st = control<QLabel>(this, nst, cap);
+        sle = control<QLineEdit>(this, nsle);
+        pb = control<QPushButton>(this, npb, QStringLiteral("..."));
+        pb->setAutoDefault(false);
+        pb->setFixedWidth(pb->fontMetrics().horizontalAdvance(QStringLiteral("....")) + 16);
+        lRutas->addWidget(st, r * 2, 0, 1, 2);
+        lRutas->addWidget(sle, r * 2 + 1, 0);
+        lRutas->addWidget(pb, r * 2 + 1, 1);
+    };
+    fila(0, st_exe, "st_exe", QStringLiteral("Ruta donde está el emulador"), sle_exe, "sle_exe", cb_exe,
+         "cb_exe");
+    fila(1, st_roms, "st_roms", QStringLiteral("Ruta donde están las ROMS"), sle_roms, "sle_roms",
+         cb_roms, "cb_roms");
+    fila(2, st_zips, "st_zips", QString(), sle_zips, "sle_zips", cb_dir, "cb_dir");
+    fila(3, st_pics, "st_pics", QStringLiteral("Ruta donde están las pantallas"), sle_pics, "sle_pics",
+         pb_pics, "pb_pics");
+    fila(4, st_rutatemp, "st_rutatemp", QStringLiteral("Ruta emporal para descomprimir ZIPS"),
+         sle_rutatemp, "sle_rutatemp", pb_rutatemp, "pb_rutatemp");
+    sle_rutatemp->setEnabled(false); // only its button changes it
+    lRutas->setColumnMinimumWidth(0, fontMetrics().averageCharWidth() * 44);
+
+    auto *der = new QVBoxLayout;
+    der->addWidget(fr_grupos, 1);
+    der->addLayout(lRutas);
+
+    auto *todo = new QHBoxLayout(this);
+    todo->addLayout(izq);
+    todo->addLayout(der, 1);
+    todo->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(rb_i1, &QRadioButton::clicked, this, [this] { eligeIdioma(0); });
+    connect(rb_i2, &QRadioButton::clicked, this, [this] { eligeIdioma(1); });
+    connect(rb_i3, &QRadioButton::clicked, this, [this] { eligeIdioma(2); });
+    connect(cbx_imagen, &QCheckBox::clicked, this, [this](bool marcado) {
+        cbx_visible->setEnabled(marcado);
+        m_st.MostrarImagen = marcado ? 1 : 0;
+        if (!marcado && ocultaImagen)
+            ocultaImagen();
+    });
+    connect(cbx_visible, &QCheckBox::clicked, this, [this](bool marcado) {
+        m_st.SiempreVisible = marcado ? 1 : 0;
+        if (ponVisibleImage)
+            ponVisibleImage();
+    });
+    connect(cb_generar, &QPushButton::clicked, this, [this] {
+        if (generaLista)
+            generaLista();
+    });
+    connect(cb_nuevo, &QPushButton::clicked, this, &w_manejo::nuevo);
+    connect(cb_borrar, &QPushButton::clicked, this, &w_manejo::borrar);
+    connect(cb_renombrar, &QPushButton::clicked, this, &w_manejo::renombrar);
+    connect(lb_lista, &QListWidget::itemDoubleClicked, this, &w_manejo::renombrar);
+    connect(cb_n_ok, &QPushButton::clicked, this, &w_manejo::aceptaNombre);
+    connect(cb_n_cancel, &QPushButton::clicked, this, &w_manejo::abandonaNombre);
+    connect(cb_ok, &QPushButton::clicked, this, &w_manejo::ok);
+    connect(cb_cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(cb_exe, &QPushButton::clicked, this, [this] { examina(sle_exe, true); });
+    connect(cb_roms, &QPushButton::clicked, this, [this] { examina(sle_roms, false); });
+    connect(cb_dir, &QPushButton::clicked, this, [this] { examina(sle_zips, false); });
+    connect(pb_pics, &QPushButton::clicked, this, [this] { examina(sle_pics, false); });
+    connect(pb_rutatemp, &QPushButton::clicked, this, [this] { examina(sle_rutatemp, false); });
+
+    // The dialog sees these keys first, in either mode.
+    const std::pair<Qt::Key, void (w_manejo::*)()> teclas[] = {
+        {Qt::Key_F10, &w_manejo::nuevo}, {Qt::Key_F2, &w_manejo::borrar}, {Qt::Key_F3, &w_manejo::renombrar}};
+    for (const auto &[tecla, accion] : teclas) {
+        auto *atajo = new QShortcut(QKeySequence(tecla), this);
+        atajo->setContext(Qt::WindowShortcut);
+        connect(atajo, &QShortcut::activated, this, accion);
+    }
+}
+
+void w_manejo::PonIdiomaManejo(qint32 lang)
+{
+    const DialogTexts::Manejo *t = DialogTexts::manejo(lang);
+    if (!t)
+        return;
+    setWindowTitle(texto(t->titulo));
+    fr_idioma->setTitle(texto(t->fr_idioma));
+    rb_i1->setText(texto(t->rb_i1));
+    rb_i2->setText(texto(t->rb_i2));
+    fr_grupos->setTitle(texto(t->fr_grupos));
+    st_nombre->setText(texto(t->st_nombre));
+    cb_nuevo->setText(texto(t->cb_nuevo));
+    cb_borrar->setText(texto(t->cb_borrar));
+    cb_renombrar->setText(texto(t->cb_renombrar));
+    cbx_rag->setText(texto(t->cbx_rag));
+    cbx_rcv->setText(texto(t->cbx_rcv));
+    st_zips->setText(texto(t->st_zips));
+    fr_pantalla->setTitle(texto(t->fr_pantalla));
+    cbx_imagen->setText(texto(t->cbx_imagen));
+    cbx_visible->setText(texto(t->cbx_visible));
+    cbx_buscar->setText(texto(t->cbx_buscar));
+    cb_generar->setText(texto(t->cb_generar));
+    m_sMensajeGrupo0 = texto(t->sMensajeGrupo0);
+    m_sMensajeMaxGrupos = texto(t->sMensajeMaxGrupos);
+}
+
+void w_manejo::llena()
+{
+    QRadioButton *idiomas[] = {rb_i1, rb_i2, rb_i3};
+    if (m_st.iLenguaje >= 0 && m_st.iLenguaje <= 2)
+        idiomas[m_st.iLenguaje]->setChecked(true);
+    muestraGrupos(-1);
+    const tEmulador &emu = m_st.emu();
+    sle_exe->setText(emu.sRutaEXE);
+    sle_roms->setText(emu.sRutaROMS);
+    sle_zips->setText(emu.sRutaZIPS);
+    sle_pics->setText(emu.sRutaPICS);
+    sle_rutatemp->setText(m_st.sRutaTempZIP);
+    m_sZipsAlAbrir = emu.sRutaZIPS;
+    m_sRomsAlAbrir = emu.sRutaROMS;
+    cbx_imagen->setChecked(m_st.MostrarImagen != 0);
+    cbx_visible->setChecked(m_st.SiempreVisible != 0);
+    cbx_visible->setEnabled(cbx_imagen->isChecked());
+    cbx_buscar->setChecked(m_st.lBuscarAlComenzar != 0);
+}
+
+void w_manejo::muestraGrupos(int seleccion)
+{
+    lb_lista->clear();
+    lb_lista->addItems(m_grupos.nombres());
+    if (seleccion >= 0 && seleccion < lb_lista->count())
+        lb_lista->setCurrentRow(seleccion);
+}
+
+void w_manejo::eligeIdioma(qint32 lang)
+{
+    m_st.iLenguaje = lang;
+    PonIdiomaManejo(lang);
+}
+
+void w_manejo::nuevo()
+{
+    if (m_grupos.cantidad() >= AppState::kMaxGrupos) {
+        m_messenger.muestra(m_sMensajeMaxGrupos);
+        return;
+    }
+    m_iRenombrando = 0;
+    entraNombre();
+}
+
+void w_manejo::renombrar()
+{
+    if (lb_lista->currentRow() < 0 || lb_lista->selectedItems().isEmpty())
+        return;
+    m_iRenombrando = 1;
+    entraNombre();
+}
+
+void w_manejo::borrar()
+{
+    const int fila = lb_lista->selectedItems().isEmpty() ? -1 : lb_lista->currentRow();
+    switch (m_grupos.borra(fila)) {
+    case GroupEditing::Borrado::PrimeroNo:
+        m_messenger.muestra(m_sMensajeGrupo0);
+        break;
+    case GroupEditing::Borrado::Hecho:
+        muestraGrupos(-1);
+        break;
+    case GroupEditing::Borrado::SinSeleccion:
+        break;
+    }
+}
+
+void w_manejo::aceptaNombre()
+{
+    if (m_iRenombrando == 1) {
+        const int fila = lb_lista->selectedItems().isEmpty() ? -1 : lb_lista->currentRow();
+        if (m_grupos.renombra(fila, sle_nombre->text()))
+            muestraGrupos(fila);
+    } else if (m_grupos.agrega(sle_nombre->text())) {
+        muestraGrupos(lb_lista->currentRow());
+    } else {
+        m_messenger.muestra(m_sMensajeMaxGrupos);
+    }
+    dejaNombre(true);
+}
+
+void w_manejo::abandonaNombre()
+{
+    dejaNombre(true);
+}
+
+void w_manejo::entraNombre()
+{
+    ponModoNombre(true);
+    sle_nombre->clear();
+    sle_nombre->setFocus();
+}
+
+void w_manejo::dejaNombre(bool focoLista)
+{
+    ponModoNombre(false);
+    if (focoLista)
+        lb_lista->setFocus();
+}
+
+void w_manejo::ponModoNombre(bool nombre)
+{
+    m_enNombre = nombre;
+    // In name entry Enter and Escape belong to the name; cb_cancel stays.
+    for (QWidget *w : {static_cast<QWidget *>(cb_borrar), static_cast<QWidget *>(cb_nuevo),
+                       static_cast<QWidget *>(cb_renombrar), static_cast<QWidget *>(cb_ok),
+                       static_cast<QWidget *>(lb_lista)})
+        w->setEnabled(!nombre);
+    for (QWidget *w : {static_cast<QWidget *>(cb_n_ok), static_cast<QWidget *>(cb_n_cancel),
+                       static_cast<QWidget *>(st_nombre), static_cast<QWidget *>(sle_nombre)}) {
+        w->setVisible(nombre);
+        w->setEnabled(nombre);
+    }
+    cb_ok->setDefault(!nombre);
+    cb_n_ok->setDefault(nombre);
+}
+
+void w_manejo::examina(QLineEdit *destino, bool ejecutable)
+{
+    dejaNombre(true);
+    m_st.sDirElegido.clear();
+    if (eligeDirectorio) {
+        eligeDirectorio();
+    } else {
+        w_dirselect picker(m_st, m_settings, m_messenger, this);
+        picker.exec();
+    }
+    cb_ok->setFocus();
+    const QString ruta = m_st.sDirElegido;
+    if (ruta.isEmpty())
+        return;
+    destino->setText(ejecutable ? PathHelpers::AgregaBarra(ruta) + QStringLiteral("mame") : ruta);
+}
+
+void w_manejo::ok()
+{
+    PropertiesAccept::Valores v;
+    v.exe = sle_exe->text();
+    v.roms = sle_roms->text();
+    v.zips = sle_zips->text();
+    v.pics = sle_pics->text();
+    v.rutaTemp = sle_rutatemp->text();
+    v.buscar = cbx_buscar->isChecked();
+    v.resetGrupos = cbx_rag->isChecked();
+    v.resetVecesJugadas = cbx_rcv->isChecked();
+    PropertiesAccept::aceptar(m_st, m_grupos, v, m_sRomsAlAbrir, m_sZipsAlAbrir);
+    accept();
+}
+
+void w_manejo::keyPressEvent(QKeyEvent *e)
+{
+    // Escape during name entry abandons the name, not the dialog.
+    if (m_enNombre && e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        abandonaNombre();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+void w_manejo::done(int r)
+{
+    if (r != QDialog::Accepted)
+        m_st.lResultadoDialogo = -1;
+    WindowPlacement::GuardaPosicion(m_settings, this);
+    QDialog::done(r);
+}

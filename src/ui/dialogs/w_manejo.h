@@ -1,0 +1,97 @@
+#pragma once
+
+#include "GroupEditing.h"
+
+#include <QDialog>
+#include <functional>
+
+class AppState;
+class Messenger;
+class SettingsStore;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+
+// The properties dialog. The language buttons, the two snapshot boxes and
+// the generate button act at the click; everything else is written on OK
+// (lResultadoDialogo = 1 and the flags iResetGrupos, iResetVecesJugadas,
+// iRefrescarROMS); Cancel leaves lResultadoDialogo at -1 and writes nothing
+// more. The main window then runs PropertiesClosing.
+class w_manejo : public QDialog
+{
+    Q_OBJECT
+public:
+    w_manejo(AppState &st, SettingsStore &settings, Messenger &messenger, QWidget *parent = nullptr);
+
+    // Hooks into the main window; an empty one is skipped.
+    std::function<void()> generaLista;     // mame_GeneraLista, with the stored paths
+    std::function<void()> ocultaImagen;    // hide the snapshot window
+    std::function<void()> ponVisibleImage; // place the snapshot window by SiempreVisible
+    // Opens a directory picker that answers in sDirElegido (empty when
+    // cancelled). Unset: the dialog's own w_dirselect.
+    std::function<void()> eligeDirectorio;
+
+    // Every caption of the language table and the refusal text; nothing for
+    // an unknown language.
+    void PonIdiomaManejo(qint32 lang);
+
+    // Group editing, also behind the buttons and keys F10, F2 and F3.
+    void nuevo();
+    void borrar();
+    void renombrar();
+    void aceptaNombre();
+    void abandonaNombre();
+    bool enNombre() const { return m_enNombre; }
+    const GroupEditing &grupos() const { return m_grupos; }
+
+    void ok();
+    int iRenombrando() const { return m_iRenombrando; }
+    QString sMensajeGrupo0() const { return m_sMensajeGrupo0; }
+
+    QGroupBox *fr_idioma = nullptr, *fr_pantalla = nullptr, *fr_grupos = nullptr;
+    QRadioButton *rb_i1 = nullptr, *rb_i2 = nullptr, *rb_i3 = nullptr;
+    QCheckBox *cbx_imagen = nullptr, *cbx_visible = nullptr, *cbx_buscar = nullptr;
+    QCheckBox *cbx_rag = nullptr, *cbx_rcv = nullptr;
+    QPushButton *cb_generar = nullptr, *cb_ok = nullptr, *cb_cancel = nullptr;
+    QLabel *Image1 = nullptr;
+    QListWidget *lb_lista = nullptr;
+    QLabel *st_f1 = nullptr, *st_f2 = nullptr, *st_f3 = nullptr;
+    QPushButton *cb_nuevo = nullptr, *cb_borrar = nullptr, *cb_renombrar = nullptr;
+    QLabel *st_nombre = nullptr;
+    QLineEdit *sle_nombre = nullptr;
+    QPushButton *cb_n_ok = nullptr, *cb_n_cancel = nullptr;
+    QLabel *st_exe = nullptr, *st_roms = nullptr, *st_zips = nullptr, *st_pics = nullptr;
+    QLabel *st_rutatemp = nullptr;
+    QLineEdit *sle_exe = nullptr, *sle_roms = nullptr, *sle_zips = nullptr, *sle_pics = nullptr;
+    QLineEdit *sle_rutatemp = nullptr;
+    QPushButton *cb_exe = nullptr, *cb_roms = nullptr, *cb_dir = nullptr, *pb_pics = nullptr;
+    QPushButton *pb_rutatemp = nullptr;
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override;
+    void done(int r) override;
+
+private:
+    void construye();
+    void llena();
+    void muestraGrupos(int seleccion);
+    void entraNombre();
+    void dejaNombre(bool focoLista);
+    void ponModoNombre(bool nombre);
+    void eligeIdioma(qint32 lang);
+    void examina(QLineEdit *destino, bool ejecutable);
+
+    AppState &m_st;
+    SettingsStore &m_settings;
+    Messenger &m_messenger;
+    GroupEditing m_grupos;
+    int m_iRenombrando = 0;
+    bool m_enNombre = false;
+    QString m_sMensajeGrupo0 = QStringLiteral("Can't delete group 0");
+    QString m_sMensajeMaxGrupos = QStringLiteral("There can be no more than 100 groups");
+    QString m_sRomsAlAbrir, m_sZipsAlAbrir;
+};

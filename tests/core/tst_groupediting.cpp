@@ -1,0 +1,344 @@
+#include "AppState.h"
+#include "GroupAssignment.h"
+#include "GroupEditing.h"
+#include "PropertiesAccept.h"
+#include "PropertiesClosing.h"
+
+#include <QtTest>
+
+namespace {
+// Five groups (ids 0 to 4) and one game per group id 0..5 (id 5 names no group).
+void preparaTabla(AppState &st, int grupos = 5)
+{
+    st.lGruposCantidad = grupos;
+    for (int i = 1; i <= grupos; ++i) {
+        st.grupos[static_cast<size_t>(i)].idGrupo = i - 1;
+        st.grupos[static_cast<size_t>(i)].setNombre(i == 1 ? QStringLiteral("Todos / All")
+                                                          : QStringLiteral("  Grupo %1 ").arg(i - 1));
+    }
+    st.emu().lCantidad = 6;
+    for (int j = 1; j <= 6; ++j) {
+        st.juegos.setIdent(j, QStringLiteral("g%1").arg(j));
+        st.juegos[j].idGrupo = static_cast<qint16>(j - 1);
+    }
+}
+
+QList<qint16> gruposDeJuegos(const AppState &st)
+{
+    QList<qint16> out;
+    for (int j = 1; j <= st.cantidad(); ++j)
+        out << st.juegos[j].idGrupo;
+    return out;
+}
+} // namespace
+
+class tst_groupediting : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void copiaRecortada();
+    void borraTercero();
+    void idsDesordenados();
+    void borraPrimeroRehusado();
+    void renombraYAgregaNoMuevenJuegos();
+    void nombresLargosYVacios();
+    void listaVacia();
+    void maximoCienGrupos();
+    void aceptarRutasYBanderas_data();
+    void aceptarRutasYBanderas();
+    void cierreOrden_data();
+    void cierreOrden();
+    void entradas_data();
+    void entradas();
+    void asignar_data();
+    void asignar();
+    void resets();
+};
+
+void tst_groupediting::copiaRecortada()
+{
+    AppState st;
+    preparaTabla(st);
+    const GroupEditing g(st);
+    QCOMPARE(g.nombres(), (QStringList{"Todos / All", "Grupo 1", "Grupo 2", "Grupo 3", "Grupo 4"}));
+}
+
+void tst_groupediting::borraTercero()
+{
+    AppState st;
+    preparaTabla(st);
+    st.lGrupoEnCurso = 3;
+    GroupEditing g(st);
+    QCOMPARE(g.borra(2), GroupEditing::Borrado::Hecho);
+    g.aplica(st);
+    QCOMPARE(st.lGruposCantidad, 4);
+    for (int i = 1; i <= 4; ++i)
+        QCOMPARE(st.grupos[static_cast<size_t>(i)].idGrupo, i - 1);
+    QCOMPARE(st.grupos[3].sNombre.trimmed(), QStringLiteral("Grupo 3"));
+    // Games follow their groups; those of the deleted group go to group 0,
+    // an id that named no group stays.
+    QCOMPARE(gruposDeJuegos(st), (QList<qint16>{0, 1, 0, 2, 3, 5}));
+    QCOMPARE(st.lGrupoEnCurso, 2);
+    QCOMPARE(st.NombreDeGrupo(st.juegos[4].idGrupo).trimmed(), QStringLiteral("Grupo 3"));
+    QCOMPARE(st.grupos[5], tGrupo{});
+}
+
+void tst_groupediting::idsDesordenados()
+{
+    // A table read from a file may hold gaps; OK numbers it 0..n-1 and the
+    // games keep their groups.
+    AppState st;
+    preparaTabla(st, 3);
+    st.grupos[2].idGrupo = 5;
+    st.grupos[3].idGrupo = 1;
+    st.lGrupoEnCurso = 5;
+    GroupEditing(st).aplica(st);
+    QCOMPARE(st.grupos[2].idGrupo, 1);
+    QCOMPARE(st.grupos[3].idGrupo, 2);
+    // Games had 0..5: 1 -> 2, 5 -> 1, 2, 3 and 4 named no group and stay.
+    QCOMPARE(gruposDeJuegos(st), (QList<qint16>{0, 2, 2, 3, 4, 1}));
+    QCOMPARE(st.lGrupoEnCurso, 1);
+}
+
+void tst_groupediting::borraPrimeroRehusado()
+{
+    AppState st;
+    preparaTabla(st);
+    GroupEditing g(st);
+    QCOMPARE(g.borra(0), GroupEditing::Borrado::PrimeroNo);
+    QCOMPARE(g.borra(-1), GroupEditing::Borrado::SinSeleccion);
+    QCOMPARE(g.borra(5), GroupEditing::Borrado::SinSeleccion);
+    QCOMPARE(g.cantidad(), 5);
+}
+
+void tst_groupediting::renombraYAgregaNoMuevenJuegos()
+{
+    AppState st;
+    preparaTabla(st);
+    st.lGrupoEnCurso = 4;
+    GroupEditing g(st);
+    QVERIFY(g.renombra(0, QStringLiteral("Todos")));
+    QVERIFY(g.renombra(2, QStringLiteral("Lucha")));
+    QVERIFY(!g.renombra(9, QStringLiteral("x")));
+    QVERIFY(g.agrega(QStringLiteral("Nuevo")));
+    QVERIFY(g.borra(1) == GroupEditing::Borrado::Hecho);
+    QVERIFY(g.agrega(QStringLiteral("Otro")));
+    g.aplica(st);
+    QCOMPARE(st.lGruposCantidad, 6);
+    QCOMPARE(st.grupos[1].sNombre.trimmed(), QStringLiteral("Todos"));
+    QCOMPARE(st.grupos[2].sNombre.trimmed(), QStringLiteral("Lucha"));
+    QCOMPARE(st.grupos[5].sNombre.trimmed(), QStringLiteral("Nuevo"));
+    QCOMPARE(st.grupos[6].idGrupo, 5);
+    // Group 1 deleted: its game to 0, later ones down by one; game 6 (id 5)
+    // named no group at opening and keeps its id.
+    QCOMPARE(gruposDeJuegos(st), (QList<qint16>{0, 0, 1, 2, 3, 5}));
+    QCOMPARE(st.lGrupoEnCurso, 3);
+}
+
+void tst_groupediting::nombresLargosYVacios()
+{
+    AppState st;
+    preparaTabla(st, 2);
+    GroupEditing g(st);
+    g.renombra(1, QString());
+    g.agrega(QStringLiteral("  ") + QString(50, QLatin1Char('x')));
+    g.aplica(st);
+    QCOMPARE(st.grupos[2].sNombre, QString(40, QLatin1Char(' ')));
+    QCOMPARE(st.grupos[3].sNombre, QString(40, QLatin1Char('x')));
+}
+
+void tst_groupediting::listaVacia()
+{
+    AppState st;
+    st.lGruposCantidad = 0;
+    GroupEditing g(st);
+    g.aplica(st);
+    QCOMPARE(st.lGruposCantidad, 1);
+    QCOMPARE(st.grupos[1].idGrupo, 0);
+    QCOMPARE(st.grupos[1].sNombre.trimmed(), QStringLiteral("Todos / All"));
+}
+
+void tst_groupediting::maximoCienGrupos()
+{
+    AppState st;
+    preparaTabla(st, 99);
+    GroupEditing g(st);
+    QVERIFY(g.agrega(QStringLiteral("cien")));
+    QVERIFY(!g.agrega(QStringLiteral("ciento uno")));
+    QCOMPARE(g.cantidad(), 100);
+    g.aplica(st);
+    QCOMPARE(st.lGruposCantidad, 100);
+    QCOMPARE(st.grupos[100].idGrupo, 99);
+}
+
+void tst_groupediting::aceptarRutasYBanderas_data()
+{
+    QTest::addColumn<QString>("roms");
+    QTest::addColumn<QString>("zips");
+    QTest::addColumn<bool>("refresca");
+    QTest::newRow("sin cambios, blancos recortados") << " roms/ " << "zips/" << false;
+    QTest::newRow("solo mayusculas") << "ROMS/" << "zips/" << true;
+    QTest::newRow("zips") << "roms/" << "otros/" << true;
+}
+
+void tst_groupediting::aceptarRutasYBanderas()
+{
+    QFETCH(QString, roms);
+    QFETCH(QString, zips);
+    QFETCH(bool, refresca);
+    AppState st;
+    preparaTabla(st);
+    st.emu().sRutaROMS = QStringLiteral("roms/");
+    st.emu().sRutaZIPS = QStringLiteral("zips/");
+    st.lResultadoDialogo = -1;
+    PropertiesAccept::Valores v{QStringLiteral(" /opt/mame/mame "), roms, zips, QStringLiteral("pics "),
+                                QStringLiteral(" /tmp/z"), false, true, false};
+    PropertiesAccept::aceptar(st, GroupEditing(st), v, QStringLiteral("roms/"), QStringLiteral("zips/"));
+    QCOMPARE(st.lResultadoDialogo, 1);
+    QCOMPARE(st.iRefrescarROMS, qint16(refresca ? -1 : 0));
+    QCOMPARE(st.emu().sRutaROMS, refresca ? roms.trimmed() : QStringLiteral("roms/"));
+    QCOMPARE(st.emu().sRutaZIPS, refresca ? zips.trimmed() : QStringLiteral("zips/"));
+    QCOMPARE(st.emu().sRutaEXE, QStringLiteral("/opt/mame/mame"));
+    QCOMPARE(st.emu().sRutaPICS, QStringLiteral("pics"));
+    QCOMPARE(st.sRutaTempZIP, QStringLiteral("/tmp/z"));
+    QCOMPARE(st.iResetGrupos, qint16(-1));
+    QCOMPARE(st.iResetVecesJugadas, qint16(0));
+    QCOMPARE(st.lBuscarAlComenzar, 0);
+    QCOMPARE(st.lGruposCantidad, 5);
+}
+
+void tst_groupediting::cierreOrden_data()
+{
+    QTest::addColumn<int>("resultado");
+    QTest::addColumn<int>("banderas"); // 1 groups, 2 counters, 4 refresh
+    QTest::addColumn<QStringList>("pasos");
+    QTest::newRow("cancel") << -1 << 0 << QStringList{"guarda", "dialogo", "foco"};
+    QTest::newRow("ok sin cambios") << 1 << 0
+                                    << QStringList{"guarda", "dialogo", "idioma 2", "grupos", "grupo 3",
+                                                   "opciones 7", "foco"};
+    QTest::newRow("ok con todo") << 1 << 7
+                                 << QStringList{"guarda", "dialogo", "resetGrupos", "resetVeces",
+                                                "idioma 2", "grupos", "grupo 3", "opciones 7",
+                                                "refresca", "restaura", "foco"};
+}
+
+void tst_groupediting::cierreOrden()
+{
+    QFETCH(int, resultado);
+    QFETCH(int, banderas);
+    QFETCH(QStringList, pasos);
+    AppState st;
+    st.iLenguaje = 2;
+    st.lGrupoEnCurso = 3;
+    st.lJuegoActual = 7;
+    QStringList hechos;
+    PropertiesClosing::Acciones a;
+    a.guardaOpciones = [&] { hechos << "guarda"; };
+    a.muestraDialogo = [&] {
+        QCOMPARE(st.lResultadoDialogo, -1);
+        hechos << "dialogo";
+        st.lResultadoDialogo = resultado;
+        st.iResetGrupos = (banderas & 1) ? -1 : 0;
+        st.iResetVecesJugadas = (banderas & 2) ? -1 : 0;
+        st.iRefrescarROMS = (banderas & 4) ? -1 : 0;
+    };
+    a.resetGrupos = [&] { hechos << "resetGrupos"; };
+    a.resetVecesJugadas = [&] { hechos << "resetVeces"; };
+    a.ponIdioma = [&](qint32 l) { hechos << QStringLiteral("idioma %1").arg(l); };
+    a.llenaGrupos = [&] { hechos << "grupos"; };
+    a.seleccionaGrupo = [&](qint32 g) { hechos << QStringLiteral("grupo %1").arg(g); };
+    a.muestraOpciones = [&](qint32 j) { hechos << QStringLiteral("opciones %1").arg(j); };
+    a.refrescarRoms = [&] { hechos << "refresca"; };
+    a.restauraSeleccion = [&] { hechos << "restaura"; };
+    a.focoLista = [&] { hechos << "foco"; };
+    PropertiesClosing::ejecuta(st, a);
+    QCOMPARE(hechos, pasos);
+    QCOMPARE(st.iResetGrupos, qint16(0));
+    QCOMPARE(st.iResetVecesJugadas, qint16(0));
+    QCOMPARE(st.iRefrescarROMS, qint16(0));
+}
+
+void tst_groupediting::entradas_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("nombre");
+    QTest::addColumn<QString>("entrada");
+    QTest::newRow("cero") << 0 << "Todos / All" << " 0 - Todos / All";
+    QTest::newRow("doce") << 12 << "  Lucha " << " 12 - Lucha";
+    QTest::newRow("negativo") << -1 << "x" << "-1 - x";
+}
+
+void tst_groupediting::entradas()
+{
+    QFETCH(int, id);
+    QFETCH(QString, nombre);
+    QFETCH(QString, entrada);
+    tGrupo g;
+    g.idGrupo = id;
+    g.setNombre(nombre);
+    QCOMPARE(GroupAssignment::entrada(g), entrada);
+    QCOMPARE(GroupAssignment::idDeEntrada(entrada), id);
+}
+
+void tst_groupediting::asignar_data()
+{
+    QTest::addColumn<int>("respuesta");
+    QTest::addColumn<int>("grupo");
+    QTest::newRow("sin eleccion") << -1 << 5;
+    QTest::newRow("doce") << 12 << 12;
+    QTest::newRow("cero") << 0 << 0;
+}
+
+void tst_groupediting::asignar()
+{
+    QFETCH(int, respuesta);
+    QFETCH(int, grupo);
+    AppState st;
+    preparaTabla(st);
+    st.lJuegoActual = 6;
+    st.lResultadoDialogo = 12; // a stale answer is never taken
+    QStringList hechos;
+    GroupAssignment::Vista v;
+    v.guardaOpciones = [&](qint32 j) { hechos << QStringLiteral("guarda %1").arg(j); };
+    v.eligeGrupo = [&] {
+        hechos << QStringLiteral("picker %1").arg(st.lResultadoDialogo);
+        st.lResultadoDialogo = respuesta;
+    };
+    v.muestraOpciones = [&](qint32 j) { hechos << QStringLiteral("muestra %1").arg(j); };
+    v.llenaListaJuegos = [&] { hechos << "lista"; };
+    v.seleccionaJuego = [&](qint32 j) { hechos << QStringLiteral("selecciona %1").arg(j); };
+    GroupAssignment::do_asignarAGrupo(st, v);
+    QCOMPARE(st.juegos[6].idGrupo, qint16(grupo));
+    QStringList esperado{"guarda 6", "picker -1"};
+    if (respuesta >= 0)
+        esperado << "muestra 6" << "lista" << "selecciona 6";
+    QCOMPARE(hechos, esperado);
+}
+
+void tst_groupediting::resets()
+{
+    AppState st;
+    preparaTabla(st);
+    st.lJuegoActual = 2;
+    st.lGrupoEnCurso = 4;
+    for (int j = 1; j <= 7; ++j)
+        st.juegos[j].lVecesJugadas = j;
+    QStringList hechos;
+    GroupAssignment::Vista v;
+    v.seleccionaGrupo = [&](qint32 g) { hechos << QStringLiteral("grupo %1").arg(g); };
+    v.llenaListaJuegos = [&] { hechos << "lista"; };
+    v.muestraOpciones = [&](qint32 j) { hechos << QStringLiteral("muestra %1").arg(j); };
+    GroupAssignment::Reset_AsignacionGrupos(st, v);
+    QCOMPARE(gruposDeJuegos(st), QList<qint16>(6, 0));
+    QCOMPARE(st.lGrupoEnCurso, 0);
+    QCOMPARE(hechos, (QStringList{"grupo 0", "lista", "muestra 2"}));
+    hechos.clear();
+    GroupAssignment::Reset_VecesJugadas(st, v);
+    for (int j = 1; j <= 6; ++j)
+        QCOMPARE(st.juegos[j].lVecesJugadas, 0);
+    QCOMPARE(st.juegos[7].lVecesJugadas, 7); // beyond the catalogue
+    QCOMPARE(hechos, QStringList{"muestra 2"});
+}
+
+QTEST_GUILESS_MAIN(tst_groupediting)
+#include "tst_groupediting.moc"

@@ -1,0 +1,253 @@
+#include "AppState.h"
+#include "AutoZipLauncher.h"
+#include "TestSupport.h"
+
+#include <QDataStream>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+quint32 crc32(const QByteArray &datos)
+{
+    quint32 c = 0xFFFFFFFFu;
+    for (char ch : datos) {
+        c ^= quint8(ch);
+        for (int k = 0; k < 8; ++k)
+            c = (c >> 1) ^ (0xEDB88320u & (0u - (c & 1u)));
+    }
+    return ~c;
+}
+
+// A zip file holding one stored (uncompressed) member.
+QByteArray zipDeUno(const QByteArray &nombre, const QByteArray &datos)
+{
+    QByteArray zip;
+    QDataStream o(&zip, QIODevice::WriteOnly);
+    o.setByteOrder(QDataStream::LittleEndian);
+    const quint32 crc = crc32(datos);
+    const auto cabecera = [&] {
+        o << quint16(0) << quint16(0) << quint16(0) << quint16(0x21) << crc
+          << quint32(datos.size()) << quint32(datos.size()) << quint16(nombre.size()) << quint16(0);
+    };
+    o << quint32(0x04034b50) << quint16(10);
+    cabecera();
+    o.writeRawData(nombre.constData(), int(nombre.size()));
+    o.writeRawData(datos.constData(), int(datos.size()));
+    const quint32 central = quint32(zip.size());
+    o << quint32(0x02014b50) << quint16(20) << quint16(10);
+    cabecera();
+    o << quint16(0) << quint16(0) << quint16(0) << quint32(0) << quint32(0);
+    o.writeRawData(nombre.constData(), int(nombre.size()));
+    const quint32 tamano = quint32(zip.size()) - central;
+    o << quint32(0x06054b50) << quint16(0) << quint16(0) << quint16(1) << quint16(1) << tamano
+      << central << quint16(0);
+    return zip;
+}
+
+// Stands in for the emulator: records its arguments and whether the game's
+// files were unpacked when it started.
+const char *const kEmulador = "#!/bin/sh\n"
+                              "d=$(dirname \"$0\")\n"
+                              ": > \"$d/args.txt\"\n"
+                              "for a in \"$@\"; do printf '%s\\n' \"$a\" >> \"$d/args.txt\"; done\n"
+                              "if [ -f \"$TARVEL_GAMEDIR/rom.bin\" ]; then echo seen; else echo missing; fi"
+                              " > \"$d/seen.txt\"\n";
+
+} // namespace
+
+class tst_autozip : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void contenido()
+    {
+        QTemporaryDir raiz;
+        AppState st;
+        st.sRutaInicial = raiz.path();
+        st.sRutaTempZIP = QStringLiteral("roms");
+        st.emu().sRutaZIPS = QStringLiteral("/d/zips");
+        QVERIFY(AutoZipLauncher::mame_GeneraLanzadorZIP(st, "galaga", "mame galaga -soundcard 0"));
+        const QString ruta = raiz.filePath("roms/mlnch.sh");
+        QCOMPARE(AutoZipLauncher::rutaScript(st), ruta);
+        const QByteArray esperado =
+            "#!/bin/sh\n"
+            "if [ \"$1\" = 'tarvel-autozip' ]; then\n"
+            "# Fichero BAT generado por THE TARVEL, FrontEnd Para MAME\n"
+            "echo The Tarvel AutoZIP Launcher\n"
+            "if [ -e 'roms/galaga' ] || [ -L 'roms/galaga' ]; then propio=1; else propio=0;"
+            " mkdir -p 'roms/galaga'; fi\n"
+            "if [ \"$propio\" = 0 ]; then unzip -o -q '/d/zips/galaga.zip' -d 'roms/galaga'; fi\n"
+            "'mame' 'galaga' '-soundcard' '0'\n"
+            "echo The Tarvel AutoZIP Launcher. Finalizando\n"
+            "if [ \"$propio\" = 0 ]; then rm -rf 'roms/galaga'; fi\n"
+            "echo The Tarvel AutoZIP Launcher. Finalizado\n"
+            "else\n"
+            "# error\n"
+            "echo Este programa es de uso interno por The TARVEL\n"
+            "echo Ejecuta TARVEL.EXE para cargar el FrontEnd.\n"
+            "echo\n"
+            "echo This program is for internal use only by The TARVEL\n"
+            "echo Execute TARVEL.EXE to start FrontEnd\n"
+            "echo\n"
+            "echo\n"
+            "read tecla\n"
+            "fi\n"
+            "exit\n"
+            "\n";
+        QCOMPARE(TestSupport::leeArchivo(ruta), esperado);
+
+        // A trailing separator is not doubled; a second write replaces the first.
+        st.sRutaTempZIP = QStringLiteral("roms\\");
+        st.emu().sRutaZIPS = QStringLiteral("zips/");
+        QVERIFY(AutoZipLauncher::mame_GeneraLanzadorZIP(st, "pacman", "mame pacman"));
+        const QList<QByteArray> lineas = TestSupport::leeArchivo(ruta).split('\n');
+        QCOMPARE(lineas.size(), 24); // 23 lines, each ended
+        QVERIFY(lineas.at(4).contains("mkdir -p 'roms/pacman'"));
+        QVERIFY(lineas.at(5).contains("unzip -o -q 'zips/pacman.zip' -d 'roms/pacman'"));
+        QVERIFY(!TestSupport::leeArchivo(ruta).contains("galaga"));
+    }
+
+    void nombresRechazados_data()
+    {
+        QTest::addColumn<QString>("ident");
+        QTest::newRow("empty") << "";
+        QTest::newRow("dot dot") << "..";
+        QTest::newRow("slash") << "a/b";
+        QTest::newRow("backslash") << "a\\b";
+    }
+    // The game directory is removed after the game: it must name a
+    // directory of its own inside the temporary directory.
+    void nombresRechazados()
+    {
+        QFETCH(QString, ident);
+        QTemporaryDir raiz;
+        AppState st;
+        st.sRutaInicial = raiz.path();
+        QString error;
+        QVERIFY(!AutoZipLauncher::mame_GeneraLanzadorZIP(st, ident, "mame x", &error));
+        QVERIFY(!error.isEmpty());
+        QVERIFY(!QFile::exists(AutoZipLauncher::rutaScript(st)));
+    }
+
+    void ejecucion_data()
+    {
+        QTest::addColumn<QString>("ident");
+        QTest::addColumn<QString>("temporal");
+        QTest::addColumn<QString>("zips");
+        QTest::addColumn<QString>("dirEmulador");
+        QTest::addColumn<QStringList>("argumentos");
+        QTest::addColumn<bool>("yaExistia");
+
+        QTest::newRow("plain") << "galaga" << "roms" << "zips" << "emu" << QStringList{"-soundcard", "0"}
+                               << false;
+        QTest::newRow("hostile names")
+            << "a'b c;touch PWNED $(touch PWNED)`touch PWNED`"
+            << "tmp 'x'; $(touch PWNED)" << "zips \"q\";touch PWNED" << "emu $(touch PWNED)'; x"
+            << QStringList{"$(touch PWNED)", "a;touch PWNED", "it's", "two  blanks", "\"", "$HOME",
+                           "line\nbreak"}
+            << false;
+        QTest::newRow("leading dash") << "-rf" << "-tmp" << "-zips" << "emu" << QStringList{} << false;
+        QTest::newRow("user's own directory") << "galaga" << "roms" << "zips" << "emu"
+                                              << QStringList{"-x"} << true;
+    }
+    void ejecucion()
+    {
+        QFETCH(QString, ident);
+        QFETCH(QString, temporal);
+        QFETCH(QString, zips);
+        QFETCH(QString, dirEmulador);
+        QFETCH(QStringList, argumentos);
+        QFETCH(bool, yaExistia);
+        if (QStandardPaths::findExecutable("unzip").isEmpty())
+            QSKIP("unzip is not installed");
+
+        QTemporaryDir raiz;
+        AppState st;
+        st.sRutaInicial = raiz.path();
+        st.sRutaTempZIP = temporal;
+        st.emu().sRutaZIPS = zips;
+        const QString emulador = raiz.filePath(dirEmulador + "/emu.sh");
+        TestSupport::escribeArchivo(emulador, kEmulador);
+        QVERIFY(QFile::setPermissions(emulador, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        TestSupport::escribeArchivo(st.resuelve(AutoZipLauncher::dirZips(st) + ident + ".zip"),
+                                    zipDeUno("rom.bin", "ROMDATA"));
+        const QString juego = QDir::cleanPath(st.resuelve(AutoZipLauncher::dirTemporal(st) + ident));
+        if (yaExistia)
+            TestSupport::escribeArchivo(juego + "/mine.txt", "user data");
+
+        QVERIFY(AutoZipLauncher::escribe(st, ident, QStringList{emulador, ident} + argumentos));
+        QProcess sh;
+        sh.setWorkingDirectory(raiz.path());
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("TARVEL_GAMEDIR", juego);
+        sh.setProcessEnvironment(env);
+        sh.setStandardInputFile(QProcess::nullDevice());
+        sh.start("/bin/sh", {AutoZipLauncher::rutaScript(st), AutoZipLauncher::marca()});
+        QVERIFY(sh.waitForFinished(20000));
+        QCOMPARE(sh.exitCode(), 0);
+        const QByteArray salida = sh.readAllStandardOutput();
+        QVERIFY(salida.contains("The Tarvel AutoZIP Launcher. Finalizado"));
+
+        QStringList recibidos = QString::fromUtf8(TestSupport::leeArchivo(raiz.filePath(
+                                                      dirEmulador + "/args.txt")))
+                                    .split('\n');
+        recibidos.removeLast();
+        QStringList esperados = QStringList{ident} + argumentos;
+        // The stand-in writes one argument a line: a line break splits one.
+        esperados = esperados.join('\n').split('\n');
+        QCOMPARE(recibidos, esperados);
+
+        QDirIterator it(raiz.path(), {"PWNED"}, QDir::AllEntries | QDir::Hidden | QDir::System,
+                        QDirIterator::Subdirectories);
+        QVERIFY2(!it.hasNext(), "a word of the data ran as a command");
+
+        const QByteArray visto = TestSupport::leeArchivo(raiz.filePath(dirEmulador + "/seen.txt"));
+        if (yaExistia) {
+            QCOMPARE(visto, QByteArray("missing\n"));
+            QCOMPARE(TestSupport::leeArchivo(juego + "/mine.txt"), QByteArray("user data"));
+            QVERIFY(!QFile::exists(juego + "/rom.bin"));
+        } else {
+            QCOMPARE(visto, QByteArray("seen\n"));
+            QVERIFY(!QFileInfo::exists(juego));
+            QVERIFY(QDir(QFileInfo(juego).absolutePath()).exists()); // only the game's own
+        }
+    }
+
+    void sinMarca_data()
+    {
+        QTest::addColumn<QStringList>("argumentos");
+        QTest::newRow("none") << QStringList{};
+        QTest::newRow("other word") << QStringList{"ok"};
+    }
+    void sinMarca()
+    {
+        QFETCH(QStringList, argumentos);
+        QTemporaryDir raiz;
+        AppState st;
+        st.sRutaInicial = raiz.path();
+        const QString emulador = raiz.filePath("emu/emu.sh");
+        TestSupport::escribeArchivo(emulador, kEmulador);
+        QVERIFY(QFile::setPermissions(emulador, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QVERIFY(AutoZipLauncher::escribe(st, "galaga", {emulador, "galaga"}));
+        QProcess sh;
+        sh.setWorkingDirectory(raiz.path());
+        sh.setStandardInputFile(QProcess::nullDevice());
+        sh.start("/bin/sh", QStringList{AutoZipLauncher::rutaScript(st)} + argumentos);
+        QVERIFY(sh.waitForFinished(20000));
+        const QByteArray salida = sh.readAllStandardOutput();
+        QVERIFY(salida.contains("Este programa es de uso interno por The TARVEL\n"));
+        QVERIFY(salida.contains("This program is for internal use only by The TARVEL\n"));
+        QVERIFY(!QFile::exists(raiz.filePath("emu/args.txt")));
+        QVERIFY(!QFile::exists(raiz.filePath("roms/galaga")));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_autozip)
+#include "tst_autozip.moc"

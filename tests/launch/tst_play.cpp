@@ -1,0 +1,349 @@
+#include "AppState.h"
+#include "AutoZipLauncher.h"
+#include "CatalogueFiles.h"
+#include "CommandLine.h"
+#include "PlayCommand.h"
+#include "PlayHooks.h"
+#include "QtProcessStarter.h"
+#include "SettingsStore.h"
+#include "TestSupport.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <limits>
+#include <memory>
+
+namespace {
+
+// The main window as the play command sees it: every step is recorded.
+class Ventana : public PlayHooks
+{
+public:
+    Ventana(AppState &st, CatalogueFiles &cat, SettingsStore &settings)
+        : m_st(st), m_cat(cat), m_settings(settings)
+    {
+    }
+    void enfocaLista() override { pasos << "focus"; }
+    void PonVecesJugadas(qint32 i) override
+    {
+        pasos << QStringLiteral("count %1").arg(m_st.juegos[i].lVecesJugadas);
+    }
+    void GuardaOpciones(qint32 i) override
+    {
+        pasos << QStringLiteral("store %1").arg(i);
+        m_st.juegos[i].iCheat = 1; // the panel holds the cheat option
+    }
+    void muestraParametros(const QString &l) override
+    {
+        pasos << "line";
+        linea = l;
+    }
+    bool GuardaCatalogo() override
+    {
+        pasos << "save";
+        return m_cat.GuardaCatalogo(m_settings);
+    }
+    void PonVisibleImageSegun(int modo) override { pasos << QStringLiteral("layer %1").arg(modo); }
+    void procesaEventos() override { pasos << "events"; }
+    void punteroOcupado(bool b) override { pasos << (b ? "busy" : "idle"); }
+
+    QStringList pasos;
+    QString linea;
+
+private:
+    AppState &m_st;
+    CatalogueFiles &m_cat;
+    SettingsStore &m_settings;
+};
+
+tJuego juego(const QString &ident, const QString &clon, qint16 existe)
+{
+    tJuego j;
+    j.sIdent = ident;
+    j.sClonDe = clon;
+    j.iExiste = existe;
+    j.lDepth = 16;
+    j.sMonitor = QStringLiteral("standard");
+    j.sJoy = QStringLiteral("none");
+    return j;
+}
+
+// A start directory with a catalogue of three games and everything the
+// play command talks to.
+struct Banco {
+    QTemporaryDir dir;
+    AppState st;
+    RecordingMessenger msg;
+    RecordingProgress progreso;
+    std::unique_ptr<SettingsStore> settings;
+    std::unique_ptr<CatalogueFiles> cat;
+    std::unique_ptr<Ventana> ventana;
+    RecordingStarter starter;
+
+    Banco()
+    {
+        st.sRutaInicial = dir.path();
+        st.emu().sRutaEXE = QStringLiteral("/opt/mame/mame");
+        st.juegos.assign(1, juego("pacman", "puckman", 1));
+        st.juegos.assign(2, juego("puckman", "", 1));
+        st.juegos.assign(3, juego("galaga", "", 2));
+        st.emu().lCantidad = 3;
+        st.lJuegoActual = 1;
+        settings = std::make_unique<SettingsStore>(dir.filePath("Tarvel.ini"));
+        cat = std::make_unique<CatalogueFiles>(st, msg, progreso);
+        ventana = std::make_unique<Ventana>(st, *cat, *settings);
+    }
+    QStringList lineasCatalogo() const
+    {
+        return QString::fromUtf8(TestSupport::leeArchivo(dir.filePath("tarvelg.dat")))
+            .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    }
+};
+
+} // namespace
+
+class tst_play : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { TestSupport::aislaSettings(); }
+
+    // Count, label, store, build, save, presence test, start: the count is on
+    // disk before the emulator starts.
+    void orden()
+    {
+        Banco b;
+        QStringList enDisco;
+        b.starter.alIniciar = [&](const RecordingStarter::Inicio &) {
+            b.ventana->pasos << "start";
+            enDisco = b.lineasCatalogo();
+        };
+        PlayCommand play(b.st, b.msg, b.starter, *b.ventana);
+        QVERIFY(play.do_jugar());
+
+        const QStringList esperado{"focus",  "count 1", "store 1", "line",   "events", "events",
+                                   "events", "events",  "store 1", "save",   "events", "busy",
+                                   "store 1", "layer 0", "line",   "start",  "idle",   "events"};
+        QCOMPARE(b.ventana->pasos, esperado);
+        QCOMPARE(b.st.juegos[1].lVecesJugadas, 1);
+        QCOMPARE(enDisco.size(), 3);
+        QCOMPARE(enDisco.at(0), CatalogueFiles::lineaJuego(b.st.juegos[1]));
+        QCOMPARE(b.st.iRecolocarImagen, qint16(1));
+        QVERIFY(b.msg.mensajes.isEmpty());
+
+        QCOMPARE(b.starter.inicios.size(), 1);
+        const RecordingStarter::Inicio &i = b.starter.inicios.first();
+        QCOMPARE(i.programa, QStringLiteral("/opt/mame/mame"));
+        QCOMPARE(i.argumentos.join(' '),
+                 QStringLiteral("pacman -romdir puckman -soundcard 0 -sr 44100 -sb 8 -noantialias -cheat"));
+        QCOMPARE(i.directorio, b.dir.path());
+        QCOMPARE(b.ventana->linea, "/opt/mame/mame " + i.argumentos.join(' '));
+    }
+
+    void noExiste()
+    {
+        Banco b;
+        b.st.juegos[1].iExiste = 0;
+        b.st.juegos[1].lVecesJugadas = 4;
+        b.st.iLenguaje = 1;
+        PlayCommand play(b.st, b.msg, b.starter, *b.ventana);
+        QVERIFY(!play.do_jugar());
+        QCOMPARE(b.starter.inicios.size(), 0);
+        QCOMPARE(b.msg.mensajes.size(), 1);
+        QCOMPARE(b.msg.mensajes.first().texto, QStringLiteral("El juego no se encuentra marcado como existente"));
+        QCOMPARE(b.msg.mensajes.first().titulo, QStringLiteral("The Tarvel 1.12"));
+        QCOMPARE(b.msg.mensajes.first().botones, Messenger::Botones::Ok);
+        QCOMPARE(b.lineasCatalogo().at(0), CatalogueFiles::lineaJuego(b.st.juegos[1]));
+        QCOMPARE(b.st.juegos[1].lVecesJugadas, 5);
+        QVERIFY(!b.ventana->pasos.contains("layer 0"));
+        QCOMPARE(b.ventana->pasos.count("busy"), b.ventana->pasos.count("idle"));
+    }
+
+    void sinJuego_data()
+    {
+        QTest::addColumn<int>("actual");
+        QTest::addColumn<int>("lenguaje");
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("none, English") << 0 << 0 << "No game is selected.";
+        QTest::newRow("none, Spanish") << 0 << 1 << "No hay ningún juego seleccionado.";
+        QTest::newRow("none, Asturian") << 0 << 2 << "Nun hai nengún xuegu esbilláu.";
+        QTest::newRow("past the catalogue") << 4 << 0 << "No game is selected.";
+        QTest::newRow("negative") << -1 << 0 << "No game is selected.";
+    }
+    void sinJuego()
+    {
+        QFETCH(int, actual);
+        QFETCH(int, lenguaje);
+        QFETCH(QString, texto);
+        Banco b;
+        b.st.lJuegoActual = actual;
+        b.st.iLenguaje = lenguaje;
+        PlayCommand play(b.st, b.msg, b.starter, *b.ventana);
+        QVERIFY(!play.do_jugar());
+        QCOMPARE(b.msg.mensajes.size(), 1);
+        QCOMPARE(b.msg.mensajes.first().texto, texto);
+        QVERIFY(b.ventana->pasos.isEmpty());
+        QVERIFY(b.starter.inicios.isEmpty());
+        QVERIFY(!QFile::exists(b.dir.filePath("tarvelg.dat")));
+        QCOMPARE(b.st.iRecolocarImagen, qint16(0));
+        for (int i = 1; i <= 3; ++i)
+            QCOMPARE(b.st.juegos[i].lVecesJugadas, 0);
+    }
+
+    void noArranca_data()
+    {
+        QTest::addColumn<int>("lenguaje");
+        QTest::addColumn<QString>("comienzo");
+        QTest::newRow("English") << 0 << "The emulator could not be started:\n/opt/mame/mame\n";
+        QTest::newRow("Spanish") << 1 << "No se ha podido arrancar el emulador:\n/opt/mame/mame\n";
+        QTest::newRow("Asturian") << 2 << "Nun se pudo arrancar l'emulador:\n/opt/mame/mame\n";
+    }
+    void noArranca()
+    {
+        QFETCH(int, lenguaje);
+        QFETCH(QString, comienzo);
+        Banco b;
+        b.st.iLenguaje = lenguaje;
+        b.starter.resultado = false;
+        PlayCommand play(b.st, b.msg, b.starter, *b.ventana);
+        QVERIFY(!play.do_jugar());
+        QCOMPARE(b.msg.mensajes.size(), 1);
+        QVERIFY2(b.msg.mensajes.first().texto.startsWith(comienzo), qPrintable(b.msg.mensajes.first().texto));
+        QVERIFY(b.msg.mensajes.first().texto.endsWith("No such file or directory"));
+        QCOMPARE(b.ventana->pasos.count("busy"), b.ventana->pasos.count("idle"));
+        QCOMPARE(b.ventana->pasos.last(), QStringLiteral("events"));
+        QCOMPARE(b.lineasCatalogo().at(0), CatalogueFiles::lineaJuego(b.st.juegos[1]));
+    }
+
+    // Real failures to start: a missing executable, a launcher script that
+    // cannot be written.
+    void noArrancaDeVerdad_data()
+    {
+        QTest::addColumn<int>("juego");
+        QTest::addColumn<QString>("exe");
+        QTest::addColumn<QString>("nombrado"); // %1 = start directory
+        QTest::newRow("missing executable") << 1 << "bin/no-such-mame" << "%1/bin/no-such-mame";
+        QTest::newRow("missing on the path") << 1 << "no-such-mame-here" << "no-such-mame-here";
+        QTest::newRow("script not writable") << 3 << "/usr/games/mame" << "%1/roms/mlnch.sh";
+        QTest::newRow("no executable, short name not run")
+            << 1 << "" << " pacman -romdir puckman -soundcard 0 -sr 44100 -sb 8 -noantialias -cheat";
+    }
+    void noArrancaDeVerdad()
+    {
+        QFETCH(int, juego);
+        QFETCH(QString, exe);
+        QFETCH(QString, nombrado);
+        Banco b;
+        b.st.emu().sRutaEXE = exe;
+        b.st.lJuegoActual = juego;
+        TestSupport::escribeArchivo(b.dir.filePath("roms"), "a file where a directory should be");
+        QtProcessStarter starter;
+        PlayCommand play(b.st, b.msg, starter, *b.ventana);
+        QVERIFY(!play.do_jugar());
+        QCOMPARE(b.msg.mensajes.size(), 1);
+        const QString texto = b.msg.mensajes.first().texto;
+        QVERIFY2(texto.startsWith("The emulator could not be started:\n" + nombrado.replace("%1", b.dir.path()) + "\n"),
+                 qPrintable(texto));
+        QCOMPARE(b.st.juegos[juego].lVecesJugadas, 1);
+    }
+
+    void contadorSatura()
+    {
+        Banco b;
+        b.st.juegos[1].lVecesJugadas = std::numeric_limits<qint32>::max();
+        PlayCommand play(b.st, b.msg, b.starter, *b.ventana);
+        QVERIFY(play.do_jugar());
+        QCOMPARE(b.st.juegos[1].lVecesJugadas, std::numeric_limits<qint32>::max());
+    }
+
+    void capaDeImagen_data()
+    {
+        QTest::addColumn<int>("siempre");
+        QTest::addColumn<int>("mostrar");
+        QTest::addColumn<bool>("quita");
+        QTest::newRow("on top, shown") << 1 << 1 << true;
+        QTest::newRow("on top, not shown") << 1 << 0 << false;
+        QTest::newRow("not on top") << 0 << 1 << false;
+        QTest::newRow("stored 2") << 2 << 1 << false;
+    }
+    void capaDeImagen()
+    {
+        QFETCH(int, siempre);
+        QFETCH(int, mostrar);
+        QFETCH(bool, quita);
+        Banco b;
+        b.st.SiempreVisible = siempre;
+        b.st.MostrarImagen = mostrar;
+        PlayCommand play(b.st, b.msg, b.starter, *b.ventana);
+        QVERIFY(play.do_jugar());
+        QCOMPARE(b.ventana->pasos.contains("layer 0"), quita);
+    }
+
+    // Only in the zip directory: a classic MAME goes through the AutoZIP
+    // launcher, a current MAME reads the zip file itself.
+    void soloEnZip_data()
+    {
+        QTest::addColumn<bool>("actual");
+        QTest::newRow("classic") << false;
+        QTest::newRow("current") << true;
+    }
+    void soloEnZip()
+    {
+        QFETCH(bool, actual);
+        Banco b;
+        b.st.lMameActual = actual;
+        b.st.lJuegoActual = 3;
+        b.st.emu().sRutaZIPS = QStringLiteral("/srv/zips");
+        PlayCommand play(b.st, b.msg, b.starter, *b.ventana);
+        QVERIFY(play.do_jugar());
+        QCOMPARE(b.starter.inicios.size(), 1);
+        const RecordingStarter::Inicio &i = b.starter.inicios.first();
+        QCOMPARE(i.directorio, b.dir.path());
+        const QString script = b.dir.filePath("roms/mlnch.sh");
+        if (actual) {
+            QCOMPARE(i.programa, QStringLiteral("/opt/mame/mame"));
+            QCOMPARE(i.argumentos.mid(0, 3),
+                     (QStringList{"galaga", "-rompath", b.dir.path() + "/roms;/srv/zips"}));
+            QVERIFY(!QFile::exists(script));
+        } else {
+            QCOMPARE(i.programa, QStringLiteral("/bin/sh"));
+            QCOMPARE(i.argumentos, (QStringList{script, AutoZipLauncher::marca()}));
+            const QByteArray texto = TestSupport::leeArchivo(script);
+            QVERIFY(texto.contains("unzip -o -q '/srv/zips/galaga.zip' -d 'roms/galaga'"));
+            QVERIFY(texto.contains("\n'/opt/mame/mame' 'galaga' '-soundcard' '0' '-sr' '44100' '-sb' '8'"
+                                   " '-noantialias' '-cheat'\n"));
+        }
+    }
+
+    // A real process: the stand-in emulator records its arguments and the
+    // catalogue file as it found it when it started.
+    void emuladorDeVerdad()
+    {
+        Banco b;
+        const QString emu = b.dir.filePath("bin/emu.sh");
+        TestSupport::escribeArchivo(emu, "#!/bin/sh\n"
+                                         "cp tarvelg.dat seen.dat\n"
+                                         "for a in \"$@\"; do printf '%s\\n' \"$a\"; done > args.tmp\n"
+                                         "mv args.tmp args.txt\n");
+        QVERIFY(QFile::setPermissions(emu, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        b.st.emu().sRutaEXE = QStringLiteral("bin/emu.sh");
+        b.st.juegos[2].iVolumen = -12;
+        b.st.lJuegoActual = 2;
+        QtProcessStarter starter;
+        PlayCommand play(b.st, b.msg, starter, *b.ventana);
+        QVERIFY(play.do_jugar());
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(b.dir.filePath("args.txt")), 15000);
+        QCOMPARE(TestSupport::leeArchivo(b.dir.filePath("args.txt")),
+                 QByteArray("puckman\n-soundcard\n0\n-sr\n44100\n-sb\n8\n-volume\n-12\n-noantialias\n-cheat\n"));
+        const QStringList visto = QString::fromUtf8(TestSupport::leeArchivo(b.dir.filePath("seen.dat")))
+                                      .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        QCOMPARE(visto.size(), 3);
+        QCOMPARE(visto.at(1), CatalogueFiles::lineaJuego(b.st.juegos[2]));
+        QCOMPARE(b.st.juegos[2].lVecesJugadas, 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_play)
+#include "tst_play.moc"

@@ -1,0 +1,61 @@
+#include "AppState.h"
+#include "Refresh.h"
+#include "TestSupport.h"
+
+#include <QtTest>
+
+class tst_refresh : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void stepsInOrder()
+    {
+        QTemporaryDir dir;
+        TestSupport::escribeArchivo(dir.filePath("listfull.txt"),
+                                    "Name:     Description:\r\npacman    \"Pac-Man\"\r\npuckman   \"Puck Man\"\r\n");
+        TestSupport::escribeArchivo(dir.filePath("listclones.txt"), "Name:    Clone of:\r\npacman   puckman\r\n");
+        QDir(dir.path()).mkpath("roms/puckman");
+        QDir(dir.path()).mkpath("pantallas");
+        AppState st;
+        st.sRutaInicial = dir.path();
+        RecordingMessenger msg;
+        RecordingViewer visor;
+        RecordingProgress prog;
+        QStringList pasos;
+        Refresh::Vista v;
+        v.vaciaLista = [&] { pasos << "vacia"; };
+        v.ponIdioma = [&](qint32 i) { pasos << QStringLiteral("idioma%1").arg(i); };
+        v.llenaLista = [&] { pasos << QStringLiteral("llena%1").arg(st.emu().lEncontrados); };
+        v.abreProgreso = [&]() -> ProgressSink * { pasos << "abre"; return &prog; };
+        v.cierraProgreso = [&] { pasos << "cierra"; };
+        v.ocupado = [&](bool b) { pasos << (b ? "bloquea" : "libera"); };
+        Refresh r(st, msg, visor, v);
+        r.refrescar_roms();
+        QCOMPARE(pasos, (QStringList{"bloquea", "abre", "vacia", "idioma0", "llena2", "cierra", "libera"}));
+        QCOMPARE(visor.abiertos, QStringList{dir.filePath("_MAMERomSearch.log")});
+        QVERIFY(msg.mensajes.isEmpty());
+
+        pasos.clear();
+        r.RecargaJuegos(0, prog);
+        QCOMPARE(pasos, QStringList{"llena2"});
+    }
+
+    void failedImportStillEndsAndFreesCommands()
+    {
+        QTemporaryDir dir;
+        AppState st;
+        st.sRutaInicial = dir.path();
+        RecordingMessenger msg;
+        RecordingViewer visor;
+        QStringList pasos;
+        Refresh::Vista v;
+        v.ocupado = [&](bool b) { pasos << (b ? "bloquea" : "libera"); };
+        Refresh(st, msg, visor, v).refrescar_roms();
+        QCOMPARE(pasos, (QStringList{"bloquea", "libera"}));
+        QCOMPARE(msg.mensajes.size(), 1); // the missing list is reported by the import
+        QCOMPARE(visor.abiertos.size(), 1);
+    }
+};
+
+QTEST_MAIN(tst_refresh)
+#include "tst_refresh.moc"
