@@ -1,4 +1,5 @@
 #include "AppState.h"
+#include "CommandLine.h"
 #include "GameListLines.h"
 #include "SettingsStore.h"
 #include "TestSupport.h"
@@ -541,6 +542,20 @@ void tst_w_mame::panelGrupoPierdeModoGuarda()
     QCOMPARE(m_st->juegos[1].sInfo, QStringLiteral("notes"));
     QCOMPARE(m_w->sle_info->toPlainText(), QString());
     QCOMPARE(m_w->st_sNombre->text(), QStringLiteral("Zaxxon"));
+    QCOMPARE(m_w->sle_parametros->text(), CommandLine::mame_GeneraParametros(*m_st, 3));
+    QVERIFY(m_w->sle_parametros->text().contains("zaxxon"));
+
+    // A current MAME's dialect: the controls it has no option for are off.
+    const QSet<QString> sin = CommandLine::controlesSinEquivalente();
+    QVERIFY(!sin.isEmpty());
+    m_st->lMameActual = true;
+    m_w->MuestraOpciones(3);
+    for (const QString &c : sin)
+        QVERIFY2(!m_w->findChild<QWidget *>(c)->isEnabled(), qPrintable(c));
+    m_st->lMameActual = false;
+    m_w->MuestraOpciones(3);
+    QVERIFY(m_w->ddlb_vesa->isEnabled());
+    QVERIFY(m_w->cbx_tweak->isEnabled());
 }
 
 void tst_w_mame::idiomaConservaLasSelecciones()

@@ -1,6 +1,7 @@
 #include "w_mame.h"
 
 #include "AppState.h"
+#include "CommandLine.h"
 #include "FrameBox.h"
 #include "ApplyToAll.h"
 #include "LanguageTables.h"
@@ -475,7 +476,16 @@ void w_mame::leePanel()
 void w_mame::HabilitaOpciones()
 {
     leePanel();
-    const PanelEnabling e = OptionsPanel::HabilitaOpciones(m_panel);
+    PanelEnabling e = OptionsPanel::HabilitaOpciones(m_panel);
+    // A current MAME has no option for some controls: off while its
+    // dialect is in use, back on otherwise.
+    const QSet<QString> sinEquivalente = CommandLine::controlesSinEquivalente();
+    if (m_st.lMameActual)
+        e.deshabilita(QStringList(sinEquivalente.cbegin(), sinEquivalente.cend()));
+    else
+        for (const QString &c : sinEquivalente)
+            if (!e.tiene(c))
+                e.ponHabilitado(c, true);
     for (const PanelEnabling::Estado &c : e.controles()) {
         if (auto *w = findChild<QWidget *>(c.control)) {
             w->setVisible(c.visible);
@@ -683,8 +693,40 @@ void w_mame::GuardaOpciones(qint32 a)
 
 void w_mame::mame_GeneraParametros(qint32 n)
 {
-    if (ganchos.generaParametros)
+    if (ganchos.generaParametros) {
         ganchos.generaParametros(n);
+        return;
+    }
+    muestraParametros(CommandLine::mame_GeneraParametros(m_st, n));
+}
+
+void w_mame::muestraParametros(const QString &linea)
+{
+    sle_parametros->setText(linea);
+    sle_parametros->setCursorPosition(0);
+}
+
+void w_mame::enfocaLista()
+{
+    lb_juegos->setFocus(Qt::OtherFocusReason);
+}
+
+bool w_mame::GuardaCatalogo()
+{
+    return ganchos.guardaCatalogo ? ganchos.guardaCatalogo() : true;
+}
+
+void w_mame::procesaEventos()
+{
+    QCoreApplication::processEvents();
+}
+
+void w_mame::punteroOcupado(bool ocupado)
+{
+    if (ocupado)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
 }
 
 void w_mame::PonIdioma(int iLenguaje)

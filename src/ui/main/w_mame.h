@@ -1,6 +1,7 @@
 #pragma once
 
 #include "InfoLine.h"
+#include "PlayHooks.h"
 #include "PanelValues.h"
 
 #include <QHash>
@@ -28,7 +29,7 @@ class QScrollBar;
 // at the foot. It shows the state held in AppState and calls the logic of
 // the other parts through the operations below; the ones that other parts
 // supply are hooks (Ganchos) that the application fills in.
-class w_mame : public QWidget
+class w_mame : public QWidget, public PlayHooks
 {
     Q_OBJECT
 public:
@@ -50,6 +51,7 @@ public:
         std::function<void()> acercaDe;               // about box, modal
         std::function<void()> ayudaTeclas;            // key help window, modeless
         std::function<void()> propiedades;            // properties dialog and its closing
+        std::function<bool()> guardaCatalogo;         // save both catalogue files and the settings
     };
 
     w_mame(AppState &st, SettingsStore &settings, Messenger &msg, QWidget *parent = nullptr);
@@ -80,7 +82,7 @@ public:
 
     // Hooks of the other parts, under their own names.
     void MuestraOpciones(qint32 n);
-    void GuardaOpciones(qint32 a);
+    void GuardaOpciones(qint32 a) override;
     void mame_GeneraParametros(qint32 n);
     void PonIdioma(int iLenguaje);
     void FijarATodos(qint32 a);
@@ -100,7 +102,14 @@ public:
     // Shows, hides, enables and disables the dependent controls.
     void HabilitaOpciones();
     // The play count of game n in the current language.
-    void PonVecesJugadas(qint32 n);
+    void PonVecesJugadas(qint32 n) override;
+
+    // What the play command asks of the window (PlayHooks).
+    void enfocaLista() override;
+    void muestraParametros(const QString &linea) override;
+    bool GuardaCatalogo() override;
+    void procesaEventos() override;
+    void punteroOcupado(bool ocupado) override;
 
     // The snapshot window. CargaImagen creates it when it does not exist
     // (at start, or after the user closed it); imagen() may be null.
@@ -108,7 +117,7 @@ public:
     w_imagen *imagen() const;
     void MuestraImagen(qint32 n);
     void PonVisibleImage();
-    void PonVisibleImageSegun(int modo);
+    void PonVisibleImageSegun(int modo) override;
 
     // Twips of the design to pixels of this screen.
     int px(double twips) const;
