@@ -526,6 +526,13 @@ void w_mame::LlenaListaJuegos()
     st_ngames->setText(GameListLines::textoCantidad(lineas.size()));
 }
 
+void w_mame::VaciaLista()
+{
+    const QSignalBlocker bloqueo(lb_juegos);
+    lb_juegos->clear();
+    m_filaDe.clear();
+}
+
 void w_mame::SeleccionaJuego(qint32 n)
 {
     m_st.lJuegoActual = n;

@@ -61,6 +61,8 @@ public:
 
     // The game list and the drop-downs.
     void LlenaListaJuegos();
+    // Empties the list (before a refresh), without any click handling.
+    void VaciaLista();
     void SeleccionaJuego(qint32 n);
     void CambiaJuego(qint32 n);
     void SeleccionaGrupo(qint32 g);
