@@ -49,6 +49,7 @@ int main(int argc, char *argv[])
         ventana.imagen()->hide();
     else
         ventana.MuestraImagen(st.lJuegoActual);
+    ventana.mame_GeneraParametros(st.lJuegoActual);
     ventana.show();
     ventana.RestauraSeleccion();
     st.iOcupado = 0;

@@ -1,6 +1,7 @@
 #include "w_mame.h"
 
 #include "AppState.h"
+#include "CompactStyle.h"
 #include "CommandLine.h"
 #include "FrameBox.h"
 #include "ApplyToAll.h"
@@ -68,6 +69,10 @@ w_mame::w_mame(AppState &st, SettingsStore &settings, Messenger &msg, QWidget *p
     // and the list's focus are watched here too.
     for (QWidget *w : findChildren<QWidget *>())
         w->installEventFilter(this);
+    m_estilo = new CompactStyle(QApplication::style()->name());
+    m_estilo->setParent(this);
+    for (QCheckBox *c : findChildren<QCheckBox *>())
+        c->setStyle(m_estilo);
 }
 
 w_mame::~w_mame()

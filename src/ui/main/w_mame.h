@@ -14,6 +14,7 @@ class AppState;
 class SettingsStore;
 class Messenger;
 class w_imagen;
+class QStyle;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -223,6 +224,7 @@ private:
     Messenger &m_msg;
     QPointer<w_imagen> m_imagen;
     QHash<qint32, int> m_filaDe; // catalogue index -> list row, of the last fill
+    QStyle *m_estilo = nullptr;
     InfoLine m_info;
     PanelValues m_panel;
     double m_dpiX = 96, m_dpiY = 96;
