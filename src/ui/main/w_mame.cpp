@@ -25,6 +25,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
 
@@ -831,8 +832,14 @@ w_imagen *w_mame::CargaImagen()
             m_settings.LeeDato(QStringLiteral("Windows"), QStringLiteral("w_imagen_y"), guardado) == 1;
         m_imagen = new w_imagen(m_st, m_settings, this);
         m_imagen->setDestinoFoco(lb_juegos);
-        if (!colocada)
-            m_imagen->move(frameGeometry().right() + 8, frameGeometry().top());
+        if (!colocada) {
+            QPoint p(frameGeometry().right() + 8, frameGeometry().top());
+            if (QScreen *pantalla = screen()) {
+                const QRect zona = pantalla->availableGeometry();
+                p.setX(qMax(zona.left(), qMin(p.x(), zona.right() - m_imagen->frameGeometry().width())));
+            }
+            m_imagen->move(p);
+        }
     }
     return m_imagen;
 }
