@@ -66,6 +66,7 @@ private Q_SLOTS:
     void panelGrupoPierdeModoGuarda();
     void idiomaConservaLasSelecciones();
     void reaccionesYBotonesTodos();
+    void lineaDeComandosMuestraElCambio();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -614,6 +615,24 @@ void tst_w_mame::reaccionesYBotonesTodos()
         QCOMPARE(m_st->juegos[i].iCheat, qint16(1));
     QCOMPARE(m_st->juegos[4].iRol, qint16(1));
     QCOMPARE(m_w->cb_setall->text(), QStringLiteral("SET ALL"));
+}
+
+void tst_w_mame::lineaDeComandosMuestraElCambio()
+{
+    m_w->ganchos = w_mame::Ganchos{};
+    m_w->PonIdioma(0);
+    m_w->show();
+    m_w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_w.get()));
+    m_w->lb_juegos->setFocus();
+    m_w->MuestraOpciones(2);
+    m_w->mame_GeneraParametros(2);
+    m_st->lJuegoActual = 2;
+    QVERIFY(!m_w->sle_parametros->text().contains("-cheat"));
+    m_w->cbx_cheat->setChecked(true);
+    m_w->sle_parametros->setFocus();
+    QVERIFY(m_w->sle_parametros->text().contains("-cheat"));
+    QCOMPARE(m_st->juegos[2].iCheat, qint16(1));
 }
 
 QTEST_MAIN(tst_w_mame)

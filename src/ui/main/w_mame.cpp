@@ -1,19 +1,19 @@
 #include "w_mame.h"
 
 #include "AppState.h"
-#include "CompactStyle.h"
-#include "CommandLine.h"
-#include "FrameBox.h"
 #include "ApplyToAll.h"
-#include "LanguageTables.h"
-#include "OptionsPanel.h"
+#include "CommandLine.h"
+#include "CompactStyle.h"
+#include "FrameBox.h"
 #include "GameListLines.h"
+#include "LanguageTables.h"
 #include "Messenger.h"
+#include "OptionsPanel.h"
 #include "SettingsStore.h"
 #include "w_imagen.h"
 
-#include <QApplication>
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontDatabase>
