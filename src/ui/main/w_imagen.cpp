@@ -3,6 +3,7 @@
 #include "AppState.h"
 #include "SettingsStore.h"
 #include "SnapshotFiles.h"
+#include "Twips.h"
 #include "WindowPlacement.h"
 
 #include <QCloseEvent>
@@ -33,7 +34,7 @@ w_imagen::w_imagen(AppState &st, SettingsStore &settings, QWidget *parent)
     img_snap->setObjectName(QStringLiteral("img_snap"));
     img_snap->move(0, 0);
     // 4830 x 3240 twips at design.
-    setFixedSize(qRound(4830.0 * logicalDpiX() / 1440), qRound(3240.0 * logicalDpiY() / 1440));
+    setFixedSize(Twips::x(this, 4830), Twips::y(this, 3240));
 
     WindowPlacement::RestauraVentana(m_settings, this);
     idioma(m_st.iLenguaje);

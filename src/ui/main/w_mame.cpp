@@ -10,6 +10,7 @@
 #include "Messenger.h"
 #include "OptionsPanel.h"
 #include "SettingsStore.h"
+#include "Twips.h"
 #include "w_imagen.h"
 
 #include <QAbstractButton>
@@ -55,8 +56,6 @@ w_mame::w_mame(AppState &st, SettingsStore &settings, Messenger &msg, QWidget *p
       m_st(st), m_settings(settings), m_msg(msg)
 {
     setObjectName(QStringLiteral("w_mame"));
-    m_dpiX = logicalDpiX() > 0 ? logicalDpiX() : 96;
-    m_dpiY = logicalDpiY() > 0 ? logicalDpiY() : 96;
     // MS Sans Serif 8.25 is the design's default face.
     setFont(fuenteSans(8.25));
     setWindowTitle(m_st.sTitulo);
@@ -84,12 +83,12 @@ w_mame::~w_mame()
 
 int w_mame::px(double twips) const
 {
-    return qRound(twips * m_dpiX / 1440.0);
+    return Twips::x(this, qRound(twips));
 }
 
 int w_mame::py(double twips) const
 {
-    return qRound(twips * m_dpiY / 1440.0);
+    return Twips::y(this, qRound(twips));
 }
 
 void w_mame::construye()
@@ -667,7 +666,7 @@ void w_mame::AcomodaEnResize()
 {
     // In twips, against the window's outer width: the right edges stay 100
     // twips inside the window's outer right edge.
-    const double ancho = frameGeometry().width() * 1440.0 / m_dpiX;
+    const double ancho = frameGeometry().width() * 1440.0 / logicalDpiX();
     const qint64 wGrupos = qRound64(ancho - (kIzqGrupos + 100));
     if (wGrupos > 30)
         ddlb_grupos->resize(px(wGrupos), ddlb_grupos->height());

@@ -227,5 +227,4 @@ private:
     QStyle *m_estilo = nullptr;
     InfoLine m_info;
     PanelValues m_panel;
-    double m_dpiX = 96, m_dpiY = 96;
 };
