@@ -136,6 +136,12 @@ private Q_SLOTS:
                                    << 1 << 32767 << 2147483647 << 32767;
         QTest::newRow("negative saturates") << (QByteArray("a~A~~") + QByteArray("-70000~").repeated(44))
                                             << 1 << -32768 << -70000 << -32768;
+        // More digits than a double holds: still saturated, never read as 0.
+        QTest::newRow("hundreds of digits") << (QByteArray("a~A~~") + (QByteArray(400, '9') + "~").repeated(44))
+                                            << 1 << 32767 << 2147483647 << 32767;
+        QTest::newRow("hundreds of digits negative")
+            << (QByteArray("a~A~~") + ("-" + QByteArray(400, '9') + "~").repeated(44)) << 1 << -32768
+            << int(-2147483648LL) << -32768;
         QTest::newRow("halves to even and fractions")
             << (QByteArray("a~A~~") + QByteArray("2.5~").repeated(22) + "3.5~" + QByteArray("-2.5x~").repeated(21))
             << 1 << -2 << -2 << 4;
