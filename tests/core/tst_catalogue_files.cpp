@@ -231,8 +231,11 @@ private Q_SLOTS:
         TestSupport::escribeArchivo(g.path("tarvelp.dat"), "old\r\n");
         g.st.sArchivoDataGrupos = g.path("nodir/tarvelp.dat");
         SettingsStore s2(g.path("t.ini"));
+        g.st.emu().lCantidad = 1;
+        g.st.juegos.setIdent(1, "kept");
         QVERIFY(!g.cf.GuardaCatalogo(s2));
         QCOMPARE(g.msg.mensajes.size(), 1);
+        QVERIFY(TestSupport::leeArchivo(g.path("tarvelg.dat")).startsWith("kept~")); // the other file is saved
         QVERIFY(g.msg.mensajes[0].texto.contains("tarvelp.dat"));
         QVERIFY(!QFile::exists(g.path("t.ini")));
         QCOMPARE(TestSupport::leeArchivo(g.path("tarvelp.dat")), QByteArray("old\r\n"));
