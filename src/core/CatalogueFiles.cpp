@@ -238,8 +238,8 @@ bool CatalogueFiles::GuardaCatalogo(SettingsStore &settings)
     juegos.reserve(n);
     for (int i = 1; i <= n; ++i)
         juegos.append(lineaJuego(m_st.juegos[i]));
-    if (!escribe(m_st.sArchivoDataJuegos, juegos))
-        return false;
+    // Both files are tried, so that a failure of one loses nothing of the other.
+    const bool juegosOk = escribe(m_st.sArchivoDataJuegos, juegos);
 
     QStringList grupos;
     const int g = qBound(0, m_st.lGruposCantidad, AppState::kMaxGrupos);
@@ -247,10 +247,15 @@ bool CatalogueFiles::GuardaCatalogo(SettingsStore &settings)
         const tGrupo &fila = m_st.grupos[static_cast<size_t>(r)];
         grupos.append(NumberText::plano(fila.idGrupo) + kSep + escapa(recortaBlancos(fila.sNombre)) + kSep);
     }
-    if (!escribe(m_st.sArchivoDataGrupos, grupos))
+    const bool gruposOk = escribe(m_st.sArchivoDataGrupos, grupos);
+    if (!juegosOk || !gruposOk)
         return false;
 
     settings.datos_escribe(m_st);
+    if (settings.status() != QSettings::NoError) {
+        m_msg.muestra(QStringLiteral("No se han podido guardar los ajustes en '%1'.").arg(settings.archivo()));
+        return false;
+    }
     return true;
 }
 

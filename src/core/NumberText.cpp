@@ -59,7 +59,11 @@ static double leeDecimal(const QString &texto)
         return 0.0;
     bool ok = false;
     const double v = num.toDouble(&ok); // QString::toDouble is locale-independent
-    return ok ? v : 0.0;
+    if (ok)
+        return v;
+    // Too many digits for a double: an overflow comes back as an infinity of
+    // the right sign, which the field then saturates; an underflow is 0.
+    return std::isinf(v) ? v : 0.0;
 }
 
 template <typename T>

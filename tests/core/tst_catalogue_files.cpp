@@ -136,6 +136,12 @@ private Q_SLOTS:
                                    << 1 << 32767 << 2147483647 << 32767;
         QTest::newRow("negative saturates") << (QByteArray("a~A~~") + QByteArray("-70000~").repeated(44))
                                             << 1 << -32768 << -70000 << -32768;
+        // More digits than a double holds: still saturated, never read as 0.
+        QTest::newRow("hundreds of digits") << (QByteArray("a~A~~") + (QByteArray(400, '9') + "~").repeated(44))
+                                            << 1 << 32767 << 2147483647 << 32767;
+        QTest::newRow("hundreds of digits negative")
+            << (QByteArray("a~A~~") + ("-" + QByteArray(400, '9') + "~").repeated(44)) << 1 << -32768
+            << int(-2147483648LL) << -32768;
         QTest::newRow("halves to even and fractions")
             << (QByteArray("a~A~~") + QByteArray("2.5~").repeated(22) + "3.5~" + QByteArray("-2.5x~").repeated(21))
             << 1 << -2 << -2 << 4;
@@ -225,8 +231,11 @@ private Q_SLOTS:
         TestSupport::escribeArchivo(g.path("tarvelp.dat"), "old\r\n");
         g.st.sArchivoDataGrupos = g.path("nodir/tarvelp.dat");
         SettingsStore s2(g.path("t.ini"));
+        g.st.emu().lCantidad = 1;
+        g.st.juegos.setIdent(1, "kept");
         QVERIFY(!g.cf.GuardaCatalogo(s2));
         QCOMPARE(g.msg.mensajes.size(), 1);
+        QVERIFY(TestSupport::leeArchivo(g.path("tarvelg.dat")).startsWith("kept~")); // the other file is saved
         QVERIFY(g.msg.mensajes[0].texto.contains("tarvelp.dat"));
         QVERIFY(!QFile::exists(g.path("t.ini")));
         QCOMPARE(TestSupport::leeArchivo(g.path("tarvelp.dat")), QByteArray("old\r\n"));
