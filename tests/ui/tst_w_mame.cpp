@@ -120,10 +120,6 @@ void tst_w_mame::init()
     g.acercaDe = [this] { m_log << "acerca"; };
     g.ayudaTeclas = [this] { m_log << "ayuda"; };
     g.propiedades = [this] { m_log << "propiedades"; };
-    // The view-mode entries come from the language tables.
-    const QSignalBlocker b(m_w->ddlb_modovis);
-    for (int k = 0; k < 5; ++k)
-        m_w->ddlb_modovis->addItem(QStringLiteral("mode %1").arg(k));
 }
 
 void tst_w_mame::cleanup()
@@ -165,6 +161,10 @@ void tst_w_mame::controlesDelDiseno()
             QVERIFY2(qobject_cast<QPushButton *>(w), qPrintable(n));
     }
     QCOMPARE(m_w->ddlb_sbits->count(), 2);
+    // Every list holds its entries before any language is applied.
+    QCOMPARE(m_w->ddlb_modovis->count(), 5);
+    QCOMPARE(m_w->ddlb_res->count(), 9);
+    QCOMPARE(m_w->ddlb_joy->count(), 21);
     QCOMPARE(m_w->ddlb_sfreq->itemText(2), QStringLiteral("11025"));
     QCOMPARE(m_w->hsc_beam->minimum(), 100);
     QCOMPARE(m_w->hsc_flicker->maximum(), 10000);

@@ -302,6 +302,16 @@ void w_mame::ponTextosDeDiseno()
     cbx_cheat->setText(QStringLiteral("Cheat mode"));
     ddlb_sbits->addItems(LanguageTables::listaSbits());
     ddlb_sfreq->addItems(LanguageTables::listaSfreq());
+    // The lists hold their entries from the start, so that the panel never
+    // reads a list without entries; applying a language re-words them.
+    ddlb_res->addItems(LanguageTables::listaRes(1).value_or(QStringList()));
+    ddlb_modovis->addItems(LanguageTables::listaModoVis(1).value_or(QStringList()));
+    ddlb_vesa->addItems(LanguageTables::listaVesa());
+    ddlb_freq->addItems(LanguageTables::listaFreq());
+    ddlb_fps->addItems(LanguageTables::listaFps());
+    ddlb_monitor->addItems(LanguageTables::listaMonitor());
+    ddlb_sound->addItems(LanguageTables::listaSound());
+    ddlb_joy->addItems(LanguageTables::listaJoy());
 }
 
 void w_mame::conecta()
