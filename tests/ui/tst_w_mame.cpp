@@ -352,15 +352,19 @@ void tst_w_mame::restauraSeleccion()
 
 void tst_w_mame::anchoSegunLaVentana()
 {
+    m_w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_w.get()));
+    // The window's Resize lays the two controls out.
     m_w->resize(m_w->px(12000), m_w->height());
-    m_w->AcomodaEnResize();
+    QTRY_COMPARE(m_w->width(), m_w->px(12000));
     const double ancho = m_w->frameGeometry().width() * 1440.0 / m_w->logicalDpiX();
     QCOMPARE(m_w->lb_juegos->width(), m_w->px(qRound(ancho - 6310)));
     QCOMPARE(m_w->ddlb_grupos->width(), m_w->lb_juegos->width());
     QCOMPARE(m_w->lb_juegos->height(), m_w->py(3375));
     const int antes = m_w->lb_juegos->width();
     // Narrowed until the width would be 30 twips or less: unchanged.
-    m_w->resize(m_w->px(6330), m_w->height());
+    m_w->resize(m_w->px(6000), m_w->height());
+    QTRY_COMPARE(m_w->width(), m_w->px(6000));
     QCOMPARE(m_w->lb_juegos->width(), antes);
     QCOMPARE(m_w->ddlb_grupos->width(), antes);
 }
