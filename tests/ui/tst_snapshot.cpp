@@ -49,6 +49,7 @@ private Q_SLOTS:
     void botonesNoMuestranLaVentanaOculta_data();
     void botonesNoMuestranLaVentanaOculta();
     void listaAlFrenteSinQuedarseEncima();
+    void ventanaPrincipalDesactivada();
     void tituloPorIdioma();
 
 private:
@@ -303,6 +304,27 @@ void tst_snapshot::listaAlFrenteSinQuedarseEncima()
         principal.lb_juegos->findItems("Game abc2", Qt::MatchContains).value(0));
     QCOMPARE(m_st.lJuegoActual, 3);
     QVERIFY(principal.imagen()->encima());
+}
+
+void tst_snapshot::ventanaPrincipalDesactivada()
+{
+    RecordingMessenger msg;
+    w_mame principal(m_st, *m_settings, msg);
+    QWidget otra;
+    m_st.SiempreVisible = 1;
+    principal.MuestraImagen(1);
+    principal.PonVisibleImage();
+    QVERIFY(principal.imagen()->encima());
+    principal.show();
+    principal.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&principal));
+    QVERIFY(principal.imagen()->encima());
+    otra.show();
+    otra.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&otra));
+    // The main window lost the activation: the snapshot window leaves the top.
+    QVERIFY(!principal.imagen()->encima());
+    QVERIFY(principal.imagen()->isVisible());
 }
 
 void tst_snapshot::tituloPorIdioma()
