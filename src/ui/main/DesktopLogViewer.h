@@ -1,0 +1,10 @@
+#pragma once
+
+#include "LogViewer.h"
+
+// Opens the search log in the desktop's viewer for text files.
+class DesktopLogViewer : public LogViewer
+{
+public:
+    void abre(const QString &ruta) override;
+};
