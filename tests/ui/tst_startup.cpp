@@ -1,0 +1,143 @@
+#include "SettingsStore.h"
+#include "TarvelApp.h"
+#include "TestSupport.h"
+#include "w_imagen.h"
+#include "w_mame.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QtTest>
+
+// The program started as a whole in a temporary start directory, with
+// recording seams and a settings file of its own.
+class tst_startup : public QObject
+{
+    Q_OBJECT
+
+    struct Inicio {
+        QTemporaryDir dir;
+        RecordingMessenger msg;
+        RecordingStarter starter;
+        RecordingViewer visor;
+        std::unique_ptr<SettingsStore> settings;
+        std::unique_ptr<TarvelApp> app;
+        QString path(const QString &n) const { return dir.filePath(n); }
+        void listas()
+        {
+            TestSupport::escribeArchivo(path("listfull.txt"),
+                                        "Name:     Description:\r\n"
+                                        "puckman   \"Puck Man (Japan set 1)\"\r\n"
+                                        "pacman    \"Pac-Man (Midway)\"\r\n"
+                                        "galaga    \"Galaga (Namco rev. B)\"\r\n");
+            TestSupport::escribeArchivo(path("listclones.txt"), "Name:    Clone of:\r\npacman   puckman\r\n");
+            QDir(dir.path()).mkpath("roms/puckman");
+        }
+        void arranca()
+        {
+            settings = std::make_unique<SettingsStore>(path("config/Tarvel.ini"));
+            app = std::make_unique<TarvelApp>(dir.path(), *settings, &msg, &starter, &visor);
+            app->Load();
+        }
+        QString ajuste(const QString &clave)
+        {
+            return QSettings(path("config/Tarvel.ini"), QSettings::IniFormat).value(clave).toString();
+        }
+    };
+
+private Q_SLOTS:
+    void initTestCase() { TestSupport::aislaSettings(); }
+
+    void firstStartImportsSearchesAndSavesAtOnce()
+    {
+        Inicio i;
+        i.listas();
+        i.settings = std::make_unique<SettingsStore>(i.path("config/Tarvel.ini"));
+        i.app = std::make_unique<TarvelApp>(i.dir.path(), *i.settings, &i.msg, &i.starter, &i.visor);
+        i.app->Load();
+        QVERIFY(i.app->ventana()->isVisible());
+        QCOMPARE(i.app->guardados(), 1);
+        QVERIFY(QFile::exists(i.path("tarvelg.dat")));
+        const QByteArray grupos = TestSupport::leeArchivo(i.path("tarvelp.dat"));
+        QCOMPARE(grupos.count('\n'), 9);
+        QVERIFY(grupos.startsWith("0~Todos / All~\r\n"));
+        QCOMPARE(i.ajuste("status_Game_Actual"), QStringLiteral(" 0"));
+        QCOMPARE(i.app->estado().lJuegoActual, 1);
+        QCOMPARE(i.app->estado().cantidad(), 3);
+        QCOMPARE(i.app->estado().emu().lEncontrados, 2); // puckman and its clone
+        QVERIFY(QFile::exists(i.path("_MAMERomSearch.log")));
+        QVERIFY(i.visor.abiertos.isEmpty()); // the log is opened by the refresh command only
+        QVERIFY(i.msg.mensajes.isEmpty());
+        QCOMPARE(i.app->ventana()->st_mame->text(), QStringLiteral("MAME 36b6"));
+        QCOMPARE(i.app->ventana()->windowTitle(), QStringLiteral("The Tarvel 1.12"));
+    }
+
+    void normalStartWithoutSearch()
+    {
+        Inicio i;
+        i.listas();
+        i.arranca();
+        i.app->salir();
+        QFile::remove(i.path("_MAMERomSearch.log"));
+        QSettings(i.path("config/Tarvel.ini"), QSettings::IniFormat).setValue("lBuscarAlComenzar", " 0");
+        // A game added to MAME's list is not imported when the search at start is off.
+        TestSupport::escribeArchivo(i.path("listfull.txt"), "Name:     Description:\r\nnewgame   \"New\"\r\n");
+        const QByteArray antes = TestSupport::leeArchivo(i.path("tarvelg.dat"));
+        Inicio j;
+        QVERIFY(QFile::copy(i.path("config/Tarvel.ini"), j.path("config/Tarvel.ini")) ||
+                (QDir().mkpath(j.path("config")) && QFile::copy(i.path("config/Tarvel.ini"), j.path("config/Tarvel.ini"))));
+        for (const char *n : {"tarvelg.dat", "tarvelp.dat", "listfull.txt", "listclones.txt"})
+            QFile::copy(i.path(n), j.path(n));
+        j.arranca();
+        QCOMPARE(j.app->guardados(), 0);
+        QCOMPARE(j.app->estado().cantidad(), 3);
+        QVERIFY(!QFile::exists(j.path("_MAMERomSearch.log")));
+        QCOMPARE(TestSupport::leeArchivo(j.path("tarvelg.dat")), antes);
+        QVERIFY(j.app->ventana()->lb_juegos->count() > 0);
+    }
+
+    void exitSavesOnce_data()
+    {
+        QTest::addColumn<int>("como");
+        QTest::newRow("escape") << 0;
+        QTest::newRow("exit button") << 1;
+        QTest::newRow("window closed") << 2;
+    }
+    void exitSavesOnce()
+    {
+        QFETCH(int, como);
+        Inicio i;
+        i.listas();
+        i.arranca();
+        const int antes = i.app->guardados();
+        w_mame *v = i.app->ventana();
+        v->activateWindow();
+        if (como == 0)
+            QTest::keyClick(v->lb_juegos, Qt::Key_Escape);
+        else if (como == 1)
+            v->cb_salir->click();
+        else
+            v->close();
+        v->close(); // a later close saves nothing more
+        QCOMPARE(i.app->guardados() - antes, 1);
+        QVERIFY(i.app->terminado());
+        QVERIFY(!i.ajuste("Windows/w_mame_w").isEmpty());
+    }
+
+    void listsThatCannotBeMadeKeepTheCatalogue()
+    {
+        Inicio i;
+        TestSupport::escribeArchivo(i.path("tarvelg.dat"), "keep~Kept game~my note~\r\n");
+        TestSupport::escribeArchivo(i.path("tarvelp.dat"), "0~Todos / All~\r\n");
+        i.arranca(); // no lists and no script: the generation says so, then the import
+        QCOMPARE(i.msg.mensajes.size(), 2);
+        QVERIFY(i.msg.mensajes[0].texto.startsWith("No encuentro el archivo 'tarvelcreatefiles.sh'"));
+        QCOMPARE(i.msg.mensajes[1].texto, QStringLiteral("reset_PickGames() No se ha encontrado listfull.txt"));
+        QCOMPARE(i.app->estado().cantidad(), 1);
+        i.app->salir();
+        QVERIFY(TestSupport::leeArchivo(i.path("tarvelg.dat")).startsWith("keep~Kept game~my note~"));
+    }
+};
+
+QTEST_MAIN(tst_startup)
+#include "tst_startup.moc"
