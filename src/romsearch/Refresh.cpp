@@ -16,7 +16,12 @@ void Refresh::RecargaJuegos(qint16 modo, ProgressSink &progreso)
 {
     if (modo == 1) {
         llamaSiHay(m_vista.vaciaLista);
+        // The current game is followed by its short name, as its data is.
+        const qint32 actual = m_st.lJuegoActual;
+        const QString ident = (actual >= 1 && actual <= m_st.cantidad()) ? m_st.juegos[actual].sIdent : QString();
         ListImport(m_st, m_msg, progreso).mame_ImportaLista(); // reports its own failures
+        if (!ident.isEmpty() && m_st.GetPosOfROM(ident) > 0)
+            m_st.lJuegoActual = m_st.GetPosOfROM(ident);
         RomSearch busca(m_st, m_msg, progreso);
         busca.mame_BuscaROMS();
         m_rutaLog = busca.rutaLog();

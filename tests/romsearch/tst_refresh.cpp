@@ -35,6 +35,13 @@ private Q_SLOTS:
         QCOMPARE(visor.abiertos, QStringList{dir.filePath("_MAMERomSearch.log")});
         QVERIFY(msg.mensajes.isEmpty());
 
+        // The current game stays the same game when the list gains one above it.
+        st.lJuegoActual = 2;
+        TestSupport::escribeArchivo(dir.filePath("listfull.txt"), "Name:     Description:\r\nalpha     \"A\"\r\n"
+                                                                  "pacman    \"Pac-Man\"\r\npuckman   \"Puck Man\"\r\n");
+        r.RecargaJuegos(1, prog);
+        QCOMPARE(st.lJuegoActual, 3);
+
         pasos.clear();
         r.RecargaJuegos(0, prog);
         QCOMPARE(pasos, QStringList{"llena2"});

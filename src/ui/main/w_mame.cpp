@@ -546,6 +546,8 @@ void w_mame::VaciaLista()
     const QSignalBlocker bloqueo(lb_juegos);
     lb_juegos->clear();
     m_filaDe.clear();
+    // The import may give the panel's record to another game.
+    m_panelDe = 0;
 }
 
 void w_mame::SeleccionaJuego(qint32 n)
@@ -695,6 +697,7 @@ void w_mame::MuestraOpciones(qint32 n)
     }
     if (!OptionsPanel::MuestraOpciones(m_st, n, m_panel))
         return;
+    m_panelDe = n;
     escribePanel();
     HabilitaOpciones();
 }
@@ -705,7 +708,7 @@ void w_mame::GuardaOpciones(qint32 a)
         ganchos.guardaOpciones(a);
         return;
     }
-    if (a == 0)
+    if (a == 0 || (a > 0 && a != m_panelDe))
         return;
     leePanel();
     OptionsPanel::GuardaOpciones(m_st, a, m_panel);

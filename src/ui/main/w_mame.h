@@ -227,4 +227,7 @@ private:
     QStyle *m_estilo = nullptr;
     InfoLine m_info;
     PanelValues m_panel;
+    // The game whose record the panel shows (0: none). The panel is stored
+    // only into that game, never over another one's record.
+    qint32 m_panelDe = 0;
 };
