@@ -341,7 +341,9 @@ void tst_w_mame::restauraSeleccion()
     // No current game: the first line's game becomes current.
     QCOMPARE(m_w->ddlb_grupos->currentText(), QStringLiteral(" 1 - Uno"));
     QCOMPARE(m_st->lJuegoActual, 1);
-    QCOMPARE(m_log.last(), QStringLiteral("parametros 1"));
+    QCOMPARE(m_log.mid(m_log.size() - 2), (QStringList{"muestra 1", "parametros 1"}));
+    QCOMPARE(m_w->lb_juegos->currentRow(), 0);
+    QCOMPARE(m_w->lb_juegos->selectedItems().size(), 1);
 
     m_log.clear();
     m_st->emu().lEncontrados = 0;

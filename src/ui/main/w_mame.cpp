@@ -645,8 +645,12 @@ void w_mame::RestauraSeleccion()
         m_st.lJuegoActual = 0;
     if (m_st.lJuegoActual > 0)
         SeleccionaJuego(m_st.lJuegoActual);
-    else if (lb_juegos->count() > 0)
+    else if (lb_juegos->count() > 0) {
         CambiaJuego(GameListLines::indiceDeLinea(lb_juegos->item(0)->text()));
+        // The list marks the game the panel shows; no second click handling.
+        const QSignalBlocker bloqueo(lb_juegos);
+        lb_juegos->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
+    }
 }
 
 void w_mame::PonModoVisualizacion()
