@@ -326,7 +326,12 @@ void w_mame::conecta()
         if (ganchos.salir)
             ganchos.salir();
     });
-    connect(cb_refresh, &QPushButton::clicked, this, [this] { refrescar_roms(); });
+    // The button, unlike the count label, also selects the current game again.
+    connect(cb_refresh, &QPushButton::clicked, this, [this] {
+        pasoImagen();
+        refrescar_roms();
+        RestauraSeleccion();
+    });
     connect(cb_info, &QPushButton::clicked, this, [this] {
         pasoImagen();
         GuardaOpciones(qMax(0, m_st.lJuegoActual));
