@@ -463,8 +463,9 @@ void tst_w_mame::botonesYEtiquetas()
     m_w->cb_grupo->click();
     m_w->cb_refresh->click();
     m_w->cb_jugar->click();
+    // The refresh button selects the current game again afterwards.
     QCOMPARE(m_log, (QStringList{"guarda 2", "acerca", "ayuda", "propiedades", "asignar",
-                                 "refrescar", "jugar"}));
+                                 "refrescar", "muestra 2", "jugar"}));
     m_log.clear();
     QTest::mouseClick(m_w->st_ngames, Qt::LeftButton);
     QTest::mouseClick(m_w->st_idGrupo, Qt::LeftButton);
