@@ -19,7 +19,17 @@ QString GroupAssignment::entrada(const tGrupo &g)
 
 qint32 GroupAssignment::idDeEntrada(const QString &entrada)
 {
-    return NumberText::lee32(recortaBlancos(entrada).left(2));
+    // The whole leading number: ids of two digits read as their first two
+    // characters always did, and a longer one is not cut.
+    const QString t = recortaBlancos(entrada);
+    int fin = 0;
+    if (fin < t.size() && t.at(fin) == QLatin1Char('-'))
+        ++fin;
+    while (fin < t.size() && t.at(fin).isDigit())
+        ++fin;
+    qint32 id = 0;
+    NumberText::estricto32(t.left(fin), id);
+    return id;
 }
 
 void GroupAssignment::do_asignarAGrupo(AppState &st, const Vista &v)

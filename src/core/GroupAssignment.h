@@ -26,7 +26,7 @@ public:
     // An entry of a group list: the id with one leading blank, " - ", the
     // trimmed name.
     static QString entrada(const tGrupo &g);
-    // The id of an entry: its first two characters once trimmed.
+    // The id of an entry: its leading whole number (group 12 is never 1).
     static qint32 idDeEntrada(const QString &entrada);
 
     // Stores the panel, lets the user pick a group, and moves the current

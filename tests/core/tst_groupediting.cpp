@@ -266,6 +266,7 @@ void tst_groupediting::entradas_data()
     QTest::newRow("cero") << 0 << "Todos / All" << " 0 - Todos / All";
     QTest::newRow("doce") << 12 << "  Lucha " << " 12 - Lucha";
     QTest::newRow("negativo") << -1 << "x" << "-1 - x";
+    QTest::newRow("tres cifras") << 123 << "Big" << " 123 - Big"; // never cut to 12
 }
 
 void tst_groupediting::entradas()

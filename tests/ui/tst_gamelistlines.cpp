@@ -45,8 +45,6 @@ private Q_SLOTS:
     void lineas();
     void nombresIgualesPorTextoDelIndice();
     void catalogoVacio();
-    void grupos_data();
-    void grupos();
 };
 
 void tst_gamelistlines::indices_data()
@@ -128,30 +126,6 @@ void tst_gamelistlines::catalogoVacio()
     QVERIFY(GameListLines::lineas(st, 0, 4).isEmpty());
     QCOMPARE(GameListLines::textoCantidad(0), QStringLiteral(" 0"));
     QCOMPARE(GameListLines::textoCantidad(57), QStringLiteral(" 57"));
-}
-
-void tst_gamelistlines::grupos_data()
-{
-    QTest::addColumn<int>("id");
-    QTest::addColumn<QString>("nombre");
-    QTest::addColumn<QString>("entrada");
-    QTest::newRow("0") << 0 << "Todos / All" << " 0 - Todos / All";
-    QTest::newRow("1") << 1 << "Shooters" << " 1 - Shooters";
-    QTest::newRow("12") << 12 << "  Twelve  " << " 12 - Twelve";
-    QTest::newRow("99") << 99 << "Last" << " 99 - Last";
-    QTest::newRow("negative") << -3 << "Odd" << "-3 - Odd";
-}
-
-void tst_gamelistlines::grupos()
-{
-    QFETCH(int, id);
-    QFETCH(QString, nombre);
-    QFETCH(QString, entrada);
-    tGrupo g;
-    g.idGrupo = id;
-    g.setNombre(nombre);
-    QCOMPARE(GameListLines::entradaGrupo(g), entrada);
-    QCOMPARE(GameListLines::idDeEntrada(entrada), id);
 }
 
 QTEST_MAIN(tst_gamelistlines)

@@ -104,22 +104,3 @@ QString GameListLines::textoCantidad(qint64 n)
     return NumberText::conBlanco(n);
 }
 
-QString GameListLines::entradaGrupo(const tGrupo &g)
-{
-    return NumberText::conBlanco(g.idGrupo) + QStringLiteral(" - ") + recortaBlancos(g.sNombre);
-}
-
-qint32 GameListLines::idDeEntrada(const QString &entrada)
-{
-    // The whole leading number: ids of two digits are read as the design
-    // reads them (first two characters), and a longer one is not cut.
-    const QString t = recortaBlancos(entrada);
-    int fin = 0;
-    if (fin < t.size() && t.at(fin) == QLatin1Char('-'))
-        ++fin;
-    while (fin < t.size() && t.at(fin).isDigit())
-        ++fin;
-    qint32 id = 0;
-    NumberText::estricto32(t.left(fin), id);
-    return id;
-}

@@ -36,9 +36,4 @@ public:
 
     // The text of the line counter: the count with one leading blank.
     static QString textoCantidad(qint64 n);
-
-    // Entry of the group drop-down: " 3 - Name" (blank-trimmed name).
-    static QString entradaGrupo(const tGrupo &g);
-    // The group id at the start of an entry (blanks around it ignored).
-    static qint32 idDeEntrada(const QString &entrada);
 };

@@ -6,6 +6,7 @@
 #include "CompactStyle.h"
 #include "FrameBox.h"
 #include "GameListLines.h"
+#include "GroupAssignment.h"
 #include "LanguageTables.h"
 #include "Messenger.h"
 #include "OptionsPanel.h"
@@ -603,7 +604,7 @@ void w_mame::ddlb_grupos_Click()
 {
     if (m_st.iOcupado || ddlb_grupos->currentIndex() < 0)
         return;
-    m_st.lGrupoEnCurso = GameListLines::idDeEntrada(ddlb_grupos->currentText());
+    m_st.lGrupoEnCurso = GroupAssignment::idDeEntrada(ddlb_grupos->currentText());
     LlenaListaJuegos();
     SeleccionaJuego(m_st.lJuegoActual);
 }
@@ -625,7 +626,7 @@ void w_mame::SeleccionaGrupo(qint32 g)
 {
     m_st.lGrupoEnCurso = g;
     for (int k = 0; k < ddlb_grupos->count(); ++k)
-        if (GameListLines::idDeEntrada(ddlb_grupos->itemText(k)) == g)
+        if (GroupAssignment::idDeEntrada(ddlb_grupos->itemText(k)) == g)
             ddlb_grupos->setCurrentIndex(k);
 }
 
@@ -635,7 +636,7 @@ void w_mame::LlenaGrupos()
     ddlb_grupos->clear();
     const int hasta = qBound(0, m_st.lGruposCantidad, int(AppState::kMaxGrupos));
     for (int k = 1; k <= hasta; ++k)
-        ddlb_grupos->addItem(GameListLines::entradaGrupo(m_st.grupos[k]));
+        ddlb_grupos->addItem(GroupAssignment::entrada(m_st.grupos[k]));
     // A fresh list shows no entry until a group is selected.
     ddlb_grupos->setCurrentIndex(-1);
 }
