@@ -241,21 +241,21 @@ void TarvelApp::Inicializa()
     StartupCheck check(m_st);
     check.generaLista = [this] { mame_GeneraLista(); };
     const qint16 n = check.CompruebaArchivos();
-    if (!m_splash)
-        abreSplash(); // the list generation's refresh closed it
     leeDialectoMame();
+    // The list generation's refresh closes the splash: the rest runs without it.
+    NullProgress sinSplash;
+    ProgressSink &progreso = m_splash ? static_cast<ProgressSink &>(*m_splash) : sinSplash;
 
     // A first start whose lists could not be made keeps a catalogue that exists.
     const bool primera = n > 0 && !(!check.listasPresentes() && check.catalogoPresente());
     if (primera) {
-        CatalogueFiles(m_st, *m_msg, *m_splash).GruposPorDefecto();
+        CatalogueFiles(m_st, *m_msg, progreso).GruposPorDefecto();
         RecargaJuegos(1);
         m_st.lJuegoActual = 0;
         guardaCatalogo();
         m_st.lJuegoActual = 1;
     } else {
-        CatalogueFiles(m_st, *m_msg, *m_splash).CargaCatalogo();
-        v->SaneaEstado();
+        CatalogueFiles(m_st, *m_msg, progreso).CargaCatalogo();
         RecargaJuegos(qint16(m_st.lBuscarAlComenzar));
     }
     v->SaneaEstado();
