@@ -132,7 +132,9 @@ private Q_SLOTS:
         else
             v->close();
         v->close(); // a later close saves nothing more
+        v->cb_jugar->click(); // nor a play still queued
         QCOMPARE(i.app->guardados() - antes, 1);
+        QVERIFY(i.starter.inicios.isEmpty());
         QVERIFY(i.app->terminado());
         QVERIFY(!i.ajuste("Windows/w_mame_w").isEmpty());
     }
