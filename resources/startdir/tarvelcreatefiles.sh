@@ -17,7 +17,11 @@ if [ -z "$emu" ]; then
     exit 1
 fi
 echo "Writing '$full' and '$clones' with $emu ..."
-"$emu" -listfull > "$full" && "$emu" -listclones > "$clones"
+# The lists are replaced only when the emulator wrote both of them: a failed
+# run leaves the lists of an earlier one as they were.
+"$emu" -listfull > "$full.tmp" && "$emu" -listclones > "$clones.tmp" &&
+    mv -f "$full.tmp" "$full" && mv -f "$clones.tmp" "$clones"
 status=$?
+rm -f "$full.tmp" "$clones.tmp"
 echo "Done. You can close this window."
 exit $status

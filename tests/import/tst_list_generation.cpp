@@ -89,6 +89,27 @@ private Q_SLOTS:
         QCOMPARE(TestSupport::leeArchivo(dir.filePath("full.txt")), QByteArray("Name: -listfull\n"));
         QCOMPARE(TestSupport::leeArchivo(dir.filePath("clones.txt")), QByteArray("Name: -listclones\n"));
     }
+
+    void failingEmulatorKeepsTheLists()
+    {
+        // An emulator that fails on the clone list replaces neither list.
+        QTemporaryDir dir;
+        QFile::copy(QStringLiteral(TARVEL_SOURCE_DIR "/resources/startdir/tarvelcreatefiles.sh"),
+                    dir.filePath("tarvelcreatefiles.sh"));
+        const QString emu = dir.filePath("fakemame");
+        TestSupport::escribeArchivo(emu, "#!/bin/sh\necho \"Name: $1\"\n[ \"$1\" = -listfull ]\n");
+        QFile(emu).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        TestSupport::escribeArchivo(dir.filePath("full.txt"), "old full\r\n");
+        TestSupport::escribeArchivo(dir.filePath("clones.txt"), "old clones\r\n");
+        QProcess p;
+        p.setWorkingDirectory(dir.path());
+        p.start("/bin/sh", {"tarvelcreatefiles.sh", emu, "full.txt", "clones.txt"});
+        QVERIFY(p.waitForFinished(10000));
+        QVERIFY(p.exitCode() != 0);
+        QCOMPARE(TestSupport::leeArchivo(dir.filePath("full.txt")), QByteArray("old full\r\n"));
+        QCOMPARE(TestSupport::leeArchivo(dir.filePath("clones.txt")), QByteArray("old clones\r\n"));
+        QCOMPARE(QDir(dir.path()).entryList({"*.tmp"}, QDir::Files), QStringList());
+    }
 };
 
 QTEST_MAIN(tst_list_generation)

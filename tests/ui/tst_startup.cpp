@@ -4,6 +4,7 @@
 #include "w_imagen.h"
 #include "w_mame.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -15,9 +16,21 @@ class tst_startup : public QObject
 {
     Q_OBJECT
 
+    // Runs a step of the test while a message is on view.
+    struct Mensajero : RecordingMessenger {
+        std::function<void()> alMostrar;
+        Respuesta muestra(const QString &texto, const QString &titulo, Botones botones, bool pregunta,
+                          Respuesta defecto) override
+        {
+            if (alMostrar)
+                alMostrar();
+            return RecordingMessenger::muestra(texto, titulo, botones, pregunta, defecto);
+        }
+    };
+
     struct Inicio {
         QTemporaryDir dir;
-        RecordingMessenger msg;
+        Mensajero msg;
         RecordingStarter starter;
         RecordingViewer visor;
         std::unique_ptr<SettingsStore> settings;
@@ -119,7 +132,9 @@ private Q_SLOTS:
         else
             v->close();
         v->close(); // a later close saves nothing more
+        v->cb_jugar->click(); // nor a play still queued
         QCOMPARE(i.app->guardados() - antes, 1);
+        QVERIFY(i.starter.inicios.isEmpty());
         QVERIFY(i.app->terminado());
         QVERIFY(!i.ajuste("Windows/w_mame_w").isEmpty());
     }
@@ -136,6 +151,57 @@ private Q_SLOTS:
         QCOMPARE(i.app->estado().cantidad(), 1);
         i.app->salir();
         QVERIFY(TestSupport::leeArchivo(i.path("tarvelg.dat")).startsWith("keep~Kept game~my note~"));
+    }
+
+    // The count label refreshes without selecting the game again: what the
+    // panel holds still belongs to its game, found by short name, and the
+    // exit stores it there, not into the game that took its place.
+    void refreshKeepsThePanelWithItsGame()
+    {
+        Inicio i;
+        i.listas();
+        i.arranca();
+        AppState &st = i.app->estado();
+        w_mame *v = i.app->ventana();
+        v->SeleccionaJuego(st.GetPosOfROM("puckman"));
+        QCOMPARE(v->st_sIdent->text(), QStringLiteral("puckman"));
+        v->cbx_cheat->setChecked(true);
+        TestSupport::escribeArchivo(i.path("listfull.txt"),
+                                    "Name:     Description:\r\n"
+                                    "aaa       \"A first game\"\r\n"
+                                    "puckman   \"Puck Man (Japan set 1)\"\r\n"
+                                    "pacman    \"Pac-Man (Midway)\"\r\n");
+        QTest::mouseClick(v->st_ngames, Qt::LeftButton);
+        QCOMPARE(st.GetPosOfROM("puckman"), 2);
+        i.app->salir();
+        QCOMPARE(st.juegos[2].iCheat, qint16(1));
+        QCOMPARE(st.juegos[1].iCheat, qint16(0));
+    }
+
+    // The window is disabled while a refresh rewrites the catalogue; a close
+    // request meanwhile neither saves nor ends the program.
+    void closingDuringARefreshIsRefused()
+    {
+        Inicio i;
+        i.listas();
+        i.arranca();
+        w_mame *v = i.app->ventana();
+        const int antes = i.app->guardados();
+        QFile::remove(i.path("listfull.txt")); // the import reports it mid-refresh
+        bool deshabilitada = false;
+        i.msg.alMostrar = [&] {
+            deshabilitada = !v->isEnabled();
+            v->close();
+        };
+        v->cb_refresh->click();
+        QVERIFY(deshabilitada);
+        QCOMPARE(i.app->guardados(), antes);
+        QVERIFY(!i.app->terminado());
+        QVERIFY(v->isVisible());
+        i.msg.alMostrar = nullptr;
+        v->close();
+        QCOMPARE(i.app->guardados(), antes + 1);
+        QVERIFY(i.app->terminado());
     }
 };
 

@@ -47,7 +47,11 @@ TarvelApp::~TarvelApp()
 void TarvelApp::cablea()
 {
     w_mame *v = m_ventana.get();
-    v->ganchos.jugar = [this] { PlayCommand(m_st, *m_msg, *m_starter, *m_ventana).do_jugar(); };
+    // Input still queued when the exit ran plays nothing and saves nothing more.
+    v->ganchos.jugar = [this] {
+        if (!m_terminado)
+            PlayCommand(m_st, *m_msg, *m_starter, *m_ventana).do_jugar();
+    };
     v->ganchos.salir = [this] { salir(); };
     v->ganchos.cerrar = [this] { salir(); };
     v->ganchos.refrescar = [this] { refrescar_roms(); };
@@ -58,7 +62,7 @@ void TarvelApp::cablea()
     };
     v->ganchos.ayudaTeclas = [this] { w_instruc::abre(m_st, m_settings, m_instruc, m_ventana.get()); };
     v->ganchos.propiedades = [this] { propiedades(); };
-    v->ganchos.guardaCatalogo = [this] { return guardaCatalogo(); };
+    v->ganchos.guardaCatalogo = [this] { return m_terminado || guardaCatalogo(); };
 }
 
 bool TarvelApp::guardaCatalogo()

@@ -532,6 +532,10 @@ void w_mame::setAllClick()
 
 void w_mame::LlenaListaJuegos()
 {
+    if (!m_identPanel.isEmpty()) {
+        m_panelDe = m_st.GetPosOfROM(m_identPanel); // 0 when the game left the catalogue
+        m_identPanel.clear();
+    }
     const QStringList lineas =
         GameListLines::lineas(m_st, m_st.lGrupoEnCurso, m_st.lVisualizarLista);
     {
@@ -552,7 +556,9 @@ void w_mame::VaciaLista()
     const QSignalBlocker bloqueo(lb_juegos);
     lb_juegos->clear();
     m_filaDe.clear();
-    // The import may give the panel's record to another game.
+    // The import may give the panel's record to another game: the panel
+    // stays with its game, found again by short name once the list is refilled.
+    m_identPanel = (m_panelDe >= 1 && m_panelDe <= m_st.cantidad()) ? m_st.juegos[m_panelDe].sIdent : QString();
     m_panelDe = 0;
 }
 
@@ -708,6 +714,7 @@ void w_mame::MuestraOpciones(qint32 n)
     if (!OptionsPanel::MuestraOpciones(m_st, n, m_panel))
         return;
     m_panelDe = n;
+    m_identPanel.clear();
     escribePanel();
     HabilitaOpciones();
 }
@@ -1031,6 +1038,12 @@ void w_mame::changeEvent(QEvent *e)
 
 void w_mame::closeEvent(QCloseEvent *e)
 {
+    // While a refresh rewrites the catalogue the window is disabled; closing
+    // it then would save a half-imported catalogue.
+    if (!isEnabled()) {
+        e->ignore();
+        return;
+    }
     if (ganchos.cerrar)
         ganchos.cerrar();
     QWidget::closeEvent(e);

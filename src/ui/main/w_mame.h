@@ -230,4 +230,5 @@ private:
     // The game whose record the panel shows (0: none). The panel is stored
     // only into that game, never over another one's record.
     qint32 m_panelDe = 0;
+    QString m_identPanel; // the panel's game during a refresh
 };
