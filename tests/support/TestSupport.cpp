@@ -1,5 +1,7 @@
 #include "TestSupport.h"
 
+#include "AppState.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -28,6 +30,18 @@ bool RecordingStarter::startDetached(const QString &programa, const QStringList 
 }
 
 namespace TestSupport {
+
+void ponJuego(AppState &st, int i, const QString &ident, const QString &nombre, qint16 existe,
+              qint16 grupo, const QString &padre)
+{
+    tJuego j;
+    j.sIdent = ident;
+    j.sNombre = nombre;
+    j.iExiste = existe;
+    j.idGrupo = grupo;
+    j.sClonDe = padre;
+    st.juegos.assign(i, j);
+}
 
 void aislaSettings()
 {

@@ -62,7 +62,12 @@ public:
     QStringList abiertos;
 };
 
+class AppState;
+
 namespace TestSupport {
+// Puts a fresh record with these identity fields at catalogue index i.
+void ponJuego(AppState &st, int i, const QString &ident, const QString &nombre, qint16 existe,
+              qint16 grupo = 1, const QString &padre = QString());
 // Points the settings store at a temporary place for the whole test program.
 void aislaSettings();
 QByteArray leeArchivo(const QString &ruta);

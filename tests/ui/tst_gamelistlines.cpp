@@ -1,36 +1,27 @@
 #include "AppState.h"
 #include "GameListLines.h"
 
+#include "TestSupport.h"
+
 #include <QtTest>
 
 namespace {
 const QString B110(110, QLatin1Char(' '));
 
-void juego(AppState &st, int i, const QString &ident, const QString &nombre, qint16 existe,
-           qint16 grupo = 1, const QString &padre = QString())
-{
-    tJuego j;
-    j.sIdent = ident;
-    j.sNombre = nombre;
-    j.iExiste = existe;
-    j.idGrupo = grupo;
-    j.sClonDe = padre;
-    st.juegos.assign(i, j);
-}
 
 // Parents of every presence, clones of several kinds, two groups.
 void catalogo(AppState &st)
 {
-    juego(st, 1, "pacman", "Pac-Man", 1, 1);
-    juego(st, 2, "galaga", "Galaga", 2, 2);
-    juego(st, 3, "zaxxon", "Zaxxon", 0, 1);
-    juego(st, 4, "mspacman", "Ms. Pac-Man", 1, 1, "pacman");   // clone, present
-    juego(st, 5, "puckman", "Puck Man", 0, 2, "pacman");        // clone: absent, other group
-    juego(st, 6, "gallag", "Gallag", -1, 1, "galaga");          // clone with negative presence
-    juego(st, 7, "broken", "Broken", -1, 1);                    // never a parent
-    juego(st, 8, "orphan", "Orphan", 1, 1, "nothere");          // clone of no catalogue game
-    juego(st, 9, "brokenc", "Broken clone", 1, 1, "broken");    // parent never listed
-    juego(st, 10, "amidar", "amidar", 1, 2);                    // lower case sorts by letter
+    TestSupport::ponJuego(st, 1, "pacman", "Pac-Man", 1, 1);
+    TestSupport::ponJuego(st, 2, "galaga", "Galaga", 2, 2);
+    TestSupport::ponJuego(st, 3, "zaxxon", "Zaxxon", 0, 1);
+    TestSupport::ponJuego(st, 4, "mspacman", "Ms. Pac-Man", 1, 1, "pacman");   // clone, present
+    TestSupport::ponJuego(st, 5, "puckman", "Puck Man", 0, 2, "pacman");        // clone: absent, other group
+    TestSupport::ponJuego(st, 6, "gallag", "Gallag", -1, 1, "galaga");          // clone with negative presence
+    TestSupport::ponJuego(st, 7, "broken", "Broken", -1, 1);                    // never a parent
+    TestSupport::ponJuego(st, 8, "orphan", "Orphan", 1, 1, "nothere");          // clone of no catalogue game
+    TestSupport::ponJuego(st, 9, "brokenc", "Broken clone", 1, 1, "broken");    // parent never listed
+    TestSupport::ponJuego(st, 10, "amidar", "amidar", 1, 2);                    // lower case sorts by letter
     st.emu().lCantidad = 10;
 }
 } // namespace
@@ -110,10 +101,10 @@ void tst_gamelistlines::nombresIgualesPorTextoDelIndice()
 {
     AppState st;
     for (int i = 1; i <= 12; ++i)
-        juego(st, i, QStringLiteral("g%1").arg(i), QStringLiteral("Other %1").arg(i), -1);
-    juego(st, 5, "same5", "Same", 1);
-    juego(st, 12, "same12", "SAME", 1);
-    juego(st, 3, "clone", "Clone of five", 0, 1, "same5");
+        TestSupport::ponJuego(st, i, QStringLiteral("g%1").arg(i), QStringLiteral("Other %1").arg(i), -1);
+    TestSupport::ponJuego(st, 5, "same5", "Same", 1);
+    TestSupport::ponJuego(st, 12, "same12", "SAME", 1);
+    TestSupport::ponJuego(st, 3, "clone", "Clone of five", 0, 1, "same5");
     st.emu().lCantidad = 12;
     const QStringList l = GameListLines::lineas(st, 0, 0);
     QCOMPARE(l, (QStringList{"SAME" + B110 + "012", "Same" + B110 + "005",

@@ -2,7 +2,6 @@
 #include "CommandLine.h"
 #include "GameListLines.h"
 #include "SettingsStore.h"
-#include "TestSupport.h"
 #include "w_mame.h"
 
 #include <QCheckBox>
@@ -15,21 +14,11 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include "TestSupport.h"
+
 #include <QtTest>
 
 namespace {
-void juego(AppState &st, int i, const QString &ident, const QString &nombre, qint16 existe,
-           qint16 grupo, const QString &padre = QString())
-{
-    tJuego j;
-    j.sIdent = ident;
-    j.sNombre = nombre;
-    j.iExiste = existe;
-    j.idGrupo = grupo;
-    j.sClonDe = padre;
-    st.juegos.assign(i, j);
-}
-
 void grupo(AppState &st, int fila, qint32 id, const QString &nombre)
 {
     st.grupos[fila].idGrupo = id;
@@ -90,12 +79,12 @@ void tst_w_mame::init()
     st.ponDefectos();
     st.sRutaInicial = m_dir->path();
     st.MostrarImagen = 0;
-    juego(st, 1, "pacman", "Pac-Man", 1, 1);
-    juego(st, 2, "galaga", "Galaga", 2, 12);
-    juego(st, 3, "zaxxon", "Zaxxon", 0, 1);
-    juego(st, 4, "mspacman", "Ms. Pac-Man", 1, 12, "pacman");
-    juego(st, 5, "gallag", "Gallag", 0, 1, "galaga");
-    juego(st, 6, "frogger", "Frogger", 1, 2);
+    TestSupport::ponJuego(st, 1, "pacman", "Pac-Man", 1, 1);
+    TestSupport::ponJuego(st, 2, "galaga", "Galaga", 2, 12);
+    TestSupport::ponJuego(st, 3, "zaxxon", "Zaxxon", 0, 1);
+    TestSupport::ponJuego(st, 4, "mspacman", "Ms. Pac-Man", 1, 12, "pacman");
+    TestSupport::ponJuego(st, 5, "gallag", "Gallag", 0, 1, "galaga");
+    TestSupport::ponJuego(st, 6, "frogger", "Frogger", 1, 2);
     st.emu().lCantidad = 6;
     st.emu().lEncontrados = 4;
     grupo(st, 1, 0, "Todos / All");
