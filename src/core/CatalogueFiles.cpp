@@ -2,6 +2,7 @@
 
 #include "AppState.h"
 #include "Blanks.h"
+#include "FileMessages.h"
 #include "Messenger.h"
 #include "NumberText.h"
 #include "PathHelpers.h"
@@ -226,7 +227,7 @@ bool CatalogueFiles::escribe(QString &ruta, const QStringList &lineas)
         ruta = otra;
         return true;
     }
-    m_msg.muestra(QStringLiteral("No se ha podido guardar '%1' (%2) ni '%3' (%4).")
+    m_msg.muestra(FileMessages::texto(FileMessages::Mensaje::GuardadoFallido, m_st.iLenguaje)
                       .arg(m_st.resuelve(ruta), error, otra, error2));
     return false;
 }
@@ -251,9 +252,9 @@ bool CatalogueFiles::GuardaCatalogo(SettingsStore &settings)
     if (!juegosOk || !gruposOk)
         return false;
 
-    settings.datos_escribe(m_st);
-    if (settings.status() != QSettings::NoError) {
-        m_msg.muestra(QStringLiteral("No se han podido guardar los ajustes en '%1'.").arg(settings.archivo()));
+    if (!settings.datos_escribe(m_st)) {
+        m_msg.muestra(FileMessages::texto(FileMessages::Mensaje::AjustesNoGuardados, m_st.iLenguaje)
+                          .arg(settings.archivo(), settings.error()));
         return false;
     }
     return true;

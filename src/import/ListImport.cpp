@@ -1,14 +1,13 @@
 #include "ListImport.h"
 
 #include "AppState.h"
+#include "FileMessages.h"
+#include "ListReader.h"
 #include "Messenger.h"
 #include "NumberText.h"
 #include "ProgressSink.h"
-#include "TextFiles.h"
 
-#include <QFile>
 #include <QHash>
-#include <vector>
 
 namespace {
 
@@ -37,40 +36,6 @@ QString mensajeNoEncontrado(const QString &archivo)
 }
 
 } // namespace
-
-// The lines of a list file (CR LF or LF ends), walked one by one without
-// copying: the full list that a current MAME writes has tens of thousands
-// of lines, of which the import may take only the first ones.
-class ListImport::Lineas
-{
-public:
-    bool abre(const QString &ruta)
-    {
-        QFile f(ruta);
-        if (!f.open(QIODevice::ReadOnly))
-            return false;
-        m_texto = TextFiles::decodifica(f.readAll());
-        return true;
-    }
-    bool siguiente(QStringView &linea)
-    {
-        if (m_pos >= m_texto.size())
-            return false;
-        qsizetype fin = m_texto.indexOf(QLatin1Char('\n'), m_pos);
-        const qsizetype proximo = fin < 0 ? m_texto.size() : fin + 1;
-        if (fin < 0)
-            fin = m_texto.size();
-        if (fin > m_pos && m_texto.at(fin - 1) == QLatin1Char('\r'))
-            --fin;
-        linea = QStringView(m_texto).sliced(m_pos, fin - m_pos);
-        m_pos = proximo;
-        return true;
-    }
-
-private:
-    QString m_texto;
-    qsizetype m_pos = 0;
-};
 
 ListImport::ListImport(AppState &st, Messenger &msg, ProgressSink &progreso)
     : m_st(st), m_msg(msg), m_progreso(progreso)
@@ -117,6 +82,21 @@ void ListImport::partes(QStringView l, int columna, bool ancho, QString &corto, 
     resto = inicioResto < l.size() ? recorta(l.mid(inicioResto)).toString() : QString();
 }
 
+QString ListImport::nombreDe(const QString &pieza, bool ancho)
+{
+    if (!ancho)
+        return pieza.mid(1, pieza.size() - 2);
+    const QChar comilla = QLatin1Char('"');
+    const qsizetype desde = pieza.startsWith(comilla) ? 1 : 0;
+    const qsizetype hasta = pieza.size() - desde > 0 && pieza.endsWith(comilla) ? pieza.size() - 1 : pieza.size();
+    return pieza.mid(desde, hasta - desde);
+}
+
+void ListImport::rechaza(const QString &archivo)
+{
+    m_msg.muestra(FileMessages::texto(FileMessages::Mensaje::ListaRechazada, m_st.iLenguaje).arg(archivo));
+}
+
 qint16 ListImport::mame_ImportaLista()
 {
     tEmulador &emu = m_st.emu();
@@ -139,31 +119,88 @@ qint16 ListImport::mame_ImportaLista()
     m_progreso.setN2(QString());
     m_progreso.pump();
 
-    Lineas completa;
+    ListReader completa;
     if (!completa.abre(m_st.resuelve(emu.sArchivoConROMS))) {
         m_msg.muestra(mensajeNoEncontrado(emu.sArchivoConROMS));
         return 0;
     }
-    importaCompleta(completa);
+    std::vector<Juego> juegos;
+    bool actual = false;
+    if (!leeCompleta(completa, juegos, actual)) {
+        rechaza(emu.sArchivoConROMS);
+        return 0;
+    }
+    ListReader clones;
+    const bool hayClones = clones.abre(m_st.resuelve(emu.sArchivoConClones));
+    std::vector<Clon> parejas;
+    if (hayClones && !leeClones(clones, parejas)) {
+        rechaza(emu.sArchivoConClones);
+        return 0;
+    }
 
-    Lineas clones;
-    if (!clones.abre(m_st.resuelve(emu.sArchivoConClones))) {
+    m_st.lMameActual = actual;
+    aplicaCompleta(juegos);
+    if (!hayClones) {
+        // The full list stays applied; every game is a parent until the next import.
         m_msg.muestra(mensajeNoEncontrado(emu.sArchivoConClones));
         return 0;
     }
-    importaClones(clones);
+    aplicaClones(parejas);
     return 1;
 }
 
-void ListImport::importaCompleta(Lineas &lineas)
+bool ListImport::leeCompleta(ListReader &lineas, std::vector<Juego> &juegos, bool &actual)
+{
+    do {
+        juegos.clear();
+        QStringView vista;
+        const QString primera = lineas.siguiente(vista) ? vista.toString() : QString();
+        actual = esFormatoActual(primera);
+        bool ancho = false;
+        const int columna = columnaDe(primera, kDescripcion, kColumnaNombreCompleto, ancho);
+        const qint32 maximo = qMax(0, m_st.lMaxJuegos);
+        juegos.reserve(size_t(qMin(maximo, qint32(GameCatalogue::kMaxJuegos))));
+        // Reading stops at the line that gives the last game taken.
+        QStringView linea;
+        while (qint32(juegos.size()) < maximo && lineas.siguiente(linea)) {
+            QString corto, pieza;
+            partes(linea, columna, ancho, corto, pieza);
+            // A piece of one character holds no name between its delimiters.
+            if (corto.isEmpty() || pieza.size() < 2)
+                continue;
+            m_progreso.setN2(QStringLiteral("C") + NumberText::conBlanco(qint32(juegos.size()) + 1));
+            m_progreso.pump();
+            juegos.push_back({corto, nombreDe(pieza, ancho)});
+        }
+        m_progreso.pumpNow();
+    } while (lineas.reinicio());
+    return !lineas.conNul() && !juegos.empty();
+}
+
+bool ListImport::leeClones(ListReader &lineas, std::vector<Clon> &clones)
+{
+    do {
+        clones.clear();
+        QStringView vista;
+        const QString primera = lineas.siguiente(vista) ? vista.toString() : QString();
+        bool ancho = false;
+        const int columna = columnaDe(primera, kClonDe, kColumnaPadre, ancho);
+        QStringView linea;
+        while (lineas.siguiente(linea)) {
+            QString clon, padre;
+            partes(linea, columna, ancho, clon, padre);
+            if (clon.isEmpty() || padre.isEmpty()
+                || padre.compare(QLatin1String("neogeo"), Qt::CaseInsensitive) == 0)
+                continue;
+            clones.push_back({clon, padre});
+        }
+    } while (lineas.reinicio());
+    return !lineas.conNul();
+}
+
+void ListImport::aplicaCompleta(const std::vector<Juego> &juegos)
 {
     tEmulador &emu = m_st.emu();
-    QStringView vista;
-    const QString primera = lineas.siguiente(vista) ? vista.toString() : QString();
-    m_st.lMameActual = esFormatoActual(primera);
-    bool ancho = false;
-    const int columna = columnaDe(primera, kDescripcion, kColumnaNombreCompleto, ancho);
-
     // The records as they were, and the first record of each short name:
     // what the user keeps about a game follows its short name.
     const qint32 antes = qBound(0, emu.lCantidad, GameCatalogue::kMaxJuegos);
@@ -178,55 +215,34 @@ void ListImport::importaCompleta(Lineas &lineas)
         porNombre.insert(viejos[size_t(i - 1)].sIdent, i - 1);
 
     qint32 n = 1;
-    QStringView linea;
-    while (n <= m_st.lMaxJuegos && lineas.siguiente(linea)) {
-        QString corto, pieza;
-        partes(linea, columna, ancho, corto, pieza);
-        // A piece of one character holds no name between its delimiters.
-        if (corto.isEmpty() || pieza.size() < 2)
-            continue;
-        m_progreso.setN2(QStringLiteral("C") + NumberText::conBlanco(n));
-        m_progreso.pump();
-
+    for (const Juego &nuevo : juegos) {
         tJuego j;
-        auto it = porNombre.constFind(corto);
+        auto it = porNombre.constFind(nuevo.corto);
         if (it != porNombre.cend())
             j = viejos[size_t(it.value())];
-        j.sIdent = corto;
-        j.sNombre = pieza.mid(1, pieza.size() - 2);
+        j.sIdent = nuevo.corto;
+        j.sNombre = nuevo.nombre;
         j.sClonDe.clear();
         j.iExiste = 0;
         m_st.juegos.assign(n, j);
         ++n;
     }
-    m_progreso.pumpNow();
     emu.lCantidad = n - 1;
 }
 
-void ListImport::importaClones(Lineas &lineas)
+void ListImport::aplicaClones(const std::vector<Clon> &clones)
 {
-    QStringView vista;
-    const QString primera = lineas.siguiente(vista) ? vista.toString() : QString();
-    bool ancho = false;
-    const int columna = columnaDe(primera, kClonDe, kColumnaPadre, ancho);
-
     qint32 m = 0;
     QString ultimo; // clone names are never empty
-    QStringView linea;
-    while (lineas.siguiente(linea)) {
-        QString clon, padre;
-        partes(linea, columna, ancho, clon, padre);
-        if (clon.isEmpty() || padre.isEmpty()
-            || padre.toLower() == QLatin1String("neogeo"))
-            continue;
+    for (const Clon &c : clones) {
         m_progreso.setN2(NumberText::conBlanco(m));
         m_progreso.pump();
-        if (clon != ultimo) {
-            m = m_st.GetPosOfROM(clon);
-            ultimo = clon;
+        if (c.clon != ultimo) {
+            m = m_st.GetPosOfROM(c.clon);
+            ultimo = c.clon;
         }
         if (m > 0)
-            m_st.juegos[m].sClonDe = padre;
+            m_st.juegos[m].sClonDe = c.padre;
     }
     m_progreso.pumpNow();
 }
