@@ -1,6 +1,7 @@
 #include "TarvelApp.h"
 
 #include "CatalogueFiles.h"
+#include "FileMessages.h"
 #include "GroupAssignment.h"
 #include "ListGeneration.h"
 #include "ListImport.h"
@@ -239,6 +240,7 @@ void TarvelApp::Inicializa()
     v->st_mame->setText(m_st.emu().sNombre + QLatin1Char(' ') + m_st.emu().sVersion);
 
     m_settings.datos_lee(m_st);
+    avisaAjustesRotos();
 
     abreSplash();
 
@@ -276,6 +278,21 @@ void TarvelApp::Inicializa()
         v->MuestraImagen(m_st.lJuegoActual);
     }
     v->mame_GeneraParametros(m_st.lJuegoActual);
+}
+
+void TarvelApp::avisaAjustesRotos()
+{
+    // Said once, at the start that found the file: later saves write a good one.
+    if (!m_settings.roto())
+        return;
+    using FileMessages::Mensaje;
+    const QString texto =
+        m_settings.apartado().isEmpty()
+            ? FileMessages::texto(Mensaje::AjustesIlegibles, m_st.iLenguaje)
+                  .arg(m_settings.archivo(), m_settings.errorApartado())
+            : FileMessages::texto(Mensaje::AjustesApartados, m_st.iLenguaje)
+                  .arg(m_settings.archivo(), m_settings.apartado());
+    m_msg->muestra(texto, m_st.sTitulo);
 }
 
 void TarvelApp::salir()
