@@ -39,10 +39,8 @@ QString AppState::resuelve(const QString &ruta) const
 
 qint32 AppState::GetPosOfROM(const QString &sIdent) const
 {
-    QString clave = sIdent;
-    if (sIdent.right(4).toLower() == QLatin1String(".zip"))
-        clave = sIdent.left(sIdent.size() - 4).toLower();
-    const int i = juegos.primeroCon(clave);
+    const bool zip = sIdent.endsWith(QLatin1String(".zip"), Qt::CaseInsensitive);
+    const int i = juegos.primeroCon(zip ? sIdent.left(sIdent.size() - 4).toLower() : sIdent);
     return (i > 0 && i <= cantidad()) ? i : 0;
 }
 

@@ -86,7 +86,7 @@ QByteArray codifica(const QStringList &lineas)
     return out;
 }
 
-bool vuelca(QFileDevice &f, const QByteArray &datos, QString *error)
+bool vuelca(QFileDevice &f, const QByteArray &datos, QString *error, bool sincroniza)
 {
     qsizetype hecho = 0;
     bool reintento = false;
@@ -109,7 +109,7 @@ bool vuelca(QFileDevice &f, const QByteArray &datos, QString *error)
     }
     // Some file systems only tell at the sync that the data did not fit.
     const int fd = f.handle();
-    if (fd >= 0 && ::fdatasync(fd) != 0 && errno != EINVAL && errno != EROFS) {
+    if (sincroniza && fd >= 0 && ::fdatasync(fd) != 0 && errno != EINVAL && errno != EROFS) {
         pon(error, QString::fromLocal8Bit(std::strerror(errno)));
         return false;
     }
@@ -147,7 +147,8 @@ bool agregaLineas(const QString &ruta, const QStringList &lineas, QString *error
         pon(error, f.errorString());
         return false;
     }
-    return vuelca(f, codifica(lineas), error);
+    // A log line is worth no wait for the disk; the flush still tells.
+    return vuelca(f, codifica(lineas), error, false);
 }
 
 } // namespace TextFiles

@@ -29,9 +29,9 @@ bool escribeLineas(const QString &ruta, const QStringList &lineas, QString *erro
 // Appends lines (CR LF each) to a file that may not exist yet.
 bool agregaLineas(const QString &ruta, const QStringList &lineas, QString *error = nullptr);
 
-// Writes all of datos into an open file, flushes it and syncs it to disk;
-// false with the reason at the first step that fails. A short write is a
-// failure: the rest is retried once so that the system tells why.
-bool vuelca(QFileDevice &f, const QByteArray &datos, QString *error);
+// Writes all of datos into an open file, flushes it and (sincroniza) syncs
+// it to disk; false with the reason at the first step that fails. A short
+// write is a failure: the rest is retried once so that the system tells why.
+bool vuelca(QFileDevice &f, const QByteArray &datos, QString *error, bool sincroniza = true);
 
 } // namespace TextFiles

@@ -30,6 +30,35 @@ QStringView recorta(QStringView s)
     return s.sliced(a, b - a);
 }
 
+// A progress text, a prefix and a number with one leading blank, written
+// into the same string each time: no allocation per line while nobody else
+// holds the text.
+class Contador
+{
+public:
+    explicit Contador(const QString &prefijo) : m_prefijo(prefijo.size()), m_texto(prefijo) {}
+    const QString &texto(qint32 n)
+    {
+        char16_t cifras[12];
+        int k = 0;
+        quint32 v = n < 0 ? 0u - quint32(n) : quint32(n);
+        do {
+            cifras[k++] = char16_t(u'0' + v % 10);
+            v /= 10;
+        } while (v != 0);
+        m_texto.resize(m_prefijo + 1 + k);
+        QChar *d = m_texto.data() + m_prefijo;
+        *d++ = n < 0 ? QLatin1Char('-') : QLatin1Char(' ');
+        while (k > 0)
+            *d++ = QChar(cifras[--k]);
+        return m_texto;
+    }
+
+private:
+    qsizetype m_prefijo;
+    QString m_texto;
+};
+
 QString mensajeNoEncontrado(const QString &archivo)
 {
     return QStringLiteral("reset_PickGames() No se ha encontrado ") + archivo;
@@ -64,7 +93,7 @@ bool ListImport::esFormatoActual(const QString &primeraLinea)
     return ancho;
 }
 
-void ListImport::partes(QStringView l, int columna, bool ancho, QString &corto, QString &resto)
+void ListImport::partes(QStringView l, int columna, bool ancho, QStringView &corto, QStringView &resto)
 {
     qsizetype finCorto = kAnchoCorto, inicioResto = columna;
     // A short name too long for the wide column pushes the rest of the line
@@ -78,18 +107,20 @@ void ListImport::partes(QStringView l, int columna, bool ancho, QString &corto, 
         }
         inicioResto = finCorto;
     }
-    corto = recorta(l.left(qMin(finCorto, l.size()))).toString();
-    resto = inicioResto < l.size() ? recorta(l.mid(inicioResto)).toString() : QString();
+    corto = recorta(l.left(qMin(finCorto, l.size())));
+    resto = inicioResto < l.size() ? recorta(l.mid(inicioResto)) : QStringView();
 }
 
-QString ListImport::nombreDe(const QString &pieza, bool ancho)
+QStringView ListImport::nombreDe(QStringView pieza, bool ancho)
 {
     if (!ancho)
         return pieza.mid(1, pieza.size() - 2);
     const QChar comilla = QLatin1Char('"');
-    const qsizetype desde = pieza.startsWith(comilla) ? 1 : 0;
-    const qsizetype hasta = pieza.size() - desde > 0 && pieza.endsWith(comilla) ? pieza.size() - 1 : pieza.size();
-    return pieza.mid(desde, hasta - desde);
+    if (pieza.startsWith(comilla))
+        pieza = pieza.sliced(1);
+    if (pieza.endsWith(comilla))
+        pieza.chop(1);
+    return pieza;
 }
 
 void ListImport::rechaza(const QString &archivo)
@@ -162,13 +193,14 @@ bool ListImport::leeCompleta(ListReader &lineas, std::vector<Juego> &juegos, boo
         juegos.reserve(size_t(qMin(maximo, qint32(GameCatalogue::kMaxJuegos))));
         // Reading stops at the line that gives the last game taken.
         QStringView linea;
+        Contador contador(QStringLiteral("C"));
         while (qint32(juegos.size()) < maximo && lineas.siguiente(linea)) {
-            QString corto, pieza;
+            QStringView corto, pieza;
             partes(linea, columna, ancho, corto, pieza);
             // A piece of one character holds no name between its delimiters.
             if (corto.isEmpty() || pieza.size() < 2)
                 continue;
-            m_progreso.setN2(QStringLiteral("C") + NumberText::conBlanco(qint32(juegos.size()) + 1));
+            m_progreso.setN2(contador.texto(qint32(juegos.size()) + 1));
             m_progreso.pump();
             juegos.push_back({corto, nombreDe(pieza, ancho)});
         }
@@ -187,7 +219,7 @@ bool ListImport::leeClones(ListReader &lineas, std::vector<Clon> &clones)
         const int columna = columnaDe(primera, kClonDe, kColumnaPadre, ancho);
         QStringView linea;
         while (lineas.siguiente(linea)) {
-            QString clon, padre;
+            QStringView clon, padre;
             partes(linea, columna, ancho, clon, padre);
             if (clon.isEmpty() || padre.isEmpty()
                 || padre.compare(QLatin1String("neogeo"), Qt::CaseInsensitive) == 0)
@@ -201,48 +233,69 @@ bool ListImport::leeClones(ListReader &lineas, std::vector<Clon> &clones)
 void ListImport::aplicaCompleta(const std::vector<Juego> &juegos)
 {
     tEmulador &emu = m_st.emu();
-    // The records as they were, and the first record of each short name:
-    // what the user keeps about a game follows its short name.
     const qint32 antes = qBound(0, emu.lCantidad, GameCatalogue::kMaxJuegos);
-    std::vector<tJuego> viejos;
-    viejos.reserve(size_t(antes));
+    const qint32 nuevos = qint32(juegos.size());
+    // What the user keeps about a game follows its short name: each new game
+    // takes the first old record of its name (0: none, a fresh record).
     QHash<QString, int> porNombre;
     porNombre.reserve(antes);
+    for (int i = antes; i >= 1; --i) // insert replaces: the first record wins
+        porNombre.insert(m_st.juegos[i].sIdent, i);
+    std::vector<char> primero(size_t(antes) + 1, 0);
+    for (auto it = porNombre.cbegin(); it != porNombre.cend(); ++it)
+        primero[size_t(it.value())] = 1;
+    std::vector<int> fuente(size_t(nuevos) + 1, 0);
+    std::vector<char> movido(size_t(antes) + 1, 0); // needed at another place
+    for (qint32 n = 1; n <= nuevos; ++n) {
+        const QStringView corto = juegos[size_t(n - 1)].corto;
+        int &de = fuente[size_t(n)];
+        // A list in the same order finds each game where it stands.
+        if (n <= antes && primero[size_t(n)] && m_st.juegos[n].sIdent == corto)
+            de = n;
+        else
+            de = porNombre.value(corto.toString(), 0);
+        if (de != 0 && de != n)
+            movido[size_t(de)] = 1;
+    }
+    // Only the records that change place are copied before being overwritten.
+    QHash<int, tJuego> copias;
     for (int i = 1; i <= antes; ++i)
-        viejos.push_back(m_st.juegos[i]);
-    // QHash::insert replaces: walk backwards so that the first record wins.
-    for (int i = antes; i >= 1; --i)
-        porNombre.insert(viejos[size_t(i - 1)].sIdent, i - 1);
+        if (movido[size_t(i)])
+            copias.insert(i, m_st.juegos[i]);
 
-    qint32 n = 1;
-    for (const Juego &nuevo : juegos) {
-        tJuego j;
-        auto it = porNombre.constFind(nuevo.corto);
-        if (it != porNombre.cend())
-            j = viejos[size_t(it.value())];
-        j.sIdent = nuevo.corto;
-        j.sNombre = nuevo.nombre;
+    for (qint32 n = 1; n <= nuevos; ++n) {
+        const int de = fuente[size_t(n)];
+        if (de != n)
+            m_st.juegos.assign(n, de == 0 ? tJuego{} : copias.value(de));
+        const Juego &nuevo = juegos[size_t(n - 1)];
+        if (m_st.juegos[n].sIdent != nuevo.corto)
+            m_st.juegos.setIdent(n, nuevo.corto.toString());
+        tJuego &j = m_st.juegos[n];
+        if (j.sNombre != nuevo.nombre)
+            j.sNombre = nuevo.nombre.toString();
         j.sClonDe.clear();
         j.iExiste = 0;
-        m_st.juegos.assign(n, j);
-        ++n;
     }
-    emu.lCantidad = n - 1;
+    emu.lCantidad = nuevos;
 }
 
 void ListImport::aplicaClones(const std::vector<Clon> &clones)
 {
     qint32 m = 0;
-    QString ultimo; // clone names are never empty
+    QString ultimo, padre; // clone names are never empty
+    Contador contador{QString()};
     for (const Clon &c : clones) {
-        m_progreso.setN2(NumberText::conBlanco(m));
+        m_progreso.setN2(contador.texto(m));
         m_progreso.pump();
         if (c.clon != ultimo) {
-            m = m_st.GetPosOfROM(c.clon);
-            ultimo = c.clon;
+            ultimo = c.clon.toString();
+            m = m_st.GetPosOfROM(ultimo);
         }
-        if (m > 0)
-            m_st.juegos[m].sClonDe = c.padre;
+        if (m > 0) {
+            if (padre != c.padre) // clones of one parent share its name
+                padre = c.padre.toString();
+            m_st.juegos[m].sClonDe = padre;
+        }
     }
     m_progreso.pumpNow();
 }

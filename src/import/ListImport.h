@@ -44,19 +44,20 @@ public:
     static int columnaDe(const QString &cabecera, QLatin1StringView segunda, int columnaClasica,
                          bool &ancho);
     // Splits a list line into its two pieces, trimmed of blanks.
-    static void partes(QStringView linea, int columna, bool ancho, QString &corto,
-                       QString &resto);
+    static void partes(QStringView linea, int columna, bool ancho, QStringView &corto,
+                       QStringView &resto);
     // The full name inside a name piece: the classic layout drops the first
     // and last characters, whatever they are; the wide layout drops them
     // only where they are its double quotes.
-    static QString nombreDe(const QString &pieza, bool ancho);
+    static QStringView nombreDe(QStringView pieza, bool ancho);
 
 private:
+    // Pieces of the lines, as views into the text that the readers hold.
     struct Juego {
-        QString corto, nombre;
+        QStringView corto, nombre;
     };
     struct Clon {
-        QString clon, padre;
+        QStringView clon, padre;
     };
     bool leeCompleta(ListReader &lineas, std::vector<Juego> &juegos, bool &actual);
     bool leeClones(ListReader &lineas, std::vector<Clon> &clones);

@@ -375,9 +375,11 @@ private Q_SLOTS:
         QFETCH(bool, bigEndian);
         QTemporaryDir dir;
         AppState st;
-        const QByteArray completa = lista({"Name:             Description:",
-                                           "pacman            \"Pac-Man (Espa\xc3\xb1" "a)\"",
-                                           "puckman           \"Puck Man\""});
+        QStringList l = {"Name:             Description:", "pacman            \"Pac-Man (Espa\u00f1a)\"",
+                         "puckman           \"Puck Man\""};
+        for (int i = 3; i <= 3000; ++i) // lines cut between the reader's blocks
+            l << QStringLiteral("g%1          \"Game \u00e9 %1\"").arg(i, 7, 10, QLatin1Char('0'));
+        const QByteArray completa = lista(l);
         preparaListas(st, dir.path(), utf16(completa, bigEndian, true),
                       utf16(lista({"Name:            Clone of:", "puckman          pacman"}), bigEndian, true));
         RecordingMessenger msg;
@@ -385,7 +387,9 @@ private Q_SLOTS:
         QCOMPARE(ListImport(st, msg, prog).mame_ImportaLista(), qint16(1));
         QVERIFY(msg.mensajes.isEmpty());
         QCOMPARE(st.lMameActual, true);
-        QCOMPARE(st.cantidad(), 2);
+        QCOMPARE(st.cantidad(), 3000);
+        for (int i = 3; i <= 3000; ++i)
+            QCOMPARE(st.juegos[i].sNombre, QStringLiteral("Game \u00e9 %1").arg(i, 7, 10, QLatin1Char('0')));
         QCOMPARE(st.juegos[1].sNombre, QStringLiteral("Pac-Man (Espa\u00f1a)"));
         QCOMPARE(st.juegos[2].sClonDe, QStringLiteral("pacman"));
     }
