@@ -56,8 +56,13 @@ void SettingsStore::carga()
         QSettings s(m_archivo, QSettings::IniFormat);
         m_roto = s.status() == QSettings::FormatError;
         if (!m_roto)
-            for (const QString &k : s.allKeys())
-                m_valores.insert(k, s.value(k).toString());
+            for (const QString &k : s.allKeys()) {
+                // The reader can give keys that no write makes ("/a//b/"):
+                // they are kept in the form a write gives them.
+                const QString clave = k.split(QLatin1Char('/'), Qt::SkipEmptyParts).join(QLatin1Char('/'));
+                if (!clave.isEmpty())
+                    m_valores.insert(clave, s.value(k).toString());
+            }
     }
     if (m_roto)
         aparta();

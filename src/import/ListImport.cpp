@@ -190,7 +190,6 @@ bool ListImport::leeCompleta(ListReader &lineas, std::vector<Juego> &juegos, boo
         bool ancho = false;
         const int columna = columnaDe(primera, kDescripcion, kColumnaNombreCompleto, ancho);
         const qint32 maximo = qMax(0, m_st.lMaxJuegos);
-        juegos.reserve(size_t(qMin(maximo, qint32(GameCatalogue::kMaxJuegos))));
         // Reading stops at the line that gives the last game taken.
         QStringView linea;
         Contador contador(QStringLiteral("C"));

@@ -89,7 +89,9 @@ bool ListReader::decodifica(QByteArrayView bytes)
 bool ListReader::leeBloque()
 {
     for (;;) {
-        const QByteArray b = m_f.read(kBloque);
+        // No more than the file holds: a short list costs no full block.
+        const qint64 quedan = m_f.size() - m_f.pos();
+        const QByteArray b = m_f.read(quedan > 0 ? qMin(kBloque, quedan) : kBloque);
         m_finArchivo = b.isEmpty() || m_f.atEnd();
         if (m_modo == Modo::Utf16) {
             decodifica(b);

@@ -116,6 +116,35 @@ private Q_SLOTS:
         QCOMPARE(TestSupport::leeArchivo(g.path("tarvelp.dat")), p1);
     }
 
+    // Catalogue files as the program writes them (escapes, UTF-8, a clone,
+    // negative numbers) read into the same records and save byte for byte.
+    void fixtureReadsAndSavesByteExact()
+    {
+        Fixture f;
+        for (const char *n : {"tarvelg.dat", "tarvelp.dat"}) {
+            QVERIFY(QFile::copy(QStringLiteral(TARVEL_TEST_DATA "/core/") + n, f.path(n)));
+            QFile(f.path(n)).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        }
+        const QByteArray g = TestSupport::leeArchivo(f.path("tarvelg.dat"));
+        const QByteArray p = TestSupport::leeArchivo(f.path("tarvelp.dat"));
+        f.st.emu().lCantidad = 5;
+        f.cf.CargaCatalogo();
+        QCOMPARE(f.st.cantidad(), 5);
+        QCOMPARE(f.st.lGruposCantidad, 10);
+        const tJuego &puckman = f.st.juegos[2];
+        QCOMPARE(puckman.sClonDe, QStringLiteral("pacman"));
+        QCOMPARE(puckman.iVolumen, qint16(-12));
+        QCOMPARE(puckman.sResX + "x" + puckman.sResY, QStringLiteral("400x300"));
+        QCOMPARE(f.st.juegos[3].sInfo, QStringLiteral("a ~ tilde, a line\r\nbreak and &#126; text"));
+        QCOMPARE(f.st.juegos[3].lVecesJugadas, 1234);
+        QCOMPARE(f.st.juegos[4].sNombre, QString::fromUtf8("Pac-Man (Espa\xc3\xb1" "a) \xe2\x80\x93 \xe6\xbc\xa2"));
+        QCOMPARE(f.st.NombreDeGrupo(9).trimmed(), QString::fromUtf8("Mis favoritos ~ \xc3\xb1"));
+        SettingsStore s(f.path("t.ini"));
+        QVERIFY(f.cf.GuardaCatalogo(s));
+        QCOMPARE(TestSupport::leeArchivo(f.path("tarvelg.dat")), g);
+        QCOMPARE(TestSupport::leeArchivo(f.path("tarvelp.dat")), p);
+    }
+
     void legacyTextWithoutEscapesReadsAsBefore()
     {
         QCOMPARE(CatalogueFiles::desescapa("R&D #1 &amp; c:\\roms"), QStringLiteral("R&D #1 &amp; c:\\roms"));

@@ -150,6 +150,31 @@ private Q_SLOTS:
         QCOMPARE(leido.allKeys().size(), valores.size());
     }
 
+    // A settings file that earlier versions wrote (through Qt's own INI
+    // writer) is read as before and written back byte for byte.
+    void earlierFileReadAndWrittenUnchanged()
+    {
+        const QString archivo = m_dir.filePath("earlier.ini");
+        QFile::remove(archivo);
+        QVERIFY(QFile::copy(TARVEL_TEST_DATA "/core/Tarvel.ini", archivo));
+        QFile(archivo).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        const QByteArray original = TestSupport::leeArchivo(archivo);
+        AppState st;
+        {
+            SettingsStore s(archivo);
+            s.datos_lee(st);
+            QCOMPARE(st.iLenguaje, 1);
+            QCOMPARE(st.emu().sRutaROMS, QString::fromUtf8("/home/jos\xc3\xa9/mame roms/"));
+            QCOMPARE(st.emu().sRutaZIPS, QStringLiteral("zips; old, new/"));
+            QCOMPARE(st.emu().lCantidad, 5);
+            QRect g(0, 0, 10, 10);
+            s.RestauraVentana("w_mame", g);
+            QCOMPARE(g, QRect(-8, 120, 590, 382));
+            QVERIFY(s.datos_escribe(st));
+        }
+        QCOMPARE(TestSupport::leeArchivo(archivo), original);
+    }
+
     // A full disk (here: a file size limit) fails the write and keeps the
     // previous settings file whole.
     void failedWriteKeepsTheOldFile()
