@@ -11,6 +11,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -24,9 +25,11 @@ constexpr int kCadaSuelto = 2000;  // ms between looks for programs only to be r
 // The end of the error output file: its last bytes, from a line start.
 QByteArray cola(int fd)
 {
-    const off_t tam = ::lseek(fd, 0, SEEK_END);
-    if (tam <= 0)
+    // The program shares this file's offset: it is only read with pread.
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || st.st_size <= 0)
         return {};
+    const off_t tam = st.st_size;
     const off_t desde = tam > ProcessWatch::kBytesCola ? tam - ProcessWatch::kBytesCola : 0;
     QByteArray b(qsizetype(tam - desde), Qt::Uninitialized);
     const ssize_t n = ::pread(fd, b.data(), size_t(b.size()), desde);

@@ -18,6 +18,23 @@ QByteArray lista(const QStringList &nombres, bool actual = true)
 const QStringList kMaquinas{"pong",    "puckman", "pacman", "neogeo",  "z80",    "ym2151",
                             "fruitmc", "cdgame",  "newgame", "mybios", "myclone"};
 
+// A start directory with today's lists, refreshed with recording seams.
+struct Actual {
+    QTemporaryDir dir;
+    AppState st;
+    RecordingMessenger msg;
+    RecordingViewer visor;
+    RecordingProgress prog;
+    RecordingStarter starter;
+    Actual()
+    {
+        st.sRutaInicial = dir.path();
+        TestSupport::escribeArchivo(dir.filePath("listfull.txt"), lista(kMaquinas));
+    }
+    void recarga() { Refresh(st, msg, visor, Refresh::Vista(), &starter).RecargaJuegos(1, prog); }
+    QByteArray log() const { return TestSupport::leeArchivo(dir.filePath("_MAMERomSearch.log")); }
+};
+
 QStringList catalogo(const AppState &st)
 {
     QStringList out;
@@ -76,27 +93,20 @@ private Q_SLOTS:
     // snapshot folder is its picture.
     void currentListsWithDetails()
     {
-        QTemporaryDir dir;
-        TestSupport::escribeArchivo(dir.filePath("listfull.txt"), lista(kMaquinas));
-        TestSupport::escribeArchivo(dir.filePath("listclones.txt"), "Name:             Clone of:\r\n"
-                                                                    "pacman            puckman\r\n"
-                                                                    "myclone           mybios\r\n");
-        TestSupport::escribeArchivo(dir.filePath("listinfo.txt"),
+        Actual a;
+        TestSupport::escribeArchivo(a.dir.filePath("listclones.txt"), "Name:             Clone of:\r\n"
+                                                                      "pacman            puckman\r\n"
+                                                                      "myclone           mybios\r\n");
+        TestSupport::escribeArchivo(a.dir.filePath("listinfo.txt"),
                                     TestSupport::leeArchivo(TARVEL_TEST_DATA "/details/listinfo.txt")
                                         + "mybios\t1991\tSega\tgood\tb\r\nmyclone\t1991\tSega\tgood\t\r\n");
-        QDir(dir.path()).mkpath("pantallas/puckman");
-        QDir(dir.path()).mkpath("pantallas/newgame"); // a folder without a picture
-        TestSupport::escribeArchivo(dir.filePath("pantallas/puckman/0000.png"), "");
-        AppState st;
-        st.sRutaInicial = dir.path();
-        RecordingMessenger msg;
-        RecordingViewer visor;
-        RecordingProgress prog;
-        RecordingStarter starter;
-        Refresh r(st, msg, visor, Refresh::Vista(), &starter);
-        r.RecargaJuegos(1, prog);
+        QDir(a.dir.path()).mkpath("pantallas/puckman");
+        QDir(a.dir.path()).mkpath("pantallas/newgame"); // a folder without a picture
+        TestSupport::escribeArchivo(a.dir.filePath("pantallas/puckman/0000.png"), "");
+        a.recarga();
 
-        QVERIFY(starter.lecturas.isEmpty()); // the details file is up to date
+        const AppState &st = a.st;
+        QVERIFY(a.starter.lecturas.isEmpty()); // the details file is up to date
         QCOMPARE(catalogo(st),
                  (QStringList{"pong", "puckman", "pacman", "fruitmc", "cdgame", "newgame", "myclone"}));
         QCOMPARE(st.juegos[3].sClonDe, QStringLiteral("puckman"));
@@ -106,7 +116,7 @@ private Q_SLOTS:
         QCOMPARE(st.emu().lEncontrados, 1);
         QCOMPARE(st.juegos[2].iTieneFoto, qint16(-1));
         QCOMPARE(st.juegos[6].iTieneFoto, qint16(0));
-        const QByteArray log = TestSupport::leeArchivo(dir.filePath("_MAMERomSearch.log"));
+        const QByteArray log = a.log();
         QVERIFY(log.contains("\r\n1.- Machines that need no ROM files:\r\npong\t--> OK, added.\r\n"));
         QVERIFY(!log.contains("pong.zip"));
         QVERIFY(log.contains("[puckman]\t'Game puckman'\r\n"));
@@ -117,41 +127,31 @@ private Q_SLOTS:
     // classic lists never ask.
     void noDetailsKeepEveryMachine()
     {
-        QTemporaryDir dir;
-        TestSupport::escribeArchivo(dir.filePath("listfull.txt"), lista(kMaquinas));
-        TestSupport::escribeArchivo(dir.filePath("listclones.txt"), "Name:             Clone of:\r\n");
-        AppState st;
-        st.sRutaInicial = dir.path();
-        st.emu().sRutaEXE = QStringLiteral("/opt/mame/mame");
-        st.detalles.add("z80", {QString(), QString(), QString(), MachineDetails::Device});
-        RecordingMessenger msg;
-        RecordingViewer visor;
-        RecordingProgress prog;
-        RecordingStarter starter;
-        Refresh r(st, msg, visor, Refresh::Vista(), &starter);
-        r.RecargaJuegos(1, prog);
+        Actual a;
+        TestSupport::escribeArchivo(a.dir.filePath("listclones.txt"), "Name:             Clone of:\r\n");
+        a.st.emu().sRutaEXE = QStringLiteral("/opt/mame/mame");
+        a.st.detalles.add("z80", {QString(), QString(), QString(), MachineDetails::Device});
+        a.recarga();
 
-        QCOMPARE(starter.lecturas.size(), 1);
-        QCOMPARE(starter.lecturas[0].programa, QStringLiteral("/opt/mame/mame"));
-        QCOMPARE(starter.lecturas[0].argumentos, QStringList{"-listxml"});
-        QCOMPARE(catalogo(st), kMaquinas);
-        QVERIFY(st.detalles.isEmpty());
-        QCOMPARE(st.juegos[1].iExiste, qint16(0));
-        QVERIFY(!QFile::exists(dir.filePath("listinfo.txt")));
-        QVERIFY(msg.mensajes.isEmpty()); // nothing holds the user up
-        const QStringList log = QString::fromUtf8(TestSupport::leeArchivo(dir.filePath("_MAMERomSearch.log")))
-                                    .split(QStringLiteral("\r\n"));
-        QCOMPARE(log.value(16), QStringLiteral("Machine details were not read (the emulator could not be "
-                                               "started: No such file or directory): devices and BIOS sets "
-                                               "stay among the games."));
+        QCOMPARE(a.starter.lecturas.size(), 1);
+        QCOMPARE(a.starter.lecturas[0].programa, QStringLiteral("/opt/mame/mame"));
+        QCOMPARE(a.starter.lecturas[0].argumentos, QStringList{"-listxml"});
+        QCOMPARE(catalogo(a.st), kMaquinas);
+        QVERIFY(a.st.detalles.isEmpty());
+        QCOMPARE(a.st.juegos[1].iExiste, qint16(0));
+        QVERIFY(!QFile::exists(a.dir.filePath("listinfo.txt")));
+        QVERIFY(a.msg.mensajes.isEmpty()); // nothing holds the user up
+        QCOMPARE(QString::fromUtf8(a.log()).split(QStringLiteral("\r\n")).value(16),
+                 QStringLiteral("Machine details were not read (the emulator could not be started: No such "
+                                "file or directory): devices and BIOS sets stay among the games."));
 
-        TestSupport::escribeArchivo(dir.filePath("listfull.txt"), lista(kMaquinas, false));
-        st.detalles.add("z80", {QString(), QString(), QString(), MachineDetails::Device});
-        r.RecargaJuegos(1, prog);
-        QCOMPARE(starter.lecturas.size(), 1);
-        QVERIFY(st.detalles.isEmpty());
-        QCOMPARE(catalogo(st), kMaquinas);
-        QVERIFY(!TestSupport::leeArchivo(dir.filePath("_MAMERomSearch.log")).contains("details"));
+        TestSupport::escribeArchivo(a.dir.filePath("listfull.txt"), lista(kMaquinas, false));
+        a.st.detalles.add("z80", {QString(), QString(), QString(), MachineDetails::Device});
+        a.recarga();
+        QCOMPARE(a.starter.lecturas.size(), 1);
+        QVERIFY(a.st.detalles.isEmpty());
+        QCOMPARE(catalogo(a.st), kMaquinas);
+        QVERIFY(!a.log().contains("details"));
     }
 
     void failedImportStillEndsAndFreesCommands()
