@@ -21,7 +21,6 @@ public:
     bool toma(Messenger &msg, qint32 iLenguaje);
 
     static QString ruta(const QString &inicio);
-    QString archivo() const { return m_lock.fileName(); }
 
 private:
     QLockFile m_lock;
