@@ -4,6 +4,7 @@
 #include "DetailsRun.h"
 #include "GroupAssignment.h"
 #include "ListGeneration.h"
+#include "MameLocator.h"
 #include "PlayCommand.h"
 #include "PropertiesClosing.h"
 #include "Refresh.h"
@@ -236,6 +237,8 @@ void TarvelApp::Inicializa()
     v->st_mame->setText(m_st.emu().sNombre + QLatin1Char(' ') + m_st.emu().sVersion);
 
     m_settings.datos_lee(m_st);
+    // Before the lists are made: the list script and the play use this MAME.
+    MameLocator::adopta(m_st);
 
     abreSplash();
 
