@@ -5,7 +5,9 @@
 // the emulator's own time to write the list is measured beside it, and the
 // whole run as the program does it (MAME's output read as it streams).
 //
-//   tarvel_details_bench [LISTXML_FILE] [--mame EXECUTABLE]
+//   tarvel_details_bench [LISTXML_FILE] [--mame EXECUTABLE] [--parse-only]
+//
+// --parse-only reads the details file once instead of timing it (for profiles).
 
 #include "ListXmlReader.h"
 #include "MachineDetails.h"
@@ -106,7 +108,7 @@ int main(int argc, char **argv)
             xml = args[i];
     }
 
-    QTemporaryDir tmp; // --parse-only: the details file is read once, for profiles
+    QTemporaryDir tmp;
     const QString archivo = tmp.filePath(QString::fromLatin1(MachineDetails::kArchivo));
     MachineDetails fuente = sintetico();
     if (!fuente.write(archivo))
