@@ -168,6 +168,9 @@ private Q_SLOTS:
         TestSupport::escribeArchivo(juegos + "/listfull.txt",
                                     "Name:             Description:\npong              \"Pong (Rev E) [TTL]\"\n");
         TestSupport::escribeArchivo(juegos + "/listclones.txt", "Name:            Clone of:\n");
+        // The machine details are at hand: the first start does not ask MAME for them.
+        TestSupport::escribeArchivo(juegos + "/listinfo.txt",
+                                    "name\tyear\tmanufacturer\tstatus\tflags\r\npong\t1972\tAtari\tgood\tn\r\n");
         QDir().mkpath(juegos + "/roms/pong");
         QVERIFY(QFile::link(juegos, ruta("link")));
         const QString bloqueo = StartLock::ruta(juegos);
