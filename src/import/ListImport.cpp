@@ -128,6 +128,11 @@ void ListImport::rechaza(const QString &archivo)
     m_msg.muestra(FileMessages::texto(FileMessages::Mensaje::ListaRechazada, m_st.iLenguaje).arg(archivo));
 }
 
+bool ListImport::fuera(QStringView corto) const
+{
+    return dejaFuera && dejaFuera(corto.toString());
+}
+
 qint16 ListImport::mame_ImportaLista()
 {
     tEmulador &emu = m_st.emu();
@@ -197,7 +202,7 @@ bool ListImport::leeCompleta(ListReader &lineas, std::vector<Juego> &juegos, boo
             QStringView corto, pieza;
             partes(linea, columna, ancho, corto, pieza);
             // A piece of one character holds no name between its delimiters.
-            if (corto.isEmpty() || pieza.size() < 2)
+            if (corto.isEmpty() || pieza.size() < 2 || fuera(corto))
                 continue;
             m_progreso.setN2(contador.texto(qint32(juegos.size()) + 1));
             m_progreso.pump();
@@ -221,7 +226,7 @@ bool ListImport::leeClones(ListReader &lineas, std::vector<Clon> &clones)
             QStringView clon, padre;
             partes(linea, columna, ancho, clon, padre);
             if (clon.isEmpty() || padre.isEmpty()
-                || padre.compare(QLatin1String("neogeo"), Qt::CaseInsensitive) == 0)
+                || padre.compare(QLatin1String("neogeo"), Qt::CaseInsensitive) == 0 || fuera(padre))
                 continue;
             clones.push_back({clon, padre});
         }

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <functional>
 #include <vector>
 
 class AppState;
@@ -31,6 +32,10 @@ class ListImport
 {
 public:
     ListImport(AppState &st, Messenger &msg, ProgressSink &progreso);
+
+    // Short names kept out of the catalogue (machines that are no games); a
+    // clone listed under such a parent stays a parent. Unset: none.
+    std::function<bool(const QString &)> dejaFuera;
 
     // 1 when both lists were read, 0 when one could not be opened or was refused.
     qint16 mame_ImportaLista();
@@ -64,6 +69,7 @@ private:
     void aplicaCompleta(const std::vector<Juego> &juegos);
     void aplicaClones(const std::vector<Clon> &clones);
     void rechaza(const QString &archivo);
+    bool fuera(QStringView corto) const;
 
     AppState &m_st;
     Messenger &m_msg;
