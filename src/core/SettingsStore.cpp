@@ -64,12 +64,12 @@ void SettingsStore::carga()
                     m_valores.insert(clave, s.value(k).toString());
             }
     }
-    if (m_roto)
-        aparta();
 }
 
-void SettingsStore::aparta()
+void SettingsStore::apartaRoto()
 {
+    if (!m_roto || !m_apartado.isEmpty() || !m_errorApartado.isEmpty())
+        return;
     const QString base = m_archivo + QStringLiteral(".broken-")
                          + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     QString destino = base;
@@ -242,6 +242,7 @@ QByteArray SettingsStore::texto() const
 
 bool SettingsStore::sync()
 {
+    apartaRoto(); // a broken file is never written over
     QDir().mkpath(QFileInfo(m_archivo).absolutePath());
     m_error.clear();
     if (!TextFiles::escribeBytes(m_archivo, texto(), &m_error))

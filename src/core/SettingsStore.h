@@ -14,8 +14,10 @@ class AppState;
 // The file is read once, when the store is made, and written whole at each
 // sync through a temporary file, so that a failed write (a full disk) leaves
 // the previous file as it was. A file that cannot be read as settings (not
-// text, or not in the INI layout) is set aside under a name of its own and
-// the store starts empty: the program then starts from its defaults.
+// text, or not in the INI layout) leaves the store empty, so that the
+// program starts from its defaults; it is set aside under a name of its own
+// before anything is written in its place (a store that only reads leaves
+// it where it is).
 class SettingsStore
 {
 public:
@@ -47,9 +49,11 @@ public:
     // The file as the next sync writes it.
     QByteArray texto() const;
 
-    // The file was there but could not be read as settings; apartado() is
-    // the name it was set aside under (empty when that failed: errorApartado()).
+    // The file was there but could not be read as settings. apartaRoto()
+    // sets it aside (once; the first sync does it too); apartado() is then
+    // the name it was set aside under, or empty with errorApartado().
     bool roto() const { return m_roto; }
+    void apartaRoto();
     QString apartado() const { return m_apartado; }
     QString errorApartado() const { return m_errorApartado; }
     // Bytes that no settings file holds: NUL and other control characters.
@@ -57,7 +61,6 @@ public:
 
 private:
     void carga();
-    void aparta();
     QString claveDe(const QString &seccion, const QString &clave) const;
 
     QString m_archivo;

@@ -225,19 +225,20 @@ private Q_SLOTS:
         st.lJuegoActual = 7;
         s.datos_lee(st);
         QCOMPARE(s.roto(), roto);
-        QStringList apartados = QDir(dir.path()).entryList({"Tarvel.ini.broken-*"});
+        // Reading alone (as a start that ends early does) leaves the file where it is.
+        QVERIFY(QDir(dir.path()).entryList({"Tarvel.ini.broken-*"}).isEmpty());
+        QCOMPARE(TestSupport::leeArchivo(archivo), contenido);
         if (!roto) {
-            QVERIFY(apartados.isEmpty());
             QVERIFY(s.apartado().isEmpty());
             return;
         }
+        QCOMPARE(st.lJuegoActual, 7); // the start values stay
+        QVERIFY(s.datos_escribe(st)); // the first write sets it aside, and saves work from now on
+        const QStringList apartados = QDir(dir.path()).entryList({"Tarvel.ini.broken-*"});
         QCOMPARE(apartados.size(), 1);
         QCOMPARE(s.apartado(), dir.filePath(apartados.first()));
         QVERIFY(QRegularExpression("^Tarvel\\.ini\\.broken-\\d{8}-\\d{6}$").match(apartados.first()).hasMatch());
         QCOMPARE(TestSupport::leeArchivo(s.apartado()), contenido);
-        QVERIFY(!QFile::exists(archivo));
-        QCOMPARE(st.lJuegoActual, 7); // the start values stay
-        QVERIFY(s.datos_escribe(st)); // and saves work from now on
         SettingsStore otra(archivo);
         QVERIFY(!otra.roto());
         AppState leido;

@@ -285,6 +285,7 @@ void TarvelApp::avisaAjustesRotos()
     // Said once, at the start that found the file: later saves write a good one.
     if (!m_settings.roto())
         return;
+    m_settings.apartaRoto();
     using FileMessages::Mensaje;
     const QString texto =
         m_settings.apartado().isEmpty()
