@@ -32,3 +32,16 @@ Messenger::Respuesta QtMessenger::muestra(const QString &texto, const QString &t
     default: return Respuesta::Ok;
     }
 }
+
+void QtMessenger::avisa(const QString &texto, const QString &titulo)
+{
+    auto *box = new QMessageBox(m_padre);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::NonModal);
+    box->setWindowTitle(titulo.isEmpty() ? QApplication::applicationName() : titulo);
+    box->setText(texto);
+    box->setStandardButtons(QMessageBox::Ok);
+    // The path can be selected and copied.
+    box->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    box->show();
+}
