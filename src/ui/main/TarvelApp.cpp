@@ -2,6 +2,7 @@
 
 #include "CatalogueFiles.h"
 #include "GroupAssignment.h"
+#include "InfoBox.h"
 #include "ListGeneration.h"
 #include "ListImport.h"
 #include "PlayCommand.h"
@@ -23,7 +24,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPlainTextEdit>
 
 TarvelApp::TarvelApp(const QString &rutaInicial, SettingsStore &settings, Messenger *msg,
                      ProcessStarter *starter, LogViewer *visor)
@@ -154,6 +154,7 @@ void TarvelApp::asignarAGrupo()
     vista.seleccionaGrupo = [v](qint32 g) { v->SeleccionaGrupo(g); };
     vista.eligeGrupo = [this, v] { w_grupos::elige(m_st, m_settings, v); };
     GroupAssignment::do_asignarAGrupo(m_st, vista);
+    v->lb_juegos->setFocus(Qt::OtherFocusReason);
 }
 
 void TarvelApp::propiedades()
@@ -210,6 +211,8 @@ void TarvelApp::Load()
     Inicializa();
     v->show();
     v->RestauraSeleccion();
+    // Enter plays the current game from the start.
+    v->lb_juegos->setFocus(Qt::OtherFocusReason);
     QApplication::restoreOverrideCursor();
     m_st.iOcupado = 0;
 }
@@ -239,6 +242,8 @@ void TarvelApp::Inicializa()
     v->st_mame->setText(m_st.emu().sNombre + QLatin1Char(' ') + m_st.emu().sVersion);
 
     m_settings.datos_lee(m_st);
+    // Before anything is listed or worded by them.
+    v->SaneaAjustes();
 
     abreSplash();
 
