@@ -17,6 +17,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTemporaryDir>
 #include "TestSupport.h"
 
@@ -82,6 +84,8 @@ private Q_SLOTS:
     void lineaDeComandosMuestraElCambio();
     void infoVuelveIgual_data();
     void infoVuelveIgual();
+    void textosEnteros_data();
+    void textosEnteros();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -750,6 +754,64 @@ void tst_w_mame::infoVuelveIgual()
         QCOMPARE(m_st->lJuegoActual, 6);
         QCOMPARE(m_st->juegos[1].sInfo.size(), esperado.size());
         QVERIFY(m_st->juegos[1].sInfo == esperado);
+    }
+}
+
+// In each language every caption and every drop-down entry is readable in
+// full, the controls where the design puts them.
+void tst_w_mame::textosEnteros_data()
+{
+    QTest::addColumn<int>("idioma");
+    QTest::newRow("English") << 0;
+    QTest::newRow("Spanish") << 1;
+    QTest::newRow("Asturian") << 2;
+}
+
+void tst_w_mame::textosEnteros()
+{
+    QFETCH(int, idioma);
+    m_w->ganchos = w_mame::Ganchos{};
+    QHash<QWidget *, QPoint> lugares;
+    for (QWidget *c : m_w->findChildren<QWidget *>())
+        lugares.insert(c, c->pos());
+    m_w->PonIdioma(idioma);
+    m_w->PonInfo(QStringLiteral(" 1234 ROMS encontradas en tu sistema (de 5000) [ 300 archivos ZIP con el "
+                                "nombre de la ROM no-clon]"));
+    m_w->PonIdioma(idioma);
+    const QStringList etiquetas{"st_tipofreq", "st_txtmonitor", "st_txtjoy", "st_khz", "st_txtvolume",
+                                "st_beam", "st_flicker", "st_res_x"};
+    for (QWidget *c : m_w->findChildren<QWidget *>()) {
+        QCOMPARE(c->pos(), lugares.value(c));
+        const QFontMetrics fm = c->fontMetrics();
+        auto cabe = [&](const QString &texto, int necesita, int tiene) {
+            QVERIFY2(necesita <= tiene, qPrintable(QStringLiteral("%1 '%2' needs %3 px, has %4")
+                                                       .arg(c->objectName(), texto)
+                                                       .arg(necesita)
+                                                       .arg(tiene)));
+            // Never smaller than the smallest caption face (the "ALL" buttons' is the design's).
+            QVERIFY(c->font().pointSizeF() >= 6.75 || c->font().pointSizeF() == 5.25);
+        };
+        if (auto *b = qobject_cast<QCheckBox *>(c)) {
+            const int caja = b->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, b);
+            QVERIFY(caja <= b->height());
+            cabe(b->text(), caja + b->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, b) +
+                                fm.horizontalAdvance(b->text()),
+                 b->width());
+        } else if (auto *b = qobject_cast<QPushButton *>(c)) {
+            cabe(b->text(), fm.horizontalAdvance(b->text()) + 4, b->width());
+        } else if (auto *g = qobject_cast<QGroupBox *>(c)) {
+            cabe(g->title(), fm.horizontalAdvance(g->title()) + 10, g->width());
+        } else if (auto *l = qobject_cast<QLabel *>(c); l && etiquetas.contains(l->objectName())) {
+            cabe(l->text(), fm.horizontalAdvance(l->text()), l->width());
+        } else if (l == m_w->st_info) {
+            cabe(l->text(), l->heightForWidth(l->width()), l->height());
+        } else if (auto *d = qobject_cast<QComboBox *>(c); d && d != m_w->ddlb_grupos) {
+            QStyleOptionComboBox o;
+            o.initFrom(d);
+            const QRect campo = d->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, d);
+            for (int k = 0; k < d->count(); ++k)
+                cabe(d->itemText(k), fm.horizontalAdvance(d->itemText(k)), campo.width());
+        }
     }
 }
 

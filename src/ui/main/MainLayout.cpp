@@ -15,6 +15,138 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+
+#include <vector>
+
+namespace {
+// The design's place and face of a control, kept before the first fit.
+const char *const kLugar = "tarvelLugarDeDiseno";
+const char *const kPuntos = "tarvelPuntosDeDiseno";
+
+// Labels whose text is a caption (the others show a game's data or a value).
+bool esEtiquetaDeTexto(const QString &nombre)
+{
+    static const QStringList kEtiquetas = {"st_tipofreq", "st_txtmonitor", "st_txtjoy", "st_khz",
+                                           "st_txtvolume", "st_beam", "st_flicker", "st_res_x"};
+    return kEtiquetas.contains(nombre);
+}
+
+// The edge (exclusive, in the parent's pixels) that c may grow to, to the
+// right (abajo false) or downwards: the nearest control on the same rows
+// (columns), or the frame's border.
+int bordeLibre(const QWidget *c, const QRect &lugar, bool abajo)
+{
+    const QWidget *padre = c->parentWidget();
+    const int margen = qobject_cast<const QGroupBox *>(padre) ? 3 : 0;
+    int borde = (abajo ? padre->height() : padre->width()) - margen;
+    for (const QObject *o : padre->children()) {
+        const auto *v = qobject_cast<const QWidget *>(o);
+        if (!v || v == c || v->isWindow())
+            continue;
+        const QVariant guardado = v->property(kLugar);
+        const QRect r = guardado.isValid() ? guardado.toRect() : v->geometry();
+        // Controls that the design lets touch by a pixel or two do not count.
+        const int junto = abajo ? qMin(r.right(), lugar.right()) - qMax(r.left(), lugar.left()) + 1
+                                : qMin(r.bottom(), lugar.bottom()) - qMax(r.top(), lugar.top()) + 1;
+        const int desde = abajo ? r.top() : r.left();
+        if (desde > (abajo ? lugar.top() : lugar.left()) && junto > 2)
+            borde = qMin(borde, desde - 1);
+    }
+    return borde;
+}
+} // namespace
+
+int MainLayout::anchoNecesario(const w_mame &w, const QWidget *c)
+{
+    const QFontMetrics fm = c->fontMetrics();
+    if (const auto *b = qobject_cast<const QCheckBox *>(c)) {
+        const QStyle *s = b->style();
+        return s->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, b) +
+               s->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, b) + fm.horizontalAdvance(b->text()) + 1;
+    }
+    if (const auto *b = qobject_cast<const QPushButton *>(c))
+        return fm.horizontalAdvance(b->text()) + 6;
+    if (const auto *g = qobject_cast<const QGroupBox *>(c))
+        return fm.horizontalAdvance(g->title()) + 12; // as FrameBox draws it
+    if (const auto *l = qobject_cast<const QLabel *>(c))
+        return esEtiquetaDeTexto(l->objectName()) ? fm.horizontalAdvance(l->text()) : 0;
+    if (const auto *d = qobject_cast<const QComboBox *>(c)) {
+        if (d == w.ddlb_grupos)
+            return 0;
+        int texto = 0;
+        for (int k = 0; k < d->count(); ++k)
+            texto = qMax(texto, fm.horizontalAdvance(d->itemText(k)));
+        QStyleOptionComboBox o;
+        o.initFrom(d);
+        o.editable = false;
+        o.frame = true;
+        const QRect campo = d->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, d);
+        // The entry is drawn one pixel inside the field on each side.
+        return texto + 2 + (d->width() - campo.width());
+    }
+    return 0;
+}
+
+void MainLayout::ajustaTextos(w_mame &w)
+{
+    std::vector<QWidget *> controles;
+    for (QWidget *c : w.findChildren<QWidget *>()) {
+        const bool caption = qobject_cast<QCheckBox *>(c) || qobject_cast<QPushButton *>(c) ||
+                             qobject_cast<QGroupBox *>(c) || qobject_cast<QLabel *>(c) ||
+                             qobject_cast<QComboBox *>(c);
+        if (!caption || c->objectName().isEmpty() || c->isWindow())
+            continue;
+        // Back to the design, so that a shorter text gives the room back.
+        const QVariant lugar = c->property(kLugar);
+        if (!lugar.isValid()) {
+            c->setProperty(kLugar, c->geometry());
+            c->setProperty(kPuntos, c->font().pointSizeF());
+        } else {
+            c->setGeometry(lugar.toRect());
+            QFont f = c->font();
+            f.setPointSizeF(c->property(kPuntos).toDouble());
+            c->setFont(f);
+        }
+        controles.push_back(c);
+    }
+    for (QWidget *c : controles) {
+        // A text that wraps (the count line) grows downwards, then shrinks.
+        if (auto *l = qobject_cast<QLabel *>(c); l && l->wordWrap()) {
+            const QRect lugar = l->property(kLugar).toRect();
+            const int alto = qMin(l->heightForWidth(l->width()), bordeLibre(l, lugar, true) - lugar.top());
+            if (alto > l->height())
+                l->resize(l->width(), alto);
+            QFont f = l->font();
+            while (l->heightForWidth(l->width()) > l->height() && f.pointSizeF() - 0.25 >= kPuntosMinimos) {
+                f.setPointSizeF(f.pointSizeF() - 0.25);
+                l->setFont(f);
+            }
+            continue;
+        }
+        int necesita = anchoNecesario(w, c);
+        if (necesita <= c->width())
+            continue;
+        // Grows to the right: check boxes, drop-downs, left-aligned captions.
+        const auto *l = qobject_cast<QLabel *>(c);
+        const bool crece = qobject_cast<QCheckBox *>(c) || qobject_cast<QComboBox *>(c) ||
+                           (l && !(l->alignment() & (Qt::AlignRight | Qt::AlignHCenter)));
+        if (crece) {
+            const QRect lugar = c->property(kLugar).toRect();
+            const int ancho = qMin(necesita, bordeLibre(c, lugar, false) - lugar.left());
+            if (ancho > c->width())
+                c->resize(ancho, c->height());
+        }
+        // Then a smaller face.
+        QFont f = c->font();
+        while (necesita > c->width() && f.pointSizeF() - 0.25 >= kPuntosMinimos) {
+            f.setPointSizeF(f.pointSizeF() - 0.25);
+            c->setFont(f);
+            necesita = anchoNecesario(w, c);
+        }
+    }
+}
 
 QFont MainLayout::fuente(double puntos, bool negrita)
 {

@@ -16,4 +16,14 @@ public:
     static void ponTextosDeDiseno(w_mame &w);
     // The platform's sans-serif at the design's point size.
     static QFont fuente(double puntos, bool negrita = false);
+    // Every caption and drop-down entry of w readable in full in the
+    // current language: a control whose text does not fit first grows to
+    // the right into free room (never past its neighbour or its frame's
+    // border), then takes a smaller face, down to kPuntosMinimos. Places
+    // stay where the design puts them. Run after the texts change.
+    static void ajustaTextos(w_mame &w);
+    static constexpr double kPuntosMinimos = 6.75;
+    // Pixels that the text of c (its widest entry, for a drop-down) needs
+    // in c's width; 0 for a control whose text is the game's data.
+    static int anchoNecesario(const w_mame &w, const QWidget *c);
 };

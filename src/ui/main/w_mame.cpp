@@ -64,6 +64,7 @@ w_mame::w_mame(AppState &st, SettingsStore &settings, Messenger &msg, QWidget *p
     m_estilo->setParent(this);
     for (QCheckBox *c : findChildren<QCheckBox *>())
         c->setStyle(m_estilo);
+    MainLayout::ajustaTextos(*this);
 }
 
 w_mame::~w_mame()
@@ -602,6 +603,7 @@ void w_mame::PonIdioma(int iLenguaje)
     ponEntradas(ddlb_joy, t.ddlb_joy);
     if (t.st_info)
         PonInfo(*t.st_info);
+    MainLayout::ajustaTextos(*this);
 }
 
 void w_mame::FijarATodos(qint32 a)
