@@ -723,6 +723,8 @@ void tst_w_mame::infoVuelveIgual_data()
     QTest::newRow("Enter typed") << "a\r\nb" << "\nz" << "a\r\nb\nz";
     QTest::newRow("no-break space typed") << issue << QString::fromUtf16(u"\u00a0ж")
                                           << issue + QString::fromUtf16(u"\u00a0ж");
+    const QString palabra(10000, QLatin1Char('w')); // wraps anywhere, still editable
+    QTest::newRow("long word typed after") << palabra << "z" << palabra + QLatin1Char('z');
     // Too long to lay out at once: shown in part, kept whole.
     const QString larga = QString(5 * 1024 * 1024, QLatin1Char('x')) + QStringLiteral("\r\nend");
     QTest::newRow("5 MB line") << larga << "z" << larga;

@@ -9,6 +9,22 @@ bool esSalto(QChar c)
 {
     return c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QChar::ParagraphSeparator;
 }
+
+// Laying out a word takes time that grows with the square of its length
+// when lines break at words; a word far wider than the box breaks anywhere
+// in either case.
+constexpr qsizetype kPalabraLarga = 256;
+
+bool tienePalabraLarga(const QString &t)
+{
+    qsizetype seguidos = 0;
+    for (const QChar c : t) {
+        seguidos = c.isSpace() ? 0 : seguidos + 1;
+        if (seguidos > kPalabraLarga)
+            return true;
+    }
+    return false;
+}
 } // namespace
 
 InfoBox::InfoBox(QWidget *parent) : QPlainTextEdit(parent)
@@ -76,6 +92,13 @@ void InfoBox::ponTexto(const QString &t)
     // A very long line takes long to lay out: a long text is shown in part,
     // and an edit of a part could not be told from the rest.
     setReadOnly(m_recortado);
+    const QTextOption::WrapMode modo = tienePalabraLarga(mostrado) ? QTextOption::WrapAnywhere
+                                                                   : QTextOption::WrapAtWordBoundaryOrAnywhere;
+    if (modo != wordWrapMode()) {
+        // Emptied first: the new mode would lay out the old text again.
+        setPlainText(QString());
+        setWordWrapMode(modo);
+    }
     setPlainText(mostrado);
     m_mostrado = mostrado;
     m_crudo = document()->toRawText();

@@ -7,7 +7,8 @@
 // unless the user edited it; an edit changes only the part of the text the
 // user touched, and what the user typed is kept as typed (Enter gives a line
 // feed). A text too long to lay out at once is shown in part and cannot be
-// edited here; it is still given back whole.
+// edited here; it is still given back whole. A text with a word far wider
+// than the box wraps anywhere, which lays it out in linear time.
 class InfoBox : public QPlainTextEdit
 {
     Q_OBJECT
