@@ -16,8 +16,9 @@ public:
     virtual Respuesta muestra(const QString &texto, const QString &titulo = QString(),
                               Botones botones = Botones::Ok, bool pregunta = false,
                               Respuesta defecto = Respuesta::Ok) = 0;
-    // A notice with an OK button that does not hold up the caller: it
-    // returns at once and the box stays until the user closes it.
+    // A message that holds nothing up: the program goes on while it is on
+    // view, and the box stays until the user closes it. By default it is
+    // shown like any other.
     virtual void avisa(const QString &texto, const QString &titulo = QString())
     {
         muestra(texto, titulo);

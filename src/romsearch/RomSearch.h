@@ -24,6 +24,9 @@ public:
     ~RomSearch();
 
     void mame_BuscaROMS();
+    // A line written into the log right after its header (why there are no
+    // machine details); empty for none.
+    void setNota(const QString &nota) { m_nota = nota; }
 
     // The log file written by the last search, absolute; empty when no log
     // could be written.
@@ -46,4 +49,5 @@ private:
     ProgressSink &m_progreso;
     std::unique_ptr<ClonesIndex> m_clones;
     QString m_rutaLog;
+    QString m_nota;
 };

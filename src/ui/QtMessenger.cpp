@@ -35,13 +35,12 @@ Messenger::Respuesta QtMessenger::muestra(const QString &texto, const QString &t
 
 void QtMessenger::avisa(const QString &texto, const QString &titulo)
 {
-    auto *box = new QMessageBox(m_padre);
+    auto *box = new QMessageBox(QMessageBox::Warning,
+                                titulo.isEmpty() ? QApplication::applicationName() : titulo, texto,
+                                QMessageBox::Ok, m_padre);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::NonModal);
-    box->setWindowTitle(titulo.isEmpty() ? QApplication::applicationName() : titulo);
-    box->setText(texto);
-    box->setStandardButtons(QMessageBox::Ok);
-    // The path can be selected and copied.
+    // The text (a path, a reason) can be selected and copied.
     box->setTextInteractionFlags(Qt::TextSelectableByMouse);
     box->show();
 }
