@@ -12,6 +12,7 @@
 #include "MainLayout.h"
 #include "Messenger.h"
 #include "OptionsPanel.h"
+#include "PanelControls.h"
 #include "SettingsStore.h"
 #include "Twips.h"
 #include "w_imagen.h"
@@ -30,8 +31,6 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
-
-#include <vector>
 
 namespace {
 // Left edges, in twips, of the two controls that follow the window's width.
@@ -159,112 +158,12 @@ void w_mame::reaccionPanel(const QString &control)
 
 void w_mame::escribePanel()
 {
-    const PanelValues &p = m_panel;
-    // The reactions were applied to the values already: no notifications.
-    const QList<QWidget *> controles = findChildren<QWidget *>();
-    std::vector<QSignalBlocker> bloqueos;
-    bloqueos.reserve(size_t(controles.size()));
-    for (QWidget *w : controles)
-        bloqueos.emplace_back(w);
-    st_sNombre->setText(p.st_sNombre);
-    st_sIdent->setText(p.st_sIdent);
-    st_clon->setText(p.st_clon);
-    st_sGrupo->setText(p.st_sGrupo);
-    st_idGrupo->setText(p.st_idGrupo);
-    st_vecesjugadas->setText(p.st_vecesjugadas);
-    sle_info->ponTexto(p.sle_info);
-    ddlb_vesa->setCurrentIndex(p.ddlb_vesa);
-    cbx_tweak->setChecked(p.cbx_tweak);
-    ddlb_res->setCurrentIndex(p.ddlb_res);
-    sle_res_x->setText(p.sle_res_x);
-    sle_res_y->setText(p.sle_res_y);
-    cbx_8bit->setChecked(p.cbx_8bit);
-    cbx_res_vector->setChecked(p.cbx_res_vector);
-    hsc_beam->setValue(p.hsc_beam);
-    hsc_flicker->setValue(p.hsc_flicker);
-    st_vBeam->setText(p.st_vBeam);
-    st_vflicker->setText(p.st_vflicker);
-    cbx_translucency->setChecked(p.cbx_translucency);
-    ddlb_freq->setCurrentIndex(p.ddlb_freq);
-    cbx_freq_sync->setChecked(p.cbx_freq_sync);
-    cbx_alwayssynced->setChecked(p.cbx_alwayssynced);
-    cbx_triplebuffer->setChecked(p.cbx_triplebuffer);
-    cbx_waitinterlace->setChecked(p.cbx_waitinterlace);
-    ddlb_monitor->setCurrentIndex(p.ddlb_monitor);
-    cbx_vis_noscanlines->setChecked(p.cbx_vis_noscanlines);
-    cbx_vis_lin->setChecked(p.cbx_vis_lin);
-    sle_vis_lin->setText(p.sle_vis_lin);
-    cbx_vis_nodob->setChecked(p.cbx_vis_nodob);
-    cbx_vis_ror->setChecked(p.cbx_vis_ror);
-    cbx_vis_rol->setChecked(p.cbx_vis_rol);
-    cbx_vis_flipx->setChecked(p.cbx_vis_flipx);
-    cbx_vis_flipy->setChecked(p.cbx_vis_flipy);
-    cbx_vis_norotate->setChecked(p.cbx_vis_norotate);
-    cbx_stretch->setChecked(p.cbx_stretch);
-    ddlb_fps->setCurrentIndex(p.ddlb_fps);
-    cbx_sound->setChecked(p.cbx_sound);
-    ddlb_sound->setCurrentIndex(p.ddlb_sound);
-    cbx_ym3218->setChecked(p.cbx_ym3218);
-    ddlb_sfreq->setCurrentIndex(p.ddlb_sfreq);
-    ddlb_sbits->setCurrentIndex(p.ddlb_sbits);
-    cbx_stereo->setChecked(p.cbx_stereo);
-    hsc_volume->setValue(p.hsc_volume);
-    st_volume->setText(p.st_volume);
-    ddlb_joy->setCurrentIndex(p.ddlb_joy);
-    cbx_raton->setChecked(p.cbx_raton);
-    cbx_cheat->setChecked(p.cbx_cheat);
+    PanelControls::escribe(*this, m_panel);
 }
 
 void w_mame::leePanel()
 {
-    PanelValues &p = m_panel;
-    p.st_sNombre = st_sNombre->text();
-    p.st_sIdent = st_sIdent->text();
-    p.st_clon = st_clon->text();
-    p.st_sGrupo = st_sGrupo->text();
-    p.st_idGrupo = st_idGrupo->text();
-    p.st_vecesjugadas = st_vecesjugadas->text();
-    p.sle_info = sle_info->texto();
-    p.ddlb_vesa = ddlb_vesa->currentIndex();
-    p.cbx_tweak = cbx_tweak->isChecked();
-    p.ddlb_res = ddlb_res->currentIndex();
-    p.sle_res_x = sle_res_x->text();
-    p.sle_res_y = sle_res_y->text();
-    p.cbx_8bit = cbx_8bit->isChecked();
-    p.cbx_res_vector = cbx_res_vector->isChecked();
-    p.hsc_beam = hsc_beam->value();
-    p.hsc_flicker = hsc_flicker->value();
-    p.st_vBeam = st_vBeam->text();
-    p.st_vflicker = st_vflicker->text();
-    p.cbx_translucency = cbx_translucency->isChecked();
-    p.ddlb_freq = ddlb_freq->currentIndex();
-    p.cbx_freq_sync = cbx_freq_sync->isChecked();
-    p.cbx_alwayssynced = cbx_alwayssynced->isChecked();
-    p.cbx_triplebuffer = cbx_triplebuffer->isChecked();
-    p.cbx_waitinterlace = cbx_waitinterlace->isChecked();
-    p.ddlb_monitor = ddlb_monitor->currentIndex();
-    p.cbx_vis_noscanlines = cbx_vis_noscanlines->isChecked();
-    p.cbx_vis_lin = cbx_vis_lin->isChecked();
-    p.sle_vis_lin = sle_vis_lin->text();
-    p.cbx_vis_nodob = cbx_vis_nodob->isChecked();
-    p.cbx_vis_ror = cbx_vis_ror->isChecked();
-    p.cbx_vis_rol = cbx_vis_rol->isChecked();
-    p.cbx_vis_flipx = cbx_vis_flipx->isChecked();
-    p.cbx_vis_flipy = cbx_vis_flipy->isChecked();
-    p.cbx_vis_norotate = cbx_vis_norotate->isChecked();
-    p.cbx_stretch = cbx_stretch->isChecked();
-    p.ddlb_fps = ddlb_fps->currentIndex();
-    p.cbx_sound = cbx_sound->isChecked();
-    p.ddlb_sound = ddlb_sound->currentIndex();
-    p.cbx_ym3218 = cbx_ym3218->isChecked();
-    p.ddlb_sfreq = ddlb_sfreq->currentIndex();
-    p.ddlb_sbits = ddlb_sbits->currentIndex();
-    p.cbx_stereo = cbx_stereo->isChecked();
-    p.hsc_volume = hsc_volume->value();
-    p.st_volume = st_volume->text();
-    p.ddlb_joy = ddlb_joy->currentIndex();
-    p.cbx_raton = cbx_raton->isChecked();
-    p.cbx_cheat = cbx_cheat->isChecked();
+    PanelControls::lee(*this, m_panel);
 }
 
 void w_mame::HabilitaOpciones()
