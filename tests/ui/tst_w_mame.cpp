@@ -760,7 +760,7 @@ void tst_w_mame::infoVuelveIgual()
 }
 
 // In each language every caption and every drop-down entry is readable in
-// full, the controls where the design puts them.
+// full, every control at its place.
 void tst_w_mame::textosEnteros_data()
 {
     QTest::addColumn<int>("idioma");
@@ -790,7 +790,7 @@ void tst_w_mame::textosEnteros()
                                                        .arg(c->objectName(), texto)
                                                        .arg(necesita)
                                                        .arg(tiene)));
-            // Never smaller than the smallest caption face (the "ALL" buttons' is the design's).
+            // Never smaller than the smallest caption face (the "ALL" buttons have their own).
             QVERIFY(c->font().pointSizeF() >= 6.75 || c->font().pointSizeF() == 5.25);
         };
         if (auto *b = qobject_cast<QCheckBox *>(c)) {

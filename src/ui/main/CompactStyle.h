@@ -2,8 +2,8 @@
 
 #include <QProxyStyle>
 
-// The platform's style with check boxes as small as the design's: the box
-// fits the design's rows, the caption is set close to it.
+// The platform's style with small check boxes: the box fits the window's
+// rows of check boxes, the caption is set close to it.
 class CompactStyle : public QProxyStyle
 {
     Q_OBJECT

@@ -21,7 +21,7 @@
 #include <vector>
 
 namespace {
-// The design's place and face of a control, kept before the first fit.
+// A control's place and face as laid out, kept before the first fit.
 const char *const kLugar = "tarvelLugarDeDiseno";
 const char *const kPuntos = "tarvelPuntosDeDiseno";
 
@@ -47,7 +47,7 @@ int bordeLibre(const QWidget *c, const QRect &lugar, bool abajo)
             continue;
         const QVariant guardado = v->property(kLugar);
         const QRect r = guardado.isValid() ? guardado.toRect() : v->geometry();
-        // Controls that the design lets touch by a pixel or two do not count.
+        // Controls laid out touching by a pixel or two do not count.
         const int junto = abajo ? qMin(r.right(), lugar.right()) - qMax(r.left(), lugar.left()) + 1
                                 : qMin(r.bottom(), lugar.bottom()) - qMax(r.top(), lugar.top()) + 1;
         const int desde = abajo ? r.top() : r.left();
@@ -98,7 +98,7 @@ void MainLayout::ajustaTextos(w_mame &w)
                              qobject_cast<QComboBox *>(c);
         if (!caption || c->objectName().isEmpty() || c->isWindow())
             continue;
-        // Back to the design, so that a shorter text gives the room back.
+        // Back to the place and face as laid out, so that a shorter text gives the room back.
         const QVariant lugar = c->property(kLugar);
         if (!lugar.isValid()) {
             c->setProperty(kLugar, c->geometry());
