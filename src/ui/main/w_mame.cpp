@@ -638,13 +638,13 @@ bool w_mame::teclaAbajo(QKeyEvent *e, QWidget *destino)
         return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        // Enter presses the focused button, breaks a line in the info text,
-        // and otherwise presses the default button.
+        // Enter presses the focused button, breaks a line in the info text
+        // (when it can be edited), and otherwise presses the default button.
         if (auto *b = qobject_cast<QPushButton *>(destino)) {
             b->click();
             return true;
         }
-        if (destino == sle_info)
+        if (destino == sle_info && !sle_info->isReadOnly())
             return false;
         cb_jugar->click();
         return true;
