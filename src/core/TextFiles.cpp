@@ -29,7 +29,7 @@ QStringList separaLineas(const QString &texto)
     return lineas;
 }
 
-bool leeLineas(const QString &ruta, QStringList &lineas, QString *error)
+bool leeTexto(const QString &ruta, QString &texto, QString *error)
 {
     QFile f(ruta);
     if (!f.open(QIODevice::ReadOnly)) {
@@ -37,7 +37,31 @@ bool leeLineas(const QString &ruta, QStringList &lineas, QString *error)
             *error = f.errorString();
         return false;
     }
-    lineas = separaLineas(decodifica(f.readAll()));
+    texto = decodifica(f.readAll());
+    return true;
+}
+
+bool siguienteLinea(QStringView texto, qsizetype &pos, QStringView &linea)
+{
+    if (pos >= texto.size())
+        return false;
+    qsizetype fin = texto.indexOf(QLatin1Char('\n'), pos);
+    const qsizetype proximo = fin < 0 ? texto.size() : fin + 1;
+    if (fin < 0)
+        fin = texto.size();
+    if (fin > pos && texto.at(fin - 1) == QLatin1Char('\r'))
+        --fin;
+    linea = texto.sliced(pos, fin - pos);
+    pos = proximo;
+    return true;
+}
+
+bool leeLineas(const QString &ruta, QStringList &lineas, QString *error)
+{
+    QString texto;
+    if (!leeTexto(ruta, texto, error))
+        return false;
+    lineas = separaLineas(texto);
     return true;
 }
 
@@ -65,14 +89,18 @@ QByteArray codifica(const QStringList &lineas)
 
 bool escribeLineas(const QString &ruta, const QStringList &lineas, QString *error)
 {
+    return escribeBytes(ruta, codifica(lineas), error);
+}
+
+bool escribeBytes(const QString &ruta, const QByteArray &datos, QString *error)
+{
     QSaveFile f(ruta);
     if (!f.open(QIODevice::WriteOnly)) {
         if (error)
             *error = f.errorString();
         return false;
     }
-    f.write(codifica(lineas));
-    if (!f.commit()) {
+    if (f.write(datos) != datos.size() || !f.commit()) {
         if (error)
             *error = f.errorString();
         return false;

@@ -7,7 +7,36 @@
 #include "ProgressSink.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
+
+namespace {
+
+// Case-insensitive order of two ASCII texts, as QString::compare gives it.
+int comparaAscii(const QString &x, const QString &y)
+{
+    const qsizetype n = qMin(x.size(), y.size());
+    const char16_t *a = QStringView(x).utf16();
+    const char16_t *b = QStringView(y).utf16();
+    for (qsizetype k = 0; k < n; ++k) {
+        char16_t p = a[k], q = b[k];
+        if (char16_t(p - u'A') < 26)
+            p += 32;
+        if (char16_t(q - u'A') < 26)
+            q += 32;
+        if (p != q)
+            return p < q ? -1 : 1;
+    }
+    return x.size() == y.size() ? 0 : (x.size() < y.size() ? -1 : 1);
+}
+
+// A catalogue index written in decimal, for comparing as text (12 before 5).
+std::string indiceComoTexto(int i)
+{
+    return std::to_string(i);
+}
+
+} // namespace
 
 RomSearch::RomSearch(AppState &st, Messenger &msg, ProgressSink &progreso)
     : m_st(st), m_msg(msg), m_progreso(progreso)
@@ -42,6 +71,17 @@ QString RomSearch::directorio(const QString &ruta) const
     return r.isEmpty() ? m_st.sRutaInicial : r;
 }
 
+const DirListing *RomSearch::listado(const QString &dir)
+{
+    const QString clave = PathHelpers::rutaCompleta(dir);
+    auto it = m_listados.find(clave);
+    if (it == m_listados.end()) {
+        DirListing l;
+        it = m_listados.insert(clave, l.lee(dir) ? std::optional(std::move(l)) : std::nullopt);
+    }
+    return it->has_value() ? &**it : nullptr;
+}
+
 void RomSearch::marcaPadre(int p, qint16 v)
 {
     tEmulador &emu = m_st.emu();
@@ -52,8 +92,9 @@ void RomSearch::marcaPadre(int p, qint16 v)
 
 void RomSearch::buscaSubdirectorios(const QStringList &subdirs)
 {
-    for (const QString &ruta : subdirs) {
-        const int p = m_st.GetPosOfROM(PathHelpers::NombreDeRuta(ruta).toLower());
+    // The order does not matter here: every directory found marks with 1.
+    for (const QString &nombre : subdirs) {
+        const int p = m_st.GetPosOfROM(PathHelpers::NombreDeRuta(nombre).toLower());
         // A parent is counted once, however many directories name it (two
         // names that differ only in case can stand side by side here).
         if (p > 0 && !m_st.juegos[p].esClon() && m_st.juegos[p].iExiste == 0)
@@ -66,11 +107,17 @@ void RomSearch::buscaSubdirectorios(const QStringList &subdirs)
 void RomSearch::buscaZips(const QString &rutaCompleta, const QStringList &archivos, qint16 v,
                           SearchLog &log)
 {
+    // Only zip files get a line, in the listing's name order.
+    QStringList zips;
+    for (const QString &f : archivos)
+        if (f.size() >= 3 && f.endsWith(QLatin1String("zip"), Qt::CaseInsensitive))
+            zips.append(f);
+    DirListing::ordena(zips);
+
     tEmulador &emu = m_st.emu();
     QStringList lineas{log.encabezadoDirectorio(rutaCompleta)};
-    for (const QString &f : archivos) {
-        if (f.size() < 3 || f.right(3).toLower() != QLatin1String("zip"))
-            continue;
+    lineas.reserve(zips.size() + 1);
+    for (const QString &f : zips) {
         const int p = m_st.GetPosOfROM(f);
         if (p == 0) {
             lineas << log.lineaInvalida(f);
@@ -111,30 +158,30 @@ void RomSearch::mame_BuscaROMS()
     }
     // The parents and clones do not change during the search.
     m_clones = std::make_unique<ClonesIndex>(m_st);
+    m_listados.clear();
 
     // A directory that cannot be listed is skipped; the search goes on.
-    QStringList subdirs, archivos;
     const QString inicial = m_st.sRutaInicial;
-    if (PathHelpers::listaSubdirectorios(inicial, subdirs)
-        && PathHelpers::listaArchivos(inicial, archivos)) {
-        buscaSubdirectorios(subdirs);
-        buscaZips(PathHelpers::rutaCompleta(inicial), archivos, 1, log);
+    if (const DirListing *l = listado(inicial)) {
+        buscaSubdirectorios(l->subdirectorios);
+        buscaZips(PathHelpers::rutaCompleta(inicial), l->archivos, 1, log);
     }
 
     const QString roms = directorio(emu.sRutaROMS);
     const QString completaROMS = PathHelpers::rutaCompleta(roms);
-    if (PathHelpers::listaSubdirectorios(roms, subdirs)
-        && PathHelpers::listaArchivos(roms, archivos)) {
-        buscaSubdirectorios(subdirs);
-        buscaZips(completaROMS, archivos, 1, log);
+    if (const DirListing *l = listado(roms)) {
+        buscaSubdirectorios(l->subdirectorios);
+        buscaZips(completaROMS, l->archivos, 1, log);
     }
 
     const QString zips = directorio(emu.sRutaZIPS);
     const QString completaZIPS = PathHelpers::rutaCompleta(zips);
-    if (completaZIPS != completaROMS && PathHelpers::listaArchivos(zips, archivos)) {
-        m_progreso.setInfo(textoZips(m_st.iLenguaje, emu.sRutaZIPS));
-        m_progreso.pumpNow();
-        buscaZips(completaZIPS, archivos, 2, log);
+    if (completaZIPS != completaROMS) {
+        if (const DirListing *l = listado(zips)) {
+            m_progreso.setInfo(textoZips(m_st.iLenguaje, emu.sRutaZIPS));
+            m_progreso.pumpNow();
+            buscaZips(completaZIPS, l->archivos, 2, log);
+        }
     }
 
     // Parent sets that were not found.
@@ -151,26 +198,31 @@ void RomSearch::mame_BuscaROMS()
 
     m_rutaLog = log.ruta();
     m_clones.reset();
+    m_listados.clear();
 }
 
 bool RomSearch::analizaFotos(SearchLog &log)
 {
     const tEmulador &emu = m_st.emu();
     log.agrega(log.encabezadoFotos(emu.sRutaPICS));
-    QStringList archivos;
-    if (!PathHelpers::listaArchivos(directorio(emu.sRutaPICS), archivos))
+    const DirListing *l = listado(directorio(emu.sRutaPICS));
+    if (!l)
         return false;
+    // Marking needs no order; the pictures of no game are listed in name order.
     QStringList sueltas;
-    for (const QString &f : archivos) {
+    for (const QString &f : l->archivos) {
         // Names too short to carry an extension match no game.
         const int p = f.size() < 4 ? 0 : m_st.GetPosOfROM(f.left(f.size() - 4).toLower());
         if (p > 0)
             m_st.juegos[p].iTieneFoto = -1;
         else
-            sueltas << SearchLog::lineaFotoSuelta(f);
+            sueltas << f;
         m_progreso.pump();
     }
     m_progreso.pumpNow();
+    DirListing::ordena(sueltas);
+    for (QString &f : sueltas)
+        f = SearchLog::lineaFotoSuelta(f);
     log.agrega(sueltas);
     return true;
 }
@@ -182,19 +234,26 @@ void RomSearch::escribeFotos(SearchLog &log)
     // order of their indexes compared as text (12 before 5).
     struct Entrada {
         int i;
-        QString clave;
+        bool ascii; // compared without Qt's case folding, to the same result
     };
     std::vector<Entrada> padres;
     padres.reserve(size_t(cantidad));
-    for (int i = 1; i <= cantidad; ++i)
-        if (!m_st.juegos[i].esClon())
-            padres.push_back({i, QString::number(i)});
+    for (int i = 1; i <= cantidad; ++i) {
+        const tJuego &j = m_st.juegos[i];
+        if (j.esClon())
+            continue;
+        bool ascii = true;
+        for (QChar c : j.sNombre)
+            ascii = ascii && c.unicode() < 0x80;
+        padres.push_back({i, ascii});
+    }
     std::sort(padres.begin(), padres.end(), [this](const Entrada &a, const Entrada &b) {
-        const int c = QString::compare(m_st.juegos[a.i].sNombre, m_st.juegos[b.i].sNombre,
-                                       Qt::CaseInsensitive);
+        const QString &x = m_st.juegos[a.i].sNombre;
+        const QString &y = m_st.juegos[b.i].sNombre;
+        const int c = a.ascii && b.ascii ? comparaAscii(x, y) : QString::compare(x, y, Qt::CaseInsensitive);
         if (c != 0)
             return c < 0;
-        return a.clave < b.clave;
+        return indiceComoTexto(a.i) < indiceComoTexto(b.i);
     });
 
     QStringList lineas;
