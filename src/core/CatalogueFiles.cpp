@@ -127,20 +127,23 @@ namespace {
 char *escribeTexto(char *d, const QString &texto)
 {
     const QStringView v = recortaBlancos(QStringView(texto));
-    const char16_t *p = v.utf16();
-    const char16_t *const fin = p + v.size();
-    bool ascii = true, especial = false;
-    for (const char16_t *q = p; q < fin; ++q) {
-        const char16_t c = *q;
-        ascii = ascii && c < 0x80;
-        especial = especial || c == u'~' || c == u'\r' || c == u'\n' || c == u'&';
+    const char16_t *const fin = v.utf16() + v.size();
+    char *escrito = d;
+    bool especial = false;
+    for (const char16_t *p = v.utf16(); p < fin; ++p) {
+        const char16_t c = *p;
+        if (c >= 0x80 || c == u'~' || c == u'\r' || c == u'\n' || c == u'&') {
+            especial = true;
+            break;
+        }
+        *escrito++ = char(c);
     }
-    if (ascii && !especial) {
-        while (p < fin)
-            *d++ = char(*p++);
-        return d;
-    }
-    const QByteArray b = especial ? CatalogueFiles::escapa(v.toString()).toUtf8() : v.toUtf8();
+    if (!especial)
+        return escrito;
+    // Escapes or characters beyond ASCII: written again from the start.
+    const QByteArray b = v.contains(u'~') || v.contains(u'\r') || v.contains(u'\n') || v.contains(u'&')
+                             ? CatalogueFiles::escapa(v.toString()).toUtf8()
+                             : v.toUtf8();
     std::memcpy(d, b.constData(), size_t(b.size()));
     return d + b.size();
 }

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QSaveFile>
 #include <QStringDecoder>
+#include <QStringEncoder>
 
 namespace TextFiles {
 
@@ -79,11 +80,19 @@ bool leePrimeraLinea(const QString &ruta, QString &linea)
 
 QByteArray codifica(const QStringList &lineas)
 {
-    QByteArray out;
+    // One buffer with room for the longest encoding, cut to size at the end.
+    qsizetype largo = 0;
+    for (const QString &l : lineas)
+        largo += l.size() * 3 + 2;
+    QByteArray out(largo, Qt::Uninitialized);
+    QStringEncoder utf8(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
+    char *d = out.data();
     for (const QString &l : lineas) {
-        out += l.toUtf8();
-        out += "\r\n";
+        d = utf8.appendToBuffer(d, l);
+        *d++ = '\r';
+        *d++ = '\n';
     }
+    out.truncate(d - out.constData());
     return out;
 }
 

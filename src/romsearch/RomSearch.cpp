@@ -12,24 +12,6 @@
 
 namespace {
 
-// Case-insensitive order of two ASCII texts, as QString::compare gives it.
-int comparaAscii(const QString &x, const QString &y)
-{
-    const qsizetype n = qMin(x.size(), y.size());
-    const char16_t *a = QStringView(x).utf16();
-    const char16_t *b = QStringView(y).utf16();
-    for (qsizetype k = 0; k < n; ++k) {
-        char16_t p = a[k], q = b[k];
-        if (char16_t(p - u'A') < 26)
-            p += 32;
-        if (char16_t(q - u'A') < 26)
-            q += 32;
-        if (p != q)
-            return p < q ? -1 : 1;
-    }
-    return x.size() == y.size() ? 0 : (x.size() < y.size() ? -1 : 1);
-}
-
 // A catalogue index written in decimal, for comparing as text (12 before 5).
 std::string indiceComoTexto(int i)
 {
@@ -234,7 +216,11 @@ void RomSearch::escribeFotos(SearchLog &log)
     // order of their indexes compared as text (12 before 5).
     struct Entrada {
         int i;
-        bool ascii; // compared without Qt's case folding, to the same result
+        const QString *nombre;
+        // An ASCII name lower-cased: compared byte by byte, to the same result
+        // as Qt's case-insensitive comparison; empty for other names.
+        QByteArray clave;
+        const QList<int> *clones;
     };
     std::vector<Entrada> padres;
     padres.reserve(size_t(cantidad));
@@ -242,15 +228,23 @@ void RomSearch::escribeFotos(SearchLog &log)
         const tJuego &j = m_st.juegos[i];
         if (j.esClon())
             continue;
-        bool ascii = true;
-        for (QChar c : j.sNombre)
-            ascii = ascii && c.unicode() < 0x80;
-        padres.push_back({i, ascii});
+        QByteArray clave(j.sNombre.size(), Qt::Uninitialized);
+        char *d = clave.data();
+        for (QChar c : j.sNombre) {
+            const char16_t u = c.unicode();
+            if (u >= 0x80) {
+                clave.clear();
+                break;
+            }
+            *d++ = char(char16_t(u - u'A') < 26 ? u + 32 : u);
+        }
+        // The clone index files every parent under the empty name.
+        static const QList<int> ninguno;
+        padres.push_back({i, &j.sNombre, clave, j.sIdent.isEmpty() ? &ninguno : &m_clones->clonesDe(j.sIdent)});
     }
-    std::sort(padres.begin(), padres.end(), [this](const Entrada &a, const Entrada &b) {
-        const QString &x = m_st.juegos[a.i].sNombre;
-        const QString &y = m_st.juegos[b.i].sNombre;
-        const int c = a.ascii && b.ascii ? comparaAscii(x, y) : QString::compare(x, y, Qt::CaseInsensitive);
+    std::sort(padres.begin(), padres.end(), [](const Entrada &a, const Entrada &b) {
+        const bool ascii = (!a.clave.isEmpty() || a.nombre->isEmpty()) && (!b.clave.isEmpty() || b.nombre->isEmpty());
+        const int c = ascii ? a.clave.compare(b.clave) : QString::compare(*a.nombre, *b.nombre, Qt::CaseInsensitive);
         if (c != 0)
             return c < 0;
         return indiceComoTexto(a.i) < indiceComoTexto(b.i);
@@ -266,9 +260,7 @@ void RomSearch::escribeFotos(SearchLog &log)
             const tJuego &p = m_st.juegos[e.i];
             if (califica(p))
                 lineas << SearchLog::lineaPadre(p.sIdent, p.sNombre);
-            if (p.sIdent.isEmpty())
-                continue; // the clone index files every parent under the empty name
-            for (int c : m_clones->clonesDe(p.sIdent)) {
+            for (int c : *e.clones) {
                 const tJuego &j = m_st.juegos[c];
                 if (califica(j))
                     lineas << log.lineaClonDe(j.sIdent, j.sNombre, p.sIdent, p.sNombre);
