@@ -1,15 +1,90 @@
+#include "NumberText.h"
+#include "QtMessenger.h"
 #include "SettingsStore.h"
+#include "StartArguments.h"
+#include "StartLock.h"
 #include "TarvelApp.h"
+#include "UserDirectory.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QIcon>
+
+#include <cstdio>
+
+namespace {
+
+// The interface language as stored; read only, so that a start that ends
+// early writes nothing.
+qint32 idioma()
+{
+    SettingsStore settings;
+    QString valor;
+    qint32 lang = 0;
+    if (settings.LeeDato(QStringLiteral("General"), QStringLiteral("iLenguaje"), valor) == 1)
+        NumberText::estricto32(valor, lang);
+    return lang;
+}
+
+void escribe(FILE *f, const QString &texto)
+{
+    std::fputs(texto.toLocal8Bit().constData(), f);
+    if (!texto.endsWith(QLatin1Char('\n')))
+        std::fputc('\n', f);
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
+    QCoreApplication::setApplicationName(QStringLiteral("Tarvel"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(TARVEL_VERSION));
+    QStringList argumentos;
+    for (int i = 0; i < argc; ++i)
+        argumentos << QString::fromLocal8Bit(argv[i]);
+    const qint32 lang = idioma();
+    const StartArguments::Resultado r =
+        StartArguments::lee(argumentos, lang, QCoreApplication::applicationVersion(), UserDirectory::ruta());
+    switch (r.accion) {
+    case StartArguments::Accion::Ayuda:
+    case StartArguments::Accion::Version:
+        escribe(stdout, r.texto);
+        return 0;
+    case StartArguments::Accion::Error:
+        escribe(stderr, QStringLiteral("tarvel: ") + r.texto);
+        return StartArguments::kSalidaError;
+    case StartArguments::Accion::Arrancar:
+        break;
+    }
+    QString error;
+    if (r.usuario)
+        error = UserDirectory::prepara(r.directorio, lang);
+    if (error.isEmpty() && !r.directorio.isEmpty())
+        error = StartArguments::entra(r.directorio, lang);
+    if (!error.isEmpty()) {
+        escribe(stderr, QStringLiteral("tarvel: ") + error);
+        if (r.usuario) {
+            // Started from the menu, nobody reads the terminal.
+            QApplication app(argc, argv);
+            QtMessenger qt;
+            static_cast<Messenger &>(qt).muestra(error);
+        }
+        return StartArguments::kSalidaError;
+    }
+
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Tarvel"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.tarvel"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.example.tarvel")));
     // The exit command ends the program after its one save.
     QApplication::setQuitOnLastWindowClosed(false);
+    // Taken after the application exists: the lock records the program's
+    // name, which tells a live holder from a process that reused its id.
+    StartLock bloqueo(QDir::currentPath());
+    {
+        QtMessenger msg;
+        if (!bloqueo.toma(msg, lang))
+            return 1;
+    }
     SettingsStore settings;
     TarvelApp tarvel(QDir::currentPath(), settings);
     tarvel.Load();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GameCatalogue.h"
+#include "MachineDetails.h"
 #include "tEmulador.h"
 #include "tGrupo.h"
 
@@ -61,6 +62,9 @@ public:
     // True when the list file was written by a current MAME (wide columns):
     // the command line then speaks that MAME's options. Kept in memory only.
     bool lMameActual = false;
+    // What that MAME says about its machines (year, maker, status, kind);
+    // empty with classic lists or when MAME could not tell.
+    MachineDetails detalles;
 
     // Start-of-run values that precede the settings (profile defaults too).
     void ponDefectos();

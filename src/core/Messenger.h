@@ -16,4 +16,10 @@ public:
     virtual Respuesta muestra(const QString &texto, const QString &titulo = QString(),
                               Botones botones = Botones::Ok, bool pregunta = false,
                               Respuesta defecto = Respuesta::Ok) = 0;
+    // A message that holds nothing up: the program goes on while it is on
+    // view. By default it is shown like any other.
+    virtual void avisa(const QString &texto, const QString &titulo = QString())
+    {
+        muestra(texto, titulo);
+    }
 };

@@ -4,6 +4,7 @@
 #include "Messenger.h"
 #include "ProcessStarter.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -12,6 +13,8 @@ ListGeneration::ListGeneration(const AppState &st, Messenger &msg, ProcessStarte
     : m_st(st), m_msg(msg), m_starter(starter)
 {
     hayTerminal = [] { return !QStandardPaths::findExecutable(QStringLiteral("x-terminal-emulator")).isEmpty(); };
+    scriptInstalado = QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/tarvel/") +
+                                      QLatin1String(kScript));
 }
 
 ListGeneration::Textos ListGeneration::textos(qint32 iLenguaje)
@@ -49,7 +52,9 @@ QString ListGeneration::emulador() const
 qint16 ListGeneration::mame_GeneraLista()
 {
     const Textos t = textos(m_st.iLenguaje);
-    const QString script = QDir(m_st.sRutaInicial).filePath(QString::fromLatin1(kScript));
+    QString script = QDir(m_st.sRutaInicial).filePath(QString::fromLatin1(kScript));
+    if (!QFileInfo(script).isFile() && QFileInfo(scriptInstalado).isFile())
+        script = scriptInstalado;
     QStringList args{script, emulador(), m_st.resuelve(m_st.emu().sArchivoConROMS),
                      m_st.resuelve(m_st.emu().sArchivoConClones)};
     QString programa = QStringLiteral("/bin/sh");

@@ -20,6 +20,9 @@ public:
     std::function<void()> refresca;
     // Whether x-terminal-emulator is there; tests set it.
     std::function<bool()> hayTerminal;
+    // The script installed with the program (share/tarvel beside its bin),
+    // run when the start directory has none of its own.
+    QString scriptInstalado;
 
     qint16 mame_GeneraLista();
 

@@ -96,6 +96,11 @@ void ListImport::partes(QStringView l, int columna, bool ancho, QString &corto, 
     resto = inicioResto < l.size() ? recorta(l.mid(inicioResto)).toString() : QString();
 }
 
+bool ListImport::fuera(const QString &corto) const
+{
+    return dejaFuera && dejaFuera(corto);
+}
+
 qint16 ListImport::mame_ImportaLista()
 {
     tEmulador &emu = m_st.emu();
@@ -162,7 +167,7 @@ void ListImport::importaCompleta(Lineas &lineas)
         QString corto, pieza;
         partes(linea, columna, ancho, corto, pieza);
         // A piece of one character holds no name between its delimiters.
-        if (corto.isEmpty() || pieza.size() < 2)
+        if (corto.isEmpty() || pieza.size() < 2 || fuera(corto))
             continue;
         m_progreso.setN2(QStringLiteral("C") + NumberText::conBlanco(n));
         m_progreso.pump();
@@ -196,7 +201,7 @@ void ListImport::importaClones(Lineas &lineas)
         QString clon, padre;
         partes(linea, columna, ancho, clon, padre);
         if (clon.isEmpty() || padre.isEmpty()
-            || padre.toLower() == QLatin1String("neogeo"))
+            || padre.toLower() == QLatin1String("neogeo") || fuera(padre))
             continue;
         m_progreso.setN2(NumberText::conBlanco(m));
         m_progreso.pump();

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <functional>
 
 class AppState;
 class Messenger;
@@ -25,6 +26,10 @@ class ListImport
 public:
     ListImport(AppState &st, Messenger &msg, ProgressSink &progreso);
 
+    // Short names kept out of the catalogue (machines that are no games); a
+    // clone listed under such a parent stays a parent. Unset: none.
+    std::function<bool(const QString &)> dejaFuera;
+
     // 1 when both lists were read, 0 when one could not be opened.
     qint16 mame_ImportaLista();
 
@@ -42,6 +47,7 @@ public:
 
 private:
     class Lineas;
+    bool fuera(const QString &corto) const;
     void importaCompleta(Lineas &lineas);
     void importaClones(Lineas &lineas);
 

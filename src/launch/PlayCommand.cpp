@@ -3,11 +3,13 @@
 #include "AppState.h"
 #include "AutoZipLauncher.h"
 #include "CommandLine.h"
+#include "CurrentMameTexts.h"
 #include "GameCatalogue.h"
 #include "Messenger.h"
 #include "PlayHooks.h"
 #include "ProcessStarter.h"
 
+#include <csignal>
 #include <limits>
 
 PlayCommand::PlayCommand(AppState &st, Messenger &msg, ProcessStarter &starter, PlayHooks &hooks)
@@ -95,6 +97,33 @@ bool PlayCommand::mame_Ejecuta(qint32 i)
     return lanzado;
 }
 
+bool PlayCommand::terminoMal(const ProcessStarter::Ending &e)
+{
+    // Ended by the user (or the session) rather than by a fault of its own.
+    static constexpr int kPorElUsuario[] = {SIGINT, SIGTERM, SIGKILL, SIGHUP};
+    if (e.signal == 0)
+        return e.exitCode != 0;
+    for (int s : kPorElUsuario)
+        if (e.signal == s)
+            return false;
+    return true;
+}
+
+std::function<void(const ProcessStarter::Ending &)> PlayCommand::avisoDeFallo(qint32 i) const
+{
+    // This command object is gone by the time the emulator ends; the state
+    // and the messenger live as long as the starter that calls back.
+    AppState &st = m_st;
+    Messenger &msg = m_msg;
+    const QString juego = st.juegos[i].sNombre.isEmpty() ? st.juegos[i].sIdent : st.juegos[i].sNombre;
+    return [&st, &msg, juego](const ProcessStarter::Ending &e) {
+        if (terminoMal(e))
+            msg.avisa(CurrentMameTexts::emulatorFailed(st.iLenguaje, juego, e.exitCode, e.signal,
+                                                       e.errorTail),
+                      st.sTitulo);
+    };
+}
+
 bool PlayCommand::arranca(qint32 i)
 {
     const QString linea = CommandLine::mame_GeneraParametros(m_st, i);
@@ -110,7 +139,9 @@ bool PlayCommand::arranca(qint32 i)
 
     // A classic MAME cannot read zip files: a set found only in the zip
     // directory goes through the AutoZIP launcher. A current MAME reads them.
-    if (listo && !m_st.lMameActual && m_st.juegos[i].iExiste == 2) {
+    // The script keeps its own window: it is not watched.
+    const bool guion = listo && !m_st.lMameActual && m_st.juegos[i].iExiste == 2;
+    if (guion) {
         QStringList orden{programa};
         orden += argumentos;
         const QString script = AutoZipLauncher::rutaScript(m_st);
@@ -118,7 +149,10 @@ bool PlayCommand::arranca(qint32 i)
         programa = listo ? QStringLiteral("/bin/sh") : script;
         argumentos = {script, AutoZipLauncher::marca()};
     }
-    if (listo && m_starter.startDetached(programa, argumentos, l.directorio, &motivo))
+    if (listo
+        && (guion ? m_starter.startDetached(programa, argumentos, l.directorio, &motivo)
+                  : m_starter.startWatched(programa, argumentos, l.directorio, kVigilanciaMs,
+                                           avisoDeFallo(i), &motivo)))
         return true;
 
     m_hooks.punteroOcupado(false);

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "ProcessStarter.h"
+
 #include <QString>
 #include <QtGlobal>
 
 class AppState;
 class Messenger;
 class PlayHooks;
-class ProcessStarter;
 
 // The play command: counts the play, puts the game's options on disk and
 // starts the emulator on the game without waiting for it.
@@ -28,8 +29,16 @@ public:
     static QString textoSinEjecutable(qint32 iLenguaje);
     static QString textoNoArranca(qint32 iLenguaje, const QString &programa, const QString &motivo);
 
+    // An emulator that ends with a failure within this time after its start
+    // has the user told why, in its own words.
+    static constexpr int kVigilanciaMs = 30000;
+    // Whether an ending is a failure worth telling: a non-zero exit code or a
+    // crash; not an end asked for by the user.
+    static bool terminoMal(const ProcessStarter::Ending &e);
+
 private:
     bool arranca(qint32 i);
+    std::function<void(const ProcessStarter::Ending &)> avisoDeFallo(qint32 i) const;
 
     AppState &m_st;
     Messenger &m_msg;

@@ -16,3 +16,28 @@ bool QtProcessStarter::startDetached(const QString &programa, const QStringList 
         *error = p.errorString();
     return false;
 }
+
+bool QtProcessStarter::startWatched(const QString &programa, const QStringList &argumentos,
+                                    const QString &directorio, int watchMs,
+                                    std::function<void(const Ending &)> ended, QString *error)
+{
+    return m_vigilancia.start(programa, argumentos, directorio, watchMs, std::move(ended), error);
+}
+
+std::unique_ptr<QProcess> QtProcessStarter::startReading(const QString &programa,
+                                                         const QStringList &argumentos,
+                                                         const QString &directorio, QString *error)
+{
+    auto p = std::make_unique<QProcess>();
+    p->setProgram(programa);
+    p->setArguments(argumentos);
+    p->setWorkingDirectory(directorio);
+    p->setStandardInputFile(QProcess::nullDevice());
+    p->setStandardErrorFile(QProcess::nullDevice());
+    p->start(QIODevice::ReadOnly);
+    if (p->waitForStarted())
+        return p;
+    if (error)
+        *error = p->errorString();
+    return nullptr;
+}

@@ -1,10 +1,20 @@
 #pragma once
 
 #include "ProcessStarter.h"
+#include "ProcessWatch.h"
 
 class QtProcessStarter : public ProcessStarter
 {
 public:
     bool startDetached(const QString &programa, const QStringList &argumentos,
                        const QString &directorio, QString *error = nullptr) override;
+    bool startWatched(const QString &programa, const QStringList &argumentos,
+                      const QString &directorio, int watchMs,
+                      std::function<void(const Ending &)> ended, QString *error = nullptr) override;
+    std::unique_ptr<QProcess> startReading(const QString &programa, const QStringList &argumentos,
+                                           const QString &directorio,
+                                           QString *error = nullptr) override;
+
+private:
+    ProcessWatch m_vigilancia;
 };

@@ -1,15 +1,30 @@
 #include "Refresh.h"
 
 #include "AppState.h"
+#include "DetailsRun.h"
 #include "Hooks.h"
 #include "ListImport.h"
 #include "LogViewer.h"
 #include "ProgressSink.h"
 #include "RomSearch.h"
 
-Refresh::Refresh(AppState &st, Messenger &msg, LogViewer &visor, Vista vista)
-    : m_st(st), m_msg(msg), m_visor(visor), m_vista(std::move(vista))
+Refresh::Refresh(AppState &st, Messenger &msg, LogViewer &visor, Vista vista,
+                 ProcessStarter *starter)
+    : m_st(st), m_msg(msg), m_visor(visor), m_vista(std::move(vista)), m_starter(starter)
 {
+}
+
+// The machine details for the lists about to be read; classic lists have
+// none. Returns the search log's line about a failure, or "".
+QString Refresh::actualizaDetalles(ProgressSink &progreso, bool conMame)
+{
+    if (!DetailsRun::currentLists(m_st)) {
+        m_st.detalles.clear();
+        return QString();
+    }
+    DetailsRun d(m_st, conMame ? m_starter : nullptr, progreso);
+    d.update();
+    return CurrentMameTexts::logNote(m_st.iLenguaje, d.failure(), d.detail());
 }
 
 void Refresh::RecargaJuegos(qint16 modo, ProgressSink &progreso)
@@ -19,13 +34,20 @@ void Refresh::RecargaJuegos(qint16 modo, ProgressSink &progreso)
         // The current game is followed by its short name, as its data is.
         const qint32 actual = m_st.lJuegoActual;
         const QString ident = (actual >= 1 && actual <= m_st.cantidad()) ? m_st.juegos[actual].sIdent : QString();
-        ListImport(m_st, m_msg, progreso).mame_ImportaLista(); // reports its own failures
+        const QString nota = actualizaDetalles(progreso, true);
+        ListImport importa(m_st, m_msg, progreso);
+        if (!m_st.detalles.isEmpty())
+            importa.dejaFuera = [this](const QString &corto) { return m_st.detalles.leftOut(corto); };
+        importa.mame_ImportaLista(); // reports its own failures
         if (!ident.isEmpty() && m_st.GetPosOfROM(ident) > 0)
             m_st.lJuegoActual = m_st.GetPosOfROM(ident);
         RomSearch busca(m_st, m_msg, progreso);
+        busca.setNota(nota);
         busca.mame_BuscaROMS();
         m_rutaLog = busca.rutaLog();
         llamaSiHay(m_vista.ponIdioma, m_st.iLenguaje);
+    } else {
+        actualizaDetalles(progreso, false);
     }
     llamaSiHay(m_vista.llenaLista);
 }

@@ -7,6 +7,7 @@
 class AppState;
 class LogViewer;
 class Messenger;
+class ProcessStarter;
 class ProgressSink;
 
 // Brings the catalogue up to date with the disk: import MAME's lists,
@@ -24,15 +25,22 @@ public:
         std::function<void(bool)> ocupado;       // commands blocked, busy pointer
     };
 
-    Refresh(AppState &st, Messenger &msg, LogViewer &visor, Vista vista);
+    // With current MAME lists the starter has MAME list its machine
+    // details when they are missing or out of date; without one only the
+    // details file is read.
+    Refresh(AppState &st, Messenger &msg, LogViewer &visor, Vista vista,
+            ProcessStarter *starter = nullptr);
 
     void RecargaJuegos(qint16 modo, ProgressSink &progreso);
     void refrescar_roms();
 
 private:
+    QString actualizaDetalles(ProgressSink &progreso, bool conMame);
+
     AppState &m_st;
     Messenger &m_msg;
     LogViewer &m_visor;
     Vista m_vista;
+    ProcessStarter *m_starter;
     QString m_rutaLog;
 };

@@ -2,6 +2,7 @@
 
 #include "AppState.h"
 #include "ClonesIndex.h"
+#include "CurrentMameSearch.h"
 #include "Messenger.h"
 #include "PathHelpers.h"
 #include "ProgressSink.h"
@@ -125,6 +126,8 @@ void RomSearch::mame_BuscaROMS()
 
     SearchLog log(m_st, m_msg);
     log.crea();
+    if (!m_nota.isEmpty())
+        log.agrega({m_nota});
 
     emu.lEncontrados = 0;
     emu.lArchivos = 0;
@@ -166,6 +169,8 @@ void RomSearch::mame_BuscaROMS()
         }
     }
 
+    log.agrega(CurrentMameSearch::marcaSinRoms(m_st, log));
+
     // Parent sets that were not found.
     QStringList faltan;
     for (int i = 1; i <= cantidad; ++i) {
@@ -202,6 +207,8 @@ bool RomSearch::analizaFotos(SearchLog &log)
         m_progreso.pump();
     }
     m_progreso.pumpNow();
+    if (m_st.lMameActual)
+        CurrentMameSearch::fotosEnCarpetas(m_st, directorio(emu.sRutaPICS), l->subdirectorios, m_progreso);
     DirListing::ordena(sueltas);
     for (QString &f : sueltas)
         f = SearchLog::lineaFotoSuelta(f);

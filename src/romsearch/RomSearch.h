@@ -27,6 +27,9 @@ public:
     ~RomSearch();
 
     void mame_BuscaROMS();
+    // A line written into the log right after its header (why there are no
+    // machine details); empty for none.
+    void setNota(const QString &nota) { m_nota = nota; }
 
     // The log file written by the last search, absolute; empty when no log
     // could be written.
@@ -52,4 +55,5 @@ private:
     std::unique_ptr<ClonesIndex> m_clones;
     QHash<QString, std::optional<DirListing>> m_listados; // by full path, failures too
     QString m_rutaLog;
+    QString m_nota;
 };

@@ -32,3 +32,13 @@ Messenger::Respuesta QtMessenger::muestra(const QString &texto, const QString &t
     default: return Respuesta::Ok;
     }
 }
+
+void QtMessenger::avisa(const QString &texto, const QString &titulo)
+{
+    auto *box = new QMessageBox(QMessageBox::Warning,
+                                titulo.isEmpty() ? QApplication::applicationName() : titulo, texto,
+                                QMessageBox::Ok, m_padre);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::NonModal);
+    box->show();
+}

@@ -11,6 +11,7 @@ public:
     void setPadre(QWidget *padre) { m_padre = padre; }
     Respuesta muestra(const QString &texto, const QString &titulo, Botones botones, bool pregunta,
                       Respuesta defecto) override;
+    void avisa(const QString &texto, const QString &titulo) override;
 
 private:
     QWidget *m_padre;

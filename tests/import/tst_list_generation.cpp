@@ -72,6 +72,36 @@ private Q_SLOTS:
         QCOMPARE(msg.mensajes[0].titulo, QString());
     }
 
+    void installedScriptWhenTheStartDirectoryHasNone_data()
+    {
+        QTest::addColumn<bool>("propio");
+        QTest::newRow("none in the start directory") << false;
+        QTest::newRow("the start directory's own comes first") << true;
+    }
+    void installedScriptWhenTheStartDirectoryHasNone()
+    {
+        QFETCH(bool, propio);
+        QTemporaryDir dir, share;
+        const QString instalado = share.filePath("tarvelcreatefiles.sh");
+        TestSupport::escribeArchivo(instalado, "#!/bin/sh\n");
+        if (propio)
+            TestSupport::escribeArchivo(dir.filePath("tarvelcreatefiles.sh"), "#!/bin/sh\n");
+        AppState st;
+        st.sRutaInicial = dir.path();
+        RecordingMessenger msg;
+        RecordingStarter starter;
+        ListGeneration g(st, msg, starter);
+        g.hayTerminal = [] { return false; };
+        g.scriptInstalado = instalado;
+        int refrescos = 0;
+        g.refresca = [&] { ++refrescos; };
+        g.mame_GeneraLista();
+        QCOMPARE(starter.inicios.size(), 1);
+        QCOMPARE(starter.inicios[0].argumentos.value(0), propio ? dir.filePath("tarvelcreatefiles.sh") : instalado);
+        QCOMPARE(starter.inicios[0].directorio, dir.path());
+        QCOMPARE(refrescos, 1);
+    }
+
     void shippedScriptWritesBothLists()
     {
         // The shipped script against a stand-in emulator.

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
 #include <limits>
 #include <memory>
 
@@ -301,6 +302,8 @@ private Q_SLOTS:
         QCOMPARE(b.starter.inicios.size(), 1);
         const RecordingStarter::Inicio &i = b.starter.inicios.first();
         QCOMPARE(i.directorio, b.dir.path());
+        // The launcher script keeps its own window and is not watched.
+        QCOMPARE(i.vigilancia, actual ? PlayCommand::kVigilanciaMs : 0);
         const QString script = b.dir.filePath("roms/mlnch.sh");
         if (actual) {
             QCOMPARE(i.programa, QStringLiteral("/opt/mame/mame"));
@@ -314,6 +317,56 @@ private Q_SLOTS:
             QVERIFY(texto.contains("unzip -o -q '/srv/zips/galaga.zip' -d 'roms/galaga'"));
             QVERIFY(texto.contains("\n'/opt/mame/mame' 'galaga' '-soundcard' '0' '-sr' '44100' '-sb' '8'"
                                    " '-noantialias' '-cheat'\n"));
+        }
+    }
+
+    // An emulator that fails soon after the start has the user told why, in
+    // the language of the moment; an end that is no failure says nothing.
+    void falloDelEmulador_data()
+    {
+        QTest::addColumn<int>("idioma");
+        QTest::addColumn<int>("codigo");
+        QTest::addColumn<int>("senal");
+        QTest::addColumn<QString>("esperado"); // empty: no message
+        const QString cola = QStringLiteral("pacman.6e NOT FOUND (tried in pacman puckman)\n"
+                                            "Fatal error: Required files are missing, the machine cannot be run.");
+        QTest::newRow("missing files")
+            << 0 << 2 << 0
+            << "The emulator stopped with an error while starting 'Pac-Man (Midway)' (exit code 2).\n\n" + cola;
+        QTest::newRow("crash, in Spanish")
+            << 1 << 0 << int(SIGSEGV)
+            << QString::fromUtf8("El emulador se ha detenido con un error al arrancar 'Pac-Man (Midway)' "
+                                 "(señal 11).\n\n") + cola;
+        QTest::newRow("in Asturian")
+            << 2 << 6 << 0
+            << QString::fromUtf8("L'emulador paró con un fallu al aniciar 'Pac-Man (Midway)' (códigu de "
+                                 "salida 6).\n\n") + cola;
+        QTest::newRow("normal end") << 0 << 0 << 0 << QString();
+        QTest::newRow("ended by the user") << 0 << 0 << int(SIGTERM) << QString();
+        QTest::newRow("killed") << 0 << 0 << int(SIGKILL) << QString();
+    }
+    void falloDelEmulador()
+    {
+        QFETCH(int, idioma);
+        QFETCH(int, codigo);
+        QFETCH(int, senal);
+        QFETCH(QString, esperado);
+        Banco b;
+        b.st.juegos[1].sNombre = QStringLiteral("Pac-Man (Midway)");
+        PlayCommand(b.st, b.msg, b.starter, *b.ventana).do_jugar();
+        QCOMPARE(b.starter.inicios.value(0).vigilancia, PlayCommand::kVigilanciaMs);
+        QCOMPARE(b.starter.avisos.size(), 1);
+        b.st.iLenguaje = idioma;
+        ProcessStarter::Ending e;
+        e.exitCode = codigo;
+        e.signal = senal;
+        e.errorTail = QStringLiteral("pacman.6e NOT FOUND (tried in pacman puckman)\n"
+                                     "Fatal error: Required files are missing, the machine cannot be run.");
+        b.starter.avisos.first()(e);
+        QCOMPARE(b.msg.mensajes.size(), esperado.isEmpty() ? 0 : 1);
+        if (!esperado.isEmpty()) {
+            QCOMPARE(b.msg.mensajes[0].texto, esperado);
+            QCOMPARE(b.msg.mensajes[0].titulo, b.st.sTitulo);
         }
     }
 

@@ -4,6 +4,47 @@
 
 #include <QtTest>
 
+namespace {
+
+// A game list in a current MAME's layout, or in the classic one.
+QByteArray lista(const QStringList &nombres, bool actual = true)
+{
+    QByteArray t = actual ? "Name:             Description:\r\n" : "Name:     Description:\r\n";
+    for (const QString &n : nombres)
+        t += n.leftJustified(actual ? 18 : 10).toUtf8() + "\"Game " + n.toUtf8() + "\"\r\n";
+    return t;
+}
+
+const QStringList kMaquinas{"pong",    "puckman", "pacman", "neogeo",  "z80",    "ym2151",
+                            "fruitmc", "cdgame",  "newgame", "mybios", "myclone"};
+
+// A start directory with today's lists, refreshed with recording seams.
+struct Actual {
+    QTemporaryDir dir;
+    AppState st;
+    RecordingMessenger msg;
+    RecordingViewer visor;
+    RecordingProgress prog;
+    RecordingStarter starter;
+    Actual()
+    {
+        st.sRutaInicial = dir.path();
+        TestSupport::escribeArchivo(dir.filePath("listfull.txt"), lista(kMaquinas));
+    }
+    void recarga() { Refresh(st, msg, visor, Refresh::Vista(), &starter).RecargaJuegos(1, prog); }
+    QByteArray log() const { return TestSupport::leeArchivo(dir.filePath("_MAMERomSearch.log")); }
+};
+
+QStringList catalogo(const AppState &st)
+{
+    QStringList out;
+    for (int i = 1; i <= st.cantidad(); ++i)
+        out << st.juegos[i].sIdent;
+    return out;
+}
+
+} // namespace
+
 class tst_refresh : public QObject
 {
     Q_OBJECT
@@ -45,6 +86,72 @@ private Q_SLOTS:
         pasos.clear();
         r.RecargaJuegos(0, prog);
         QCOMPARE(pasos, QStringList{"llena2"});
+    }
+
+    // With the machine details of a current MAME, what is no game stays out
+    // of the catalogue, what needs no ROM files is present, and a game's
+    // snapshot folder is its picture.
+    void currentListsWithDetails()
+    {
+        Actual a;
+        TestSupport::escribeArchivo(a.dir.filePath("listclones.txt"), "Name:             Clone of:\r\n"
+                                                                      "pacman            puckman\r\n"
+                                                                      "myclone           mybios\r\n");
+        TestSupport::escribeArchivo(a.dir.filePath("listinfo.txt"),
+                                    TestSupport::leeArchivo(TARVEL_TEST_DATA "/details/listinfo.txt")
+                                        + "mybios\t1991\tSega\tgood\tb\r\nmyclone\t1991\tSega\tgood\t\r\n");
+        QDir(a.dir.path()).mkpath("pantallas/puckman");
+        QDir(a.dir.path()).mkpath("pantallas/newgame"); // a folder without a picture
+        TestSupport::escribeArchivo(a.dir.filePath("pantallas/puckman/0000.png"), "");
+        a.recarga();
+
+        const AppState &st = a.st;
+        QVERIFY(a.starter.lecturas.isEmpty()); // the details file is up to date
+        QCOMPARE(catalogo(st),
+                 (QStringList{"pong", "puckman", "pacman", "fruitmc", "cdgame", "newgame", "myclone"}));
+        QCOMPARE(st.juegos[3].sClonDe, QStringLiteral("puckman"));
+        QCOMPARE(st.juegos[7].sClonDe, QString()); // its parent is left out: it stays a parent
+        QCOMPARE(st.juegos[1].iExiste, qint16(1));
+        QCOMPARE(st.juegos[2].iExiste, qint16(0));
+        QCOMPARE(st.emu().lEncontrados, 1);
+        QCOMPARE(st.juegos[2].iTieneFoto, qint16(-1));
+        QCOMPARE(st.juegos[6].iTieneFoto, qint16(0));
+        const QByteArray log = a.log();
+        QVERIFY(log.contains("\r\n1.- Machines that need no ROM files:\r\npong\t--> OK, added.\r\n"));
+        QVERIFY(!log.contains("pong.zip"));
+        QVERIFY(log.contains("[puckman]\t'Game puckman'\r\n"));
+        QVERIFY(log.indexOf("[puckman]") < log.indexOf("5.- ROMS WITHOUT snapshot:\r\n\r\n["));
+    }
+
+    // When MAME cannot tell, every machine stays and the log says why;
+    // classic lists never ask.
+    void noDetailsKeepEveryMachine()
+    {
+        Actual a;
+        TestSupport::escribeArchivo(a.dir.filePath("listclones.txt"), "Name:             Clone of:\r\n");
+        a.st.emu().sRutaEXE = QStringLiteral("/opt/mame/mame");
+        a.st.detalles.add("z80", {QString(), QString(), QString(), MachineDetails::Device});
+        a.recarga();
+
+        QCOMPARE(a.starter.lecturas.size(), 1);
+        QCOMPARE(a.starter.lecturas[0].programa, QStringLiteral("/opt/mame/mame"));
+        QCOMPARE(a.starter.lecturas[0].argumentos, QStringList{"-listxml"});
+        QCOMPARE(catalogo(a.st), kMaquinas);
+        QVERIFY(a.st.detalles.isEmpty());
+        QCOMPARE(a.st.juegos[1].iExiste, qint16(0));
+        QVERIFY(!QFile::exists(a.dir.filePath("listinfo.txt")));
+        QVERIFY(a.msg.mensajes.isEmpty()); // nothing holds the user up
+        QCOMPARE(QString::fromUtf8(a.log()).split(QStringLiteral("\r\n")).value(16),
+                 QStringLiteral("Machine details were not read (the emulator could not be started: No such "
+                                "file or directory): devices and BIOS sets stay among the games."));
+
+        TestSupport::escribeArchivo(a.dir.filePath("listfull.txt"), lista(kMaquinas, false));
+        a.st.detalles.add("z80", {QString(), QString(), QString(), MachineDetails::Device});
+        a.recarga();
+        QCOMPARE(a.starter.lecturas.size(), 1);
+        QVERIFY(a.st.detalles.isEmpty());
+        QCOMPARE(catalogo(a.st), kMaquinas);
+        QVERIFY(!a.log().contains("details"));
     }
 
     void failedImportStillEndsAndFreesCommands()

@@ -81,13 +81,26 @@ void tst_snapshot::init()
     juego(m_st, 5, "dup");           // dup.gif and DUP.gif
     juego(m_st, 6, "none");
     juego(m_st, 7, "../abc");        // a name with a directory part
-    m_st.emu().lCantidad = 7;
+    juego(m_st, 8, "pac");           // every kind, and a current MAME's folder
+    juego(m_st, 9, "pacc", "pac");   // a clone with a folder of its own
+    juego(m_st, 10, "snap");         // only a folder named SNAP
+    m_st.emu().lCantidad = 10;
     escribeImagen("abc.jpg", 320, 240, "JPG");
     escribeImagen("abc.bmp", 16, 16, "BMP");
     escribeImagen("abc2.bmp", 20, 10, "BMP");
     escribeImagen("XYZ.JPG", 30, 20, "JPG");
     TestSupport::escribeArchivo(m_dir->filePath("pantallas/dup.gif"), kGif);
     TestSupport::escribeArchivo(m_dir->filePath("pantallas/DUP.gif"), kGif);
+    QDir(m_dir->path()).mkpath("pantallas/pac");
+    QDir(m_dir->path()).mkpath("pantallas/pacc");
+    QDir(m_dir->path()).mkpath("pantallas/SNAP");
+    escribeImagen("pac.bmp", 8, 8, "BMP");
+    escribeImagen("pac.png", 8, 8, "PNG");
+    escribeImagen("pac/0001.png", 8, 8, "PNG");
+    escribeImagen("pac/0000.png", 40, 30, "PNG");
+    TestSupport::escribeArchivo(m_dir->filePath("pantallas/pac/notes.txt"), "not a picture");
+    escribeImagen("pacc/0000.png", 8, 8, "PNG");
+    escribeImagen("SNAP/0000.png", 8, 8, "PNG");
 }
 
 void tst_snapshot::candidatos_data()
@@ -101,6 +114,11 @@ void tst_snapshot::candidatos_data()
     QTest::newRow("exact name before case variant") << 5 << QStringList{"dup.gif", "DUP.gif"};
     QTest::newRow("no picture") << 6 << QStringList{};
     QTest::newRow("name with a directory part") << 7 << QStringList{};
+    QTest::newRow("png after bmp, then the folder by name")
+        << 8 << QStringList{"pac.bmp", "pac.png", "pac/0000.png", "pac/0001.png"};
+    QTest::newRow("clone's folder, then the parent's pictures")
+        << 9 << QStringList{"pacc/0000.png", "pac.bmp", "pac.png", "pac/0000.png", "pac/0001.png"};
+    QTest::newRow("folder differing in case") << 10 << QStringList{"SNAP/0000.png"};
     QTest::newRow("index 0") << 0 << QStringList{};
     QTest::newRow("index beyond the table") << 5001 << QStringList{};
 }
@@ -110,8 +128,9 @@ void tst_snapshot::candidatos()
     QFETCH(int, n);
     QFETCH(QStringList, esperado);
     QStringList nombres;
+    const QDir fotos(m_dir->filePath("pantallas"));
     for (const QString &f : SnapshotFiles::candidatos(m_st, n))
-        nombres << QFileInfo(f).fileName();
+        nombres << fotos.relativeFilePath(f);
     QCOMPARE(nombres, esperado);
 }
 
@@ -144,6 +163,12 @@ void tst_snapshot::ventanaDelTamanoDeLaImagen()
     w.MuestraImagen(3);
     QVERIFY(w.archivo().endsWith("/abc2.bmp"));
     QCOMPARE(w.size(), QSize(20, 10));
+    // A current MAME's snapshot folder, as it saves them.
+    QFile::remove(m_dir->filePath("pantallas/pac.bmp"));
+    QFile::remove(m_dir->filePath("pantallas/pac.png"));
+    w.MuestraImagen(8);
+    QVERIFY(w.archivo().endsWith("/pac/0000.png"));
+    QCOMPARE(w.size(), QSize(40, 30));
 }
 
 void tst_snapshot::archivoIlegibleSigueConElSiguiente()

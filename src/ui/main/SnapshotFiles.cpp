@@ -2,6 +2,7 @@
 
 #include "AppState.h"
 #include "PathHelpers.h"
+#include "SnapshotFolder.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -34,6 +35,25 @@ QStringList SnapshotFiles::variantes(const QString &dir, const QString &nombre, 
     return out;
 }
 
+QStringList SnapshotFiles::carpetasDe(const QString &dir, const QString &nombre,
+                                      const QStringList *subdirs)
+{
+    QStringList out;
+    if (QFileInfo(dir + nombre).isDir())
+        out.append(dir + nombre);
+    if (subdirs) {
+        QStringList otras;
+        for (const QString &ruta : *subdirs) {
+            const QString n = PathHelpers::NombreDeRuta(ruta);
+            if (n != nombre && n.compare(nombre, Qt::CaseInsensitive) == 0)
+                otras.append(dir + n);
+        }
+        otras.sort(Qt::CaseSensitive);
+        out += otras;
+    }
+    return out;
+}
+
 QStringList SnapshotFiles::candidatos(const AppState &st, qint32 n)
 {
     QStringList out;
@@ -43,11 +63,12 @@ QStringList SnapshotFiles::candidatos(const AppState &st, qint32 n)
     const QString dir = directorio(st);
 
     // The directory is listed once, for the names that differ in case.
-    QStringList listado;
+    QStringList listado, carpetas;
     const bool hayListado = PathHelpers::listaArchivos(dir, listado);
+    const bool hayCarpetas = PathHelpers::listaSubdirectorios(dir, carpetas);
 
     const QString nombres[2] = {j.sIdent, j.esClon() ? j.sClonDe : j.sIdent};
-    static const char *const exts[3] = {".gif", ".jpg", ".bmp"};
+    static const char *const exts[4] = {".gif", ".jpg", ".bmp", ".png"};
     for (const QString &nombre : nombres) {
         // A short name is a bare file name; one with a directory part would
         // reach outside the snapshot directory.
@@ -56,6 +77,10 @@ QStringList SnapshotFiles::candidatos(const AppState &st, qint32 n)
         for (const char *ext : exts)
             for (const QString &f :
                  variantes(dir, nombre, QString::fromLatin1(ext), hayListado ? &listado : nullptr))
+                if (!out.contains(f))
+                    out.append(f);
+        for (const QString &c : carpetasDe(dir, nombre, hayCarpetas ? &carpetas : nullptr))
+            for (const QString &f : SnapshotFolder::pictures(c))
                 if (!out.contains(f))
                     out.append(f);
     }

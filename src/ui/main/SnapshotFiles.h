@@ -7,10 +7,12 @@
 class AppState;
 
 // Which picture files may show a game's snapshot, in the order they are
-// tried: the game's own short name with ".gif", ".jpg", ".bmp", then the
-// parent's short name (a clone) or the short name again. On a file system
-// where names are case-sensitive, a file whose name differs only in case
-// is also taken, after the exact name.
+// tried: the game's own short name with ".gif", ".jpg", ".bmp", ".png", then
+// the pictures of the folder of that name (a current MAME's layout, in
+// name order); then the same for the parent's short name (a clone) or the
+// short name again. On a file system where names are case-sensitive, a
+// file or folder whose name differs only in case is also taken, after the
+// exact name.
 class SnapshotFiles
 {
 public:
@@ -26,4 +28,8 @@ public:
     // the names equal to it without regard to case, in name order.
     static QStringList variantes(const QString &dir, const QString &nombre, const QString &ext,
                                  const QStringList *listado);
+    // Existing folders of dir named nombre: the exact name first, then the
+    // subdirectories (full paths) equal to it without regard to case.
+    static QStringList carpetasDe(const QString &dir, const QString &nombre,
+                                  const QStringList *subdirs);
 };

@@ -1,14 +1,14 @@
 #include "TarvelApp.h"
 
 #include "CatalogueFiles.h"
+#include "DetailsRun.h"
 #include "GroupAssignment.h"
 #include "ListGeneration.h"
-#include "ListImport.h"
+#include "MameLocator.h"
 #include "PlayCommand.h"
 #include "PropertiesClosing.h"
 #include "Refresh.h"
 #include "StartupCheck.h"
-#include "TextFiles.h"
 #include "WindowPlacement.h"
 #include "w_grupos.h"
 #include "w_imagen.h"
@@ -106,9 +106,7 @@ void TarvelApp::ocupado(bool si)
 
 void TarvelApp::leeDialectoMame()
 {
-    QString primera;
-    m_st.lMameActual = TextFiles::leePrimeraLinea(m_st.resuelve(m_st.emu().sArchivoConROMS), primera) &&
-                       ListImport::esFormatoActual(primera);
+    m_st.lMameActual = DetailsRun::currentLists(m_st);
 }
 
 void TarvelApp::RecargaJuegos(qint16 modo)
@@ -119,7 +117,7 @@ void TarvelApp::RecargaJuegos(qint16 modo)
     vista.ponIdioma = [v](qint32 i) { v->PonIdioma(i); };
     vista.llenaLista = [v] { v->LlenaListaJuegos(); };
     NullProgress nada;
-    Refresh r(m_st, *m_msg, *m_visor, vista);
+    Refresh r(m_st, *m_msg, *m_visor, vista, m_starter);
     r.RecargaJuegos(modo, m_splash ? static_cast<ProgressSink &>(*m_splash) : nada);
 }
 
@@ -133,7 +131,7 @@ void TarvelApp::refrescar_roms()
     vista.abreProgreso = [this]() -> ProgressSink * { return abreSplash(); };
     vista.cierraProgreso = [this] { cierraSplash(); };
     vista.ocupado = [this](bool si) { ocupado(si); };
-    Refresh(m_st, *m_msg, *m_visor, vista).refrescar_roms();
+    Refresh(m_st, *m_msg, *m_visor, vista, m_starter).refrescar_roms();
 }
 
 void TarvelApp::mame_GeneraLista()
@@ -239,6 +237,8 @@ void TarvelApp::Inicializa()
     v->st_mame->setText(m_st.emu().sNombre + QLatin1Char(' ') + m_st.emu().sVersion);
 
     m_settings.datos_lee(m_st);
+    // Before the lists are made: the list script and the play use this MAME.
+    MameLocator::adopta(m_st);
 
     abreSplash();
 

@@ -1,0 +1,187 @@
+// Times what the machine details cost: reading the details file of a full
+// MAME (45,000 machines) at start, next to a floor that only reads its
+// bytes; and, when MAME's -listxml is at hand as a file (it is not kept in
+// the repository), parsing it, with the peak memory it takes. With --mame
+// the emulator's own time to write the list is measured beside it, and the
+// whole run as the program does it (MAME's output read as it streams).
+//
+//   tarvel_details_bench [LISTXML_FILE] [--mame EXECUTABLE] [--parse-only]
+//
+// --parse-only reads the details file once instead of timing it (for profiles).
+
+#include "ListXmlReader.h"
+#include "MachineDetails.h"
+#include "QtProcessStarter.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+constexpr int kMaquinas = 45294;
+constexpr int kVueltas = 15;
+
+double reloj(const std::function<void()> &f)
+{
+    QElapsedTimer r;
+    r.start();
+    f();
+    return double(r.nsecsElapsed()) / 1e6;
+}
+
+// The best of several alternating runs of an operation and its floor.
+std::pair<double, double> mide(const std::function<void()> &paso, const std::function<void()> &suelo,
+                               int vueltas = kVueltas)
+{
+    std::vector<double> t, s;
+    for (int v = 0; v < vueltas; ++v) {
+        s.push_back(reloj(suelo));
+        t.push_back(reloj(paso));
+    }
+    return {*std::min_element(t.begin(), t.end()), *std::min_element(s.begin(), s.end())};
+}
+
+// kB from /proc/self/status: "VmRSS" now, "VmHWM" the peak so far.
+long memoria(const char *clave)
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &l : f.readAll().split('\n'))
+        if (l.startsWith(clave))
+            return l.mid(qstrlen(clave) + 1).trimmed().split(' ').first().toLong();
+    return -1;
+}
+
+// The peak is reset so that it measures what follows.
+void reiniciaPico()
+{
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    if (f.open(QIODevice::WriteOnly))
+        f.write("5");
+}
+
+// A details table the size and mix of MAME 0.251's: 45,294 machines, 3,247
+// makers, about a hundred years.
+MachineDetails sintetico()
+{
+    MachineDetails d;
+    for (int i = 0; i < kMaquinas; ++i) {
+        MachineDetails::Machine m;
+        m.year = QString::number(1971 + i % 52);
+        m.manufacturer = QStringLiteral("Maker number %1 (licence)").arg(i % 3247);
+        m.status = i % 3 ? QStringLiteral("preliminary") : QStringLiteral("good");
+        m.flags = quint8(i % 8 ? 0 : MachineDetails::Device | MachineDetails::NotRunnable);
+        d.add(QStringLiteral("m%1").arg(i, 6, 10, QLatin1Char('0')), m);
+    }
+    return d;
+}
+
+void linea(const char *que, double ms, double suelo)
+{
+    std::printf("%-34s %9.2f ms   floor %8.2f ms   ratio %6.1f\n", que, ms, suelo, ms / suelo);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QString xml, mame;
+    bool soloParse = false;
+    const QStringList args = app.arguments().mid(1);
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        if (args[i] == QLatin1String("--mame") && i + 1 < args.size())
+            mame = args[++i];
+        else if (args[i] == QLatin1String("--parse-only"))
+            soloParse = true;
+        else
+            xml = args[i];
+    }
+
+    QTemporaryDir tmp;
+    const QString archivo = tmp.filePath(QString::fromLatin1(MachineDetails::kArchivo));
+    MachineDetails fuente = sintetico();
+    if (!fuente.write(archivo))
+        qFatal("cannot write %s", qPrintable(archivo));
+    MachineDetails leidos;
+    volatile qsizetype sumidero = 0;
+    const auto lectura = mide([&] { leidos.read(archivo); }, [&] {
+        QFile f(archivo);
+        if (f.open(QIODevice::ReadOnly))
+            sumidero = sumidero + f.readAll().count('\n');
+    }, soloParse ? 1 : kVueltas);
+    std::printf("Details file: %lld machines, %lld bytes; best of %d runs\n",
+                static_cast<long long>(leidos.size()), static_cast<long long>(QFileInfo(archivo).size()),
+                kVueltas);
+    linea("read listinfo.txt", lectura.first, lectura.second);
+
+    if (xml.isEmpty() || !QFileInfo(xml).isFile()) {
+        std::printf("No -listxml file given: the parse is not measured.\n");
+        return leidos.size() == kMaquinas ? 0 : 1;
+    }
+
+    // Parse only, from the file, with the peak memory above the program's.
+    const long antes = memoria("VmRSS:");
+    reiniciaPico();
+    MachineDetails d;
+    QString error;
+    bool ok = false;
+    const double parse = reloj([&] {
+        QFile f(xml);
+        if (!f.open(QIODevice::ReadOnly))
+            qFatal("cannot read %s", qPrintable(xml));
+        ListXmlReader r(d);
+        ok = r.read(f, &error);
+    });
+    const long pico = memoria("VmHWM:");
+    const double lee = reloj([&] {
+        QFile f(xml);
+        if (f.open(QIODevice::ReadOnly))
+            while (!f.read(64 * 1024).isEmpty())
+                sumidero = sumidero + 1;
+    });
+    std::printf("-listxml %s: %lld bytes, %lld machines, %s\n", qPrintable(xml),
+                static_cast<long long>(QFileInfo(xml).size()), static_cast<long long>(d.size()),
+                ok ? "well-formed" : qPrintable(error));
+    linea("parse -listxml (file)", parse, lee);
+    std::printf("peak memory above the program's: %.1f MiB (program before: %.1f MiB)\n",
+                double(pico - antes) / 1024.0, double(antes) / 1024.0);
+
+    if (mame.isEmpty())
+        return ok ? 0 : 1;
+    // MAME writing its list where it costs nothing to take, then the
+    // program's whole run; alternated, best of three.
+    const auto escribe = [&] {
+        QProcess p;
+        p.setStandardOutputFile(QProcess::nullDevice());
+        p.setStandardErrorFile(QProcess::nullDevice());
+        p.start(mame, {QStringLiteral("-listxml")});
+        p.waitForFinished(-1);
+    };
+    QtProcessStarter starter;
+    const auto vivo = [&] {
+        MachineDetails v;
+        std::unique_ptr<QProcess> p = starter.startReading(mame, {QStringLiteral("-listxml")}, tmp.path());
+        if (!p)
+            qFatal("cannot start %s", qPrintable(mame));
+        ListXmlReader r(v);
+        r.read(*p);
+        p->waitForFinished(-1);
+        sumidero = sumidero + v.size();
+    };
+    const auto par = mide(vivo, escribe, 3);
+    linea("MAME -listxml read as it streams", par.first, par.second);
+    std::printf("(floor: MAME writing -listxml to /dev/null; parse of the file / MAME's time: %.2f)\n",
+                parse / par.second);
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// The start directory of a start from the desktop menu:
+// $XDG_DATA_HOME/tarvel (normally ~/.local/share/tarvel). It is made on
+// first use with the list script in it, so that the first start can have
+// MAME write its lists there.
+class UserDirectory
+{
+public:
+    static constexpr const char *kScript = "tarvelcreatefiles.sh";
+
+    static QString ruta();
+    // Makes dir and writes the list script into it when it is not there (a
+    // script the user changed stays). Empty when done, else what went wrong.
+    static QString prepara(const QString &dir, qint32 iLenguaje);
+    // The list script this program ships.
+    static QByteArray script();
+};

@@ -1,0 +1,141 @@
+#include "ListXmlReader.h"
+
+#include <QElapsedTimer>
+#include <QIODevice>
+#include <QProcess>
+
+namespace {
+constexpr qint64 kTrozo = 64 * 1024;
+
+constexpr QLatin1StringView kSi("yes");
+} // namespace
+
+ListXmlReader::ListXmlReader(MachineDetails &out) : m_out(out) {}
+
+void ListXmlReader::feed(const QByteArray &piece)
+{
+    m_bytes += piece.size();
+    m_xml.addData(piece);
+    parse();
+}
+
+// Walks the tokens that the text read so far holds. Machines are the
+// children of the root; what is kept of them sits one level further down.
+void ListXmlReader::parse()
+{
+    for (;;) {
+        const QXmlStreamReader::TokenType t = m_xml.readNext();
+        switch (t) {
+        case QXmlStreamReader::StartElement: {
+            ++m_depth;
+            const QStringView n = m_xml.name();
+            if (m_depth == 2) {
+                m_enMaquina = n == u"machine";
+                if (!m_enMaquina)
+                    break;
+                m_nombre.clear();
+                m_maquina = MachineDetails::Machine();
+                m_maquina.flags = MachineDetails::NoRoms;
+                const QXmlStreamAttributes atributos = m_xml.attributes();
+                for (const QXmlStreamAttribute &a : atributos) {
+                    const QStringView an = a.name(), v = a.value();
+                    if (an == u"name")
+                        m_nombre = v.toString();
+                    else if (an == u"isdevice" && v == kSi)
+                        m_maquina.flags |= MachineDetails::Device;
+                    else if (an == u"isbios" && v == kSi)
+                        m_maquina.flags |= MachineDetails::Bios;
+                    else if (an == u"ismechanical" && v == kSi)
+                        m_maquina.flags |= MachineDetails::Mechanical;
+                    else if (an == u"runnable" && v == u"no")
+                        m_maquina.flags |= MachineDetails::NotRunnable;
+                }
+            } else if (m_depth == 3 && m_enMaquina) {
+                if (n == u"rom" || n == u"disk")
+                    m_maquina.flags &= quint8(~MachineDetails::NoRoms);
+                else if (n == u"year")
+                    m_texto = Texto::Year;
+                else if (n == u"manufacturer")
+                    m_texto = Texto::Manufacturer;
+                else if (n == u"driver")
+                    m_maquina.status = m_xml.attributes().value(QLatin1StringView("status")).toString();
+            }
+            break;
+        }
+        case QXmlStreamReader::EndElement:
+            if (m_depth == 3)
+                m_texto = Texto::None;
+            else if (m_depth == 2 && m_enMaquina) {
+                if (!m_nombre.isEmpty())
+                    m_out.add(m_nombre, m_maquina);
+                m_enMaquina = false;
+            }
+            if (--m_depth == 0)
+                m_cerrada = true;
+            break;
+        case QXmlStreamReader::Characters:
+            if (m_texto == Texto::Year)
+                m_maquina.year += m_xml.text();
+            else if (m_texto == Texto::Manufacturer)
+                m_maquina.manufacturer += m_xml.text();
+            break;
+        case QXmlStreamReader::Invalid:
+        case QXmlStreamReader::EndDocument:
+            return; // more text is needed, or the list is done or broken
+        default:
+            break;
+        }
+    }
+}
+
+bool ListXmlReader::finish(QString *error)
+{
+    // The reader cannot know that no text follows the root's end tag and
+    // may still be waiting for more: that is no fault.
+    const bool fallo = m_xml.hasError() && m_xml.error() != QXmlStreamReader::PrematureEndOfDocumentError;
+    if (!m_stalled && !fallo && m_cerrada)
+        return true;
+    if (error) {
+        if (m_stalled)
+            *error = QStringLiteral("no output for too long");
+        else if (fallo)
+            *error = QStringLiteral("%1 (line %2)").arg(m_xml.errorString()).arg(m_xml.lineNumber());
+        else
+            *error = QStringLiteral("the list ends before its end");
+    }
+    return false;
+}
+
+bool ListXmlReader::read(QIODevice &in, QString *error, int stallMs,
+                         const std::function<void(qsizetype, qint64)> &progress)
+{
+    QElapsedTimer silencio;
+    silencio.start();
+    for (;;) {
+        const QByteArray trozo = in.read(kTrozo);
+        if (!trozo.isEmpty()) {
+            feed(trozo);
+            silencio.restart();
+            if (progress)
+                progress(machines(), bytes());
+            if (m_xml.hasError() && m_xml.error() != QXmlStreamReader::PrematureEndOfDocumentError)
+                break; // the rest cannot mend it
+            continue;
+        }
+        // A program's output has ended when the program has and nothing
+        // is left; a sequential device would look at its end whenever it
+        // waits for more.
+        const auto *programa = qobject_cast<const QProcess *>(&in);
+        if (programa ? programa->state() == QProcess::NotRunning && in.bytesAvailable() == 0
+                     : in.atEnd())
+            break;
+        if (silencio.hasExpired(stallMs)) {
+            m_stalled = true;
+            break;
+        }
+        in.waitForReadyRead(100);
+        if (progress)
+            progress(machines(), bytes());
+    }
+    return finish(error);
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "MachineDetails.h"
+
+#include <QString>
+#include <QXmlStreamReader>
+#include <functional>
+
+class QIODevice;
+
+// Reads MAME's -listxml as it streams in, keeping of each machine only
+// what MachineDetails holds; the text itself is never kept whole (MAME's
+// list runs to hundreds of megabytes).
+class ListXmlReader
+{
+public:
+    explicit ListXmlReader(MachineDetails &out);
+
+    // Feeds the next piece of the text.
+    void feed(const QByteArray &piece);
+    // After the last piece: true when the text was a whole, well-formed list.
+    bool finish(QString *error = nullptr);
+
+    // Reads a device to its end; a running program's output is waited for
+    // (at most stallMs without any output). progress, when set, is called
+    // after every piece with the machines and bytes read so far.
+    bool read(QIODevice &in, QString *error = nullptr, int stallMs = 120000,
+              const std::function<void(qsizetype, qint64)> &progress = {});
+
+    qsizetype machines() const { return m_out.size(); }
+    qint64 bytes() const { return m_bytes; }
+
+private:
+    enum class Texto { None, Year, Manufacturer };
+    void parse();
+
+    MachineDetails &m_out;
+    QXmlStreamReader m_xml;
+    qint64 m_bytes = 0;
+    int m_depth = 0;
+    bool m_enMaquina = false;
+    Texto m_texto = Texto::None;
+    QString m_nombre;
+    MachineDetails::Machine m_maquina;
+    bool m_stalled = false;
+    bool m_cerrada = false; // the root element has ended
+};

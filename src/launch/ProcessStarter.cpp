@@ -1,0 +1,24 @@
+#include "ProcessStarter.h"
+
+#include <QProcess>
+
+bool ProcessStarter::startWatched(const QString &programa, const QStringList &argumentos,
+                                  const QString &directorio, int watchMs,
+                                  std::function<void(const Ending &)> ended, QString *error)
+{
+    Q_UNUSED(watchMs);
+    Q_UNUSED(ended);
+    return startDetached(programa, argumentos, directorio, error);
+}
+
+std::unique_ptr<QProcess> ProcessStarter::startReading(const QString &programa,
+                                                       const QStringList &argumentos,
+                                                       const QString &directorio, QString *error)
+{
+    Q_UNUSED(programa);
+    Q_UNUSED(argumentos);
+    Q_UNUSED(directorio);
+    if (error)
+        *error = QStringLiteral("no program can be started here");
+    return nullptr;
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "ProcessStarter.h"
+
+#include <QDeadlineTimer>
+#include <QTimer>
+#include <sys/types.h>
+#include <vector>
+
+// Starts programs as children of our own, in a session of their own, with
+// their error output going to an unnamed temporary file, and looks every
+// now and then whether they have ended: a program that ends within its
+// watch time is reported with the last lines of that output. Nothing here
+// ever signals a program or blocks on one; programs still running when the
+// watch goes away keep running (unlike a QProcess, which ends its program).
+class ProcessWatch
+{
+public:
+    ProcessWatch();
+    ~ProcessWatch();
+    ProcessWatch(const ProcessWatch &) = delete;
+    ProcessWatch &operator=(const ProcessWatch &) = delete;
+
+    bool start(const QString &programa, const QStringList &argumentos, const QString &directorio,
+               int watchMs, std::function<void(const ProcessStarter::Ending &)> ended,
+               QString *error = nullptr);
+
+    // Programs still watched (not yet ended, within their time).
+    int watched() const { return int(m_vigilados.size()); }
+
+    static constexpr int kLineas = 12;      // lines of error output reported
+    static constexpr int kBytesCola = 8192; // read from the end of that output
+
+    // The last kLineas non-empty lines of a text.
+    static QString lastLines(const QByteArray &text);
+
+private:
+    struct Vigilado {
+        pid_t pid;
+        int errores; // our descriptor of the error output file
+        QDeadlineTimer plazo;
+        std::function<void(const ProcessStarter::Ending &)> alTerminar;
+    };
+    void mira();
+    void ajustaReloj();
+
+    std::vector<Vigilado> m_vigilados;
+    std::vector<pid_t> m_sueltos; // past their watch time: only reaped when they end
+    QTimer m_reloj;
+};

@@ -1,0 +1,226 @@
+#include "AppState.h"
+#include "CurrentMameTexts.h"
+#include "DetailsRun.h"
+#include "ListXmlReader.h"
+#include "MachineDetails.h"
+#include "QtProcessStarter.h"
+#include "TestSupport.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using CurrentMameTexts::Failure;
+Q_DECLARE_METATYPE(Failure)
+
+namespace {
+
+QString dato(const char *nombre)
+{
+    return QStringLiteral(TARVEL_TEST_DATA "/details/") + QLatin1String(nombre);
+}
+
+// A full list in a current MAME's layout: the details are asked for.
+const QByteArray kListaActual = "Name:             Description:\r\n"
+                                "puckman           \"Puck Man (Japan set 1)\"\r\n";
+
+// A start directory whose emulator is a stand-in shell script.
+struct Inicio {
+    QTemporaryDir dir;
+    AppState st;
+    RecordingProgress progreso;
+    QtProcessStarter starter;
+
+    Inicio()
+    {
+        st.sRutaInicial = dir.path();
+        TestSupport::escribeArchivo(dir.filePath("listfull.txt"), kListaActual);
+    }
+    QString path(const QString &n) const { return dir.filePath(n); }
+    void emulador(const QByteArray &cuerpo)
+    {
+        const QString emu = path("bin/mame");
+        TestSupport::escribeArchivo(emu, "#!/bin/sh\necho run >> runs.txt\n" + cuerpo);
+        QVERIFY(QFile::setPermissions(emu, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        st.emu().sRutaEXE = QStringLiteral("bin/mame");
+    }
+    int corridas() const { return TestSupport::leeArchivo(path("runs.txt")).count('\n'); }
+    // Moves a file's time away from now, so that "older" never hangs on a clock tick.
+    static void fecha(const QString &ruta, int segundos)
+    {
+        QFile f(ruta);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(segundos), QFileDevice::FileModificationTime));
+    }
+};
+
+} // namespace
+
+class tst_details : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    // However the text arrives (MAME's output comes in pieces of any size),
+    // the same details come out, written as the details file.
+    void readsListInAnyPieces_data()
+    {
+        QTest::addColumn<int>("trozo");
+        QTest::newRow("byte by byte") << 1;
+        QTest::newRow("7 bytes") << 7;
+        QTest::newRow("4 KiB") << 4096;
+        QTest::newRow("whole") << 0;
+    }
+    void readsListInAnyPieces()
+    {
+        QFETCH(int, trozo);
+        const QByteArray xml = TestSupport::leeArchivo(dato("listxml.xml"));
+        QVERIFY(!xml.isEmpty());
+        MachineDetails d;
+        ListXmlReader r(d);
+        for (qsizetype i = 0; i < xml.size(); i += trozo ? trozo : xml.size())
+            r.feed(xml.mid(i, trozo ? trozo : xml.size()));
+        QString error;
+        QVERIFY2(r.finish(&error), qPrintable(error));
+        QCOMPARE(d.toText(), TestSupport::leeArchivo(dato("listinfo.txt")));
+    }
+
+    void fileAndLookups()
+    {
+        MachineDetails d;
+        QVERIFY(d.parse(TestSupport::leeArchivo(dato("listinfo.txt"))));
+        QCOMPARE(d.size(), 8);
+        QCOMPARE(d.toText(), TestSupport::leeArchivo(dato("listinfo.txt")));
+        QCOMPARE(d.find("pacman")->manufacturer, QStringLiteral("Namco (Midway license)"));
+        QCOMPARE(d.find("cdgame")->year, QStringLiteral("199?"));
+        QVERIFY(!d.find("Pacman")); // short names are exact
+
+        // Devices, BIOS sets and what cannot run are no games; a mechanical
+        // machine is one, and so is one the details do not know.
+        for (const char *n : {"z80", "ym2151", "neogeo"})
+            QVERIFY2(d.leftOut(n), n);
+        for (const char *n : {"puckman", "pong", "fruitmc", "cdgame", "unknown"})
+            QVERIFY2(!d.leftOut(n), n);
+        QVERIFY(d.needsNoRoms("pong"));
+        QVERIFY(!d.needsNoRoms("cdgame")); // a disk image is needed
+        QVERIFY(!d.needsNoRoms("fruitmc")); // a ROM that was never dumped is still a ROM
+
+        // Separators inside a text do not break the line apart.
+        MachineDetails e;
+        e.add("abc", {"1990", "Tab\there\r\nand there", "good", MachineDetails::Mechanical});
+        e.add("abc", {"2000", "second", "good", 0}); // the first entry stays
+        QCOMPARE(e.toText(), MachineDetails::heading() + "\r\nabc\t1990\tTab here  and there\tgood\tm\r\n");
+
+        QVERIFY(!d.parse("name\tyear\r\npong\t1972\r\n")); // not this file's heading
+        QVERIFY(d.isEmpty());
+
+        QTemporaryDir dir;
+        QString error;
+        QVERIFY(!e.write(dir.filePath("missing/listinfo.txt"), &error));
+        QVERIFY(!error.isEmpty());
+        QVERIFY(e.write(dir.filePath("listinfo.txt"), &error));
+        QVERIFY(d.read(dir.filePath("listinfo.txt")));
+        QCOMPARE(d.find("abc")->manufacturer, QStringLiteral("Tab here  and there"));
+    }
+
+    void brokenListsAreRefused_data()
+    {
+        QTest::addColumn<QByteArray>("texto");
+        const QByteArray xml = TestSupport::leeArchivo(dato("listxml.xml"));
+        QTest::newRow("cut short") << xml.left(xml.size() / 2);
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("an error message") << QByteArray("Error: unknown option: -listxml\n");
+        QTest::newRow("more after the end") << xml + "<machine name=\"x\"/>";
+        QTest::newRow("bad nesting") << QByteArray("<mame><machine name=\"a\"></mame>");
+    }
+    void brokenListsAreRefused()
+    {
+        QFETCH(QByteArray, texto);
+        QBuffer b(&texto);
+        QVERIFY(b.open(QIODevice::ReadOnly));
+        MachineDetails d;
+        QString error;
+        QVERIFY(!ListXmlReader(d).read(b, &error));
+        QVERIFY(!error.isEmpty());
+    }
+
+    // The emulator is asked once; later runs read the file until the lists
+    // are newer than it.
+    void runsTheEmulatorOnce()
+    {
+        Inicio i;
+        i.emulador("cat '" + dato("listxml.xml").toUtf8() + "'\n");
+        DetailsRun run(i.st, &i.starter, i.progreso);
+        QVERIFY2(run.update(), qPrintable(CurrentMameTexts::logNote(0, run.failure(), run.detail())));
+        QCOMPARE(run.failure(), Failure::None);
+        QCOMPARE(i.corridas(), 1);
+        QCOMPARE(TestSupport::leeArchivo(i.path("listinfo.txt")), TestSupport::leeArchivo(dato("listinfo.txt")));
+        QCOMPARE(i.st.detalles.size(), 8);
+        QCOMPARE(i.progreso.infos.value(0), CurrentMameTexts::readingDetails(0));
+        QCOMPARE(i.progreso.n1, QStringLiteral(" 8"));
+        QCOMPARE(i.progreso.n2, QStringLiteral(" 0 MB"));
+
+        i.st.detalles.clear();
+        QVERIFY(run.update());
+        QCOMPARE(i.corridas(), 1);
+        QCOMPARE(i.st.detalles.size(), 8);
+
+        Inicio::fecha(i.path("listfull.txt"), 60);
+        QVERIFY(run.update());
+        QCOMPARE(i.corridas(), 2);
+
+        // Without a starter the file alone is read.
+        Inicio::fecha(i.path("listfull.txt"), 120);
+        QVERIFY(!DetailsRun(i.st, nullptr, i.progreso).update());
+        QVERIFY(i.st.detalles.isEmpty());
+        QCOMPARE(i.corridas(), 2);
+    }
+
+    // A run that fails leaves no details and no new file; an older file is
+    // left as it was and not used.
+    void failedRunsLeaveNoDetails_data()
+    {
+        QTest::addColumn<QByteArray>("cuerpo"); // empty: no emulator set
+        QTest::addColumn<Failure>("fallo");
+        QTest::addColumn<QString>("motivo");
+        const QByteArray lista = "cat '" + dato("listxml.xml").toUtf8() + "'\n";
+        QTest::newRow("exit code") << lista + "exit 3\n" << Failure::ExitCode << "3";
+        QTest::newRow("killed") << lista + "kill -9 $$\n" << Failure::Signal << "9";
+        QTest::newRow("no output") << QByteArray("exit 0\n") << Failure::BadList << "";
+        QTest::newRow("not a list") << QByteArray("echo 'Unknown command'\n") << Failure::BadList << "";
+        QTest::newRow("no machine") << QByteArray("echo '<mame build=\"0.251\"></mame>'\n") << Failure::NoMachines
+                                    << "";
+        QTest::newRow("no such program") << QByteArray("MISSING") << Failure::NotStarted << "";
+        QTest::newRow("no emulator set") << QByteArray() << Failure::NoEmulator << "";
+    }
+    void failedRunsLeaveNoDetails()
+    {
+        QFETCH(QByteArray, cuerpo);
+        QFETCH(Failure, fallo);
+        QFETCH(QString, motivo);
+        Inicio i;
+        const QByteArray viejo = "name\tyear\tmanufacturer\tstatus\tflags\r\nold\t1980\tOld\tgood\t\r\n";
+        TestSupport::escribeArchivo(i.path("listinfo.txt"), viejo);
+        Inicio::fecha(i.path("listinfo.txt"), -60);
+        i.st.detalles.add("stale", {});
+        if (cuerpo == "MISSING")
+            i.st.emu().sRutaEXE = i.path("bin/none");
+        else if (!cuerpo.isEmpty())
+            i.emulador(cuerpo);
+        else
+            i.st.emu().sRutaEXE.clear();
+
+        DetailsRun run(i.st, &i.starter, i.progreso);
+        QVERIFY(!run.update());
+        QCOMPARE(run.failure(), fallo);
+        if (!motivo.isEmpty())
+            QCOMPARE(run.detail(), motivo);
+        QVERIFY(i.st.detalles.isEmpty());
+        QCOMPARE(TestSupport::leeArchivo(i.path("listinfo.txt")), viejo);
+        QVERIFY(!CurrentMameTexts::logNote(0, run.failure(), run.detail()).isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_details)
+#include "tst_details.moc"

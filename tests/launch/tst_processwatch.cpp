@@ -1,0 +1,166 @@
+#include "AppState.h"
+#include "PlayCommand.h"
+#include "PlayHooks.h"
+#include "ProcessWatch.h"
+#include "QtMessenger.h"
+#include "QtProcessStarter.h"
+#include "TestSupport.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+#include <optional>
+
+// Real programs, written by the tests: how the emulator's end is watched,
+// and that nothing here ever ends or holds up a program.
+class tst_processwatch : public QObject
+{
+    Q_OBJECT
+
+    QString programa(const QTemporaryDir &dir, const QByteArray &cuerpo)
+    {
+        const QString ruta = dir.filePath("emu.sh");
+        TestSupport::escribeArchivo(ruta, "#!/bin/sh\n" + cuerpo);
+        QFile::setPermissions(ruta, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        return ruta;
+    }
+
+private Q_SLOTS:
+    void initTestCase() { TestSupport::aislaSettings(); }
+
+    void failureWithItsLastErrorLines()
+    {
+        QTemporaryDir dir;
+        const QString emu = programa(dir, "echo \"$1\" > arg.txt\n"
+                                          "echo 'to the standard output'\n"
+                                          "for i in $(seq 1 20); do echo \"missing $i\" >&2; done\n"
+                                          "echo 'Fatal error: Required files are missing, the machine cannot be run.' >&2\n"
+                                          "exit 2\n");
+        ProcessWatch w;
+        std::optional<ProcessStarter::Ending> fin;
+        QVERIFY(w.start(emu, {"pacman"}, dir.path(), 30000, [&](const ProcessStarter::Ending &e) { fin = e; }));
+        QCOMPARE(w.watched(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(fin.has_value(), 15000);
+        QCOMPARE(fin->exitCode, 2);
+        QCOMPARE(fin->signal, 0);
+        const QStringList lineas = fin->errorTail.split('\n');
+        QCOMPARE(lineas.size(), ProcessWatch::kLineas);
+        QCOMPARE(lineas.first(), QStringLiteral("missing 10"));
+        QCOMPARE(lineas.last(), QStringLiteral("Fatal error: Required files are missing, the machine cannot be run."));
+        QCOMPARE(w.watched(), 0);
+        QCOMPARE(TestSupport::leeArchivo(dir.filePath("arg.txt")), QByteArray("pacman\n")); // its directory, its words
+    }
+
+    void howItEnded_data()
+    {
+        QTest::addColumn<QByteArray>("cuerpo");
+        QTest::addColumn<int>("codigo");
+        QTest::addColumn<int>("senal");
+        QTest::newRow("normal end") << QByteArray("exit 0\n") << 0 << 0;
+        QTest::newRow("crash") << QByteArray("kill -SEGV $$\n") << 0 << int(SIGSEGV);
+    }
+    void howItEnded()
+    {
+        QFETCH(QByteArray, cuerpo);
+        QFETCH(int, codigo);
+        QFETCH(int, senal);
+        QTemporaryDir dir;
+        ProcessWatch w;
+        std::optional<ProcessStarter::Ending> fin;
+        QVERIFY(w.start(programa(dir, cuerpo), {}, dir.path(), 30000,
+                        [&](const ProcessStarter::Ending &e) { fin = e; }));
+        QTRY_VERIFY_WITH_TIMEOUT(fin.has_value(), 15000);
+        QCOMPARE(fin->exitCode, codigo);
+        QCOMPARE(fin->signal, senal);
+        QCOMPARE(fin->errorTail, QString());
+    }
+
+    // Past its watch time a program's end is nobody's business.
+    void notToldAfterTheWatchTime()
+    {
+        QTemporaryDir dir;
+        ProcessWatch w;
+        bool dicho = false;
+        QVERIFY(w.start(programa(dir, "sleep 1\necho late >&2\nexit 3\n"), {}, dir.path(), 200,
+                        [&](const ProcessStarter::Ending &) { dicho = true; }));
+        QTRY_COMPARE_WITH_TIMEOUT(w.watched(), 0, 5000);
+        QTest::qWait(2000);
+        QVERIFY(!dicho);
+    }
+
+    // A game still running when the program ends keeps running.
+    void programOutlivesTheWatch()
+    {
+        QTemporaryDir dir;
+        bool dicho = false;
+        {
+            ProcessWatch w;
+            QVERIFY(w.start(programa(dir, "sleep 1\necho still here > done.txt\n"), {}, dir.path(), 30000,
+                            [&](const ProcessStarter::Ending &) { dicho = true; }));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(dir.filePath("done.txt")), 15000);
+        QCOMPARE(TestSupport::leeArchivo(dir.filePath("done.txt")), QByteArray("still here\n"));
+        QTest::qWait(300);
+        QVERIFY(!dicho);
+    }
+
+    void cannotStart()
+    {
+        QTemporaryDir dir;
+        ProcessWatch w;
+        QString error;
+        QVERIFY(!w.start(dir.filePath("no-such-mame"), {}, dir.path(), 30000, {}, &error));
+        QCOMPARE(error, QStringLiteral("No such file or directory"));
+        QCOMPARE(w.watched(), 0);
+    }
+
+    // The whole road with the real window pieces: the play returns at once,
+    // the program goes on, and MAME's reason appears in a box that blocks nothing.
+    void failureShownWithoutHoldingUp()
+    {
+        QTemporaryDir dir;
+        AppState st;
+        st.sRutaInicial = dir.path();
+        st.emu().sRutaEXE = programa(dir, "sleep 0.3\n"
+                                          "echo 'pacman.6e NOT FOUND (tried in pacman puckman)' >&2\n"
+                                          "echo 'Fatal error: Required files are missing, the machine cannot be run.' >&2\n"
+                                          "exit 2\n");
+        tJuego j;
+        j.sIdent = QStringLiteral("pacman");
+        j.sNombre = QStringLiteral("Pac-Man (Midway)");
+        j.iExiste = 1;
+        st.juegos.assign(1, j);
+        st.emu().lCantidad = 1;
+        st.lJuegoActual = 1;
+        st.lMameActual = true;
+        QtMessenger msg;
+        QtProcessStarter starter;
+        PlayHooks ventana;
+        QVERIFY(PlayCommand(st, msg, starter, ventana).do_jugar());
+
+        QMessageBox *caja = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((caja = [] {
+                                     for (QWidget *w : QApplication::topLevelWidgets())
+                                         if (auto *b = qobject_cast<QMessageBox *>(w); b && b->isVisible())
+                                             return b;
+                                     return static_cast<QMessageBox *>(nullptr);
+                                 }()),
+                                 15000);
+        QVERIFY(caja->text().startsWith("The emulator stopped with an error while starting 'Pac-Man (Midway)' "
+                                        "(exit code 2)."));
+        QVERIFY(caja->text().endsWith("\nFatal error: Required files are missing, the machine cannot be run."));
+        QCOMPARE(caja->windowTitle(), st.sTitulo);
+        QVERIFY(!caja->isModal());
+        QVERIFY(!QApplication::activeModalWidget());
+        QPointer<QMessageBox> sigue(caja);
+        caja->button(QMessageBox::Ok)->click();
+        QTRY_VERIFY(sigue.isNull()); // closed, and gone
+    }
+};
+
+QTEST_MAIN(tst_processwatch)
+#include "tst_processwatch.moc"

@@ -1,0 +1,256 @@
+#include "QtMessenger.h"
+#include "StartLock.h"
+#include "TestSupport.h"
+#include "UserDirectory.h"
+
+#include <QDirIterator>
+#include <QLockFile>
+#include <QMessageBox>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
+
+namespace {
+
+// Every file and directory under dir with its size and time: what a run wrote.
+QStringList listado(const QString &dir)
+{
+    QStringList out;
+    QDirIterator it(dir, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        const QFileInfo fi = it.fileInfo();
+        out << QStringLiteral("%1 %2 %3")
+                   .arg(QDir(dir).relativeFilePath(fi.filePath()))
+                   .arg(fi.isDir() ? -1 : fi.size())
+                   .arg(fi.lastModified().toMSecsSinceEpoch());
+    }
+    out.sort();
+    return out;
+}
+
+void ponIdioma(const QString &config, int lang)
+{
+    TestSupport::escribeArchivo(config + "/Tarvel/Tarvel.ini",
+                                QStringLiteral("[General]\niLenguaje=\" %1\"\n").arg(lang).toUtf8());
+}
+
+// A copy of the built program, ended (if still running) when the test ends.
+struct Copia {
+    QProcess p;
+    QByteArray err;
+    Copia(const QStringList &args, const QString &cwd, const QProcessEnvironment &env)
+    {
+        p.setProcessEnvironment(env);
+        p.setWorkingDirectory(cwd);
+        p.setStandardInputFile(QProcess::nullDevice());
+        p.start(QStringLiteral(TARVEL_PROGRAM), args);
+    }
+    ~Copia()
+    {
+        if (p.state() != QProcess::NotRunning) {
+            p.kill();
+            p.waitForFinished();
+        }
+    }
+    bool dijo(const QByteArray &texto)
+    {
+        err += p.readAllStandardError();
+        return err.contains(texto);
+    }
+};
+
+} // namespace
+
+// The program as the user starts it: its command line, the per-user start
+// directory of the menu entry, and one running copy per start directory.
+class tst_program : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_raiz;
+    QString ruta(const QString &n) const { return m_raiz.filePath(n); }
+    QProcessEnvironment entorno(const QString &config) const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("ASAN_OPTIONS", "detect_leaks=0");
+        env.insert("XDG_CONFIG_HOME", config);
+        env.insert("XDG_DATA_HOME", ruta("data"));
+        env.insert("XDG_RUNTIME_DIR", ruta("run"));
+        env.insert("HOME", ruta("home"));
+        return env;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        for (const char *d : {"config", "data", "run", "home", "elsewhere"})
+            QVERIFY(QDir().mkpath(ruta(d)));
+        QFile::setPermissions(ruta("run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        // The locks this process looks at are the ones the copies take.
+        qputenv("XDG_RUNTIME_DIR", ruta("run").toLocal8Bit());
+    }
+
+    void commandLine_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("lang");
+        QTest::addColumn<int>("salida");
+        QTest::addColumn<QString>("texto"); // on standard output when the exit is 0, else on standard error
+        QTest::newRow("version") << QStringList{"--version"} << 0 << 0 << "Tarvel 1.12\n";
+        QTest::newRow("help") << QStringList{"--help"} << 0 << 0 << "Usage: tarvel [options] [DIR]\n";
+        QTest::newRow("help, Asturian") << QStringList{"-h"} << 2 << 0 << "Usu: tarvel [opciones] [DIREUTORIU]\n";
+        QTest::newRow("missing") << QStringList{"%R/nothing"} << 0 << 2
+                                 << "tarvel: The directory %R/nothing does not exist.\n";
+        QTest::newRow("missing, Spanish") << QStringList{"%R/nothing"} << 1 << 2
+                                          << "tarvel: El directorio %R/nothing no existe.\n";
+        QTest::newRow("missing parent") << QStringList{"%R/no/such"} << 0 << 2 << "does not exist";
+        QTest::newRow("a file") << QStringList{"%R/a-file"} << 0 << 2 << "tarvel: %R/a-file is not a directory.";
+        QTest::newRow("closed") << QStringList{"%R/closed"} << 0 << 2
+                                << "tarvel: The directory %R/closed cannot be entered: %E";
+        QTest::newRow("two directories") << QStringList{"%R", "%R"} << 0 << 2
+                                         << "Only one start directory can be given.";
+        QTest::newRow("directory and --user-dir") << QStringList{"--user-dir", "%R"} << 0 << 2
+                                                  << "Only one start directory can be given.";
+        QTest::newRow("unknown option") << QStringList{"--nope"} << 0 << 2 << "Unknown option 'nope'.";
+        QTest::newRow("empty word") << QStringList{""} << 0 << 2 << "The directory \"\" does not exist.";
+    }
+    // Errors end with status 2 and a message on standard error before
+    // anything is written; help and version need no display.
+    void commandLine()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(int, lang);
+        QFETCH(int, salida);
+        QFETCH(QString, texto);
+        if (QByteArray(QTest::currentDataTag()) == "closed" && ::geteuid() == 0)
+            QSKIP("root enters every directory");
+        QTemporaryDir dir;
+        const QString config = dir.filePath("config");
+        if (lang != 0)
+            ponIdioma(config, lang);
+        TestSupport::escribeArchivo(dir.filePath("a-file"), "x");
+        QDir().mkpath(dir.filePath("closed"));
+        QFile::setPermissions(dir.filePath("closed"), QFileDevice::Permissions());
+        const auto abre = qScopeGuard([&] {
+            QFile::setPermissions(dir.filePath("closed"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        });
+        for (QString &a : args)
+            a.replace("%R", dir.path());
+        texto.replace("%R", dir.path()).replace("%E", QString::fromLocal8Bit(std::strerror(EACCES)));
+        const QStringList antes = listado(m_raiz.path()) + listado(dir.path());
+
+        QProcessEnvironment env = entorno(config);
+        env.remove("DISPLAY");
+        env.remove("QT_QPA_PLATFORM");
+        Copia c(args, ruta("elsewhere"), env);
+        QVERIFY(c.p.waitForFinished(60000));
+        QCOMPARE(c.p.exitStatus(), QProcess::NormalExit);
+        const QString dicho = QString::fromLocal8Bit(salida == 0 ? c.p.readAllStandardOutput() : c.p.readAllStandardError());
+        QVERIFY2(dicho.contains(texto), qPrintable(dicho));
+        QCOMPARE(c.p.exitCode(), salida);
+        QCOMPARE(listado(m_raiz.path()) + listado(dir.path()), antes);
+    }
+
+    // A copy started with DIR works there; a second copy in the same
+    // directory, even reached through a link, refuses in the user's language
+    // and writes nothing; once the first copy has crashed its lock is stale.
+    void oneCopyPerDirectory()
+    {
+        const QString juegos = ruta("games");
+        TestSupport::escribeArchivo(juegos + "/listfull.txt",
+                                    "Name:             Description:\npong              \"Pong (Rev E) [TTL]\"\n");
+        TestSupport::escribeArchivo(juegos + "/listclones.txt", "Name:            Clone of:\n");
+        // The machine details are at hand: the first start does not ask MAME for them.
+        TestSupport::escribeArchivo(juegos + "/listinfo.txt",
+                                    "name\tyear\tmanufacturer\tstatus\tflags\r\npong\t1972\tAtari\tgood\tn\r\n");
+        QDir().mkpath(juegos + "/roms/pong");
+        QVERIFY(QFile::link(juegos, ruta("link")));
+        const QString bloqueo = StartLock::ruta(juegos);
+
+        Copia primera({juegos}, ruta("elsewhere"), entorno(ruta("config")));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(juegos + "/tarvelg.dat") && QFile::exists(bloqueo), 120000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(juegos + "/tarvelp.dat"), 30000);
+        QCOMPARE(listado(ruta("elsewhere")), QStringList());
+
+        const QString configSegunda = ruta("config2");
+        ponIdioma(configSegunda, 2);
+        const QStringList antes = listado(juegos) + listado(configSegunda);
+        Copia segunda({ruta("link")}, ruta("elsewhere"), entorno(configSegunda));
+        QTRY_VERIFY_WITH_TIMEOUT(segunda.dijo("Tarvel yá ta en marcha nesti direutoriu"), 60000);
+        segunda.p.kill();
+        segunda.p.waitForFinished();
+        QCOMPARE(listado(juegos) + listado(configSegunda), antes);
+
+        primera.p.kill(); // a crash: the lock stays behind
+        primera.p.waitForFinished();
+        QVERIFY(QFile::exists(bloqueo));
+        StartLock otra(juegos);
+        RecordingMessenger msg;
+        QVERIFY(otra.toma(msg, 0));
+        QVERIFY(msg.mensajes.isEmpty());
+    }
+
+    void refusalInTheUsersLanguage_data()
+    {
+        QTest::addColumn<int>("lang");
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("English") << 0 << "Tarvel is already running in this directory";
+        QTest::newRow("Spanish") << 1 << "Tarvel ya se está ejecutando en este directorio";
+        QTest::newRow("Asturian") << 2 << "Tarvel yá ta en marcha nesti direutoriu";
+        QTest::newRow("unknown language") << 7 << "Tarvel is already running in this directory";
+    }
+    void refusalInTheUsersLanguage()
+    {
+        QFETCH(int, lang);
+        QFETCH(QString, texto);
+        QTemporaryDir dir;
+        QLockFile otraCopia(StartLock::ruta(dir.path()));
+        QVERIFY(otraCopia.tryLock(0));
+        QString visto;
+        QTimer::singleShot(0, this, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            visto = box->text();
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        StartLock lock(dir.path());
+        QtMessenger msg;
+        QVERIFY(!lock.toma(msg, lang));
+        QCOMPARE(visto, texto);
+        otraCopia.unlock();
+        QVERIFY(StartLock(dir.path()).toma(msg, lang));
+    }
+
+    // The menu's start directory is made with the list script; a script the
+    // user changed stays, and a directory that cannot be made is told.
+    void userDirectory()
+    {
+        qputenv("XDG_DATA_HOME", ruta("data/deep").toLocal8Bit());
+        const QString dir = UserDirectory::ruta();
+        QCOMPARE(dir, ruta("data/deep/tarvel"));
+        QCOMPARE(UserDirectory::prepara(dir, 0), QString());
+        const QString script = dir + "/tarvelcreatefiles.sh";
+        QCOMPARE(TestSupport::leeArchivo(script),
+                 TestSupport::leeArchivo(TARVEL_SOURCE_DIR "/resources/startdir/tarvelcreatefiles.sh"));
+        QVERIFY(QFileInfo(script).isExecutable());
+        TestSupport::escribeArchivo(script, "# mine\n");
+        QCOMPARE(UserDirectory::prepara(dir, 0), QString());
+        QCOMPARE(TestSupport::leeArchivo(script), QByteArray("# mine\n"));
+
+        TestSupport::escribeArchivo(ruta("data/file"), "x");
+        QCOMPARE(UserDirectory::prepara(ruta("data/file/tarvel"), 1),
+                 QStringLiteral("No se puede crear el directorio %1: %2")
+                     .arg(ruta("data/file/tarvel"), QString::fromLocal8Bit(std::strerror(ENOTDIR))));
+    }
+};
+
+QTEST_MAIN(tst_program)
+#include "tst_program.moc"
