@@ -11,6 +11,10 @@ namespace TextFiles {
 QString decodifica(const QByteArray &bytes);
 QStringList separaLineas(const QString &texto);
 
+// The whole file decoded; false when it cannot be opened, error gets the reason.
+bool leeTexto(const QString &ruta, QString &texto, QString *error = nullptr);
+// The next line of a text at pos (CR LF or LF ends), as a view; false at the end.
+bool siguienteLinea(QStringView texto, qsizetype &pos, QStringView &linea);
 // False when the file cannot be opened; error gets the reason.
 bool leeLineas(const QString &ruta, QStringList &lineas, QString *error = nullptr);
 // The first line only (files of any size); false when it cannot be opened.
@@ -20,6 +24,8 @@ QByteArray codifica(const QStringList &lineas);
 // Whole-file write through a temporary file and a rename: the old file
 // stays as it was when anything fails.
 bool escribeLineas(const QString &ruta, const QStringList &lineas, QString *error = nullptr);
+// The same for bytes made ready by the caller.
+bool escribeBytes(const QString &ruta, const QByteArray &datos, QString *error = nullptr);
 // Appends lines (CR LF each) to a file that may not exist yet.
 bool agregaLineas(const QString &ruta, const QStringList &lineas, QString *error = nullptr);
 

@@ -7,7 +7,6 @@
 #include "ProgressSink.h"
 #include "TextFiles.h"
 
-#include <QFile>
 #include <QHash>
 #include <vector>
 
@@ -45,28 +44,8 @@ QString mensajeNoEncontrado(const QString &archivo)
 class ListImport::Lineas
 {
 public:
-    bool abre(const QString &ruta)
-    {
-        QFile f(ruta);
-        if (!f.open(QIODevice::ReadOnly))
-            return false;
-        m_texto = TextFiles::decodifica(f.readAll());
-        return true;
-    }
-    bool siguiente(QStringView &linea)
-    {
-        if (m_pos >= m_texto.size())
-            return false;
-        qsizetype fin = m_texto.indexOf(QLatin1Char('\n'), m_pos);
-        const qsizetype proximo = fin < 0 ? m_texto.size() : fin + 1;
-        if (fin < 0)
-            fin = m_texto.size();
-        if (fin > m_pos && m_texto.at(fin - 1) == QLatin1Char('\r'))
-            --fin;
-        linea = QStringView(m_texto).sliced(m_pos, fin - m_pos);
-        m_pos = proximo;
-        return true;
-    }
+    bool abre(const QString &ruta) { return TextFiles::leeTexto(ruta, m_texto); }
+    bool siguiente(QStringView &linea) { return TextFiles::siguienteLinea(m_texto, m_pos, linea); }
 
 private:
     QString m_texto;
