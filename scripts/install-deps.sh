@@ -2,7 +2,7 @@
 # Installs what building, testing and the demo need, from Debian's packages.
 set -euo pipefail
 pkgs=(cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev mame unzip imagemagick xauth xvfb
-      desktop-file-utils appstream)
+      desktop-file-utils appstream xdg-utils fonts-dejavu-extra)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

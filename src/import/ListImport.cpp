@@ -1,6 +1,7 @@
 #include "ListImport.h"
 
 #include "AppState.h"
+#include "MessageTexts.h"
 #include "Messenger.h"
 #include "NumberText.h"
 #include "ProgressSink.h"
@@ -104,19 +105,9 @@ bool ListImport::fuera(const QString &corto) const
 qint16 ListImport::mame_ImportaLista()
 {
     tEmulador &emu = m_st.emu();
-    QString cabecera;
-    switch (m_st.iLenguaje) {
-    case 0:
-        cabecera = QStringLiteral("Exploring game list in '") + emu.sArchivoConROMS + QLatin1Char('\'');
-        break;
-    case 1:
-    case 2:
-        cabecera = QStringLiteral("Explorando lista de juegos en '") + emu.sArchivoConROMS
-                   + QLatin1Char('\'');
-        break;
-    default:
-        break;
-    }
+    QString cabecera = MessageTexts::texto(MessageTexts::Id::ExplorandoLista, m_st.iLenguaje);
+    if (!cabecera.isEmpty())
+        cabecera = cabecera.arg(emu.sArchivoConROMS);
     emu.lEncontrados = 0;
     m_progreso.setInfo(cabecera);
     m_progreso.setN1(QString());

@@ -2,6 +2,8 @@
 
 #include "AppState.h"
 #include "DialogResources.h"
+#include "DialogTexts.h"
+#include "MessageTexts.h"
 #include "WindowPlacement.h"
 
 #include <QApplication>
@@ -55,22 +57,14 @@ QLabel *etiqueta(QWidget *padre, const char *nombre, const QColor &color, const 
 
 QString w_intro::prefijoEmulador(qint32 iLenguaje)
 {
-    switch (iLenguaje) {
-    case 0: return QStringLiteral("For ");
-    case 1: return QStringLiteral("Para ");
-    case 2: return QStringLiteral("Pa ");
-    default: return QString();
-    }
+    // The about box shows the same emulator line.
+    const DialogTexts::Info *t = DialogTexts::info(iLenguaje);
+    return t ? QString::fromUtf16(t->prefijoEmulador) : QString();
 }
 
 QString w_intro::textoCargando(qint32 iLenguaje)
 {
-    switch (iLenguaje) {
-    case 0: return QStringLiteral("Loading ROMS...");
-    case 1: return QStringLiteral("Cargando ROMS...");
-    case 2: return QStringLiteral("Iguando ROMS...");
-    default: return QString();
-    }
+    return MessageTexts::texto(MessageTexts::Id::Cargando, iLenguaje);
 }
 
 w_intro::w_intro(const AppState &st, QWidget *parent)

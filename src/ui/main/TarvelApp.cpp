@@ -3,6 +3,7 @@
 #include "CatalogueFiles.h"
 #include "DetailsRun.h"
 #include "GroupAssignment.h"
+#include "InfoBox.h"
 #include "ListGeneration.h"
 #include "MameLocator.h"
 #include "PlayCommand.h"
@@ -23,7 +24,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPlainTextEdit>
 
 TarvelApp::TarvelApp(const QString &rutaInicial, SettingsStore &settings, Messenger *msg,
                      ProcessStarter *starter, LogViewer *visor)
@@ -152,6 +152,7 @@ void TarvelApp::asignarAGrupo()
     vista.seleccionaGrupo = [v](qint32 g) { v->SeleccionaGrupo(g); };
     vista.eligeGrupo = [this, v] { w_grupos::elige(m_st, m_settings, v); };
     GroupAssignment::do_asignarAGrupo(m_st, vista);
+    v->lb_juegos->setFocus(Qt::OtherFocusReason);
 }
 
 void TarvelApp::propiedades()
@@ -208,6 +209,8 @@ void TarvelApp::Load()
     Inicializa();
     v->show();
     v->RestauraSeleccion();
+    // Enter plays the current game from the start.
+    v->lb_juegos->setFocus(Qt::OtherFocusReason);
     QApplication::restoreOverrideCursor();
     m_st.iOcupado = 0;
 }
@@ -237,6 +240,8 @@ void TarvelApp::Inicializa()
     v->st_mame->setText(m_st.emu().sNombre + QLatin1Char(' ') + m_st.emu().sVersion);
 
     m_settings.datos_lee(m_st);
+    // Before anything is listed or worded by them.
+    v->SaneaAjustes();
     // Before the lists are made: the list script and the play use this MAME.
     MameLocator::adopta(m_st);
 
