@@ -1,7 +1,10 @@
 // Times the import of MAME's lists, the ROM search (log included) and a
 // catalogue save and load on a start directory the size of a full catalogue,
-// each next to a floor measured in the same run: a bare loop that only reads
-// the same files and lists the same directories.
+// each next to its I/O floor measured in the same run: bare loops that only
+// do the input and output the step cannot avoid. The import and the load read
+// the same files; the search lists the same directories (names only) and
+// writes a log of the same size the same way; the save writes the same bytes
+// of both catalogue files and the settings through temporary files.
 
 #include "AppState.h"
 #include "CatalogueFiles.h"
@@ -16,10 +19,11 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QSaveFile>
 #include <QTemporaryDir>
-#include <QTextStream>
 
 #include <algorithm>
+#include <dirent.h>
 #include <cstdio>
 #include <functional>
 #include <vector>
@@ -110,6 +114,14 @@ Medida mide(const std::function<void()> &paso, const std::function<void()> &suel
     return {*std::min_element(t.begin(), t.end()), *std::min_element(s.begin(), s.end())};
 }
 
+QByteArray leeBytes(const QString &ruta)
+{
+    QFile f(ruta);
+    if (!f.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", qPrintable(ruta));
+    return f.readAll();
+}
+
 qsizetype leeTodo(const QStringList &archivos)
 {
     qsizetype n = 0;
@@ -121,17 +133,36 @@ qsizetype leeTodo(const QStringList &archivos)
     return n;
 }
 
+// Every name of each directory, as a listing must produce it.
 qsizetype listaTodo(const QStringList &dirs)
 {
     qsizetype n = 0;
-    QStringList l;
     for (const QString &dir : dirs) {
-        PathHelpers::listaArchivos(dir, l);
-        n += l.size();
-        PathHelpers::listaSubdirectorios(dir, l);
-        n += l.size();
+        DIR *d = opendir(QFile::encodeName(dir).constData());
+        if (!d)
+            continue;
+        while (const dirent *e = readdir(d))
+            n += QFile::decodeName(e->d_name).size();
+        closedir(d);
     }
     return n;
+}
+
+void guarda(const QString &ruta, const QByteArray &datos)
+{
+    QSaveFile f(ruta);
+    if (!f.open(QIODevice::WriteOnly) || f.write(datos) != datos.size() || !f.commit())
+        qFatal("cannot write %s", qPrintable(ruta));
+}
+
+// A file of these bytes created with its first part through a temporary
+// file, the rest appended.
+void guardaYAgrega(const QString &ruta, const QByteArray &datos, qsizetype primera)
+{
+    guarda(ruta, datos.left(primera));
+    QFile f(ruta);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Append) || f.write(datos.mid(primera)) != datos.size() - primera)
+        qFatal("cannot append to %s", qPrintable(ruta));
 }
 
 void linea(const char *que, double ms, double suelo)
@@ -168,26 +199,43 @@ int main(int argc, char **argv)
                             [&] { sumidero = sumidero + leeTodo(listas); });
 
     RomSearch busca(st, msg, prog);
-    const Medida bus = mide([&] { busca.mame_BuscaROMS(); },
-                            [&] { sumidero = sumidero + listaTodo(dirs); });
+    busca.mame_BuscaROMS(); // the floor writes a log like this one
+    const QByteArray log = leeBytes(busca.rutaLog());
+    const QString otroLog = d + "/floor.log";
+    const Medida bus = mide([&] { busca.mame_BuscaROMS(); }, [&] {
+        sumidero = sumidero + listaTodo(dirs);
+        guardaYAgrega(otroLog, log, log.indexOf("--------------------"));
+    });
 
     CatalogueFiles archivos(st, msg, prog);
     archivos.GruposPorDefecto();
-    archivos.GuardaCatalogo(settings); // the floor reads what the save writes
+    archivos.GuardaCatalogo(settings); // the floors read and write what the save writes
     const QStringList datos = {st.sArchivoDataJuegos, st.sArchivoDataGrupos};
+    const QStringList escritos = {st.sArchivoDataJuegos, st.sArchivoDataGrupos, settings.archivo()};
+    QList<QByteArray> bytes;
+    for (const QString &e : escritos)
+        bytes << leeBytes(e);
     const auto leeDatos = [&] { sumidero = sumidero + leeTodo(datos); };
-    const Medida gua = mide([&] { archivos.GuardaCatalogo(settings); }, leeDatos);
+    const auto escribeDatos = [&] {
+        for (int k = 0; k < escritos.size(); ++k)
+            guarda(escritos[k] + ".floor", bytes[k]);
+    };
+    const Medida gua = mide([&] { archivos.GuardaCatalogo(settings); }, escribeDatos);
+    const Medida guaLectura = mide([&] { archivos.GuardaCatalogo(settings); }, leeDatos);
     const Medida car = mide([&] { archivos.CargaCatalogo(); }, leeDatos);
 
     std::printf("Start directory: %d games (%d clones), %d zip files, %d subdirectories, %d pictures\n",
                 kJuegos, kClones, kZips, kSubdirs, kFotos);
     std::printf("Catalogue %d games, found %d, zip files %d; best of %d runs\n", st.cantidad(),
                 st.emu().lEncontrados, st.emu().lArchivos, kVueltas);
+    std::printf("%-26s %9s      %-17s %s\n", "step", "time", "I/O floor", "ratio to the floor");
     linea("import (both lists)", imp.op, imp.suelo);
     linea("ROM search (log included)", bus.op, bus.suelo);
     linea("catalogue save", gua.op, gua.suelo);
     linea("catalogue load", car.op, car.suelo);
     linea("all four", imp.op + bus.op + gua.op + car.op,
           imp.suelo + bus.suelo + gua.suelo + car.suelo);
+    std::printf("\nThe save against only reading the files it writes:\n");
+    linea("catalogue save", guaLectura.op, guaLectura.suelo);
     return st.cantidad() == kJuegos ? 0 : 1;
 }

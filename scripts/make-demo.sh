@@ -13,21 +13,26 @@ cd "$demo"
 read -r -a games <<<"$(tr '\n' ' ' < "$src/scripts/demo-games.txt")"
 export HOME="$demo/home"   # MAME writes nothing into the user's home
 if [ ! -s listfull.txt ]; then
-  # One clone list per parent, under a single heading.
-  : > clones.tmp
-  for g in "${games[@]}"; do
-    "$mame" -listclones "$g" > one.tmp 2>/dev/null || true
-    head -n 1 one.tmp > heading.tmp
-    tail -n +2 one.tmp >> clones.tmp
-  done
-  cat heading.tmp clones.tmp > listclones.txt
-  mapfile -t clones < <(awk '{print $1}' clones.tmp)
-  rm -f one.tmp heading.tmp clones.tmp
-  "$mame" -listfull "${games[@]}" "${clones[@]}" > listfull.txt
+  # A clone is listed only under its parent: every listed game brings its
+  # parent (pacman brings puckman), and every parent brings all its clones.
+  "$mame" -listclones > all.tmp 2>/dev/null || true
+  mapfile -t parents < <(awk -v games="${games[*]}" '
+    BEGIN { n = split(games, g, " "); for (i = 1; i <= n; i++) want[g[i]] = 1 }
+    NR > 1 && ($1 in want) { parent[$1] = $2 }
+    END { for (i = 1; i <= n; i++) { p = (g[i] in parent) ? parent[g[i]] : g[i]
+                                     if (!(p in seen)) { seen[p] = 1; print p } } }' all.tmp)
+  head -n 1 all.tmp > listclones.txt
+  awk -v parents="${parents[*]}" '
+    BEGIN { n = split(parents, p, " "); for (i = 1; i <= n; i++) want[p[i]] = 1 }
+    NR > 1 && ($2 in want)' all.tmp >> listclones.txt
+  mapfile -t clones < <(tail -n +2 listclones.txt | awk '{print $1}')
+  rm -f all.tmp
+  "$mame" -listfull "${parents[@]}" "${clones[@]}" > listfull.txt
 fi
 cp "$src/resources/startdir/tarvelcreatefiles.sh" .
-# Present as directories (pong needs no ROM files at all).
-for g in pong pacman galaga dkong invaders joust qbert; do mkdir -p "roms/$g"; done
+# Present as directories (pong needs no ROM files at all); Pac-Man is listed
+# under its parent Puck Man.
+for g in pong puckman galaga dkong invaders joust qbert; do mkdir -p "roms/$g"; done
 # Present as (empty) zip files in the ROM directory and in the zip directory.
 for g in frogger 1942 sf2 mk; do : > "roms/$g.zip"; done
 for g in outrun simpsons tmnt rastan; do : > "zips/$g.zip"; done

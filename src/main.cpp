@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -74,7 +75,6 @@ int main(int argc, char *argv[])
 
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.tarvel"));
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.example.tarvel")));
     // The exit command ends the program after its one save.
     QApplication::setQuitOnLastWindowClosed(false);
     // Taken after the application exists: the lock records the program's
@@ -88,5 +88,10 @@ int main(int argc, char *argv[])
     SettingsStore settings;
     TarvelApp tarvel(QDir::currentPath(), settings);
     tarvel.Load();
+    // Looking the icon up reads the icon theme's whole index: it waits until
+    // the main window is on the screen.
+    QTimer::singleShot(0, &app, [] {
+        QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.example.tarvel")));
+    });
     return app.exec();
 }

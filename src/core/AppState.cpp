@@ -37,10 +37,25 @@ QString AppState::resuelve(const QString &ruta) const
     return QDir(sRutaInicial).filePath(r);
 }
 
+namespace {
+// The last four characters, lower-cased, are ".zip".
+bool terminaEnZip(const QString &s)
+{
+    if (s.size() >= 4) {
+        const char16_t *c = QStringView(s).last(4).utf16();
+        if (c[0] < 0x80 && c[1] < 0x80 && c[2] < 0x80 && c[3] < 0x80) // no copy for plain names
+            return c[0] == u'.' && (c[1] | 0x20) == u'z' && (c[2] | 0x20) == u'i' && (c[3] | 0x20) == u'p';
+    }
+    return s.right(4).toLower() == QLatin1String(".zip");
+}
+} // namespace
+
 qint32 AppState::GetPosOfROM(const QString &sIdent) const
 {
-    const bool zip = sIdent.endsWith(QLatin1String(".zip"), Qt::CaseInsensitive);
-    const int i = juegos.primeroCon(zip ? sIdent.left(sIdent.size() - 4).toLower() : sIdent);
+    QString clave = sIdent;
+    if (terminaEnZip(sIdent))
+        clave = sIdent.left(sIdent.size() - 4).toLower();
+    const int i = juegos.primeroCon(clave);
     return (i > 0 && i <= cantidad()) ? i : 0;
 }
 

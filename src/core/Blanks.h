@@ -1,14 +1,21 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
 // Removes blanks (spaces only, as the stored formats do) at both ends.
-inline QString recortaBlancos(const QString &s)
+inline QStringView recortaBlancos(QStringView s)
 {
     qsizetype a = 0, b = s.size();
     while (a < b && s.at(a) == QLatin1Char(' '))
         ++a;
     while (b > a && s.at(b - 1) == QLatin1Char(' '))
         --b;
-    return (a == 0 && b == s.size()) ? s : s.mid(a, b - a);
+    return s.sliced(a, b - a);
+}
+
+inline QString recortaBlancos(const QString &s)
+{
+    const QStringView v = recortaBlancos(QStringView(s));
+    return v.size() == s.size() ? s : v.toString();
 }

@@ -2,7 +2,7 @@
 
 #include "AppState.h"
 #include "Blanks.h"
-#include "FileMessages.h"
+#include "MessageTexts.h"
 #include "Messenger.h"
 #include "NumberText.h"
 #include "PathHelpers.h"
@@ -12,6 +12,9 @@
 
 #include <QDir>
 #include <QFile>
+
+#include <cstring>
+#include <vector>
 
 namespace {
 
@@ -118,94 +121,196 @@ QString CatalogueFiles::desescapa(const QString &texto)
     return out;
 }
 
+namespace {
+
+// A text field as written: trimmed, escaped, UTF-8. Plain ASCII, the usual
+// case, is copied as it is. Writes at most 6 bytes per character.
+char *escribeTexto(char *d, const QString &texto)
+{
+    const QStringView v = recortaBlancos(QStringView(texto));
+    const char16_t *const fin = v.utf16() + v.size();
+    char *escrito = d;
+    bool especial = false;
+    for (const char16_t *p = v.utf16(); p < fin; ++p) {
+        const char16_t c = *p;
+        if (c >= 0x80 || c == u'~' || c == u'\r' || c == u'\n' || c == u'&') {
+            especial = true;
+            break;
+        }
+        *escrito++ = char(c);
+    }
+    if (!especial)
+        return escrito;
+    // Escapes or characters beyond ASCII: written again from the start.
+    const QByteArray b = v.contains(u'~') || v.contains(u'\r') || v.contains(u'\n') || v.contains(u'&')
+                             ? CatalogueFiles::escapa(v.toString()).toUtf8()
+                             : v.toUtf8();
+    std::memcpy(d, b.constData(), size_t(b.size()));
+    return d + b.size();
+}
+
+qsizetype textos(const tJuego &j)
+{
+    return j.sIdent.size() + j.sNombre.size() + j.sInfo.size() + j.sResX.size() + j.sResY.size()
+           + j.sJoy.size() + j.sClonDe.size() + j.sMonitor.size();
+}
+
+// A line's size when its texts are plain, and the most it can take.
+qsizetype tamanoLinea(const tJuego &j)
+{
+    return textos(j) + 47 + 44 * 2 + 2;
+}
+qsizetype maximoLinea(const tJuego &j)
+{
+    return textos(j) * 6 + 47 + 44 * 20 + 2;
+}
+
+// A text field as read: trimmed when asked, escapes undone (only a line
+// holding "&" can hold one).
+QString leeTexto(QStringView campo, bool recortar, bool escapes)
+{
+    if (recortar)
+        campo = recortaBlancos(campo);
+    if (campo.isEmpty())
+        return QString();
+    return escapes ? CatalogueFiles::desescapa(campo.toString()) : campo.toString();
+}
+
+template <typename T>
+T leeNumero(QStringView campo, T (*lee)(QStringView))
+{
+    // A single digit, the usual option value, reads as itself.
+    if (campo.size() == 1 && char16_t(campo.front().unicode() - u'0') <= 9)
+        return T(campo.front().unicode() - u'0');
+    return lee(campo);
+}
+
+} // namespace
+
 QString CatalogueFiles::lineaJuego(const tJuego &j)
 {
-    QString linea;
-    linea.reserve(160);
+    QByteArray b;
+    b.reserve(tamanoLinea(j));
+    agregaLineaJuego(b, j);
+    return QString::fromUtf8(b);
+}
+
+void CatalogueFiles::agregaLineaJuego(QByteArray &out, const tJuego &j, bool finDeLinea)
+{
+    // Written in place into room for the longest form, then cut to size.
+    const qsizetype antes = out.size();
+    out.resize(antes + maximoLinea(j));
+    char *const inicio = out.data() + antes;
+    char *d = inicio;
     for (const Campo &c : kCampos) {
         switch (c.tipo) {
         case Campo::TextoTalCual:
         case Campo::TextoRecortado:
-            linea += escapa(recortaBlancos(j.*c.s));
+            d = escribeTexto(d, j.*c.s);
             break;
         case Campo::N16:
-            linea += NumberText::plano(j.*c.i16);
+            d = NumberText::escribePlano(d, j.*c.i16);
             break;
         case Campo::N32:
-            linea += NumberText::plano(j.*c.i32);
+            d = NumberText::escribePlano(d, j.*c.i32);
             break;
         }
-        linea += kSep;
+        *d++ = '~';
     }
-    return linea;
+    if (finDeLinea) {
+        *d++ = '\r';
+        *d++ = '\n';
+    }
+    out.truncate(antes + (d - inicio));
 }
 
-void CatalogueFiles::leeJuego(const FieldSplitter &campos, tJuego &j)
+void CatalogueFiles::leeJuego(QStringView linea, tJuego &j)
 {
-    for (int p = 1; p <= 47; ++p) {
-        const Campo &c = kCampos[p - 1];
-        const QString &t = campos.campo(p);
+    // The fields as views of the line; those a short line does not reach are empty.
+    QStringView campos[47];
+    const char16_t *const d = linea.utf16();
+    const qsizetype n = linea.size();
+    qsizetype inicio = 0;
+    int p = 0;
+    for (qsizetype k = 0; k < n && p < 47; ++k) {
+        if (d[k] == u'~') {
+            campos[p++] = linea.sliced(inicio, k - inicio);
+            inicio = k + 1;
+        }
+    }
+    if (p < 47)
+        campos[p] = linea.sliced(inicio);
+    const bool escapes = linea.contains(QLatin1Char('&'));
+
+    for (int f = 0; f < 47; ++f) {
+        const Campo &c = kCampos[f];
         switch (c.tipo) {
         case Campo::TextoTalCual:
-            j.*c.s = desescapa(t);
+            j.*c.s = leeTexto(campos[f], false, escapes);
             break;
         case Campo::TextoRecortado:
-            j.*c.s = recortaBlancos(desescapa(t));
+            j.*c.s = leeTexto(campos[f], true, escapes);
             break;
         case Campo::N16:
-            j.*c.i16 = NumberText::lee16(t);
+            j.*c.i16 = leeNumero(campos[f], NumberText::lee16);
             break;
         case Campo::N32:
-            j.*c.i32 = NumberText::lee32(t);
+            j.*c.i32 = leeNumero(campos[f], NumberText::lee32);
             break;
         }
     }
 }
 
-bool CatalogueFiles::abreParaLeer(QString &ruta, const QString &nombreFijo, QStringList &lineas)
+bool CatalogueFiles::abreParaLeer(QString &ruta, const QString &nombreFijo, QString &texto)
 {
-    if (TextFiles::leeLineas(m_st.resuelve(ruta), lineas))
+    if (TextFiles::leeTexto(m_st.resuelve(ruta), texto))
         return true;
     m_msg.muestra(QStringLiteral("Necesito tener el '%1' en el mismo directorio en que está la apliación.")
                       .arg(nombreFijo));
     ruta = nombreFijo;
     QString error;
-    if (TextFiles::leeLineas(m_st.resuelve(ruta), lineas, &error))
+    if (TextFiles::leeTexto(m_st.resuelve(ruta), texto, &error))
         return true;
     m_msg.muestra(QStringLiteral("No se puede leer '%1': %2").arg(m_st.resuelve(ruta), error));
-    lineas.clear();
+    texto.clear();
     return false;
 }
 
 void CatalogueFiles::CargaCatalogo()
 {
-    QStringList lineas;
-    abreParaLeer(m_st.sArchivoDataJuegos, QStringLiteral("tarvelg.dat"), lineas);
-    lineas.removeAll(QString()); // blank lines are no records
-    const int total = int(qMin<qsizetype>(lineas.size(), GameCatalogue::kMaxJuegos));
+    QString texto;
+    abreParaLeer(m_st.sArchivoDataJuegos, QStringLiteral("tarvelg.dat"), texto);
+    // Blank lines are no records.
+    std::vector<QStringView> lineas;
+    QStringView linea;
+    for (qsizetype pos = 0; TextFiles::siguienteLinea(texto, pos, linea)
+                            && lineas.size() < size_t(GameCatalogue::kMaxJuegos);)
+        if (!linea.isEmpty())
+            lineas.push_back(linea);
+    const int total = int(lineas.size());
+    // Records are filled in place; the short-name index is built once after.
     int i = 1;
     for (; i <= total; ++i) {
-        m_campos.limpia(); // a short line leaves its missing fields empty
-        m_campos.SeparaCampos(lineas.at(i - 1), kSep);
         if (i % 32 == 0) {
             m_progreso.setN1(NumberText::conBlanco(total - i + 1));
             m_progreso.pump();
         }
-        tJuego j = m_st.juegos[i];
-        leeJuego(m_campos, j);
-        m_st.juegos.assign(i, j);
+        leeJuego(lineas[size_t(i - 1)], m_st.juegos[i]);
     }
+    m_st.juegos.reindex();
     m_st.emu().lCantidad = i - 1;
     m_progreso.setN1(QString());
     m_progreso.pumpNow();
 
-    abreParaLeer(m_st.sArchivoDataGrupos, QStringLiteral("tarvelp.dat"), lineas);
-    lineas.removeAll(QString());
-    const int grupos = int(qMin<qsizetype>(lineas.size(), m_st.lMaxGrupos));
-    for (int g = 1; g <= grupos; ++g) {
+    abreParaLeer(m_st.sArchivoDataGrupos, QStringLiteral("tarvelp.dat"), texto);
+    int grupos = 0;
+    for (qsizetype pos = 0; grupos < m_st.lMaxGrupos && TextFiles::siguienteLinea(texto, pos, linea);) {
+        if (linea.isEmpty())
+            continue;
+        ++grupos;
         m_campos.limpia();
-        m_campos.SeparaCampos(lineas.at(g - 1), kSep);
-        tGrupo &fila = m_st.grupos[static_cast<size_t>(g)];
+        m_campos.SeparaCampos(linea.toString(), kSep);
+        tGrupo &fila = m_st.grupos[static_cast<size_t>(grupos)];
         qint32 id = 0;
         NumberText::estricto32(m_campos.campo(1), id); // not a whole number: 0
         fila.idGrupo = id;
@@ -214,46 +319,57 @@ void CatalogueFiles::CargaCatalogo()
     m_st.lGruposCantidad = grupos;
 }
 
-bool CatalogueFiles::escribe(QString &ruta, const QStringList &lineas)
+bool CatalogueFiles::escribe(QString &ruta, const QByteArray &datos)
 {
     QString error;
-    if (TextFiles::escribeLineas(m_st.resuelve(ruta), lineas, &error))
+    if (TextFiles::escribeBytes(m_st.resuelve(ruta), datos, &error))
         return true;
     // The home directory takes the place of the root of drive C.
     const QString nombre = QDir::isAbsolutePath(ruta) ? PathHelpers::NombreDeRuta(ruta) : ruta;
     const QString otra = QDir::homePath() + QLatin1Char('/') + nombre;
     QString error2;
-    if (TextFiles::escribeLineas(otra, lineas, &error2)) {
+    if (TextFiles::escribeBytes(otra, datos, &error2)) {
         ruta = otra;
         return true;
     }
-    m_msg.muestra(FileMessages::texto(FileMessages::Mensaje::GuardadoFallido, m_st.iLenguaje)
+    m_msg.muestra(MessageTexts::textoOIngles(MessageTexts::Id::GuardadoFallido, m_st.iLenguaje)
                       .arg(m_st.resuelve(ruta), error, otra, error2));
     return false;
 }
 
 bool CatalogueFiles::GuardaCatalogo(SettingsStore &settings)
 {
-    QStringList juegos;
     const int n = qBound(0, m_st.cantidad(), GameCatalogue::kMaxJuegos);
-    juegos.reserve(n);
+    const GameCatalogue &tabla = m_st.juegos;
+    qsizetype tam = 0;
     for (int i = 1; i <= n; ++i)
-        juegos.append(lineaJuego(m_st.juegos[i]));
+        tam += tamanoLinea(tabla[i]);
+    QByteArray juegos;
+    juegos.reserve(tam + 47 + 44 * 20); // and room for the last line at its longest
+    for (int i = 1; i <= n; ++i)
+        agregaLineaJuego(juegos, tabla[i], true);
     // Both files are tried, so that a failure of one loses nothing of the other.
     const bool juegosOk = escribe(m_st.sArchivoDataJuegos, juegos);
 
-    QStringList grupos;
+    QByteArray grupos;
     const int g = qBound(0, m_st.lGruposCantidad, AppState::kMaxGrupos);
+    grupos.reserve(g * 48);
     for (int r = 1; r <= g; ++r) {
         const tGrupo &fila = m_st.grupos[static_cast<size_t>(r)];
-        grupos.append(NumberText::plano(fila.idGrupo) + kSep + escapa(recortaBlancos(fila.sNombre)) + kSep);
+        NumberText::agregaPlano(grupos, fila.idGrupo);
+        grupos += '~';
+        const qsizetype antes = grupos.size();
+        grupos.resize(antes + fila.sNombre.size() * 6);
+        char *const d = escribeTexto(grupos.data() + antes, fila.sNombre);
+        grupos.truncate(d - grupos.constData());
+        grupos += "~\r\n";
     }
     const bool gruposOk = escribe(m_st.sArchivoDataGrupos, grupos);
     if (!juegosOk || !gruposOk)
         return false;
 
     if (!settings.datos_escribe(m_st)) {
-        m_msg.muestra(FileMessages::texto(FileMessages::Mensaje::AjustesNoGuardados, m_st.iLenguaje)
+        m_msg.muestra(MessageTexts::textoOIngles(MessageTexts::Id::AjustesNoGuardados, m_st.iLenguaje)
                           .arg(settings.archivo(), settings.error()));
         return false;
     }

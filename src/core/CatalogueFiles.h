@@ -29,14 +29,17 @@ public:
     bool GuardaCatalogo(SettingsStore &settings);
     void GruposPorDefecto();
 
+    // One game's line without its line end; appended with CR LF when asked.
     static QString lineaJuego(const tJuego &j);
-    static void leeJuego(const FieldSplitter &campos, tJuego &j);
+    static void agregaLineaJuego(QByteArray &out, const tJuego &j, bool finDeLinea = false);
+    // Fields 1 to 47 of a line into the record; missing fields read empty.
+    static void leeJuego(QStringView linea, tJuego &j);
     static QString escapa(const QString &texto);
     static QString desescapa(const QString &texto);
 
 private:
-    bool abreParaLeer(QString &ruta, const QString &nombreFijo, QStringList &lineas);
-    bool escribe(QString &ruta, const QStringList &lineas);
+    bool abreParaLeer(QString &ruta, const QString &nombreFijo, QString &texto);
+    bool escribe(QString &ruta, const QByteArray &datos);
 
     AppState &m_st;
     Messenger &m_msg;

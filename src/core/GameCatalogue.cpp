@@ -2,14 +2,48 @@
 
 #include <algorithm>
 
-GameCatalogue::GameCatalogue() : m_juegos(kMaxJuegos + 1)
+GameCatalogue::GameCatalogue() = default;
+
+GameCatalogue::GameCatalogue(const GameCatalogue &otro) : m_tam(otro.m_tam), m_indice(otro.m_indice)
 {
-    reindex();
+    m_bloques.reserve(otro.m_bloques.size());
+    for (const auto &b : otro.m_bloques) {
+        m_bloques.push_back(std::make_unique<tJuego[]>(kBloque));
+        std::copy(b.get(), b.get() + kBloque, m_bloques.back().get());
+    }
+}
+
+GameCatalogue &GameCatalogue::operator=(const GameCatalogue &otro)
+{
+    if (this != &otro) {
+        GameCatalogue copia(otro);
+        *this = std::move(copia);
+    }
+    return *this;
+}
+
+const tJuego &GameCatalogue::fresco()
+{
+    static const tJuego nuevo;
+    return nuevo;
+}
+
+void GameCatalogue::crece(int i)
+{
+    while (m_tam <= i) {
+        m_bloques.push_back(std::make_unique<tJuego[]>(kBloque));
+        m_tam += kBloque;
+    }
+}
+
+int GameCatalogue::ultimo() const
+{
+    return std::clamp(m_tam - 1, 0, kMaxJuegos);
 }
 
 void GameCatalogue::forget(int i)
 {
-    const QString &viejo = m_juegos[static_cast<size_t>(i)].sIdent;
+    const QString &viejo = (*this)[i].sIdent;
     if (viejo.isEmpty())
         return;
     auto it = m_indice.find(viejo);
@@ -25,7 +59,7 @@ void GameCatalogue::forget(int i)
 
 void GameCatalogue::remember(int i)
 {
-    const QString &nuevo = m_juegos[static_cast<size_t>(i)].sIdent;
+    const QString &nuevo = (*this)[i].sIdent;
     if (nuevo.isEmpty())
         return;
     auto &v = m_indice[nuevo];
@@ -36,7 +70,7 @@ void GameCatalogue::remember(int i)
 
 void GameCatalogue::setIdent(int i, const QString &ident)
 {
-    tJuego &j = m_juegos[static_cast<size_t>(i)];
+    tJuego &j = (*this)[i];
     if (j.sIdent == ident)
         return;
     forget(i);
@@ -47,23 +81,26 @@ void GameCatalogue::setIdent(int i, const QString &ident)
 void GameCatalogue::assign(int i, const tJuego &juego)
 {
     forget(i);
-    m_juegos[static_cast<size_t>(i)] = juego;
+    (*this)[i] = juego;
     remember(i);
 }
 
 void GameCatalogue::clear()
 {
-    std::fill(m_juegos.begin(), m_juegos.end(), tJuego{});
+    for (auto &b : m_bloques)
+        std::fill(b.get(), b.get() + kBloque, tJuego{});
     m_indice.clear();
 }
 
 int GameCatalogue::primeroCon(const QString &ident) const
 {
     if (ident.isEmpty()) {
-        for (int i = 1; i <= kMaxJuegos; ++i)
-            if (m_juegos[static_cast<size_t>(i)].sIdent.isEmpty())
+        const int hasta = ultimo();
+        for (int i = 1; i <= hasta; ++i)
+            if ((*this)[i].sIdent.isEmpty())
                 return i;
-        return 0;
+        // Every record held has a name: the first one not held is fresh.
+        return hasta < kMaxJuegos ? hasta + 1 : 0;
     }
     auto it = m_indice.constFind(ident);
     return it == m_indice.cend() ? 0 : it.value().front();
@@ -72,6 +109,8 @@ int GameCatalogue::primeroCon(const QString &ident) const
 void GameCatalogue::reindex()
 {
     m_indice.clear();
-    for (int i = 1; i <= kMaxJuegos; ++i)
+    const int hasta = ultimo();
+    m_indice.reserve(hasta);
+    for (int i = 1; i <= hasta; ++i)
         remember(i);
 }

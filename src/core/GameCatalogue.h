@@ -4,11 +4,16 @@
 
 #include <QHash>
 #include <QString>
-#include <vector>
 #include <QVarLengthArray>
+#include <memory>
+#include <vector>
 
 // The game table: records 1 to kMaxJuegos, addressed by a 1-based index.
 // Records above the catalogue count keep whatever they last held.
+//
+// Memory is taken in blocks as records are written, never given back: a
+// record that was never written reads as a fresh one. Blocks never move, so
+// a reference to a record stays valid while the table grows.
 //
 // Short names are looked up through an index that maps a short name to the
 // records holding it, lowest first, so a look-up is the first match of a scan.
@@ -21,9 +26,21 @@ public:
     static constexpr int kMaxJuegos = 5000;
 
     GameCatalogue();
+    GameCatalogue(const GameCatalogue &otro);
+    GameCatalogue &operator=(const GameCatalogue &otro);
+    GameCatalogue(GameCatalogue &&) noexcept = default;
+    GameCatalogue &operator=(GameCatalogue &&) noexcept = default;
 
-    tJuego &operator[](int i) { return m_juegos[static_cast<size_t>(i)]; }
-    const tJuego &operator[](int i) const { return m_juegos[static_cast<size_t>(i)]; }
+    tJuego &operator[](int i)
+    {
+        if (i >= m_tam)
+            crece(i);
+        return m_bloques[size_t(i / kBloque)][size_t(i % kBloque)];
+    }
+    const tJuego &operator[](int i) const
+    {
+        return i < m_tam ? m_bloques[size_t(i / kBloque)][size_t(i % kBloque)] : fresco();
+    }
 
     void setIdent(int i, const QString &ident);
     void assign(int i, const tJuego &juego);
@@ -33,9 +50,18 @@ public:
     int primeroCon(const QString &ident) const;
     void reindex();
 
+    // Records held in memory (0 up to this, exclusive); the rest are fresh.
+    int enMemoria() const { return m_tam; }
+
 private:
+    static constexpr int kBloque = 256;
+    static const tJuego &fresco();
+    void crece(int i);
     void forget(int i);
     void remember(int i);
-    std::vector<tJuego> m_juegos;
+    int ultimo() const; // highest record held, within kMaxJuegos
+
+    std::vector<std::unique_ptr<tJuego[]>> m_bloques;
+    int m_tam = 0;
     QHash<QString, QVarLengthArray<int, 2>> m_indice;
 };

@@ -17,7 +17,8 @@ public:
                               Botones botones = Botones::Ok, bool pregunta = false,
                               Respuesta defecto = Respuesta::Ok) = 0;
     // A message that holds nothing up: the program goes on while it is on
-    // view. By default it is shown like any other.
+    // view, and the box stays until the user closes it. By default it is
+    // shown like any other.
     virtual void avisa(const QString &texto, const QString &titulo = QString())
     {
         muestra(texto, titulo);

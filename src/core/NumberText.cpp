@@ -1,6 +1,6 @@
 #include "NumberText.h"
 
-#include <QLocale>
+#include <QByteArray>
 #include <cmath>
 #include <limits>
 
@@ -31,10 +31,10 @@ QString fraccion(double v)
     return s;
 }
 
-static double leeDecimal(const QString &texto)
+double decimal(QStringView texto)
 {
-    int i = 0;
-    const int n = int(texto.size());
+    qsizetype i = 0;
+    const qsizetype n = texto.size();
     while (i < n && texto.at(i) == QLatin1Char(' '))
         ++i;
     QString num;
@@ -47,7 +47,7 @@ static double leeDecimal(const QString &texto)
     }
     if (i < n && texto.at(i) == QLatin1Char('.')) {
         QString frac;
-        int j = i + 1;
+        qsizetype j = i + 1;
         while (j < n && texto.at(j) >= QLatin1Char('0') && texto.at(j) <= QLatin1Char('9'))
             frac += texto.at(j++);
         if (digitos > 0 || !frac.isEmpty()) {
@@ -79,14 +79,61 @@ static T satura(double v)
     return T(v);
 }
 
-qint16 lee16(const QString &texto)
+template <typename T>
+static T lee(QStringView texto)
 {
-    return satura<qint16>(leeDecimal(texto));
+    const char16_t *p = texto.utf16();
+    const char16_t *const fin = p + texto.size();
+    while (p < fin && *p == u' ')
+        ++p;
+    bool negativo = false;
+    if (p < fin && (*p == u'-' || *p == u'+'))
+        negativo = *p++ == u'-';
+    const char16_t *const digitos = p;
+    quint64 v = 0;
+    while (p < fin && char16_t(*p - u'0') <= 9 && p - digitos < 18)
+        v = v * 10 + quint64(*p++ - u'0');
+    // A fraction or a number too long for the integer: the general reader.
+    if (p < fin && (*p == u'.' || char16_t(*p - u'0') <= 9))
+        return satura<T>(decimal(texto));
+    const qint64 s = negativo ? -qint64(v) : qint64(v);
+    return T(qBound(qint64(std::numeric_limits<T>::min()), s, qint64(std::numeric_limits<T>::max())));
 }
 
-qint32 lee32(const QString &texto)
+qint16 lee16(QStringView texto)
 {
-    return satura<qint32>(leeDecimal(texto));
+    return lee<qint16>(texto);
+}
+
+qint32 lee32(QStringView texto)
+{
+    return lee<qint32>(texto);
+}
+
+char *escribePlano(char *destino, qint64 n)
+{
+    if (quint64(n) < 10) { // most option fields
+        *destino = char('0' + n);
+        return destino + 1;
+    }
+    char buf[20];
+    char *p = buf + sizeof buf;
+    quint64 u = n < 0 ? 0 - quint64(n) : quint64(n);
+    do {
+        *--p = char('0' + u % 10);
+        u /= 10;
+    } while (u != 0);
+    if (n < 0)
+        *destino++ = '-';
+    while (p < buf + sizeof buf)
+        *destino++ = *p++;
+    return destino;
+}
+
+void agregaPlano(QByteArray &out, qint64 n)
+{
+    char buf[20];
+    out.append(buf, escribePlano(buf, n) - buf);
 }
 
 template <typename T>

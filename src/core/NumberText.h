@@ -18,8 +18,18 @@ QString fraccion(double v);
 // The catalogue files' reading rule: leading blanks skipped, the longest
 // leading decimal number taken (sign, digits, optional "." and fraction),
 // 0 when there is none; rounded half to even; saturated to the field.
-qint16 lee16(const QString &texto);
-qint32 lee32(const QString &texto);
+// Whole numbers of up to 18 digits are read straight into integers; a
+// fraction or a longer number goes through decimal().
+qint16 lee16(QStringView texto);
+qint32 lee32(QStringView texto);
+// The longest leading decimal number as a double (0 when there is none; an
+// overflow gives an infinity of its sign).
+double decimal(QStringView texto);
+
+// Plain decimal appended to a byte buffer (catalogue files), or written at
+// destino (room for 20 characters) returning the end.
+void agregaPlano(QByteArray &out, qint64 n);
+char *escribePlano(char *destino, qint64 n);
 
 // Strict decimal conversion that allows blanks around the digits. Returns
 // false (and leaves out untouched) when the text is not a whole number or

@@ -1,7 +1,8 @@
 #include "PathHelpers.h"
 
+#include "DirListing.h"
+
 #include <QDir>
-#include <QFileInfo>
 
 namespace PathHelpers {
 
@@ -28,32 +29,28 @@ bool ExisteEnLista(const QStringList &listado, const QString &nombre)
     return hallado;
 }
 
-static bool lista(const QString &dir, QDir::Filters filtro, QStringList &out, bool rutas)
-{
-    QString ruta = dir;
-    ruta.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    QDir d(ruta.isEmpty() ? QStringLiteral(".") : ruta);
-    if (!d.exists() || !d.isReadable())
-        return false;
-    const QFileInfoList infos =
-        d.entryInfoList(filtro | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
-    if (infos.isEmpty() && !QFileInfo(d.absolutePath()).isExecutable())
-        return false;
-    out.clear();
-    out.reserve(infos.size());
-    for (const QFileInfo &fi : infos)
-        out.append(rutas ? QDir::cleanPath(fi.absoluteFilePath()) : fi.fileName());
-    return true;
-}
-
 bool listaArchivos(const QString &dir, QStringList &nombres)
 {
-    return lista(dir, QDir::Files, nombres, false);
+    DirListing l;
+    if (!l.lee(dir))
+        return false;
+    DirListing::ordena(l.archivos);
+    nombres.swap(l.archivos);
+    return true;
 }
 
 bool listaSubdirectorios(const QString &dir, QStringList &rutas)
 {
-    return lista(dir, QDir::Dirs, rutas, true);
+    DirListing l;
+    if (!l.lee(dir))
+        return false;
+    DirListing::ordena(l.subdirectorios);
+    const QString base = rutaCompleta(dir);
+    rutas.clear();
+    rutas.reserve(l.subdirectorios.size());
+    for (const QString &n : l.subdirectorios)
+        rutas.append(QDir::cleanPath(base + QLatin1Char('/') + n));
+    return true;
 }
 
 QString rutaCompleta(const QString &dir)

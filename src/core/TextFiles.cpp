@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QSaveFile>
 #include <QStringDecoder>
+#include <QStringEncoder>
 
 #include <cerrno>
 #include <cstring>
@@ -53,14 +54,38 @@ QStringList separaLineas(const QString &texto)
     return lineas;
 }
 
-bool leeLineas(const QString &ruta, QStringList &lineas, QString *error)
+bool leeTexto(const QString &ruta, QString &texto, QString *error)
 {
     QFile f(ruta);
     if (!f.open(QIODevice::ReadOnly)) {
         pon(error, f.errorString());
         return false;
     }
-    lineas = separaLineas(decodifica(f.readAll()));
+    texto = decodifica(f.readAll());
+    return true;
+}
+
+bool siguienteLinea(QStringView texto, qsizetype &pos, QStringView &linea)
+{
+    if (pos >= texto.size())
+        return false;
+    qsizetype fin = texto.indexOf(QLatin1Char('\n'), pos);
+    const qsizetype proximo = fin < 0 ? texto.size() : fin + 1;
+    if (fin < 0)
+        fin = texto.size();
+    if (fin > pos && texto.at(fin - 1) == QLatin1Char('\r'))
+        --fin;
+    linea = texto.sliced(pos, fin - pos);
+    pos = proximo;
+    return true;
+}
+
+bool leeLineas(const QString &ruta, QStringList &lineas, QString *error)
+{
+    QString texto;
+    if (!leeTexto(ruta, texto, error))
+        return false;
+    lineas = separaLineas(texto);
     return true;
 }
 
@@ -78,11 +103,19 @@ bool leePrimeraLinea(const QString &ruta, QString &linea)
 
 QByteArray codifica(const QStringList &lineas)
 {
-    QByteArray out;
+    // One buffer with room for the longest encoding, cut to size at the end.
+    qsizetype largo = 0;
+    for (const QString &l : lineas)
+        largo += l.size() * 3 + 2;
+    QByteArray out(largo, Qt::Uninitialized);
+    QStringEncoder utf8(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
+    char *d = out.data();
     for (const QString &l : lineas) {
-        out += l.toUtf8();
-        out += "\r\n";
+        d = utf8.appendToBuffer(d, l);
+        *d++ = '\r';
+        *d++ = '\n';
     }
+    out.truncate(d - out.constData());
     return out;
 }
 

@@ -13,6 +13,10 @@ namespace TextFiles {
 QString decodifica(const QByteArray &bytes);
 QStringList separaLineas(const QString &texto);
 
+// The whole file decoded; false when it cannot be opened, error gets the reason.
+bool leeTexto(const QString &ruta, QString &texto, QString *error = nullptr);
+// The next line of a text at pos (CR LF or LF ends), as a view; false at the end.
+bool siguienteLinea(QStringView texto, qsizetype &pos, QStringView &linea);
 // False when the file cannot be opened; error gets the reason.
 bool leeLineas(const QString &ruta, QStringList &lineas, QString *error = nullptr);
 // The first line only (files of any size); false when it cannot be opened.

@@ -1,6 +1,7 @@
 #include "ListGeneration.h"
 
 #include "AppState.h"
+#include "MessageTexts.h"
 #include "Messenger.h"
 #include "ProcessStarter.h"
 
@@ -19,27 +20,9 @@ ListGeneration::ListGeneration(const AppState &st, Messenger &msg, ProcessStarte
 
 ListGeneration::Textos ListGeneration::textos(qint32 iLenguaje)
 {
-    switch (iLenguaje) {
-    case 0:
-        return {QStringLiteral("Generating game list"),
-                QStringLiteral("An MSDOS window is generating then 'listfull.txt' and 'listclones.txt' files. "
-                               "When finish, press OK"),
-                QStringLiteral("You must use MAME to generate its game list files 'listfull.txt' y 'listclones.txt'")};
-    case 1:
-        return {QStringLiteral("Generando lista de juegos"),
-                QStringLiteral("Una ventana de MSDOS está generando los archivos 'listfull.txt' y 'listclones.txt'. "
-                               "Cuando termine, pulsa OK."),
-                QStringLiteral("Debes usar el propio MAME para generar los archivos de lista de juegos "
-                               "'listfull.txt' y 'listclones.txt'")};
-    case 2:
-        return {QStringLiteral("Generando lista de juegos"),
-                QStringLiteral("Un ventanu de los de MSDOS anda generando los archivos 'listfull.txt' y "
-                               "'listclones.txt'. Cuando acabe, da-i al OK"),
-                QStringLiteral("Debes usar el propiu MAME para generar los archivos de lista de juegos "
-                               "'listfull.txt' y 'listclones.txt'")};
-    default:
-        return {};
-    }
+    using MessageTexts::Id;
+    return {MessageTexts::texto(Id::GenerandoTitulo, iLenguaje), MessageTexts::texto(Id::GenerandoEspera, iLenguaje),
+            MessageTexts::texto(Id::GenerandoPista, iLenguaje)};
 }
 
 QString ListGeneration::emulador() const

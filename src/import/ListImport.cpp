@@ -1,8 +1,8 @@
 #include "ListImport.h"
 
 #include "AppState.h"
-#include "FileMessages.h"
 #include "ListReader.h"
+#include "MessageTexts.h"
 #include "Messenger.h"
 #include "NumberText.h"
 #include "ProgressSink.h"
@@ -125,7 +125,7 @@ QStringView ListImport::nombreDe(QStringView pieza, bool ancho)
 
 void ListImport::rechaza(const QString &archivo)
 {
-    m_msg.muestra(FileMessages::texto(FileMessages::Mensaje::ListaRechazada, m_st.iLenguaje).arg(archivo));
+    m_msg.muestra(MessageTexts::textoOIngles(MessageTexts::Id::ListaRechazada, m_st.iLenguaje).arg(archivo));
 }
 
 bool ListImport::fuera(QStringView corto) const
@@ -136,19 +136,9 @@ bool ListImport::fuera(QStringView corto) const
 qint16 ListImport::mame_ImportaLista()
 {
     tEmulador &emu = m_st.emu();
-    QString cabecera;
-    switch (m_st.iLenguaje) {
-    case 0:
-        cabecera = QStringLiteral("Exploring game list in '") + emu.sArchivoConROMS + QLatin1Char('\'');
-        break;
-    case 1:
-    case 2:
-        cabecera = QStringLiteral("Explorando lista de juegos en '") + emu.sArchivoConROMS
-                   + QLatin1Char('\'');
-        break;
-    default:
-        break;
-    }
+    QString cabecera = MessageTexts::texto(MessageTexts::Id::ExplorandoLista, m_st.iLenguaje);
+    if (!cabecera.isEmpty())
+        cabecera = cabecera.arg(emu.sArchivoConROMS);
     emu.lEncontrados = 0;
     m_progreso.setInfo(cabecera);
     m_progreso.setN1(QString());

@@ -5,6 +5,7 @@
 #include "CommandLine.h"
 #include "CurrentMameTexts.h"
 #include "GameCatalogue.h"
+#include "MessageTexts.h"
 #include "Messenger.h"
 #include "PlayHooks.h"
 #include "ProcessStarter.h"
@@ -24,30 +25,17 @@ QString PlayCommand::textoNoExiste()
 
 QString PlayCommand::textoSinJuego(qint32 iLenguaje)
 {
-    switch (iLenguaje) {
-    case 1: return QStringLiteral("No hay ningún juego seleccionado.");
-    case 2: return QStringLiteral("Nun hai nengún xuegu esbilláu.");
-    default: return QStringLiteral("No game is selected.");
-    }
+    return MessageTexts::textoOIngles(MessageTexts::Id::SinJuego, iLenguaje);
 }
 
 QString PlayCommand::textoSinEjecutable(qint32 iLenguaje)
 {
-    switch (iLenguaje) {
-    case 1: return QStringLiteral("No se ha indicado el ejecutable del emulador.");
-    case 2: return QStringLiteral("Nun s'indicó l'executable del emulador.");
-    default: return QStringLiteral("No emulator executable is set.");
-    }
+    return MessageTexts::textoOIngles(MessageTexts::Id::SinEjecutable, iLenguaje);
 }
 
 QString PlayCommand::textoNoArranca(qint32 iLenguaje, const QString &programa, const QString &motivo)
 {
-    QString t;
-    switch (iLenguaje) {
-    case 1: t = QStringLiteral("No se ha podido arrancar el emulador"); break;
-    case 2: t = QStringLiteral("Nun se pudo arrancar l'emulador"); break;
-    default: t = QStringLiteral("The emulator could not be started"); break;
-    }
+    QString t = MessageTexts::textoOIngles(MessageTexts::Id::NoArranca, iLenguaje);
     t += QStringLiteral(":\n") + programa;
     if (!motivo.isEmpty())
         t += QStringLiteral("\n") + motivo;

@@ -28,14 +28,13 @@ QStringList marcaSinRoms(AppState &st, const SearchLog &log)
     return lineas;
 }
 
-void fotosEnCarpetas(AppState &st, const QString &rutaFotos, ProgressSink &progreso)
+void fotosEnCarpetas(AppState &st, const QString &rutaFotos, const QStringList &carpetas,
+                     ProgressSink &progreso)
 {
-    QStringList carpetas;
-    if (!PathHelpers::listaSubdirectorios(rutaFotos, carpetas))
-        return;
+    const QString base = PathHelpers::AgregaBarra(rutaFotos);
     for (const QString &c : carpetas) {
         const int p = st.GetPosOfROM(PathHelpers::NombreDeRuta(c).toLower());
-        if (p > 0 && st.juegos[p].iTieneFoto == 0 && !SnapshotFolder::pictures(c).isEmpty())
+        if (p > 0 && st.juegos[p].iTieneFoto == 0 && !SnapshotFolder::pictures(base + c).isEmpty())
             st.juegos[p].iTieneFoto = -1;
         progreso.pump();
     }

@@ -17,7 +17,9 @@ namespace CurrentMameSearch {
 QStringList marcaSinRoms(AppState &st, const SearchLog &log);
 
 // Gives a picture to the games whose folder in the snapshot directory
-// (rutaFotos, resolved) holds one.
-void fotosEnCarpetas(AppState &st, const QString &rutaFotos, ProgressSink &progreso);
+// (rutaFotos, resolved; carpetas, the names of its subdirectories as the
+// search listed them) holds one.
+void fotosEnCarpetas(AppState &st, const QString &rutaFotos, const QStringList &carpetas,
+                     ProgressSink &progreso);
 
 } // namespace CurrentMameSearch

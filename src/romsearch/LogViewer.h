@@ -8,5 +8,6 @@ class LogViewer
 {
 public:
     virtual ~LogViewer() = default;
-    virtual void abre(const QString &ruta) = 0;
+    // False when no viewer could be started.
+    virtual bool abre(const QString &ruta) = 0;
 };

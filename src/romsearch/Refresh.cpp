@@ -5,8 +5,13 @@
 #include "Hooks.h"
 #include "ListImport.h"
 #include "LogViewer.h"
+#include "MessageTexts.h"
+#include "Messenger.h"
 #include "ProgressSink.h"
 #include "RomSearch.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 Refresh::Refresh(AppState &st, Messenger &msg, LogViewer &visor, Vista vista,
                  ProcessStarter *starter)
@@ -63,6 +68,10 @@ void Refresh::refrescar_roms()
     RecargaJuegos(1, progreso ? *progreso : nada);
     llamaSiHay(m_vista.cierraProgreso);
     llamaSiHay(m_vista.ocupado, false);
-    if (!m_rutaLog.isEmpty())
-        m_visor.abre(m_rutaLog);
+    // Once the refresh is over; a viewer that does not start is told about
+    // without holding anything up.
+    if (!m_rutaLog.isEmpty() && !m_visor.abre(m_rutaLog))
+        m_msg.avisa(MessageTexts::textoOIngles(MessageTexts::Id::LogNoAbre, m_st.iLenguaje)
+                        .arg(QDir::toNativeSeparators(QFileInfo(m_rutaLog).absoluteFilePath())),
+                    m_st.sTitulo);
 }

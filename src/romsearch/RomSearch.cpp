@@ -8,7 +8,18 @@
 #include "ProgressSink.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
+
+namespace {
+
+// A catalogue index written in decimal, for comparing as text (12 before 5).
+std::string indiceComoTexto(int i)
+{
+    return std::to_string(i);
+}
+
+} // namespace
 
 RomSearch::RomSearch(AppState &st, Messenger &msg, ProgressSink &progreso)
     : m_st(st), m_msg(msg), m_progreso(progreso)
@@ -43,6 +54,17 @@ QString RomSearch::directorio(const QString &ruta) const
     return r.isEmpty() ? m_st.sRutaInicial : r;
 }
 
+const DirListing *RomSearch::listado(const QString &dir)
+{
+    const QString clave = PathHelpers::rutaCompleta(dir);
+    auto it = m_listados.find(clave);
+    if (it == m_listados.end()) {
+        DirListing l;
+        it = m_listados.insert(clave, l.lee(dir) ? std::optional(std::move(l)) : std::nullopt);
+    }
+    return it->has_value() ? &**it : nullptr;
+}
+
 void RomSearch::marcaPadre(int p, qint16 v)
 {
     tEmulador &emu = m_st.emu();
@@ -53,8 +75,9 @@ void RomSearch::marcaPadre(int p, qint16 v)
 
 void RomSearch::buscaSubdirectorios(const QStringList &subdirs)
 {
-    for (const QString &ruta : subdirs) {
-        const int p = m_st.GetPosOfROM(PathHelpers::NombreDeRuta(ruta).toLower());
+    // The order does not matter here: every directory found marks with 1.
+    for (const QString &nombre : subdirs) {
+        const int p = m_st.GetPosOfROM(PathHelpers::NombreDeRuta(nombre).toLower());
         // A parent is counted once, however many directories name it (two
         // names that differ only in case can stand side by side here).
         if (p > 0 && !m_st.juegos[p].esClon() && m_st.juegos[p].iExiste == 0)
@@ -67,11 +90,17 @@ void RomSearch::buscaSubdirectorios(const QStringList &subdirs)
 void RomSearch::buscaZips(const QString &rutaCompleta, const QStringList &archivos, qint16 v,
                           SearchLog &log)
 {
+    // Only zip files get a line, in the listing's name order.
+    QStringList zips;
+    for (const QString &f : archivos)
+        if (f.size() >= 3 && f.endsWith(QLatin1String("zip"), Qt::CaseInsensitive))
+            zips.append(f);
+    DirListing::ordena(zips);
+
     tEmulador &emu = m_st.emu();
     QStringList lineas{log.encabezadoDirectorio(rutaCompleta)};
-    for (const QString &f : archivos) {
-        if (f.size() < 3 || f.right(3).toLower() != QLatin1String("zip"))
-            continue;
+    lineas.reserve(zips.size() + 1);
+    for (const QString &f : zips) {
         const int p = m_st.GetPosOfROM(f);
         if (p == 0) {
             lineas << log.lineaInvalida(f);
@@ -114,30 +143,30 @@ void RomSearch::mame_BuscaROMS()
     }
     // The parents and clones do not change during the search.
     m_clones = std::make_unique<ClonesIndex>(m_st);
+    m_listados.clear();
 
     // A directory that cannot be listed is skipped; the search goes on.
-    QStringList subdirs, archivos;
     const QString inicial = m_st.sRutaInicial;
-    if (PathHelpers::listaSubdirectorios(inicial, subdirs)
-        && PathHelpers::listaArchivos(inicial, archivos)) {
-        buscaSubdirectorios(subdirs);
-        buscaZips(PathHelpers::rutaCompleta(inicial), archivos, 1, log);
+    if (const DirListing *l = listado(inicial)) {
+        buscaSubdirectorios(l->subdirectorios);
+        buscaZips(PathHelpers::rutaCompleta(inicial), l->archivos, 1, log);
     }
 
     const QString roms = directorio(emu.sRutaROMS);
     const QString completaROMS = PathHelpers::rutaCompleta(roms);
-    if (PathHelpers::listaSubdirectorios(roms, subdirs)
-        && PathHelpers::listaArchivos(roms, archivos)) {
-        buscaSubdirectorios(subdirs);
-        buscaZips(completaROMS, archivos, 1, log);
+    if (const DirListing *l = listado(roms)) {
+        buscaSubdirectorios(l->subdirectorios);
+        buscaZips(completaROMS, l->archivos, 1, log);
     }
 
     const QString zips = directorio(emu.sRutaZIPS);
     const QString completaZIPS = PathHelpers::rutaCompleta(zips);
-    if (completaZIPS != completaROMS && PathHelpers::listaArchivos(zips, archivos)) {
-        m_progreso.setInfo(textoZips(m_st.iLenguaje, emu.sRutaZIPS));
-        m_progreso.pumpNow();
-        buscaZips(completaZIPS, archivos, 2, log);
+    if (completaZIPS != completaROMS) {
+        if (const DirListing *l = listado(zips)) {
+            m_progreso.setInfo(textoZips(m_st.iLenguaje, emu.sRutaZIPS));
+            m_progreso.pumpNow();
+            buscaZips(completaZIPS, l->archivos, 2, log);
+        }
     }
 
     log.agrega(CurrentMameSearch::marcaSinRoms(m_st, log));
@@ -156,28 +185,33 @@ void RomSearch::mame_BuscaROMS()
 
     m_rutaLog = log.ruta();
     m_clones.reset();
+    m_listados.clear();
 }
 
 bool RomSearch::analizaFotos(SearchLog &log)
 {
     const tEmulador &emu = m_st.emu();
     log.agrega(log.encabezadoFotos(emu.sRutaPICS));
-    QStringList archivos;
-    if (!PathHelpers::listaArchivos(directorio(emu.sRutaPICS), archivos))
+    const DirListing *l = listado(directorio(emu.sRutaPICS));
+    if (!l)
         return false;
+    // Marking needs no order; the pictures of no game are listed in name order.
     QStringList sueltas;
-    for (const QString &f : archivos) {
+    for (const QString &f : l->archivos) {
         // Names too short to carry an extension match no game.
         const int p = f.size() < 4 ? 0 : m_st.GetPosOfROM(f.left(f.size() - 4).toLower());
         if (p > 0)
             m_st.juegos[p].iTieneFoto = -1;
         else
-            sueltas << SearchLog::lineaFotoSuelta(f);
+            sueltas << f;
         m_progreso.pump();
     }
     m_progreso.pumpNow();
     if (m_st.lMameActual)
-        CurrentMameSearch::fotosEnCarpetas(m_st, directorio(emu.sRutaPICS), m_progreso);
+        CurrentMameSearch::fotosEnCarpetas(m_st, directorio(emu.sRutaPICS), l->subdirectorios, m_progreso);
+    DirListing::ordena(sueltas);
+    for (QString &f : sueltas)
+        f = SearchLog::lineaFotoSuelta(f);
     log.agrega(sueltas);
     return true;
 }
@@ -189,19 +223,38 @@ void RomSearch::escribeFotos(SearchLog &log)
     // order of their indexes compared as text (12 before 5).
     struct Entrada {
         int i;
-        QString clave;
+        const QString *nombre;
+        // An ASCII name lower-cased: compared byte by byte, to the same result
+        // as Qt's case-insensitive comparison; empty for other names.
+        QByteArray clave;
+        const QList<int> *clones;
     };
     std::vector<Entrada> padres;
     padres.reserve(size_t(cantidad));
-    for (int i = 1; i <= cantidad; ++i)
-        if (!m_st.juegos[i].esClon())
-            padres.push_back({i, QString::number(i)});
-    std::sort(padres.begin(), padres.end(), [this](const Entrada &a, const Entrada &b) {
-        const int c = QString::compare(m_st.juegos[a.i].sNombre, m_st.juegos[b.i].sNombre,
-                                       Qt::CaseInsensitive);
+    for (int i = 1; i <= cantidad; ++i) {
+        const tJuego &j = m_st.juegos[i];
+        if (j.esClon())
+            continue;
+        QByteArray clave(j.sNombre.size(), Qt::Uninitialized);
+        char *d = clave.data();
+        for (QChar c : j.sNombre) {
+            const char16_t u = c.unicode();
+            if (u >= 0x80) {
+                clave.clear();
+                break;
+            }
+            *d++ = char(char16_t(u - u'A') < 26 ? u + 32 : u);
+        }
+        // The clone index files every parent under the empty name.
+        static const QList<int> ninguno;
+        padres.push_back({i, &j.sNombre, clave, j.sIdent.isEmpty() ? &ninguno : &m_clones->clonesDe(j.sIdent)});
+    }
+    std::sort(padres.begin(), padres.end(), [](const Entrada &a, const Entrada &b) {
+        const bool ascii = (!a.clave.isEmpty() || a.nombre->isEmpty()) && (!b.clave.isEmpty() || b.nombre->isEmpty());
+        const int c = ascii ? a.clave.compare(b.clave) : QString::compare(*a.nombre, *b.nombre, Qt::CaseInsensitive);
         if (c != 0)
             return c < 0;
-        return a.clave < b.clave;
+        return indiceComoTexto(a.i) < indiceComoTexto(b.i);
     });
 
     QStringList lineas;
@@ -214,9 +267,7 @@ void RomSearch::escribeFotos(SearchLog &log)
             const tJuego &p = m_st.juegos[e.i];
             if (califica(p))
                 lineas << SearchLog::lineaPadre(p.sIdent, p.sNombre);
-            if (p.sIdent.isEmpty())
-                continue; // the clone index files every parent under the empty name
-            for (int c : m_clones->clonesDe(p.sIdent)) {
+            for (int c : *e.clones) {
                 const tJuego &j = m_st.juegos[c];
                 if (califica(j))
                     lineas << log.lineaClonDe(j.sIdent, j.sNombre, p.sIdent, p.sNombre);

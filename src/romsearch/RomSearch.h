@@ -1,11 +1,14 @@
 #pragma once
 
+#include "DirListing.h"
 #include "SearchLog.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
 #include <memory>
+#include <optional>
 
 class AppState;
 class ClonesIndex;
@@ -37,6 +40,8 @@ public:
 
 private:
     QString directorio(const QString &ruta) const;
+    // The directory's names, read once per search; null when it cannot be read.
+    const DirListing *listado(const QString &rutaCompleta);
     void marcaPadre(int p, qint16 v);
     void buscaSubdirectorios(const QStringList &subdirs);
     void buscaZips(const QString &rutaCompleta, const QStringList &archivos, qint16 v,
@@ -48,6 +53,7 @@ private:
     Messenger &m_msg;
     ProgressSink &m_progreso;
     std::unique_ptr<ClonesIndex> m_clones;
+    QHash<QString, std::optional<DirListing>> m_listados; // by full path, failures too
     QString m_rutaLog;
     QString m_nota;
 };

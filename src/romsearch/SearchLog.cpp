@@ -7,6 +7,7 @@
 #include "TextFiles.h"
 
 #include <QDir>
+#include <QStringBuilder>
 
 const QChar SearchLog::kMarca(0x00B7);
 
@@ -128,32 +129,32 @@ QStringList SearchLog::cabecera() const
 
 QString SearchLog::encabezadoDirectorio(const QString &rutaCompleta) const
 {
-    return m_t.prefijoDirectorio + rutaCompleta + QLatin1Char('\'');
+    return m_t.prefijoDirectorio % rutaCompleta % QLatin1Char('\'');
 }
 
 QString SearchLog::lineaAnadida(const QString &archivo) const
 {
-    return archivo + kTab + m_t.anadida;
+    return archivo % kTab % m_t.anadida;
 }
 
 QString SearchLog::lineaNoAnadida(const QString &archivo) const
 {
-    return archivo + kTab + m_t.noAnadida;
+    return archivo % kTab % m_t.noAnadida;
 }
 
 QString SearchLog::lineaClon(const QString &archivo, const QString &padre) const
 {
-    return kMarca + archivo + kTab + m_t.clon + padre + QLatin1String(".zip");
+    return kMarca % archivo % kTab % m_t.clon % padre % QLatin1String(".zip");
 }
 
 QString SearchLog::lineaInvalida(const QString &archivo) const
 {
-    return kMarca + archivo + kTab + m_t.invalida;
+    return kMarca % archivo % kTab % m_t.invalida;
 }
 
 QString SearchLog::lineaFaltan(const QString &ident, const QString &nombre)
 {
-    return ident + QLatin1String(".zip") + kTab + nombre;
+    return ident % QLatin1String(".zip") % kTab % nombre;
 }
 
 QStringList SearchLog::seccionFaltan(const QStringList &faltan, qint32 cantidad) const
@@ -174,7 +175,7 @@ QStringList SearchLog::encabezadoFotos(const QString &rutaPICS) const
 
 QString SearchLog::lineaFotoSuelta(const QString &archivo)
 {
-    return QLatin1Char(' ') + archivo;
+    return QLatin1Char(' ') % archivo;
 }
 
 QStringList SearchLog::encabezadoSeccion(int seccion) const
@@ -184,14 +185,14 @@ QStringList SearchLog::encabezadoSeccion(int seccion) const
 
 QString SearchLog::lineaPadre(const QString &ident, const QString &nombre)
 {
-    return QLatin1Char('[') + ident + QLatin1String("]") + kTab + QLatin1Char('\'') + nombre
-           + QLatin1Char('\'');
+    return QLatin1Char('[') % ident % QLatin1Char(']') % kTab % QLatin1Char('\'') % nombre
+           % QLatin1Char('\'');
 }
 
 QString SearchLog::lineaClonDe(const QString &ident, const QString &nombre, const QString &padre,
                                const QString &nombrePadre) const
 {
-    return QLatin1String(" _[") + ident + QLatin1String("]") + kTab + QLatin1Char('\'') + nombre
-           + QLatin1String("' ") + m_t.clonDe + QLatin1String(" [") + padre + QLatin1String("] '")
-           + nombrePadre + QLatin1Char('\'');
+    return QLatin1String(" _[") % ident % QLatin1Char(']') % kTab % QLatin1Char('\'') % nombre
+           % QLatin1String("' ") % m_t.clonDe % QLatin1String(" [") % padre % QLatin1String("] '")
+           % nombrePadre % QLatin1Char('\'');
 }

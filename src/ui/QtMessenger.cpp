@@ -40,5 +40,7 @@ void QtMessenger::avisa(const QString &texto, const QString &titulo)
                                 QMessageBox::Ok, m_padre);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::NonModal);
+    // The text (a path, a reason) can be selected and copied.
+    box->setTextInteractionFlags(Qt::TextSelectableByMouse);
     box->show();
 }

@@ -80,6 +80,38 @@ private Q_SLOTS:
         QCOMPARE(st.GetPosOfROM("a"), 0);
     }
 
+    void tableGrowsOnDemand()
+    {
+        AppState st;
+        QCOMPARE(st.juegos.enMemoria(), 0); // nothing taken before a record is written
+        const AppState &leer = st;
+        QCOMPARE(leer.juegos[GameCatalogue::kMaxJuegos], tJuego{});
+        QCOMPARE(st.juegos.primeroCon(QString()), 1);
+
+        // A reference taken before the table grows stays valid.
+        tJuego &primero = st.juegos[1];
+        for (int i = 1; i <= 600; ++i)
+            st.juegos.setIdent(i, QStringLiteral("g%1").arg(i));
+        primero.sNombre = QStringLiteral("kept");
+        QCOMPARE(leer.juegos[1].sNombre, QStringLiteral("kept"));
+        QVERIFY(st.juegos.enMemoria() > 600);
+        QVERIFY(st.juegos.enMemoria() < GameCatalogue::kMaxJuegos);
+
+        // The first fresh record follows the named ones, held in memory or not.
+        int fresco = st.juegos.enMemoria();
+        for (int i = 601; i < fresco; ++i)
+            st.juegos.setIdent(i, QStringLiteral("g%1").arg(i));
+        QCOMPARE(st.juegos.primeroCon(QString()), fresco);
+        QCOMPARE(leer.juegos[fresco], tJuego{});
+
+        // A shorter count keeps the records above it as they were.
+        st.emu().lCantidad = 10;
+        QCOMPARE(st.GetPosOfROM("g11"), 0);
+        st.emu().lCantidad = 600;
+        QCOMPARE(st.GetPosOfROM("g11"), 11);
+        QCOMPARE(st.GetPosOfROM("g600"), 600);
+    }
+
     void clones()
     {
         AppState st;

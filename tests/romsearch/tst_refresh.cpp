@@ -169,6 +169,41 @@ private Q_SLOTS:
         QCOMPARE(msg.mensajes.size(), 1); // the missing list is reported by the import
         QCOMPARE(visor.abiertos.size(), 1);
     }
+
+    // With no viewer to start, the user is told where the log is, in the
+    // user's language, once the refresh has ended and without waiting.
+    void logThatCannotBeOpenedIsNamed_data()
+    {
+        QTest::addColumn<int>("idioma");
+        QTest::addColumn<QString>("inicio");
+        QTest::newRow("English") << 0 << "The ROM search log could not be opened";
+        QTest::newRow("Spanish") << 1 << "No se ha podido abrir el log";
+        QTest::newRow("Asturian") << 2 << "Nun se pudo abrir el log";
+    }
+    void logThatCannotBeOpenedIsNamed()
+    {
+        QFETCH(int, idioma);
+        QFETCH(QString, inicio);
+        QTemporaryDir dir;
+        TestSupport::escribeArchivo(dir.filePath("listfull.txt"), "Name:     Description:\r\npuckman   \"Puck Man\"\r\n");
+        TestSupport::escribeArchivo(dir.filePath("listclones.txt"), "Name:    Clone of:\r\n");
+        AppState st;
+        st.sRutaInicial = dir.path();
+        st.iLenguaje = idioma;
+        RecordingMessenger msg;
+        RecordingViewer visor;
+        visor.resultado = false;
+        QStringList pasos;
+        Refresh::Vista v;
+        v.ocupado = [&](bool b) { pasos << (b ? "bloquea" : "libera"); };
+        Refresh(st, msg, visor, v).refrescar_roms();
+        QCOMPARE(pasos, (QStringList{"bloquea", "libera"}));
+        QCOMPARE(msg.mensajes.size(), 1);
+        const RecordingMessenger::Mensaje &m = msg.mensajes.first();
+        QVERIFY(m.sinEsperar);
+        QVERIFY2(m.texto.startsWith(inicio), qPrintable(m.texto));
+        QVERIFY2(m.texto.endsWith(QDir(dir.path()).absoluteFilePath("_MAMERomSearch.log")), qPrintable(m.texto));
+    }
 };
 
 QTEST_MAIN(tst_refresh)

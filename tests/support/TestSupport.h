@@ -20,9 +20,14 @@ public:
         Botones botones;
         bool pregunta;
         Respuesta defecto;
+        bool sinEsperar = false; // shown through avisa()
     };
     Respuesta muestra(const QString &texto, const QString &titulo, Botones botones, bool pregunta,
                       Respuesta defecto) override;
+    void avisa(const QString &texto, const QString &titulo) override
+    {
+        mensajes.append({texto, titulo, Botones::Ok, false, Respuesta::Ok, true});
+    }
     QList<Mensaje> mensajes;
     QList<Respuesta> respuestas; // answered in order; when empty, the default button
 };
@@ -69,8 +74,13 @@ public:
 class RecordingViewer : public LogViewer
 {
 public:
-    void abre(const QString &ruta) override { abiertos << ruta; }
+    bool abre(const QString &ruta) override
+    {
+        abiertos << ruta;
+        return resultado;
+    }
     QStringList abiertos;
+    bool resultado = true; // false: as if no viewer could be started
 };
 
 class AppState;

@@ -5,6 +5,7 @@
 #include "w_grupos.h"
 #include "w_info.h"
 #include "w_instruc.h"
+#include "w_intro.h"
 #include "w_manejo.h"
 
 #include <QCheckBox>
@@ -51,6 +52,7 @@ private Q_SLOTS:
     void dirselect();
     void info_data();
     void info();
+    void introProgresoAlPintar();
 
 private:
     std::unique_ptr<QTemporaryDir> m_tmp;
@@ -459,6 +461,33 @@ void tst_dialogs::info()
     d.show();
     QTest::keyClick(&d, Qt::Key_Escape);
     QVERIFY(!d.isVisible());
+}
+
+void tst_dialogs::introProgresoAlPintar()
+{
+    m_st.iLenguaje = 1;
+    w_intro w(m_st);
+    QCOMPARE(w.st_info->text(), QStringLiteral("Cargando ROMS..."));
+    QCOMPARE(w.st_mameversion->text(), QStringLiteral("Para MAME 36b6"));
+    QCOMPARE(w.st_version->text(), QStringLiteral("The Tarvel 1.12"));
+    QVERIFY(w.st_n1->text().isEmpty() && w.st_n2->text().isEmpty());
+    // The background is the stored picture at the window's size.
+    QCOMPARE(w.palette().brush(QPalette::Window).texture().size(), QSize(480, 300));
+    w.show();
+    // Texts reach the labels when the splash is let to repaint; the last one wins.
+    w.setN2(QStringLiteral("C 1"));
+    w.setN2(QStringLiteral("C 2"));
+    w.setInfo(QStringLiteral("Buscando ROMS en directorios"));
+    QVERIFY(w.st_n2->text().isEmpty());
+    w.pumpNow();
+    QCOMPARE(w.st_n2->text(), QStringLiteral("C 2"));
+    QCOMPARE(w.st_info->text(), QStringLiteral("Buscando ROMS en directorios"));
+    w.setN1(QStringLiteral(" 7"));
+    w.pumpNow();
+    w.setN1(QString()); // emptied at the end of a load
+    w.pumpNow();
+    QVERIFY(w.st_n1->text().isEmpty());
+    QCOMPARE(w.st_n2->text(), QStringLiteral("C 2"));
 }
 
 QTEST_MAIN(tst_dialogs)

@@ -223,7 +223,8 @@ void tst_OptionsPanel::showsRecord()
     QCOMPARE(p.st_sIdent, QStringLiteral("pacman"));
     QCOMPARE(p.st_clon, QStringLiteral("Clone of PuckMan (Japan) [puckman]"));
     QCOMPARE(p.st_idGrupo, QStringLiteral(" 4"));
-    QCOMPARE(p.st_sGrupo, QStringLiteral("Shooters").leftJustified(40));
+    // The label shows the name without the blanks that pad it in the table.
+    QCOMPARE(p.st_sGrupo, QStringLiteral("Shooters"));
     QCOMPARE(p.ddlb_res, 8);
     QCOMPARE(p.sle_vis_lin, QStringLiteral(" 12"));
     QVERIFY(p.cbx_vis_lin);
@@ -238,7 +239,7 @@ void tst_OptionsPanel::showsRecord()
     st->iLenguaje = 1;
     OptionsPanel::MuestraOpciones(*st, 3, p);
     QCOMPARE(p.st_clon, QStringLiteral("Clon de [gone]"));
-    QCOMPARE(p.st_sGrupo, QString(40, QLatin1Char(' '))); // row 2: id 0, blank name
+    QCOMPARE(p.st_sGrupo, QString()); // row 2: id 0, blank name
     QCOMPARE(p.st_vecesjugadas, QStringLiteral("Jugado solo una vez"));
     QCOMPARE(p.sle_vis_lin, QStringLiteral(" 0"));
 

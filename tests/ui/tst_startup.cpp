@@ -6,7 +6,11 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QComboBox>
 #include <QListWidget>
+#include <QSettings>
+#include <QTimer>
+#include <QWindow>
 #include <QPushButton>
 #include <QMessageBox>
 #include <QScreen>
@@ -49,10 +53,13 @@ class tst_startup : public QObject
             TestSupport::escribeArchivo(path("listclones.txt"), "Name:    Clone of:\r\npacman   puckman\r\n");
             QDir(dir.path()).mkpath("roms/puckman");
         }
-        void arranca()
+        // With cajasReales the program's own message boxes are shown.
+        void arranca(bool cajasReales = false)
         {
+            app.reset();
             settings = std::make_unique<SettingsStore>(path("config/Tarvel.ini"));
-            app = std::make_unique<TarvelApp>(dir.path(), *settings, &msg, &starter, &visor);
+            app = std::make_unique<TarvelApp>(dir.path(), *settings, cajasReales ? nullptr : &msg, &starter,
+                                              &visor);
             app->Load();
         }
         QString ajuste(const QString &clave)
@@ -61,8 +68,42 @@ class tst_startup : public QObject
         }
     };
 
+    // Answers every modal window that opens, with the keys of the script
+    // (Enter when the script has run out), as a user at the keyboard would,
+    // and notes which windows it saw.
+    struct Contestador {
+        QTimer timer;
+        QStringList vistas;
+        QList<QList<Qt::Key>> guion;
+        Contestador()
+        {
+            timer.setInterval(20);
+            QObject::connect(&timer, &QTimer::timeout, [this] {
+                QWidget *m = QApplication::activeModalWidget();
+                if (!m || !m->windowHandle() || !m->isVisible())
+                    return;
+                vistas << QString::fromLatin1(m->metaObject()->className());
+                // The user types into the window in front.
+                m->activateWindow();
+                if (!QTest::qWaitForWindowActive(m))
+                    return;
+                const QList<Qt::Key> teclas = guion.isEmpty() ? QList<Qt::Key>{Qt::Key_Return} : guion.takeFirst();
+                for (Qt::Key k : teclas)
+                    QTest::keyClick(m->windowHandle(), k);
+            });
+            timer.start();
+        }
+    };
+
 private Q_SLOTS:
     void initTestCase() { TestSupport::aislaSettings(); }
+    // An earlier test's exit ended every event loop to come; a run of the
+    // application's loop lets modal windows run theirs again.
+    void init()
+    {
+        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+        QCoreApplication::exec();
+    }
 
     void firstStartImportsSearchesAndSavesAtOnce()
     {
@@ -311,6 +352,111 @@ private Q_SLOTS:
         v->close();
         QCOMPARE(i.app->guardados(), antes + 1);
         QVERIFY(i.app->terminado());
+    }
+
+    // The keyboard's way through the real windows: each key press of the main
+    // window runs its command once, a modal window opened by the key closes
+    // for good, and the focus is back on the game list afterwards.
+    void functionKeysActOnce()
+    {
+        Inicio i;
+        i.listas();
+        i.arranca(true);
+        w_mame *v = i.app->ventana();
+        AppState &st = i.app->estado();
+        QVERIFY(QTest::qWaitForWindowActive(v));
+        QCOMPARE(QApplication::focusWidget(), v->lb_juegos);
+        const QString juego = st.juegos[st.lJuegoActual].sIdent;
+        Contestador c;
+        auto pulsa = [&](Qt::Key tecla, QList<Qt::Key> enLaVentana) {
+            c.vistas.clear();
+            c.guion = {enLaVentana};
+            QTest::keyClick(v->windowHandle(), tecla);
+            QTRY_VERIFY(!QApplication::activeModalWidget());
+            QTest::qWait(100); // room for a second window, if one were coming
+            // The list takes the focus as soon as the window is active again.
+            QCOMPARE(v->focusWidget(), v->lb_juegos);
+        };
+
+        pulsa(Qt::Key_F5, {Qt::Key_Return});
+        QCOMPARE(c.vistas, QStringList{"QMessageBox"});
+        pulsa(Qt::Key_F11, {Qt::Key_Down, Qt::Key_Return}); // from group 0 to group 1
+        QCOMPARE(c.vistas, QStringList{"w_grupos"});
+        QCOMPARE(st.juegos[st.GetPosOfROM(juego)].idGrupo, qint16(1));
+        pulsa(Qt::Key_F11, {Qt::Key_F11}); // F11 again closes the picker without a change
+        QCOMPARE(c.vistas, QStringList{"w_grupos"});
+        QCOMPARE(st.juegos[st.GetPosOfROM(juego)].idGrupo, qint16(1));
+        pulsa(Qt::Key_F10, {Qt::Key_Escape});
+        QCOMPARE(c.vistas, QStringList{"w_manejo"});
+
+        QTest::keyClick(v->windowHandle(), Qt::Key_Escape);
+        QVERIFY(i.app->terminado());
+        i.arranca();
+        QCOMPARE(i.app->estado().juegos[i.app->estado().GetPosOfROM(juego)].idGrupo, qint16(1));
+    }
+
+    // Right after start the game list has the focus: Enter plays the
+    // current game, Space changes nothing.
+    void enterPlaysFromTheStart()
+    {
+        Inicio i;
+        i.listas();
+        i.arranca();
+        w_mame *v = i.app->ventana();
+        AppState &st = i.app->estado();
+        QVERIFY(QTest::qWaitForWindowActive(v));
+        const qint32 actual = st.lJuegoActual;
+        QCOMPARE(st.juegos[actual].sIdent, QStringLiteral("puckman"));
+        const int guardados = i.app->guardados();
+        QTest::keyClick(v->windowHandle(), Qt::Key_Space);
+        QVERIFY(i.msg.mensajes.isEmpty());
+        QVERIFY(i.starter.inicios.isEmpty());
+        QCOMPARE(i.app->guardados(), guardados);
+        QCOMPARE(st.lJuegoActual, actual);
+        QTest::keyClick(v->windowHandle(), Qt::Key_Return);
+        QVERIFY(i.msg.mensajes.isEmpty());
+        QCOMPARE(i.starter.inicios.size(), 1);
+        QVERIFY(i.starter.inicios.first().argumentos.contains("puckman"));
+        QCOMPARE(st.juegos[actual].lVecesJugadas, 1);
+    }
+
+    // Settings edited by hand that the window cannot show still give a
+    // list with games and a game in the panel.
+    void badSettingsGiveAUsableList_data()
+    {
+        QTest::addColumn<QStringList>("ajustes"); // key, value, key, value...
+        QTest::newRow("view mode above") << QStringList{"lVisualizarLista", " 9"};
+        QTest::newRow("view mode negative") << QStringList{"lVisualizarLista", "-1"};
+        QTest::newRow("language") << QStringList{"iLenguaje", " 7"};
+        QTest::newRow("current game negative") << QStringList{"status_Game_Actual", "-4"};
+        QTest::newRow("current game beyond") << QStringList{"status_Game_Actual", " 9999"};
+        const QStringList todos{"lVisualizarLista", " 9", "iLenguaje", "-2", "status_Game_Actual", " 9999"};
+        QTest::newRow("all at once") << todos;
+        QTest::newRow("all at once, no search at start") << todos + QStringList{"lBuscarAlComenzar", " 0"};
+    }
+    void badSettingsGiveAUsableList()
+    {
+        QFETCH(QStringList, ajustes);
+        Inicio i;
+        i.listas();
+        i.arranca();
+        i.app->salir();
+        {
+            QSettings ini(i.path("config/Tarvel.ini"), QSettings::IniFormat);
+            for (int k = 0; k + 1 < ajustes.size(); k += 2)
+                ini.setValue(ajustes.at(k), ajustes.at(k + 1));
+        }
+        i.arranca();
+        w_mame *v = i.app->ventana();
+        const AppState &st = i.app->estado();
+        QCOMPARE(v->lb_juegos->count(), 2); // puckman and its clone pacman
+        QCOMPARE(v->st_ngames->text(), QStringLiteral(" 2"));
+        QCOMPARE(v->ddlb_modovis->currentIndex(), st.lVisualizarLista);
+        QVERIFY(st.lVisualizarLista >= 0 && st.lVisualizarLista <= 4);
+        QVERIFY(st.lJuegoActual >= 1 && st.lJuegoActual <= st.cantidad());
+        QCOMPARE(v->st_sIdent->text(), st.juegos[st.lJuegoActual].sIdent);
+        QVERIFY(!v->lb_juegos->selectedItems().isEmpty());
+        QCOMPARE(v->cb_jugar->text(), st.iLenguaje == 0 ? QStringLiteral("Play") : QStringLiteral("Jugar"));
     }
 };
 

@@ -1,18 +1,24 @@
 #include "AppState.h"
 #include "CommandLine.h"
 #include "GameListLines.h"
+#include "InfoBox.h"
 #include "SettingsStore.h"
+#include "w_imagen.h"
 #include "w_mame.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QAbstractItemView>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTemporaryDir>
 #include "TestSupport.h"
 
@@ -23,6 +29,25 @@ void grupo(AppState &st, int fila, qint32 id, const QString &nombre)
 {
     st.grupos[fila].idGrupo = id;
     st.grupos[fila].setNombre(nombre);
+}
+
+// Picks entry k of a drop-down from its open list, as the user does.
+void elige(QComboBox *c, int k)
+{
+    c->showPopup();
+    c->view()->setCurrentIndex(c->model()->index(k, 0));
+    QTest::keyClick(c->view(), Qt::Key_Return);
+}
+
+// Types into w as the keyboard does; a line feed is the Enter key.
+void teclea(QWidget *w, const QString &texto)
+{
+    for (const QChar c : texto) {
+        if (c == QLatin1Char('\n'))
+            QTest::keyClick(w, Qt::Key_Return);
+        else
+            QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
 }
 } // namespace
 
@@ -42,6 +67,7 @@ private Q_SLOTS:
     void grupoDoceNoEsGrupoUno();
     void cambioDeModoGuardaElPanel();
     void clickDelUsuarioCambiaDeJuego();
+    void clickEnLoYaElegido();
     void clickSinSeleccionTomaElJuegoUno();
     void ocupadoNoHaceNada();
     void restauraSeleccion();
@@ -56,6 +82,10 @@ private Q_SLOTS:
     void idiomaConservaLasSelecciones();
     void reaccionesYBotonesTodos();
     void lineaDeComandosMuestraElCambio();
+    void infoVuelveIgual_data();
+    void infoVuelveIgual();
+    void textosEnteros_data();
+    void textosEnteros();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -258,9 +288,9 @@ void tst_w_mame::grupoDoceNoEsGrupoUno()
     m_w->SeleccionaGrupo(12);
     QCOMPARE(m_w->ddlb_grupos->currentText(), QStringLiteral(" 12 - Doce"));
     QCOMPARE(m_w->lb_juegos->count(), 2); // Galaga and its clone Gallag
-    m_w->ddlb_grupos->setCurrentIndex(1);
+    elige(m_w->ddlb_grupos, 1);
     QCOMPARE(m_st->lGrupoEnCurso, 1);
-    m_w->ddlb_grupos->setCurrentIndex(2);
+    elige(m_w->ddlb_grupos, 2);
     QCOMPARE(m_st->lGrupoEnCurso, 12);
 }
 
@@ -268,7 +298,7 @@ void tst_w_mame::cambioDeModoGuardaElPanel()
 {
     m_st->lJuegoActual = 3; // Zaxxon, not present
     m_w->LlenaListaJuegos();
-    m_w->ddlb_modovis->setCurrentIndex(3);
+    elige(m_w->ddlb_modovis, 3);
     QCOMPARE(m_st->lVisualizarLista, 3);
     QCOMPARE(m_w->lb_juegos->count(), 1); // Zaxxon
     // The panel is stored first; the selection does not reload the snapshot
@@ -313,8 +343,8 @@ void tst_w_mame::ocupadoNoHaceNada()
     m_w->LlenaGrupos();
     m_st->iOcupado = -1;
     m_w->lb_juegos->setCurrentRow(1);
-    m_w->ddlb_grupos->setCurrentIndex(3);
-    m_w->ddlb_modovis->setCurrentIndex(4);
+    elige(m_w->ddlb_grupos, 3);
+    elige(m_w->ddlb_modovis, 4);
     QVERIFY(m_log.isEmpty());
     QCOMPARE(m_st->lGrupoEnCurso, 0);
     QCOMPARE(m_st->lVisualizarLista, 0);
@@ -517,6 +547,7 @@ void tst_w_mame::panelGrupoPierdeModoGuarda()
     m_w->SeleccionaJuego(1);
     QCOMPARE(m_w->st_sNombre->text(), QStringLiteral("Pac-Man"));
     QCOMPARE(m_w->st_idGrupo->text(), QStringLiteral(" 1"));
+    QCOMPARE(m_w->st_sGrupo->text(), QStringLiteral("Uno")); // not padded out of sight
 
     // Changed in the panel, then the group changes: the stored value comes back.
     m_w->cbx_cheat->setChecked(true);
@@ -526,7 +557,7 @@ void tst_w_mame::panelGrupoPierdeModoGuarda()
 
     // The same change followed by a change of view mode is stored first.
     m_w->cbx_cheat->setChecked(true);
-    m_w->ddlb_modovis->setCurrentIndex(4);
+    elige(m_w->ddlb_modovis, 4);
     QVERIFY(m_w->cbx_cheat->isChecked());
     QCOMPARE(m_st->juegos[1].iCheat, qint16(1));
 
@@ -629,6 +660,161 @@ void tst_w_mame::lineaDeComandosMuestraElCambio()
     m_w->sle_parametros->setFocus();
     QVERIFY(m_w->sle_parametros->text().contains("-cheat"));
     QCOMPARE(m_st->juegos[2].iCheat, qint16(1));
+}
+
+// Every click on the list runs its handling, also on the line already
+// selected; so does every pick in the drop-downs, also of the entry shown.
+void tst_w_mame::clickEnLoYaElegido()
+{
+    m_w->ganchos = w_mame::Ganchos{};
+    m_st->MostrarImagen = 1;
+    QDir(m_dir->path()).mkpath("pantallas");
+    QImage foto(32, 24, QImage::Format_RGB32);
+    foto.fill(Qt::red);
+    QVERIFY(foto.save(m_dir->filePath("pantallas/pacman.bmp")));
+    m_w->PonIdioma(0);
+    m_w->LlenaGrupos();
+    m_w->LlenaListaJuegos();
+    m_w->show();
+    m_w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_w.get()));
+    m_w->SeleccionaJuego(1);
+    QVERIFY(m_w->imagen() && m_w->imagen()->isVisible());
+    const QPoint linea = m_w->lb_juegos->visualItemRect(m_w->lb_juegos->currentItem()).center();
+
+    QTest::mouseClick(m_w->cbx_cheat, Qt::LeftButton);
+    QVERIFY(m_w->cbx_cheat->isChecked());
+    QVERIFY(!m_w->sle_parametros->text().contains("-cheat"));
+    m_w->imagen()->close(); // the user closes the snapshot window
+    QTRY_VERIFY(!m_w->imagen());
+    QTest::mouseClick(m_w->lb_juegos->viewport(), Qt::LeftButton, {}, linea);
+    QCOMPARE(m_st->juegos[1].iCheat, qint16(1));
+    QVERIFY(m_w->sle_parametros->text().contains("-cheat"));
+    QVERIFY(m_w->imagen() && m_w->imagen()->isVisible());
+
+    // The view mode shown, picked again: the panel is stored first.
+    QTest::mouseClick(m_w->cbx_cheat, Qt::LeftButton);
+    elige(m_w->ddlb_modovis, m_w->ddlb_modovis->currentIndex());
+    QCOMPARE(m_st->juegos[1].iCheat, qint16(0));
+    // The group shown, picked again: the stored record is shown again.
+    m_w->SeleccionaGrupo(0);
+    QTest::mouseClick(m_w->cbx_cheat, Qt::LeftButton);
+    elige(m_w->ddlb_grupos, m_w->ddlb_grupos->currentIndex());
+    QVERIFY(!m_w->cbx_cheat->isChecked());
+    QCOMPARE(m_st->juegos[1].iCheat, qint16(0));
+}
+
+// Showing a game and storing it back gives its info text back byte for
+// byte; what the user types is stored as typed.
+void tst_w_mame::infoVuelveIgual_data()
+{
+    QTest::addColumn<QString>("guardado");
+    QTest::addColumn<QString>("tecleado"); // at the end of the text
+    QTest::addColumn<QString>("esperado");
+    const QString issue = QString::fromUtf16(u"a\r\nb\u00a0c\u2028d");
+    QTest::newRow("CR LF, no-break space, line separator") << issue << "" << issue;
+    QTest::newRow("lone CR, LF, CR LF") << "a\rb\nc\r\n" << "" << "a\rb\nc\r\n";
+    QTest::newRow("paragraph separator")
+        << QString::fromUtf16(u"a\u2029b\u2028") << "" << QString::fromUtf16(u"a\u2029b\u2028");
+    QTest::newRow("tabs, trailing blanks") << "\tx  \t  " << "" << "\tx  \t  ";
+    const QString escrituras = QString::fromUtf16(u"日本語 Ελληνικά العربية עברית 한국어");
+    QTest::newRow("non-Latin scripts") << escrituras << "" << escrituras;
+    QTest::newRow("typed after CR LF") << "a\r\nb" << "c" << "a\r\nbc";
+    QTest::newRow("Enter typed") << "a\r\nb" << "\nz" << "a\r\nb\nz";
+    QTest::newRow("no-break space typed") << issue << QString::fromUtf16(u"\u00a0ж")
+                                          << issue + QString::fromUtf16(u"\u00a0ж");
+    const QString palabra(10000, QLatin1Char('w')); // wraps anywhere, still editable
+    QTest::newRow("long word typed after") << palabra << "z" << palabra + QLatin1Char('z');
+    // Too long to lay out at once: shown in part, kept whole.
+    const QString larga = QString(5 * 1024 * 1024, QLatin1Char('x')) + QStringLiteral("\r\nend");
+    QTest::newRow("5 MB line") << larga << "z" << larga;
+}
+
+void tst_w_mame::infoVuelveIgual()
+{
+    QFETCH(QString, guardado);
+    QFETCH(QString, tecleado);
+    QFETCH(QString, esperado);
+    m_w->ganchos = w_mame::Ganchos{};
+    m_st->juegos[1].sInfo = guardado;
+    m_w->PonIdioma(0);
+    m_w->LlenaListaJuegos();
+    m_w->show();
+    m_w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_w.get()));
+    const QList<QListWidgetItem *> otro = m_w->lb_juegos->findItems("Frogger", Qt::MatchStartsWith);
+    QCOMPARE(otro.size(), 1);
+    for (int vuelta = 0; vuelta < 2; ++vuelta) {
+        m_w->SeleccionaJuego(1);
+        QVERIFY(m_w->sle_info->document()->characterCount() <= InfoBox::kMaxMostrado + 1);
+        if (vuelta == 0 && !tecleado.isEmpty()) {
+            m_w->sle_info->setFocus();
+            m_w->sle_info->moveCursor(QTextCursor::End);
+            teclea(m_w->sle_info, tecleado);
+        }
+        m_w->lb_juegos->setCurrentItem(otro.first()); // leaving the game stores the panel
+        QCOMPARE(m_st->lJuegoActual, 6);
+        QCOMPARE(m_st->juegos[1].sInfo.size(), esperado.size());
+        QVERIFY(m_st->juegos[1].sInfo == esperado);
+    }
+}
+
+// In each language every caption and every drop-down entry is readable in
+// full, every control at its place.
+void tst_w_mame::textosEnteros_data()
+{
+    QTest::addColumn<int>("idioma");
+    QTest::newRow("English") << 0;
+    QTest::newRow("Spanish") << 1;
+    QTest::newRow("Asturian") << 2;
+}
+
+void tst_w_mame::textosEnteros()
+{
+    QFETCH(int, idioma);
+    m_w->ganchos = w_mame::Ganchos{};
+    QHash<QWidget *, QPoint> lugares;
+    for (QWidget *c : m_w->findChildren<QWidget *>())
+        lugares.insert(c, c->pos());
+    m_w->PonIdioma(idioma);
+    m_w->PonInfo(QStringLiteral(" 1234 ROMS encontradas en tu sistema (de 5000) [ 300 archivos ZIP con el "
+                                "nombre de la ROM no-clon]"));
+    m_w->PonIdioma(idioma);
+    const QStringList etiquetas{"st_tipofreq", "st_txtmonitor", "st_txtjoy", "st_khz", "st_txtvolume",
+                                "st_beam", "st_flicker", "st_res_x"};
+    for (QWidget *c : m_w->findChildren<QWidget *>()) {
+        QCOMPARE(c->pos(), lugares.value(c));
+        const QFontMetrics fm = c->fontMetrics();
+        auto cabe = [&](const QString &texto, int necesita, int tiene) {
+            QVERIFY2(necesita <= tiene, qPrintable(QStringLiteral("%1 '%2' needs %3 px, has %4")
+                                                       .arg(c->objectName(), texto)
+                                                       .arg(necesita)
+                                                       .arg(tiene)));
+            // Never smaller than the smallest caption face (the "ALL" buttons have their own).
+            QVERIFY(c->font().pointSizeF() >= 6.75 || c->font().pointSizeF() == 5.25);
+        };
+        if (auto *b = qobject_cast<QCheckBox *>(c)) {
+            const int caja = b->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, b);
+            QVERIFY(caja <= b->height());
+            cabe(b->text(), caja + b->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, b) +
+                                fm.horizontalAdvance(b->text()),
+                 b->width());
+        } else if (auto *b = qobject_cast<QPushButton *>(c)) {
+            cabe(b->text(), fm.horizontalAdvance(b->text()) + 4, b->width());
+        } else if (auto *g = qobject_cast<QGroupBox *>(c)) {
+            cabe(g->title(), fm.horizontalAdvance(g->title()) + 10, g->width());
+        } else if (auto *l = qobject_cast<QLabel *>(c); l && etiquetas.contains(l->objectName())) {
+            cabe(l->text(), fm.horizontalAdvance(l->text()), l->width());
+        } else if (l == m_w->st_info) {
+            cabe(l->text(), l->heightForWidth(l->width()), l->height());
+        } else if (auto *d = qobject_cast<QComboBox *>(c); d && d != m_w->ddlb_grupos) {
+            QStyleOptionComboBox o;
+            o.initFrom(d);
+            const QRect campo = d->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, d);
+            for (int k = 0; k < d->count(); ++k)
+                cabe(d->itemText(k), fm.horizontalAdvance(d->itemText(k)), campo.width());
+        }
+    }
 }
 
 QTEST_MAIN(tst_w_mame)

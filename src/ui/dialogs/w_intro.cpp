@@ -2,13 +2,45 @@
 
 #include "AppState.h"
 #include "DialogResources.h"
+#include "DialogTexts.h"
+#include "MessageTexts.h"
 #include "WindowPlacement.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QPalette>
+#include <QPixmap>
+#include <QResource>
 
 namespace {
+// The background picture, stored as plain pixels (a binary PPM) at the size
+// it is shown: no decoder and no image plugin is needed to show it.
+QPixmap fondo()
+{
+    const QByteArray d = QResource(QStringLiteral(":/splash.ppm")).uncompressedData();
+    // "P6", width, height, "255", each followed by one blank or line end.
+    int campos[3] = {0, 0, 0};
+    qsizetype i = 2;
+    for (int &c : campos) {
+        if (i >= d.size() || !(d.at(i) == ' ' || d.at(i) == '\n'))
+            return QPixmap();
+        ++i;
+        while (i < d.size() && d.at(i) >= '0' && d.at(i) <= '9' && c < 100000)
+            c = c * 10 + (d.at(i++) - '0');
+    }
+    const int ancho = campos[0], alto = campos[1];
+    if (i >= d.size() || !(d.at(i) == ' ' || d.at(i) == '\n'))
+        return QPixmap();
+    ++i;
+    if (!d.startsWith("P6") || campos[2] != 255 || ancho <= 0 || alto <= 0
+        || d.size() - i < qsizetype(ancho) * alto * 3)
+        return QPixmap();
+    const QImage imagen(reinterpret_cast<const uchar *>(d.constData() + i), ancho, alto, ancho * 3,
+                        QImage::Format_RGB888);
+    return QPixmap::fromImage(imagen);
+}
+
 QLabel *etiqueta(QWidget *padre, const char *nombre, const QColor &color, const QRect &geom,
                  Qt::Alignment alin = Qt::AlignLeft | Qt::AlignVCenter)
 {
@@ -25,22 +57,14 @@ QLabel *etiqueta(QWidget *padre, const char *nombre, const QColor &color, const 
 
 QString w_intro::prefijoEmulador(qint32 iLenguaje)
 {
-    switch (iLenguaje) {
-    case 0: return QStringLiteral("For ");
-    case 1: return QStringLiteral("Para ");
-    case 2: return QStringLiteral("Pa ");
-    default: return QString();
-    }
+    // The about box shows the same emulator line.
+    const DialogTexts::Info *t = DialogTexts::info(iLenguaje);
+    return t ? QString::fromUtf16(t->prefijoEmulador) : QString();
 }
 
 QString w_intro::textoCargando(qint32 iLenguaje)
 {
-    switch (iLenguaje) {
-    case 0: return QStringLiteral("Loading ROMS...");
-    case 1: return QStringLiteral("Cargando ROMS...");
-    case 2: return QStringLiteral("Iguando ROMS...");
-    default: return QString();
-    }
+    return MessageTexts::texto(MessageTexts::Id::Cargando, iLenguaje);
 }
 
 w_intro::w_intro(const AppState &st, QWidget *parent)
@@ -52,7 +76,7 @@ w_intro::w_intro(const AppState &st, QWidget *parent)
     setAutoFillBackground(true);
     QPalette p = palette();
     p.setColor(QPalette::Window, Qt::black);
-    p.setBrush(QPalette::Window, QBrush(QPixmap(QStringLiteral(":/splash.png"))));
+    p.setBrush(QPalette::Window, QBrush(fondo()));
     setPalette(p);
 
     Label2 = etiqueta(this, "Label2", QColor(255, 140, 0), QRect(12, 196, 140, 18));
@@ -82,22 +106,33 @@ w_intro::w_intro(const AppState &st, QWidget *parent)
 
 void w_intro::setInfo(const QString &texto)
 {
-    st_info->setText(texto);
+    m_info = {texto, true};
 }
 
 void w_intro::setN1(const QString &texto)
 {
-    st_n1->setText(texto);
+    m_n1 = {texto, true};
 }
 
 void w_intro::setN2(const QString &texto)
 {
-    st_n2->setText(texto);
+    m_n2 = {texto, true};
+}
+
+void w_intro::aplica()
+{
+    for (auto [pendiente, etiqueta] : {std::pair{&m_info, st_info}, std::pair{&m_n1, st_n1},
+                                       std::pair{&m_n2, st_n2}}) {
+        if (pendiente->hay)
+            etiqueta->setText(pendiente->texto);
+        *pendiente = {};
+    }
 }
 
 void w_intro::pump()
 {
-    // Thousands of updates: repaint about every 15 ms, not after each one.
+    // Thousands of updates: the labels take the latest texts and the splash
+    // repaints about every 15 ms, not after each one.
     if (m_ultimo.elapsed() < 15)
         return;
     pumpNow();
@@ -105,6 +140,7 @@ void w_intro::pump()
 
 void w_intro::pumpNow()
 {
+    aplica();
     QCoreApplication::processEvents();
     m_ultimo.restart();
 }

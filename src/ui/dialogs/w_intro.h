@@ -32,5 +32,13 @@ public:
     QLabel *st_info = nullptr;
 
 private:
+    // Progress texts wait here until the splash is next painted.
+    struct Pendiente {
+        QString texto;
+        bool hay = false;
+    };
+    void aplica();
+
     QElapsedTimer m_ultimo;
+    Pendiente m_info, m_n1, m_n2;
 };

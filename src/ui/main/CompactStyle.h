@@ -2,8 +2,8 @@
 
 #include <QProxyStyle>
 
-// The platform's style with check-box captions set close to their box: the
-// design's check boxes are sized for narrower faces than ours.
+// The platform's style with small check boxes: the box fits the window's
+// rows of check boxes, the caption is set close to it.
 class CompactStyle : public QProxyStyle
 {
     Q_OBJECT

@@ -3,7 +3,8 @@
 #include <QDesktopServices>
 #include <QUrl>
 
-void DesktopLogViewer::abre(const QString &ruta)
+bool DesktopLogViewer::abre(const QString &ruta)
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(ruta));
+    // False when no opener (xdg-open or the desktop's own) could be started.
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(ruta));
 }

@@ -6,5 +6,5 @@
 class DesktopLogViewer : public LogViewer
 {
 public:
-    void abre(const QString &ruta) override;
+    bool abre(const QString &ruta) override;
 };

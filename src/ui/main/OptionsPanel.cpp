@@ -1,6 +1,7 @@
 #include "OptionsPanel.h"
 
 #include "AppState.h"
+#include "Blanks.h"
 #include "LanguageTables.h"
 #include "NumberText.h"
 
@@ -243,7 +244,8 @@ bool OptionsPanel::MuestraOpciones(AppState &st, qint32 n, PanelValues &p)
     p.cbx_cheat = j.iCheat == 1;
 
     p.st_idGrupo = NumberText::conBlanco(j.idGrupo);
-    p.st_sGrupo = st.NombreDeGrupo(j.idGrupo);
+    // A right-aligned label: the table's padding blanks would push the name out of sight.
+    p.st_sGrupo = recortaBlancos(st.NombreDeGrupo(j.idGrupo));
 
     PonVecesJugadas(st, n, p);
     return true;

@@ -2,10 +2,11 @@
 
 #include "CatalogueFiles.h"
 #include "DetailsRun.h"
-#include "FileMessages.h"
 #include "GroupAssignment.h"
+#include "InfoBox.h"
 #include "ListGeneration.h"
 #include "MameLocator.h"
+#include "MessageTexts.h"
 #include "PlayCommand.h"
 #include "PropertiesClosing.h"
 #include "Refresh.h"
@@ -24,7 +25,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPlainTextEdit>
 
 TarvelApp::TarvelApp(const QString &rutaInicial, SettingsStore &settings, Messenger *msg,
                      ProcessStarter *starter, LogViewer *visor)
@@ -153,6 +153,7 @@ void TarvelApp::asignarAGrupo()
     vista.seleccionaGrupo = [v](qint32 g) { v->SeleccionaGrupo(g); };
     vista.eligeGrupo = [this, v] { w_grupos::elige(m_st, m_settings, v); };
     GroupAssignment::do_asignarAGrupo(m_st, vista);
+    v->lb_juegos->setFocus(Qt::OtherFocusReason);
 }
 
 void TarvelApp::propiedades()
@@ -209,6 +210,8 @@ void TarvelApp::Load()
     Inicializa();
     v->show();
     v->RestauraSeleccion();
+    // Enter plays the current game from the start.
+    v->lb_juegos->setFocus(Qt::OtherFocusReason);
     QApplication::restoreOverrideCursor();
     m_st.iOcupado = 0;
 }
@@ -238,6 +241,8 @@ void TarvelApp::Inicializa()
     v->st_mame->setText(m_st.emu().sNombre + QLatin1Char(' ') + m_st.emu().sVersion);
 
     m_settings.datos_lee(m_st);
+    // Before anything is listed or worded by them.
+    v->SaneaAjustes();
     avisaAjustesRotos();
     // Before the lists are made: the list script and the play use this MAME.
     MameLocator::adopta(m_st);
@@ -286,12 +291,12 @@ void TarvelApp::avisaAjustesRotos()
     if (!m_settings.roto())
         return;
     m_settings.apartaRoto();
-    using FileMessages::Mensaje;
+    using MessageTexts::Id;
     const QString texto =
         m_settings.apartado().isEmpty()
-            ? FileMessages::texto(Mensaje::AjustesIlegibles, m_st.iLenguaje)
+            ? MessageTexts::textoOIngles(Id::AjustesIlegibles, m_st.iLenguaje)
                   .arg(m_settings.archivo(), m_settings.errorApartado())
-            : FileMessages::texto(Mensaje::AjustesApartados, m_st.iLenguaje)
+            : MessageTexts::textoOIngles(Id::AjustesApartados, m_st.iLenguaje)
                   .arg(m_settings.archivo(), m_settings.apartado());
     m_msg->muestra(texto, m_st.sTitulo);
 }

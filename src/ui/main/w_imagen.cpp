@@ -1,6 +1,7 @@
 #include "w_imagen.h"
 
 #include "AppState.h"
+#include "MessageTexts.h"
 #include "SettingsStore.h"
 #include "SnapshotFiles.h"
 #include "Twips.h"
@@ -42,12 +43,7 @@ w_imagen::w_imagen(AppState &st, SettingsStore &settings, QWidget *parent)
 
 QString w_imagen::tituloIdioma(int iTipo)
 {
-    switch (iTipo) {
-    case 0: return QStringLiteral("Screenshot");
-    case 1: return QStringLiteral("Pantalla");
-    case 2: return QStringLiteral("Asemeyu");
-    default: return QString();
-    }
+    return MessageTexts::texto(MessageTexts::Id::TituloImagen, iTipo);
 }
 
 void w_imagen::idioma(int iTipo)

@@ -11,6 +11,8 @@
 #include <functional>
 
 class AppState;
+class InfoBox;
+class KeyPreview;
 class SettingsStore;
 class Messenger;
 class w_imagen;
@@ -21,7 +23,6 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
-class QPlainTextEdit;
 class QPushButton;
 class QScrollBar;
 
@@ -79,8 +80,11 @@ public:
     void ddlb_modovis_Click();
 
     // Values read from an edited settings store that the window cannot show
-    // are brought back into range: call after the settings and the catalogue
-    // are loaded. Returns true when something was changed.
+    // are brought back into range. SaneaAjustes (view mode, language) right
+    // after the settings are read, before the list is filled; SaneaEstado
+    // (those and the current game) once the catalogue is loaded. Each returns
+    // true when something was changed.
+    bool SaneaAjustes();
     bool SaneaEstado();
 
     // Hooks of the other parts, under their own names.
@@ -136,7 +140,7 @@ public:
     QPushButton *cb_info2, *cb_grupo, *cb_jugar, *cb_info, *cb_prefs, *cb_salir;
     QCheckBox *cbx_cheat;
     QPushButton *Command8;
-    QPlainTextEdit *sle_info;
+    InfoBox *sle_info;
     QLabel *st_info;
     QPushButton *cb_refresh;
     QLineEdit *sle_parametros;
@@ -197,18 +201,15 @@ public:
 
 protected:
     bool eventFilter(QObject *obj, QEvent *e) override;
-    void keyPressEvent(QKeyEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;
     void showEvent(QShowEvent *e) override;
     void changeEvent(QEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
 
 private:
-    void construye();
-    void ponTextosDeDiseno();
     void conecta();
-    // The window's KeyDown, before the focused control; true when the key
-    // is used up.
+    // The window's KeyDown, before the focused control (destino); true when
+    // the key is used up.
     bool teclaAbajo(QKeyEvent *e, QWidget *destino);
     void clickEtiqueta(QObject *etiqueta);
     // Before a dialog or when the list loses the focus: the snapshot window
@@ -217,6 +218,8 @@ private:
     bool imagenActiva() const;
     void imagenAlFrente();
     void setAllClick();
+    // Shows entry k of a drop-down; a change runs its click handling.
+    void ponEntrada(QComboBox *c, int k);
     void reaccionPanel(const QString &control);
 
     AppState &m_st;
@@ -231,4 +234,5 @@ private:
     // only into that game, never over another one's record.
     qint32 m_panelDe = 0;
     QString m_identPanel; // the panel's game during a refresh
+    bool m_pulsando = false; // the mouse button is down on the game list
 };

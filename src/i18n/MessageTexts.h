@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+// Messages and status texts of the program's work (play, list import and
+// generation, splash screen, snapshot window, search log, saves and the
+// settings file) in the three
+// interface languages (0 English, 1 Spanish, 2 Asturian). Placeholders are
+// QString::arg's %1, %2.
+namespace MessageTexts {
+
+enum class Id {
+    SinJuego,           // play with no current game
+    SinEjecutable,      // no emulator executable in the profile
+    NoArranca,          // the emulator did not start (the program and reason follow)
+    ExplorandoLista,    // import status line; %1 the list file
+    GenerandoTitulo,    // list generation: title of the wait message
+    GenerandoEspera,    // list generation: wait for the script, then OK
+    GenerandoPista,     // list generation: how to make the lists by hand
+    Cargando,           // splash status line at opening
+    TituloImagen,       // snapshot window caption with no picture shown
+    LogNoAbre,          // the search log viewer did not start; %1 the log's full path
+    GuardadoFallido,    // a file not saved: %1 file, %2 reason, %3 fallback place, %4 its reason
+    AjustesNoGuardados, // %1 settings file, %2 reason
+    AjustesApartados,   // %1 settings file, %2 the copy it was set aside as
+    AjustesIlegibles,   // %1 settings file, %2 why it could not be set aside
+    ListaRechazada,     // %1 a list file that is no list MAME wrote
+    kCuantos            // how many there are
+};
+
+// The text in language lang; empty for a language outside 0 to 2.
+QString texto(Id id, qint32 lang);
+// The same, with the English text for a language outside 0 to 2.
+QString textoOIngles(Id id, qint32 lang);
+
+} // namespace MessageTexts

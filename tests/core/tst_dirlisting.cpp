@@ -1,0 +1,66 @@
+#include "DirListing.h"
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sys/stat.h>
+
+// One pass over a directory: files and subdirectories by name.
+class tst_dirlisting : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void filesAndSubdirectories()
+    {
+        QTemporaryDir dir;
+        const QString d = dir.path();
+        for (const char *f : {"b.zip", ".hidden.zip", "target.txt"})
+            TestSupport::escribeArchivo(d + "/" + f, QByteArray());
+        for (const char *s : {"sub", ".git", "real"})
+            QDir().mkpath(d + "/" + s);
+        QVERIFY(QFile::link(d + "/target.txt", d + "/Link.zip"));
+        QVERIFY(QFile::link(d + "/real", d + "/linkdir"));
+        QVERIFY(QFile::link(d + "/nowhere", d + "/broken.zip"));
+        QCOMPARE(mkfifo(QFile::encodeName(d + "/fifo.zip").constData(), 0600), 0);
+
+        DirListing l;
+        QVERIFY(l.lee(d));
+        DirListing::ordena(l.archivos);
+        DirListing::ordena(l.subdirectorios);
+        // Links count as what they point to; hidden, broken and special entries are left out.
+        QCOMPARE(l.archivos, QStringList({"b.zip", "Link.zip", "target.txt"}));
+        QCOMPARE(l.subdirectorios, QStringList({"linkdir", "real", "sub"}));
+
+        QVERIFY(!l.lee(d + "/missing"));
+        QVERIFY(l.archivos.isEmpty() && l.subdirectorios.isEmpty());
+        QVERIFY(!l.lee(d + "/b.zip")); // a file is no directory
+    }
+
+    void nameOrder_data()
+    {
+        QTest::addColumn<QStringList>("nombres");
+        QTest::addColumn<QStringList>("orden");
+        QTest::newRow("case ignored") << QStringList{"b.zip", "C.zip", "a.zip"}
+                                      << QStringList{"a.zip", "b.zip", "C.zip"};
+        // Names equal but for case keep one order whatever the file system gives.
+        QTest::newRow("equal but for case") << QStringList{"game.zip", "GAME.zip", "Game.zip"}
+                                            << QStringList{"GAME.zip", "Game.zip", "game.zip"};
+        QTest::newRow("punctuation by code") << QStringList{"a.zip", "_x.zip", "Z.zip", "1.zip"}
+                                             << QStringList{"1.zip", "_x.zip", "a.zip", "Z.zip"};
+        QTest::newRow("prefix first") << QStringList{"abc.zip", "ab.zip"} << QStringList{"ab.zip", "abc.zip"};
+    }
+    void nameOrder()
+    {
+        QFETCH(QStringList, nombres);
+        QFETCH(QStringList, orden);
+        DirListing::ordena(nombres);
+        QCOMPARE(nombres, orden);
+    }
+};
+
+QTEST_MAIN(tst_dirlisting)
+#include "tst_dirlisting.moc"
