@@ -568,6 +568,10 @@ private Q_SLOTS:
         QCOMPARE(st.juegos[1].idGrupo, qint16(2));
         QCOMPARE(st.juegos[2].sInfo, QStringLiteral("note"));
         QCOMPARE(st.juegos[2].sNombre, QStringLiteral("beta"));
+
+        // A list that fills the table is not read further: taken as cut.
+        importa({"x", "y", "z"});
+        QCOMPARE(aparcados(), (QStringList{"delta", "beta"}));
         QVERIFY(msg.mensajes.isEmpty());
     }
 

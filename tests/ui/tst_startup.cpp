@@ -245,6 +245,24 @@ private Q_SLOTS:
         QCOMPARE(i.ajuste("emul_lCantidad"), conCatalogo ? QStringLiteral(" 1") : QStringLiteral(" 0"));
     }
 
+    // A first start whose import works, with a game file but no group file:
+    // what the user kept about a game follows it into the new catalogue.
+    void firstStartCarriesTheGameFileOver()
+    {
+        Inicio i;
+        TestSupport::escribeArchivo(i.path("listfull.txt"),
+                                    "Name:     Description:\r\npacman    \"Pac-Man\"\r\nkeep      \"Kept game\"\r\n");
+        TestSupport::escribeArchivo(i.path("listclones.txt"), "Name:    Clone of:\r\n");
+        TestSupport::escribeArchivo(i.path("tarvelg.dat"), "keep~Old name~my note~\r\n");
+        i.arranca();
+        QVERIFY(i.msg.mensajes.isEmpty());
+        const AppState &st = i.app->estado();
+        QCOMPARE(st.cantidad(), 2);
+        QCOMPARE(st.juegos[2].sInfo, QStringLiteral("my note"));
+        QCOMPARE(st.juegos[2].sNombre, QStringLiteral("Kept game"));
+        QVERIFY(TestSupport::leeArchivo(i.path("tarvelg.dat")).contains("\r\nkeep~Kept game~my note~"));
+    }
+
     // A settings file that is no settings file is set aside; the real
     // message box says so once, Enter closes it, and the exit saves a good file.
     void brokenSettingsAreSetAsideOnce()

@@ -263,12 +263,17 @@ void TarvelApp::Inicializa()
     // A first start whose lists could not be made keeps a catalogue that exists.
     const bool primera = n > 0 && !(!check.listasPresentes() && check.catalogoPresente());
     if (primera) {
-        CatalogueFiles(m_st, *m_msg, progreso).GruposPorDefecto();
+        CatalogueFiles archivos(m_st, *m_msg, progreso);
+        archivos.GruposPorDefecto();
         // The count in the settings belongs to a catalogue that was not read.
         m_st.emu().lCantidad = 0;
         m_st.parked.clear();
+        // A game file left without its group file: what the user keeps about
+        // the games follows them into the new catalogue.
+        if (QFileInfo(m_st.resuelve(m_st.sArchivoDataJuegos)).isFile())
+            archivos.CargaJuegos();
         // An import that gives no catalogue must not replace the one on disk.
-        RecargaJuegos(1, [this, &progreso] { cargaLoQueHay(progreso); });
+        RecargaJuegos(1, [this, &progreso] { cargaGrupos(progreso); });
         m_st.lJuegoActual = 0;
         guardaCatalogo();
         m_st.lJuegoActual = 1;
@@ -292,14 +297,11 @@ void TarvelApp::Inicializa()
     v->mame_GeneraParametros(m_st.lJuegoActual);
 }
 
-void TarvelApp::cargaLoQueHay(ProgressSink &progreso)
+void TarvelApp::cargaGrupos(ProgressSink &progreso)
 {
     // A missing group file leaves the default groups.
-    CatalogueFiles archivos(m_st, *m_msg, progreso);
-    if (QFileInfo(m_st.resuelve(m_st.sArchivoDataJuegos)).isFile())
-        archivos.CargaJuegos();
     if (QFileInfo(m_st.resuelve(m_st.sArchivoDataGrupos)).isFile())
-        archivos.CargaGrupos();
+        CatalogueFiles(m_st, *m_msg, progreso).CargaGrupos();
 }
 
 void TarvelApp::avisaAjustesRotos()

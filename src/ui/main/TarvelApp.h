@@ -55,7 +55,7 @@ private:
     void ocupado(bool si);
     void leeDialectoMame();
     void avisaAjustesRotos();
-    void cargaLoQueHay(ProgressSink &progreso);
+    void cargaGrupos(ProgressSink &progreso);
 
     AppState m_st;
     SettingsStore &m_settings;
