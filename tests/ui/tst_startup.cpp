@@ -7,7 +7,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QComboBox>
-#include <QListWidget>
+#include <QListView>
 #include <QSettings>
 #include <QTimer>
 #include <QWindow>
@@ -147,7 +147,7 @@ private Q_SLOTS:
         QCOMPARE(j.app->estado().cantidad(), 3);
         QVERIFY(!QFile::exists(j.path("_MAMERomSearch.log")));
         QCOMPARE(TestSupport::leeArchivo(j.path("tarvelg.dat")), antes);
-        QVERIFY(j.app->ventana()->lb_juegos->count() > 0);
+        QVERIFY(j.app->ventana()->lb_juegos->model()->rowCount() > 0);
     }
 
     void exitSavesOnce_data()
@@ -340,13 +340,13 @@ private Q_SLOTS:
         i.arranca();
         w_mame *v = i.app->ventana();
         const AppState &st = i.app->estado();
-        QCOMPARE(v->lb_juegos->count(), 2); // puckman and its clone pacman
+        QCOMPARE(v->lb_juegos->model()->rowCount(), 2); // puckman and its clone pacman
         QCOMPARE(v->st_ngames->text(), QStringLiteral(" 2"));
         QCOMPARE(v->ddlb_modovis->currentIndex(), st.lVisualizarLista);
         QVERIFY(st.lVisualizarLista >= 0 && st.lVisualizarLista <= 4);
         QVERIFY(st.lJuegoActual >= 1 && st.lJuegoActual <= st.cantidad());
         QCOMPARE(v->st_sIdent->text(), st.juegos[st.lJuegoActual].sIdent);
-        QVERIFY(!v->lb_juegos->selectedItems().isEmpty());
+        QVERIFY(!v->lb_juegos->selectionModel()->selectedIndexes().isEmpty());
         QCOMPARE(v->cb_jugar->text(), st.iLenguaje == 0 ? QStringLiteral("Play") : QStringLiteral("Jugar"));
     }
 };

@@ -1,0 +1,146 @@
+#include "GameSearch.h"
+
+#include "AppState.h"
+
+namespace {
+
+constexpr QChar kSeparador = QLatin1Char('\n');
+
+// Appends the folded form of s. Names are nearly always plain ASCII: those
+// are lowered in place, the rest go the whole way.
+void agregaPlegado(QString &out, QStringView s)
+{
+    bool ascii = true;
+    for (QChar c : s)
+        if (c.unicode() >= 0x80) {
+            ascii = false;
+            break;
+        }
+    if (ascii) {
+        const qsizetype desde = out.size();
+        out.resize(desde + s.size());
+        QChar *d = out.data() + desde;
+        for (QChar c : s) {
+            const char16_t u = c.unicode();
+            *d++ = QChar(u >= u'A' && u <= u'Z' ? char16_t(u + 32) : u);
+        }
+        return;
+    }
+    const QString descompuesto = s.toString().normalized(QString::NormalizationForm_KD);
+    QString sinMarcas;
+    sinMarcas.reserve(descompuesto.size());
+    for (QChar c : descompuesto) {
+        const QChar::Category k = c.category();
+        if (k != QChar::Mark_NonSpacing && k != QChar::Mark_SpacingCombining && k != QChar::Mark_Enclosing)
+            sinMarcas.append(c);
+    }
+    out.append(sinMarcas.toCaseFolded());
+}
+
+} // namespace
+
+QString GameSearch::pliega(QStringView s)
+{
+    QString out;
+    agregaPlegado(out, s);
+    return out;
+}
+
+QStringList GameSearch::palabras(QStringView texto)
+{
+    QStringList out;
+    const QString plegado = pliega(texto);
+    qsizetype i = 0;
+    const qsizetype n = plegado.size();
+    while (i < n) {
+        while (i < n && plegado.at(i).isSpace())
+            ++i;
+        qsizetype j = i;
+        while (j < n && !plegado.at(j).isSpace())
+            ++j;
+        if (j > i)
+            out.append(plegado.sliced(i, j - i));
+        i = j;
+    }
+    return out;
+}
+
+void GameSearch::ponLineas(std::vector<GameListLines::Linea> filas)
+{
+    m_filas = std::move(filas);
+    m_textos.clear();
+    m_textos.squeeze();
+    m_desde.clear();
+    m_desde.shrink_to_fit();
+    m_preparada = false;
+}
+
+void GameSearch::prepara(const AppState &st)
+{
+    m_textos.clear();
+    m_textos.reserve(qsizetype(m_filas.size()) * 48);
+    m_desde.clear();
+    m_desde.reserve(m_filas.size() + 1);
+    const bool detalles = !st.detalles.isEmpty();
+    for (const GameListLines::Linea &l : m_filas) {
+        m_desde.push_back(m_textos.size());
+        const tJuego &j = st.juegos[l.indice];
+        agregaPlegado(m_textos, j.sNombre);
+        m_textos.append(kSeparador);
+        agregaPlegado(m_textos, j.sIdent);
+        if (!detalles)
+            continue;
+        if (const MachineDetails::Machine *m = st.detalles.find(j.sIdent)) {
+            m_textos.append(kSeparador);
+            agregaPlegado(m_textos, m->manufacturer);
+            m_textos.append(kSeparador);
+            agregaPlegado(m_textos, m->year);
+        }
+    }
+    m_desde.push_back(m_textos.size());
+    m_preparada = true;
+}
+
+std::vector<GameListLines::Linea> GameSearch::filtra(const AppState &st, const QStringList &palabras, int *primera)
+{
+    if (primera)
+        *primera = -1;
+    if (palabras.isEmpty()) {
+        if (primera && !m_filas.empty())
+            *primera = 0;
+        return m_filas;
+    }
+    if (!m_preparada)
+        prepara(st);
+    std::vector<GameListLines::Linea> out;
+    const QStringView textos(m_textos);
+    int padre = -1;             // the line of the last parent passed
+    bool padreListado = false;  // already in out
+    for (size_t k = 0; k < m_filas.size(); ++k) {
+        const GameListLines::Linea &l = m_filas[k];
+        const bool clon = l.tipo == GameListLines::Tipo::Clon;
+        if (!clon) {
+            padre = int(k);
+            padreListado = false;
+        }
+        const QStringView suyo = textos.sliced(m_desde[k], m_desde[k + 1] - m_desde[k]);
+        bool hallado = true;
+        for (const QString &p : palabras)
+            if (!suyo.contains(p)) {
+                hallado = false;
+                break;
+            }
+        if (!hallado)
+            continue;
+        if (clon && !padreListado && padre >= 0) {
+            out.push_back(m_filas[size_t(padre)]);
+            padreListado = true;
+        }
+        if (primera && *primera < 0)
+            *primera = int(out.size());
+        out.push_back(l);
+        if (!clon)
+            padreListado = true;
+    }
+    return out;
+}
