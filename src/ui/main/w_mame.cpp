@@ -11,6 +11,7 @@
 #include "InfoBox.h"
 #include "KeyPreview.h"
 #include "LanguageTables.h"
+#include "MainKeys.h"
 #include "MainLayout.h"
 #include "Messenger.h"
 #include "OptionsPanel.h"
@@ -61,7 +62,9 @@ w_mame::w_mame(AppState &st, SettingsStore &settings, Messenger &msg, QWidget *p
     resize(px(8850), py(5730));
 
     // The window sees every key before its controls.
-    new KeyPreview(this, [this](QKeyEvent *e, QWidget *destino) { return teclaAbajo(e, destino); });
+    new KeyPreview(this, [teclas = MainKeys(*this, m_msg)](QKeyEvent *e, QWidget *destino) mutable {
+        return teclas.teclaAbajo(e, destino);
+    });
     // The clickable labels and the list's focus are watched here.
     for (QWidget *w : findChildren<QWidget *>())
         w->installEventFilter(this);
@@ -638,73 +641,6 @@ void w_mame::pasoImagen()
 }
 
 // ---------------------------------------------------------------- events
-
-bool w_mame::teclaAbajo(QKeyEvent *e, QWidget *destino)
-{
-    if (e->matches(QKeySequence::Find)) {
-        sle_buscar->setFocus(Qt::ShortcutFocusReason);
-        sle_buscar->selectAll();
-        return true;
-    }
-    switch (e->key()) {
-    case Qt::Key_F1: case Qt::Key_F2: case Qt::Key_F3: case Qt::Key_F4:
-    case Qt::Key_F5: case Qt::Key_F6: case Qt::Key_F7: case Qt::Key_F8: case Qt::Key_F12:
-        m_msg.muestra(QStringLiteral("Key. Falta implementar"), QString(), Messenger::Botones::Ok,
-                      false);
-        return false;
-    case Qt::Key_F9:
-        if (ganchos.ayudaTeclas)
-            ganchos.ayudaTeclas();
-        return false;
-    case Qt::Key_F10:
-        if (ganchos.propiedades)
-            ganchos.propiedades();
-        return false;
-    case Qt::Key_F11:
-        do_asignarAGrupo();
-        return false;
-    case Qt::Key_Up:
-        lb_juegos->setFocus(Qt::OtherFocusReason);
-        return false;
-    case Qt::Key_Down:
-        // From the search field into the list, at the game found.
-        if (destino != sle_buscar)
-            return false;
-        lb_juegos->setFocus(Qt::OtherFocusReason);
-        return true;
-    case Qt::Key_Space:
-        // The list's own search would jump to the next clone line, whose
-        // text begins with blanks; Space on the list does nothing.
-        return destino == lb_juegos;
-    case Qt::Key_Escape:
-        // In the search field, a text is cleared first (the whole list
-        // comes back) and the list takes the focus.
-        if (destino == sle_buscar && !sle_buscar->text().isEmpty()) {
-            m_busqueda->borra();
-            lb_juegos->setFocus(Qt::OtherFocusReason);
-            return true;
-        }
-        cb_salir->click();
-        return true;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        // Enter presses the focused button, breaks a line in the info text
-        // (when it can be edited), and otherwise presses the default button.
-        if (auto *b = qobject_cast<QPushButton *>(destino)) {
-            b->click();
-            return true;
-        }
-        if (destino == sle_info && !sle_info->isReadOnly())
-            return false;
-        // A search that found nothing has no game to play.
-        if (destino == sle_buscar && m_busqueda->filtrando() && m_modelo->count() == 0)
-            return true;
-        cb_jugar->click();
-        return true;
-    default:
-        return false;
-    }
-}
 
 bool w_mame::eventFilter(QObject *obj, QEvent *e)
 {

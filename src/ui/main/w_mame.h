@@ -217,9 +217,6 @@ protected:
 
 private:
     void conecta();
-    // The window's KeyDown, before the focused control (destino); true when
-    // the key is used up.
-    bool teclaAbajo(QKeyEvent *e, QWidget *destino);
     void clickEtiqueta(QObject *etiqueta);
     // Before a dialog or when the list loses the focus: the snapshot window
     // leaves the always-on-top order.
