@@ -5,18 +5,20 @@
 // run), and keystrokes in the search field: the list refilled through the
 // typed words, the first game found made current and drawn.
 //
-//   tarvel_list_bench [--games N] [--lists DIR] [--details FILE]
+//   tarvel_list_bench [--games N] [--lists DIR] [--details FILE] [--type TEXT] [--runs N]
 //
 // Without --lists the catalogue is synthetic (N games, 45,000 by default,
 // 40 % clones); with --lists it is read from a listfull.txt and listclones.txt
 // written by MAME (-listfull, -listclones); --details adds a listinfo.txt, so
 // that the search also looks at makers and years. Every game is listed (view
 // mode "All games"); the window is drawn on the offscreen platform unless a
-// display is named in QT_QPA_PLATFORM.
+// display is named in QT_QPA_PLATFORM. TEXT ("street fighter" by default) is
+// typed letter by letter; each step is run N times (9 by default).
 
 #include "AppState.h"
 #include "GameListLines.h"
 #include "GameListModel.h"
+#include "GameSearch.h"
 #include "Messenger.h"
 #include "SettingsStore.h"
 #include "w_mame.h"
@@ -39,7 +41,6 @@
 
 namespace {
 
-constexpr int kVueltas = 9;
 
 class Silencio : public Messenger
 {
@@ -160,8 +161,8 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
-    int juegos = 45000;
-    QString listas, detalles;
+    int juegos = 45000, vueltas = 9;
+    QString listas, detalles, palabras = QStringLiteral("street fighter");
     for (int k = 1; k + 1 < args.size(); ++k) {
         if (args.at(k) == QLatin1String("--games"))
             juegos = args.at(k + 1).toInt();
@@ -169,6 +170,10 @@ int main(int argc, char **argv)
             listas = args.at(k + 1);
         else if (args.at(k) == QLatin1String("--details"))
             detalles = args.at(k + 1);
+        else if (args.at(k) == QLatin1String("--type"))
+            palabras = args.at(k + 1).toLower();
+        else if (args.at(k) == QLatin1String("--runs"))
+            vueltas = qMax(1, args.at(k + 1).toInt());
     }
 
     QTemporaryDir dir;
@@ -193,6 +198,7 @@ int main(int argc, char **argv)
     w_mame w(st, settings, msg);
     w.PonIdioma(0);
     w.show();
+    w.activateWindow();
     QApplication::processEvents();
     w.LlenaListaJuegos();
     w.SeleccionaJuego(1);
@@ -206,7 +212,7 @@ int main(int argc, char **argv)
     items.setUniformItemSizes(true);
     items.resize(w.lb_juegos->size());
     items.show();
-    for (int v = 0; v < kVueltas; ++v) {
+    for (int v = 0; v < vueltas; ++v) {
         tLineas.push_back(reloj([&] { (void)GameListLines::filas(st, 0, 4); }));
         tModelo.push_back(reloj([&] {
             w.LlenaListaJuegos();
@@ -231,6 +237,8 @@ int main(int argc, char **argv)
         st.lVisualizarLista = 4;
     }
     items.hide();
+    w.activateWindow();
+    QApplication::processEvents();
     const Cifras cModelo = cifras(tModelo), cItems = cifras(tItems);
     informa("list lines (order and clones)", cifras(tLineas));
     informa("list fill, model and view, drawn", cModelo);
@@ -238,22 +246,44 @@ int main(int argc, char **argv)
     std::printf("%-46s %.1f (medians)\n", "  one item per line / model and view", cItems.mediana / cModelo.mediana);
     informa("list fill, view mode \"Existing games\"", cifras(tModo0));
 
+    // The search alone: the games' texts folded (once per list), then one
+    // word looked for in all of them.
+    std::vector<double> tPliega, tFiltra;
+    const QStringList primera{palabras.left(1)};
+    for (int v = 0; v < vueltas; ++v) {
+        GameSearch b;
+        b.ponLineas(GameListLines::filas(st, 0, 4));
+        tPliega.push_back(reloj([&] { (void)b.filtra(st, primera); }));
+        tFiltra.push_back(reloj([&] { (void)b.filtra(st, primera); }));
+    }
+    informa("search: texts folded and a letter looked for", cifras(tPliega));
+    informa("search: a letter looked for", cifras(tFiltra));
+
     // Keystrokes in the search field, each until the list is refilled, the
     // first game found is current and the window is drawn.
     QLineEdit *campo = w.sle_buscar;
-    campo->setFocus();
-    const QString palabras = QStringLiteral("pac man");
-    std::vector<double> tPrimera, tSiguientes, tNada, tBorra;
+    std::vector<double> tFoco, tPrimera, tSiguientes, tNada, tBorra;
     int halladas = 0;
-    for (int v = 0; v < kVueltas; ++v) {
-        w.LlenaListaJuegos(); // a new list: its games' texts are folded at the first search
+    for (int v = 0; v < vueltas; ++v) {
+        // A new list: its games' texts are folded when the field takes the focus.
+        w.lb_juegos->setFocus();
+        w.LlenaListaJuegos();
+        QApplication::processEvents();
+        tFoco.push_back(reloj([&] {
+            campo->setFocus();
+            QApplication::processEvents();
+        }));
         for (int k = 0; k < palabras.size(); ++k) {
             const QChar c = palabras.at(k);
             const double t = reloj([&] {
-                tecla(campo, c == QLatin1Char(' ') ? Qt::Key_Space : Qt::Key_A + (c.unicode() - u'a'), QString(c));
+                const int key = c == QLatin1Char(' ') ? int(Qt::Key_Space)
+                                : c.isLetter() ? Qt::Key_A + (c.unicode() - u'a') : int(c.unicode());
+                tecla(campo, key, QString(c));
                 QApplication::processEvents();
             });
-            (k == 0 ? tPrimera : tSiguientes).push_back(t);
+            // A blank after a word changes no word: the list stays as it is.
+            if (c != QLatin1Char(' '))
+                (k == 0 ? tPrimera : tSiguientes).push_back(t);
         }
         halladas = w.modeloJuegos().count();
         tNada.push_back(reloj([&] {
@@ -268,7 +298,8 @@ int main(int argc, char **argv)
             QApplication::processEvents();
         }));
     }
-    informa("keystroke, first after a fill (texts folded)", cifras(tPrimera));
+    informa("search field focused (texts folded)", cifras(tFoco));
+    informa("keystroke, the first", cifras(tPrimera));
     informa("keystroke, later ones", cifras(tSiguientes));
     informa("keystroke that finds nothing", cifras(tNada));
     informa("field cleared (the whole list back)", cifras(tBorra));

@@ -12,55 +12,64 @@
 
 namespace {
 
-// A parent's sorting entry, "full name + 100 blanks + index with a leading
-// blank", compared without regard to case, as the text it would be: only
-// the folded name is made, the rest is read from the index.
+constexpr int kResto = GameListLines::kBlancosOrden + 1; // blanks after a name in its sorting entry
+
+// A parent's sorting entry, "full name + 100 blanks + the index with a
+// leading blank", compared without regard to case as the text it would be:
+// only the folded name is made (into one buffer for all), the blanks and the
+// index text are read from the index when a comparison gets that far.
 struct Clave {
-    QString nombre; // case folded
+    quint64 prefijo; // the entry's first four code units, the first highest
+    qint32 desde;    // of the folded name in the buffer
+    qint32 largo;
     qint32 indice;
     GameListLines::Tipo tipo;
-    quint8 cifras;
-    char16_t digitos[11];
-
-    Clave(QString n, qint32 i, GameListLines::Tipo t) : nombre(std::move(n)), indice(i), tipo(t)
-    {
-        char16_t al[11];
-        quint8 k = 0;
-        for (quint32 v = quint32(i); v > 0 || k == 0; v /= 10)
-            al[k++] = char16_t(u'0' + v % 10);
-        cifras = k;
-        for (quint8 d = 0; d < k; ++d)
-            digitos[d] = al[k - 1 - d];
-    }
-    // Length of the whole entry, and its character at p (past the name).
-    qsizetype largo() const { return nombre.size() + GameListLines::kBlancosOrden + 1 + cifras; }
-    char16_t en(qsizetype p) const
-    {
-        const qsizetype n = nombre.size();
-        if (p < n)
-            return nombre.utf16()[p];
-        if (p < n + GameListLines::kBlancosOrden + 1)
-            return u' ';
-        return digitos[p - n - GameListLines::kBlancosOrden - 1];
-    }
 };
 
-bool antes(const Clave &a, const Clave &b)
+int cifras(qint32 i, char16_t *d)
 {
-    const qsizetype la = a.nombre.size(), lb = b.nombre.size();
-    const qsizetype comun = std::min(la, lb);
-    const int c = std::u16string_view(reinterpret_cast<const char16_t *>(a.nombre.utf16()), size_t(comun))
-                      .compare(std::u16string_view(reinterpret_cast<const char16_t *>(b.nombre.utf16()), size_t(comun)));
-    if (c != 0)
-        return c < 0;
-    const qsizetype ta = a.largo(), tb = b.largo();
-    // Equal names: the blanks match, the index texts decide.
-    for (qsizetype p = la == lb ? la + GameListLines::kBlancosOrden + 1 : comun;; ++p) {
+    char16_t al[11];
+    int k = 0;
+    for (quint32 v = quint32(i); v > 0 || k == 0; v /= 10)
+        al[k++] = char16_t(u'0' + v % 10);
+    for (int n = 0; n < k; ++n)
+        d[n] = al[k - 1 - n];
+    return k;
+}
+
+// From position desde on, where the names no longer decide.
+bool restoAntes(const char16_t *base, const Clave &a, const Clave &b, qsizetype desde)
+{
+    char16_t da[11], db[11];
+    const qsizetype ta = a.largo + kResto + cifras(a.indice, da);
+    const qsizetype tb = b.largo + kResto + cifras(b.indice, db);
+    const auto en = [base](const Clave &c, const char16_t *d, qsizetype p) {
+        return p < c.largo ? base[c.desde + p] : p < c.largo + kResto ? u' ' : d[p - c.largo - kResto];
+    };
+    for (qsizetype p = desde;; ++p) {
         if (p >= ta || p >= tb)
             return ta < tb;
-        const char16_t ca = a.en(p), cb = b.en(p);
+        const char16_t ca = en(a, da, p), cb = en(b, db, p);
         if (ca != cb)
             return ca < cb;
+    }
+}
+
+// Appends the name folded as QString::toCaseFolded does; plain ASCII (nearly
+// every name) without a temporary.
+void agregaPlegado(QString &out, const QString &s)
+{
+    for (QChar c : s)
+        if (c.unicode() >= 0x80) {
+            out.append(s.toCaseFolded());
+            return;
+        }
+    const qsizetype desde = out.size();
+    out.resize(desde + s.size());
+    QChar *d = out.data() + desde;
+    for (QChar c : s) {
+        const char16_t u = c.unicode();
+        *d++ = QChar(u >= u'A' && u <= u'Z' ? char16_t(u + 32) : u);
     }
 }
 
@@ -134,24 +143,63 @@ std::vector<GameListLines::Linea> GameListLines::filas(const AppState &st, qint3
 {
     const int hasta = qMax(0, st.cantidad());
 
-    // The parents of the group that the view mode lists, in name order.
+    // The parents of the group that the view mode lists, with their names
+    // folded; the clones filed by parent short name (a slot per name).
+    QString plegados;
+    plegados.reserve(qsizetype(hasta) * 24);
     std::vector<Clave> orden;
-    QHash<QString, std::vector<qint32>> clones; // parent short name -> clones, catalogue order
+    orden.reserve(size_t(hasta));
+    QHash<QStringView, int> ranuras;
+    std::vector<std::pair<int, qint32>> clones; // (slot, clone), catalogue order
     for (int i = 1; i <= hasta; ++i) {
         const tJuego &j = st.juegos[i];
         if (!j.sClonDe.isEmpty()) {
-            clones[j.sClonDe].push_back(i);
+            auto it = ranuras.constFind(QStringView(j.sClonDe));
+            if (it == ranuras.cend())
+                it = ranuras.insert(QStringView(j.sClonDe), int(ranuras.size()));
+            clones.emplace_back(it.value(), i);
             continue;
         }
         if (j.iExiste < 0 || (grupo != 0 && j.idGrupo != grupo))
             continue;
-        if (const std::optional<Tipo> t = tipoPadre(j.iExiste, modo))
-            orden.emplace_back(j.sNombre.toCaseFolded(), i, *t);
+        if (const std::optional<Tipo> t = tipoPadre(j.iExiste, modo)) {
+            const qint32 desde = qint32(plegados.size());
+            agregaPlegado(plegados, j.sNombre);
+            const qint32 largo = qint32(plegados.size()) - desde;
+            quint64 prefijo = 0;
+            for (qint32 k = 0; k < 4; ++k)
+                prefijo = prefijo << 16 | (k < largo ? plegados.at(desde + k).unicode() : u' ');
+            orden.push_back({prefijo, desde, largo, i, *t});
+        }
     }
-    std::sort(orden.begin(), orden.end(), antes);
+    const char16_t *base = reinterpret_cast<const char16_t *>(plegados.constData());
+    std::sort(orden.begin(), orden.end(), [base](const Clave &a, const Clave &b) {
+        if (a.prefijo != b.prefijo)
+            return a.prefijo < b.prefijo;
+        const qint32 comun = qMin(a.largo, b.largo);
+        // Code unit by code unit, as QString orders texts.
+        const int c = QStringView(base + a.desde, comun).compare(QStringView(base + b.desde, comun));
+        if (c != 0)
+            return c < 0;
+        // Equal names: the blanks match, the index texts decide.
+        return restoAntes(base, a, b, a.largo == b.largo ? a.largo + kResto : comun);
+    });
+
+    // Each slot's clones together, in catalogue order.
+    std::vector<int> primero(size_t(ranuras.size()) + 1, 0);
+    for (const auto &c : clones)
+        ++primero[size_t(c.first) + 1];
+    for (size_t k = 1; k < primero.size(); ++k)
+        primero[k] += primero[k - 1];
+    std::vector<qint32> deRanura(clones.size());
+    {
+        std::vector<int> lleno(primero.begin(), primero.end() - 1);
+        for (const auto &c : clones)
+            deRanura[size_t(lleno[size_t(c.first)]++)] = c.second;
+    }
 
     std::vector<Linea> out;
-    out.reserve(orden.size() + size_t(hasta / 2));
+    out.reserve(orden.size() + clones.size());
     for (const Clave &c : orden) {
         out.push_back({c.indice, c.tipo});
         // A nameless record has no clones: every parent carries the empty
@@ -159,10 +207,11 @@ std::vector<GameListLines::Linea> GameListLines::filas(const AppState &st, qint3
         const QString &ident = st.juegos[c.indice].sIdent;
         if (ident.isEmpty())
             continue;
-        const auto it = clones.constFind(ident);
-        if (it != clones.cend())
-            for (qint32 k : it.value())
-                out.push_back({k, Tipo::Clon});
+        const auto it = ranuras.constFind(QStringView(ident));
+        if (it == ranuras.cend())
+            continue;
+        for (int k = primero[size_t(it.value())]; k < primero[size_t(it.value()) + 1]; ++k)
+            out.push_back({deRanura[size_t(k)], Tipo::Clon});
     }
     return out;
 }

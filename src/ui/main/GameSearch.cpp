@@ -4,46 +4,43 @@
 
 namespace {
 
-constexpr QChar kSeparador = QLatin1Char('\n');
+constexpr char16_t kSeparador = u'\n';
 
 // Appends the folded form of s. Names are nearly always plain ASCII: those
-// are lowered in place, the rest go the whole way.
-void agregaPlegado(QString &out, QStringView s)
+// are lowered as they are copied, the rest go the whole way.
+void agregaPlegado(std::u16string &out, QStringView s)
 {
-    bool ascii = true;
-    for (QChar c : s)
-        if (c.unicode() >= 0x80) {
-            ascii = false;
-            break;
+    const size_t desde = out.size();
+    out.resize(desde + size_t(s.size()));
+    char16_t *d = out.data() + desde;
+    const char16_t *o = s.utf16();
+    for (qsizetype k = 0; k < s.size(); ++k) {
+        const char16_t u = o[k];
+        if (u >= 0x80) {
+            out.resize(desde);
+            const QString descompuesto = s.toString().normalized(QString::NormalizationForm_KD);
+            QString sinMarcas;
+            sinMarcas.reserve(descompuesto.size());
+            for (QChar c : descompuesto) {
+                const QChar::Category cat = c.category();
+                if (cat != QChar::Mark_NonSpacing && cat != QChar::Mark_SpacingCombining && cat != QChar::Mark_Enclosing)
+                    sinMarcas.append(c);
+            }
+            const QString plegado = sinMarcas.toCaseFolded();
+            out.append(reinterpret_cast<const char16_t *>(plegado.utf16()), size_t(plegado.size()));
+            return;
         }
-    if (ascii) {
-        const qsizetype desde = out.size();
-        out.resize(desde + s.size());
-        QChar *d = out.data() + desde;
-        for (QChar c : s) {
-            const char16_t u = c.unicode();
-            *d++ = QChar(u >= u'A' && u <= u'Z' ? char16_t(u + 32) : u);
-        }
-        return;
+        d[k] = u >= u'A' && u <= u'Z' ? char16_t(u + 32) : u;
     }
-    const QString descompuesto = s.toString().normalized(QString::NormalizationForm_KD);
-    QString sinMarcas;
-    sinMarcas.reserve(descompuesto.size());
-    for (QChar c : descompuesto) {
-        const QChar::Category k = c.category();
-        if (k != QChar::Mark_NonSpacing && k != QChar::Mark_SpacingCombining && k != QChar::Mark_Enclosing)
-            sinMarcas.append(c);
-    }
-    out.append(sinMarcas.toCaseFolded());
 }
 
 } // namespace
 
 QString GameSearch::pliega(QStringView s)
 {
-    QString out;
+    std::u16string out;
     agregaPlegado(out, s);
-    return out;
+    return QString::fromUtf16(out.data(), qsizetype(out.size()));
 }
 
 QStringList GameSearch::palabras(QStringView texto)
@@ -69,7 +66,7 @@ void GameSearch::ponLineas(std::vector<GameListLines::Linea> filas)
 {
     m_filas = std::move(filas);
     m_textos.clear();
-    m_textos.squeeze();
+    m_textos.shrink_to_fit();
     m_desde.clear();
     m_desde.shrink_to_fit();
     m_preparada = false;
@@ -77,23 +74,25 @@ void GameSearch::ponLineas(std::vector<GameListLines::Linea> filas)
 
 void GameSearch::prepara(const AppState &st)
 {
+    if (m_preparada)
+        return;
+    const bool detalles = !st.detalles.isEmpty();
     m_textos.clear();
-    m_textos.reserve(qsizetype(m_filas.size()) * 48);
+    m_textos.reserve(m_filas.size() * (detalles ? 64 : 40));
     m_desde.clear();
     m_desde.reserve(m_filas.size() + 1);
-    const bool detalles = !st.detalles.isEmpty();
     for (const GameListLines::Linea &l : m_filas) {
         m_desde.push_back(m_textos.size());
         const tJuego &j = st.juegos[l.indice];
         agregaPlegado(m_textos, j.sNombre);
-        m_textos.append(kSeparador);
+        m_textos.push_back(kSeparador);
         agregaPlegado(m_textos, j.sIdent);
         if (!detalles)
             continue;
         if (const MachineDetails::Machine *m = st.detalles.find(j.sIdent)) {
-            m_textos.append(kSeparador);
+            m_textos.push_back(kSeparador);
             agregaPlegado(m_textos, m->manufacturer);
-            m_textos.append(kSeparador);
+            m_textos.push_back(kSeparador);
             agregaPlegado(m_textos, m->year);
         }
     }
@@ -110,10 +109,9 @@ std::vector<GameListLines::Linea> GameSearch::filtra(const AppState &st, const Q
             *primera = 0;
         return m_filas;
     }
-    if (!m_preparada)
-        prepara(st);
+    prepara(st);
     std::vector<GameListLines::Linea> out;
-    const QStringView textos(m_textos);
+    const QStringView textos(m_textos.data(), qsizetype(m_textos.size()));
     int padre = -1;             // the line of the last parent passed
     bool padreListado = false;  // already in out
     for (size_t k = 0; k < m_filas.size(); ++k) {
@@ -123,7 +121,7 @@ std::vector<GameListLines::Linea> GameSearch::filtra(const AppState &st, const Q
             padre = int(k);
             padreListado = false;
         }
-        const QStringView suyo = textos.sliced(m_desde[k], m_desde[k + 1] - m_desde[k]);
+        const QStringView suyo = textos.sliced(qsizetype(m_desde[k]), qsizetype(m_desde[k + 1] - m_desde[k]));
         bool hallado = true;
         for (const QString &p : palabras)
             if (!suyo.contains(p)) {

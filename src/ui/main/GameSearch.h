@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <string>
 #include <vector>
 
 class AppState;
@@ -35,17 +36,16 @@ public:
     // found itself (not a parent kept as context), -1 when none.
     std::vector<GameListLines::Linea> filtra(const AppState &st, const QStringList &palabras, int *primera = nullptr);
 
-    // Whether the folded texts are made (for the current list).
+    // Makes the folded texts of the current list, when they are not made.
+    void prepara(const AppState &st);
     bool preparada() const { return m_preparada; }
 
 private:
-    void prepara(const AppState &st);
-
     std::vector<GameListLines::Linea> m_filas;
     // The folded texts of every line's game, one after another, fields
     // separated by line feeds (which no typed word holds); line k is
     // [m_desde[k], m_desde[k + 1]).
-    QString m_textos;
-    std::vector<qsizetype> m_desde;
+    std::u16string m_textos;
+    std::vector<size_t> m_desde;
     bool m_preparada = false;
 };

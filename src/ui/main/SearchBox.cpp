@@ -2,12 +2,21 @@
 
 #include "GameListModel.h"
 
+#include <QEvent>
 #include <QLineEdit>
 
 SearchBox::SearchBox(const AppState &st, QLineEdit &campo, GameListModel &modelo, QObject *parent)
     : QObject(parent), m_st(st), m_campo(campo), m_modelo(modelo)
 {
     connect(&m_campo, &QLineEdit::textChanged, this, [this] { cambiaTexto(); });
+    m_campo.installEventFilter(this);
+}
+
+bool SearchBox::eventFilter(QObject *obj, QEvent *e)
+{
+    if (obj == &m_campo && e->type() == QEvent::FocusIn)
+        m_busqueda.prepara(m_st);
+    return QObject::eventFilter(obj, e);
 }
 
 void SearchBox::llena(std::vector<GameListLines::Linea> filas)

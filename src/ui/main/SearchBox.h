@@ -14,7 +14,8 @@ class QLineEdit;
 // The search field over the game list. The list shows the lines of the
 // group and view mode that the field's words let through (GameSearch); each
 // change of the text refills it and reports the first game found, which the
-// window makes current.
+// window makes current. The list's texts are folded for the search when the
+// field takes the focus, so that the first letter typed only looks.
 class SearchBox : public QObject
 {
 public:
@@ -31,6 +32,9 @@ public:
     // After the list was refilled for a change of the text: the first game
     // found (0 when nothing was found or no word is typed).
     std::function<void(qint32 primero)> alBuscar;
+
+protected:
+    bool eventFilter(QObject *obj, QEvent *e) override;
 
 private:
     void cambiaTexto();
