@@ -57,7 +57,7 @@ bool restoAntes(const char16_t *base, const Clave &a, const Clave &b, qsizetype 
 
 // Appends the name folded as QString::toCaseFolded does; plain ASCII (nearly
 // every name) without a temporary.
-void agregaPlegado(QString &out, const QString &s)
+void agregaSinMayusculas(QString &out, const QString &s)
 {
     for (QChar c : s)
         if (c.unicode() >= 0x80) {
@@ -164,7 +164,7 @@ std::vector<GameListLines::Linea> GameListLines::filas(const AppState &st, qint3
             continue;
         if (const std::optional<Tipo> t = tipoPadre(j.iExiste, modo)) {
             const qint32 desde = qint32(plegados.size());
-            agregaPlegado(plegados, j.sNombre);
+            agregaSinMayusculas(plegados, j.sNombre);
             const qint32 largo = qint32(plegados.size()) - desde;
             quint64 prefijo = 0;
             for (qint32 k = 0; k < 4; ++k)
