@@ -1,43 +1,75 @@
-// Feeds arbitrary bytes to the line splitter and to both catalogue loaders.
+// Feeds arbitrary bytes to the catalogue load: the part before a line
+// "=== groups ===" is the game catalogue file, the rest the group file. Then
+// checks that what the save would write reads back to the same lines.
 #include "AppState.h"
 #include "CatalogueFiles.h"
-#include "FieldSplitter.h"
-#include "Messenger.h"
+#include "MemoryFile.h"
 #include "ProgressSink.h"
-#include "TextFiles.h"
+#include "Quiet.h"
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
+#include <cstdlib>
 
 namespace {
-class Quiet : public Messenger
+
+QByteArray lineas(const AppState &st, int hasta)
 {
-public:
-    Respuesta muestra(const QString &, const QString &, Botones, bool, Respuesta d) override { return d; }
-};
+    QByteArray b;
+    for (int i = 1; i <= hasta; ++i)
+        b += CatalogueFiles::lineaJuego(st.juegos[i]).toUtf8() + "\r\n";
+    return b;
+}
+
+void carga(AppState &st, const MemoryFile &juegos, const MemoryFile &grupos)
+{
+    st.sArchivoDataJuegos = juegos.ruta();
+    st.sArchivoDataGrupos = grupos.ruta();
+    st.emu().lCantidad = GameCatalogue::kMaxJuegos;
+    Quiet msg;
+    NullProgress prog;
+    CatalogueFiles(st, msg, prog).CargaCatalogo();
+}
+
+
+// The records and groups that a load wrote, put back as a fresh state has
+// them: a fresh state for every run costs more than the run.
+void limpia(AppState &st)
+{
+    for (int i = 1; i <= st.cantidad(); ++i)
+        st.juegos.assign(i, tJuego{});
+    for (int g = 1; g <= st.lGruposCantidad; ++g)
+        st.grupos[size_t(g)] = tGrupo{};
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    static QTemporaryDir dir;
-    const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    static MemoryFile juegos("tarvelg.dat"), grupos("tarvelp.dat");
+    static AppState st, otra;
+    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size));
+    const QByteArray separador = "\n=== groups ===\n";
+    const qsizetype corte = bytes.indexOf(separador);
+    const QByteArray primera = corte < 0 ? bytes : bytes.left(corte);
+    const QByteArray segunda = corte < 0 ? QByteArray() : bytes.mid(corte + separador.size());
+    juegos.pon(primera.constData(), size_t(primera.size()));
+    grupos.pon(segunda.constData(), size_t(segunda.size()));
+    carga(st, juegos, grupos);
+    if (st.cantidad() < 0 || st.cantidad() > GameCatalogue::kMaxJuegos || st.lGruposCantidad < 0
+        || st.lGruposCantidad > AppState::kMaxGrupos)
+        std::abort();
 
-    FieldSplitter fs;
-    for (const QString &l : TextFiles::separaLineas(TextFiles::decodifica(bytes)))
-        fs.SeparaCampos(l, QLatin1Char('~'));
-
-    for (const char *n : {"tarvelg.dat", "tarvelp.dat"}) {
-        QFile f(dir.filePath(QString::fromLatin1(n)));
-        if (f.open(QIODevice::WriteOnly))
-            f.write(bytes);
-    }
-    AppState st;
-    st.sRutaInicial = dir.path();
-    Quiet msg;
-    NullProgress prog;
-    CatalogueFiles(st, msg, prog).CargaCatalogo();
-    for (int i = 1; i <= st.cantidad(); ++i)
-        (void)CatalogueFiles::lineaJuego(st.juegos[i]);
+    // Written once, a catalogue reads back to what it wrote. Records are
+    // independent of each other: the first few show it, and a written record
+    // is far longer than most lines that the fuzzer makes. The groups were
+    // read once already: an empty group file this time.
+    static MemoryFile sinGrupos("empty");
+    const int vistos = qMin(st.cantidad(), 8);
+    const QByteArray escritas = lineas(st, vistos);
+    juegos.pon(escritas.constData(), size_t(escritas.size()));
+    carga(otra, juegos, sinGrupos);
+    if (otra.cantidad() != vistos || lineas(otra, vistos) != escritas)
+        std::abort();
+    limpia(st);
+    limpia(otra);
     return 0;
 }

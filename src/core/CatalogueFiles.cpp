@@ -2,6 +2,7 @@
 
 #include "AppState.h"
 #include "Blanks.h"
+#include "MessageTexts.h"
 #include "Messenger.h"
 #include "NumberText.h"
 #include "PathHelpers.h"
@@ -331,7 +332,7 @@ bool CatalogueFiles::escribe(QString &ruta, const QByteArray &datos)
         ruta = otra;
         return true;
     }
-    m_msg.muestra(QStringLiteral("No se ha podido guardar '%1' (%2) ni '%3' (%4).")
+    m_msg.muestra(MessageTexts::textoOIngles(MessageTexts::Id::GuardadoFallido, m_st.iLenguaje)
                       .arg(m_st.resuelve(ruta), error, otra, error2));
     return false;
 }
@@ -367,9 +368,9 @@ bool CatalogueFiles::GuardaCatalogo(SettingsStore &settings)
     if (!juegosOk || !gruposOk)
         return false;
 
-    settings.datos_escribe(m_st);
-    if (settings.status() != QSettings::NoError) {
-        m_msg.muestra(QStringLiteral("No se han podido guardar los ajustes en '%1'.").arg(settings.archivo()));
+    if (!settings.datos_escribe(m_st)) {
+        m_msg.muestra(MessageTexts::textoOIngles(MessageTexts::Id::AjustesNoGuardados, m_st.iLenguaje)
+                          .arg(settings.archivo(), settings.error()));
         return false;
     }
     return true;

@@ -1,7 +1,8 @@
 #include "MachineDetails.h"
 
+#include "TextFiles.h"
+
 #include <QFile>
-#include <QSaveFile>
 
 #include <cstring>
 
@@ -172,13 +173,5 @@ bool MachineDetails::read(const QString &path, QString *error)
 
 bool MachineDetails::write(const QString &path, QString *error) const
 {
-    QSaveFile f(path);
-    const QByteArray text = toText();
-    if (!f.open(QIODevice::WriteOnly) || f.write(text) != text.size() || !f.commit()) {
-        if (error)
-            *error = f.errorString();
-        f.cancelWriting();
-        return false;
-    }
-    return true;
+    return TextFiles::escribeBytes(path, toText(), error);
 }

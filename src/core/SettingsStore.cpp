@@ -2,21 +2,84 @@
 
 #include "AppState.h"
 #include "Blanks.h"
+#include "IniText.h"
 #include "NumberText.h"
+#include "TextFiles.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
 
 #include <vector>
 
 using NumberText::conBlanco;
 
 SettingsStore::SettingsStore()
-    : m_s(std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
-                                      QStringLiteral("Tarvel"), QStringLiteral("Tarvel")))
+    : SettingsStore(QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Tarvel"),
+                              QStringLiteral("Tarvel"))
+                        .fileName())
 {
 }
 
-SettingsStore::SettingsStore(const QString &archivoIni)
-    : m_s(std::make_unique<QSettings>(archivoIni, QSettings::IniFormat))
+SettingsStore::SettingsStore(const QString &archivoIni) : m_archivo(archivoIni)
 {
+    carga();
+}
+
+SettingsStore::~SettingsStore()
+{
+    // What was stored and not yet written reaches the file, as it always did.
+    if (m_pendiente)
+        sync();
+}
+
+bool SettingsStore::pareceBinario(const QByteArray &bytes)
+{
+    for (char c : bytes) {
+        const uchar u = uchar(c);
+        if (u < 0x20 && u != '\t' && u != '\n' && u != '\r')
+            return true;
+    }
+    return false;
+}
+
+void SettingsStore::carga()
+{
+    QFile f(m_archivo);
+    if (!f.exists() || !f.open(QIODevice::ReadOnly))
+        return; // no settings yet (or none readable): the start values stay
+    m_roto = pareceBinario(f.readAll());
+    f.close();
+    if (!m_roto) {
+        QSettings s(m_archivo, QSettings::IniFormat);
+        m_roto = s.status() == QSettings::FormatError;
+        if (!m_roto)
+            for (const QString &k : s.allKeys()) {
+                // The reader can give keys that no write makes ("/a//b/"):
+                // they are kept in the form a write gives them.
+                const QString clave = k.split(QLatin1Char('/'), Qt::SkipEmptyParts).join(QLatin1Char('/'));
+                if (!clave.isEmpty())
+                    m_valores.insert(clave, s.value(k).toString());
+            }
+    }
+}
+
+void SettingsStore::apartaRoto()
+{
+    if (!m_roto || !m_apartado.isEmpty() || !m_errorApartado.isEmpty())
+        return;
+    const QString base = m_archivo + QStringLiteral(".broken-")
+                         + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString destino = base;
+    for (int n = 2; QFileInfo::exists(destino); ++n)
+        destino = base + QLatin1Char('-') + QString::number(n);
+    QFile f(m_archivo);
+    if (f.rename(destino))
+        m_apartado = destino;
+    else
+        m_errorApartado = f.errorString();
 }
 
 QString SettingsStore::claveDe(const QString &seccion, const QString &clave) const
@@ -29,14 +92,14 @@ QString SettingsStore::claveDe(const QString &seccion, const QString &clave) con
 
 int SettingsStore::GrabaDato(const QString &seccion, const QString &clave, const QString &valor)
 {
-    m_s->setValue(claveDe(seccion, clave), valor);
+    m_valores.insert(claveDe(seccion, clave), valor);
+    m_pendiente = true;
     return 1;
 }
 
 int SettingsStore::LeeDato(const QString &seccion, const QString &clave, QString &valor)
 {
-    const QString leido =
-        m_s->value(claveDe(seccion, clave), QStringLiteral("XXXX")).toString();
+    const QString leido = m_valores.value(claveDe(seccion, clave), QStringLiteral("XXXX"));
     if (leido == QLatin1String("XXXX")) {
         valor.clear();
         return -1;
@@ -90,7 +153,7 @@ std::vector<Clave> tabla(AppState &st)
 
 } // namespace
 
-void SettingsStore::datos_escribe(const AppState &cst)
+bool SettingsStore::datos_escribe(const AppState &cst)
 {
     // The table is shared with datos_lee; writing does not change the state.
     AppState &st = const_cast<AppState &>(cst);
@@ -99,7 +162,7 @@ void SettingsStore::datos_escribe(const AppState &cst)
         const QString valor = c.texto ? recortaBlancos(*c.texto) : conBlanco(*c.num);
         GrabaDato(kGeneral, QString::fromLatin1(c.nombre), valor);
     }
-    m_s->sync();
+    return sync();
 }
 
 void SettingsStore::datos_lee(AppState &st)
@@ -134,7 +197,7 @@ void SettingsStore::GuardaVentana(const QString &nombre, const QRect &g)
     GrabaDato(w, nombre + QStringLiteral("_y"), QString::number(g.x()));
     GrabaDato(w, nombre + QStringLiteral("_w"), QString::number(g.width()));
     GrabaDato(w, nombre + QStringLiteral("_h"), QString::number(g.height()));
-    m_s->sync();
+    sync();
 }
 
 void SettingsStore::GuardaPosicion(const QString &nombre, const QRect &g)
@@ -142,7 +205,7 @@ void SettingsStore::GuardaPosicion(const QString &nombre, const QRect &g)
     const QString w = QStringLiteral("Windows");
     GrabaDato(w, nombre + QStringLiteral("_x"), QString::number(g.y()));
     GrabaDato(w, nombre + QStringLiteral("_y"), QString::number(g.x()));
-    m_s->sync();
+    sync();
 }
 
 static bool leeEntero(SettingsStore &s, const QString &clave, qint32 &v)
@@ -172,17 +235,18 @@ void SettingsStore::RestauraVentana(const QString &nombre, QRect &g)
         g.setHeight(v);
 }
 
-void SettingsStore::sync()
+QByteArray SettingsStore::texto() const
 {
-    m_s->sync();
+    return IniText::escribe(m_valores);
 }
 
-QString SettingsStore::archivo() const
+bool SettingsStore::sync()
 {
-    return m_s->fileName();
-}
-
-QSettings::Status SettingsStore::status() const
-{
-    return m_s->status();
+    apartaRoto(); // a broken file is never written over
+    QDir().mkpath(QFileInfo(m_archivo).absolutePath());
+    m_error.clear();
+    if (!TextFiles::escribeBytes(m_archivo, texto(), &m_error))
+        return false; // still pending: the next sync tries again
+    m_pendiente = false;
+    return true;
 }

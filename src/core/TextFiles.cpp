@@ -5,7 +5,31 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
+
 namespace TextFiles {
+
+namespace {
+
+// Qt leaves "Unknown error" where the system gave a reason of its own.
+QString razon(const QFileDevice &f, int errnoGuardado)
+{
+    if (f.error() != QFileDevice::NoError && f.errorString() != QLatin1String("Unknown error"))
+        return f.errorString();
+    if (errnoGuardado != 0)
+        return QString::fromLocal8Bit(std::strerror(errnoGuardado));
+    return f.errorString();
+}
+
+void pon(QString *error, const QString &texto)
+{
+    if (error)
+        *error = texto;
+}
+
+} // namespace
 
 QString decodifica(const QByteArray &bytes)
 {
@@ -34,8 +58,7 @@ bool leeTexto(const QString &ruta, QString &texto, QString *error)
 {
     QFile f(ruta);
     if (!f.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = f.errorString();
+        pon(error, f.errorString());
         return false;
     }
     texto = decodifica(f.readAll());
@@ -96,42 +119,69 @@ QByteArray codifica(const QStringList &lineas)
     return out;
 }
 
-bool escribeLineas(const QString &ruta, const QStringList &lineas, QString *error)
+bool vuelca(QFileDevice &f, const QByteArray &datos, QString *error, bool sincroniza)
 {
-    return escribeBytes(ruta, codifica(lineas), error);
+    qsizetype hecho = 0;
+    bool reintento = false;
+    while (hecho < datos.size()) {
+        errno = 0;
+        const qint64 n = f.write(datos.constData() + hecho, datos.size() - hecho);
+        const int e = errno;
+        if (n <= 0 || (n < datos.size() - hecho && reintento)) {
+            pon(error, razon(f, e));
+            return false;
+        }
+        // Qt reports a short write as a success: the next write tells why.
+        reintento = n < datos.size() - hecho;
+        hecho += n;
+    }
+    errno = 0;
+    if (!f.flush()) {
+        pon(error, razon(f, errno));
+        return false;
+    }
+    // Some file systems only tell at the sync that the data did not fit.
+    const int fd = f.handle();
+    if (sincroniza && fd >= 0 && ::fdatasync(fd) != 0 && errno != EINVAL && errno != EROFS) {
+        pon(error, QString::fromLocal8Bit(std::strerror(errno)));
+        return false;
+    }
+    return true;
 }
 
 bool escribeBytes(const QString &ruta, const QByteArray &datos, QString *error)
 {
     QSaveFile f(ruta);
     if (!f.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = f.errorString();
+        pon(error, f.errorString());
         return false;
     }
-    if (f.write(datos) != datos.size() || !f.commit()) {
-        if (error)
-            *error = f.errorString();
+    if (!vuelca(f, datos, error)) {
+        f.cancelWriting();
+        return false;
+    }
+    errno = 0;
+    if (!f.commit()) {
+        pon(error, razon(f, errno));
         return false;
     }
     return true;
+}
+
+bool escribeLineas(const QString &ruta, const QStringList &lineas, QString *error)
+{
+    return escribeBytes(ruta, codifica(lineas), error);
 }
 
 bool agregaLineas(const QString &ruta, const QStringList &lineas, QString *error)
 {
     QFile f(ruta);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Append)) {
-        if (error)
-            *error = f.errorString();
+        pon(error, f.errorString());
         return false;
     }
-    const QByteArray b = codifica(lineas);
-    if (f.write(b) != b.size()) {
-        if (error)
-            *error = f.errorString();
-        return false;
-    }
-    return true;
+    // A log line is worth no wait for the disk; the flush still tells.
+    return vuelca(f, codifica(lineas), error, false);
 }
 
 } // namespace TextFiles

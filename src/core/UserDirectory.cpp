@@ -1,11 +1,11 @@
 #include "UserDirectory.h"
 
 #include "StartTexts.h"
+#include "TextFiles.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <cerrno>
@@ -51,11 +51,10 @@ QString UserDirectory::prepara(const QString &dir, qint32 iLenguaje)
     const QString destino = QDir(dir).filePath(QLatin1String(kScript));
     if (QFileInfo::exists(destino))
         return QString();
-    QSaveFile f(destino);
     const QByteArray contenido = script();
-    if (contenido.isEmpty() || !f.open(QIODevice::WriteOnly) || f.write(contenido) != contenido.size() ||
-        !f.commit())
-        return texto(tx.noSeEscribe).arg(destino, f.errorString());
+    QString error;
+    if (contenido.isEmpty() || !TextFiles::escribeBytes(destino, contenido, &error))
+        return texto(tx.noSeEscribe).arg(destino, error);
     QFile::setPermissions(destino, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
                                        QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
     return QString();

@@ -4,7 +4,8 @@
 #include <QtGlobal>
 
 // Messages and status texts of the program's work (play, list import and
-// generation, splash screen, snapshot window, search log) in the three
+// generation, splash screen, snapshot window, search log, saves and the
+// settings file) in the three
 // interface languages (0 English, 1 Spanish, 2 Asturian). Placeholders are
 // QString::arg's %1, %2.
 namespace MessageTexts {
@@ -20,6 +21,11 @@ enum class Id {
     Cargando,           // splash status line at opening
     TituloImagen,       // snapshot window caption with no picture shown
     LogNoAbre,          // the search log viewer did not start; %1 the log's full path
+    GuardadoFallido,    // a file not saved: %1 file, %2 reason, %3 fallback place, %4 its reason
+    AjustesNoGuardados, // %1 settings file, %2 reason
+    AjustesApartados,   // %1 settings file, %2 the copy it was set aside as
+    AjustesIlegibles,   // %1 settings file, %2 why it could not be set aside
+    ListaRechazada,     // %1 a list file that is no list MAME wrote
     kCuantos            // how many there are
 };
 

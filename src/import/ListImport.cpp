@@ -1,14 +1,13 @@
 #include "ListImport.h"
 
 #include "AppState.h"
+#include "ListReader.h"
 #include "MessageTexts.h"
 #include "Messenger.h"
 #include "NumberText.h"
 #include "ProgressSink.h"
-#include "TextFiles.h"
 
 #include <QHash>
-#include <vector>
 
 namespace {
 
@@ -31,26 +30,41 @@ QStringView recorta(QStringView s)
     return s.sliced(a, b - a);
 }
 
+// A progress text, a prefix and a number with one leading blank, written
+// into the same string each time: no allocation per line while nobody else
+// holds the text.
+class Contador
+{
+public:
+    explicit Contador(const QString &prefijo) : m_prefijo(prefijo.size()), m_texto(prefijo) {}
+    const QString &texto(qint32 n)
+    {
+        char16_t cifras[12];
+        int k = 0;
+        quint32 v = n < 0 ? 0u - quint32(n) : quint32(n);
+        do {
+            cifras[k++] = char16_t(u'0' + v % 10);
+            v /= 10;
+        } while (v != 0);
+        m_texto.resize(m_prefijo + 1 + k);
+        QChar *d = m_texto.data() + m_prefijo;
+        *d++ = n < 0 ? QLatin1Char('-') : QLatin1Char(' ');
+        while (k > 0)
+            *d++ = QChar(cifras[--k]);
+        return m_texto;
+    }
+
+private:
+    qsizetype m_prefijo;
+    QString m_texto;
+};
+
 QString mensajeNoEncontrado(const QString &archivo)
 {
     return QStringLiteral("reset_PickGames() No se ha encontrado ") + archivo;
 }
 
 } // namespace
-
-// The lines of a list file (CR LF or LF ends), walked one by one without
-// copying: the full list that a current MAME writes has tens of thousands
-// of lines, of which the import may take only the first ones.
-class ListImport::Lineas
-{
-public:
-    bool abre(const QString &ruta) { return TextFiles::leeTexto(ruta, m_texto); }
-    bool siguiente(QStringView &linea) { return TextFiles::siguienteLinea(m_texto, m_pos, linea); }
-
-private:
-    QString m_texto;
-    qsizetype m_pos = 0;
-};
 
 ListImport::ListImport(AppState &st, Messenger &msg, ProgressSink &progreso)
     : m_st(st), m_msg(msg), m_progreso(progreso)
@@ -79,7 +93,7 @@ bool ListImport::esFormatoActual(const QString &primeraLinea)
     return ancho;
 }
 
-void ListImport::partes(QStringView l, int columna, bool ancho, QString &corto, QString &resto)
+void ListImport::partes(QStringView l, int columna, bool ancho, QStringView &corto, QStringView &resto)
 {
     qsizetype finCorto = kAnchoCorto, inicioResto = columna;
     // A short name too long for the wide column pushes the rest of the line
@@ -93,13 +107,30 @@ void ListImport::partes(QStringView l, int columna, bool ancho, QString &corto, 
         }
         inicioResto = finCorto;
     }
-    corto = recorta(l.left(qMin(finCorto, l.size()))).toString();
-    resto = inicioResto < l.size() ? recorta(l.mid(inicioResto)).toString() : QString();
+    corto = recorta(l.left(qMin(finCorto, l.size())));
+    resto = inicioResto < l.size() ? recorta(l.mid(inicioResto)) : QStringView();
 }
 
-bool ListImport::fuera(const QString &corto) const
+QStringView ListImport::nombreDe(QStringView pieza, bool ancho)
 {
-    return dejaFuera && dejaFuera(corto);
+    if (!ancho)
+        return pieza.mid(1, pieza.size() - 2);
+    const QChar comilla = QLatin1Char('"');
+    if (pieza.startsWith(comilla))
+        pieza = pieza.sliced(1);
+    if (pieza.endsWith(comilla))
+        pieza.chop(1);
+    return pieza;
+}
+
+void ListImport::rechaza(const QString &archivo)
+{
+    m_msg.muestra(MessageTexts::textoOIngles(MessageTexts::Id::ListaRechazada, m_st.iLenguaje).arg(archivo));
+}
+
+bool ListImport::fuera(QStringView corto) const
+{
+    return dejaFuera && dejaFuera(corto.toString());
 }
 
 qint16 ListImport::mame_ImportaLista()
@@ -114,94 +145,151 @@ qint16 ListImport::mame_ImportaLista()
     m_progreso.setN2(QString());
     m_progreso.pump();
 
-    Lineas completa;
+    ListReader completa;
     if (!completa.abre(m_st.resuelve(emu.sArchivoConROMS))) {
         m_msg.muestra(mensajeNoEncontrado(emu.sArchivoConROMS));
         return 0;
     }
-    importaCompleta(completa);
+    std::vector<Juego> juegos;
+    bool actual = false;
+    if (!leeCompleta(completa, juegos, actual)) {
+        rechaza(emu.sArchivoConROMS);
+        return 0;
+    }
+    ListReader clones;
+    const bool hayClones = clones.abre(m_st.resuelve(emu.sArchivoConClones));
+    std::vector<Clon> parejas;
+    if (hayClones && !leeClones(clones, parejas)) {
+        rechaza(emu.sArchivoConClones);
+        return 0;
+    }
 
-    Lineas clones;
-    if (!clones.abre(m_st.resuelve(emu.sArchivoConClones))) {
+    m_st.lMameActual = actual;
+    aplicaCompleta(juegos);
+    if (!hayClones) {
+        // The full list stays applied; every game is a parent until the next import.
         m_msg.muestra(mensajeNoEncontrado(emu.sArchivoConClones));
         return 0;
     }
-    importaClones(clones);
+    aplicaClones(parejas);
     return 1;
 }
 
-void ListImport::importaCompleta(Lineas &lineas)
+bool ListImport::leeCompleta(ListReader &lineas, std::vector<Juego> &juegos, bool &actual)
 {
-    tEmulador &emu = m_st.emu();
-    QStringView vista;
-    const QString primera = lineas.siguiente(vista) ? vista.toString() : QString();
-    m_st.lMameActual = esFormatoActual(primera);
-    bool ancho = false;
-    const int columna = columnaDe(primera, kDescripcion, kColumnaNombreCompleto, ancho);
-
-    // The records as they were, and the first record of each short name:
-    // what the user keeps about a game follows its short name.
-    const qint32 antes = qBound(0, emu.lCantidad, GameCatalogue::kMaxJuegos);
-    std::vector<tJuego> viejos;
-    viejos.reserve(size_t(antes));
-    QHash<QString, int> porNombre;
-    porNombre.reserve(antes);
-    for (int i = 1; i <= antes; ++i)
-        viejos.push_back(m_st.juegos[i]);
-    // QHash::insert replaces: walk backwards so that the first record wins.
-    for (int i = antes; i >= 1; --i)
-        porNombre.insert(viejos[size_t(i - 1)].sIdent, i - 1);
-
-    qint32 n = 1;
-    QStringView linea;
-    while (n <= m_st.lMaxJuegos && lineas.siguiente(linea)) {
-        QString corto, pieza;
-        partes(linea, columna, ancho, corto, pieza);
-        // A piece of one character holds no name between its delimiters.
-        if (corto.isEmpty() || pieza.size() < 2 || fuera(corto))
-            continue;
-        m_progreso.setN2(QStringLiteral("C") + NumberText::conBlanco(n));
-        m_progreso.pump();
-
-        tJuego j;
-        auto it = porNombre.constFind(corto);
-        if (it != porNombre.cend())
-            j = viejos[size_t(it.value())];
-        j.sIdent = corto;
-        j.sNombre = pieza.mid(1, pieza.size() - 2);
-        j.sClonDe.clear();
-        j.iExiste = 0;
-        m_st.juegos.assign(n, j);
-        ++n;
-    }
-    m_progreso.pumpNow();
-    emu.lCantidad = n - 1;
+    do {
+        juegos.clear();
+        QStringView vista;
+        const QString primera = lineas.siguiente(vista) ? vista.toString() : QString();
+        actual = esFormatoActual(primera);
+        bool ancho = false;
+        const int columna = columnaDe(primera, kDescripcion, kColumnaNombreCompleto, ancho);
+        const qint32 maximo = qMax(0, m_st.lMaxJuegos);
+        // Reading stops at the line that gives the last game taken.
+        QStringView linea;
+        Contador contador(QStringLiteral("C"));
+        while (qint32(juegos.size()) < maximo && lineas.siguiente(linea)) {
+            QStringView corto, pieza;
+            partes(linea, columna, ancho, corto, pieza);
+            // A piece of one character holds no name between its delimiters.
+            if (corto.isEmpty() || pieza.size() < 2 || fuera(corto))
+                continue;
+            m_progreso.setN2(contador.texto(qint32(juegos.size()) + 1));
+            m_progreso.pump();
+            juegos.push_back({corto, nombreDe(pieza, ancho)});
+        }
+        m_progreso.pumpNow();
+    } while (lineas.reinicio());
+    return !lineas.conNul() && !juegos.empty();
 }
 
-void ListImport::importaClones(Lineas &lineas)
+bool ListImport::leeClones(ListReader &lineas, std::vector<Clon> &clones)
 {
-    QStringView vista;
-    const QString primera = lineas.siguiente(vista) ? vista.toString() : QString();
-    bool ancho = false;
-    const int columna = columnaDe(primera, kClonDe, kColumnaPadre, ancho);
-
-    qint32 m = 0;
-    QString ultimo; // clone names are never empty
-    QStringView linea;
-    while (lineas.siguiente(linea)) {
-        QString clon, padre;
-        partes(linea, columna, ancho, clon, padre);
-        if (clon.isEmpty() || padre.isEmpty()
-            || padre.toLower() == QLatin1String("neogeo") || fuera(padre))
-            continue;
-        m_progreso.setN2(NumberText::conBlanco(m));
-        m_progreso.pump();
-        if (clon != ultimo) {
-            m = m_st.GetPosOfROM(clon);
-            ultimo = clon;
+    do {
+        clones.clear();
+        QStringView vista;
+        const QString primera = lineas.siguiente(vista) ? vista.toString() : QString();
+        bool ancho = false;
+        const int columna = columnaDe(primera, kClonDe, kColumnaPadre, ancho);
+        QStringView linea;
+        while (lineas.siguiente(linea)) {
+            QStringView clon, padre;
+            partes(linea, columna, ancho, clon, padre);
+            if (clon.isEmpty() || padre.isEmpty()
+                || padre.compare(QLatin1String("neogeo"), Qt::CaseInsensitive) == 0 || fuera(padre))
+                continue;
+            clones.push_back({clon, padre});
         }
-        if (m > 0)
+    } while (lineas.reinicio());
+    return !lineas.conNul();
+}
+
+void ListImport::aplicaCompleta(const std::vector<Juego> &juegos)
+{
+    tEmulador &emu = m_st.emu();
+    const qint32 antes = qBound(0, emu.lCantidad, GameCatalogue::kMaxJuegos);
+    const qint32 nuevos = qint32(juegos.size());
+    // What the user keeps about a game follows its short name: each new game
+    // takes the first old record of its name (0: none, a fresh record).
+    QHash<QString, int> porNombre;
+    porNombre.reserve(antes);
+    for (int i = antes; i >= 1; --i) // insert replaces: the first record wins
+        porNombre.insert(m_st.juegos[i].sIdent, i);
+    std::vector<char> primero(size_t(antes) + 1, 0);
+    for (auto it = porNombre.cbegin(); it != porNombre.cend(); ++it)
+        primero[size_t(it.value())] = 1;
+    std::vector<int> fuente(size_t(nuevos) + 1, 0);
+    std::vector<char> movido(size_t(antes) + 1, 0); // needed at another place
+    for (qint32 n = 1; n <= nuevos; ++n) {
+        const QStringView corto = juegos[size_t(n - 1)].corto;
+        int &de = fuente[size_t(n)];
+        // A list in the same order finds each game where it stands.
+        if (n <= antes && primero[size_t(n)] && m_st.juegos[n].sIdent == corto)
+            de = n;
+        else
+            de = porNombre.value(corto.toString(), 0);
+        if (de != 0 && de != n)
+            movido[size_t(de)] = 1;
+    }
+    // Only the records that change place are copied before being overwritten.
+    QHash<int, tJuego> copias;
+    for (int i = 1; i <= antes; ++i)
+        if (movido[size_t(i)])
+            copias.insert(i, m_st.juegos[i]);
+
+    for (qint32 n = 1; n <= nuevos; ++n) {
+        const int de = fuente[size_t(n)];
+        if (de != n)
+            m_st.juegos.assign(n, de == 0 ? tJuego{} : copias.value(de));
+        const Juego &nuevo = juegos[size_t(n - 1)];
+        if (m_st.juegos[n].sIdent != nuevo.corto)
+            m_st.juegos.setIdent(n, nuevo.corto.toString());
+        tJuego &j = m_st.juegos[n];
+        if (j.sNombre != nuevo.nombre)
+            j.sNombre = nuevo.nombre.toString();
+        j.sClonDe.clear();
+        j.iExiste = 0;
+    }
+    emu.lCantidad = nuevos;
+}
+
+void ListImport::aplicaClones(const std::vector<Clon> &clones)
+{
+    qint32 m = 0;
+    QString ultimo, padre; // clone names are never empty
+    Contador contador{QString()};
+    for (const Clon &c : clones) {
+        m_progreso.setN2(contador.texto(m));
+        m_progreso.pump();
+        if (c.clon != ultimo) {
+            ultimo = c.clon.toString();
+            m = m_st.GetPosOfROM(ultimo);
+        }
+        if (m > 0) {
+            if (padre != c.padre) // clones of one parent share its name
+                padre = c.padre.toString();
             m_st.juegos[m].sClonDe = padre;
+        }
     }
     m_progreso.pumpNow();
 }

@@ -3,24 +3,31 @@
 #include <QString>
 #include <QtGlobal>
 #include <functional>
+#include <vector>
 
 class AppState;
+class ListReader;
 class Messenger;
 class ProgressSink;
 
 // Builds the catalogue's games from MAME's full game list and clone list.
 //
 // Two layouts are read. The classic one: the short name in characters 1 to 8,
-// the quoted full name from character 11 (the parent from character 10 in
-// the clone list). Current MAME releases write wider columns; their heading
-// ("Name:" followed by "Description:" or "Clone of:" further right) tells
-// where the second column starts.
+// the full name from character 11 between one delimiter character on each
+// side (the parent from character 10 in the clone list). Current MAME
+// releases write wider columns; their heading ("Name:" followed by
+// "Description:" or "Clone of:" further right) tells where the second column
+// starts, and their full names are in double quotes.
 //
 // A record takes its identity (short name, full name, parent) from the k-th
 // accepted line of the full list; everything the user keeps about a game
 // (info text, options, play counter, group, reserved fields) follows the
 // game's short name, so a game added or removed in MAME's list does not move
 // the settings of the games after it.
+//
+// Both lists are read before the catalogue is touched: a list that is no
+// text (it holds NUL characters) or a full list without one game in a known
+// layout is refused with a message, and the catalogue stays as it was.
 class ListImport
 {
 public:
@@ -30,7 +37,7 @@ public:
     // clone listed under such a parent stays a parent. Unset: none.
     std::function<bool(const QString &)> dejaFuera;
 
-    // 1 when both lists were read, 0 when one could not be opened.
+    // 1 when both lists were read, 0 when one could not be opened or was refused.
     qint16 mame_ImportaLista();
 
     // True when the full list's heading is the current, wide one.
@@ -42,14 +49,27 @@ public:
     static int columnaDe(const QString &cabecera, QLatin1StringView segunda, int columnaClasica,
                          bool &ancho);
     // Splits a list line into its two pieces, trimmed of blanks.
-    static void partes(QStringView linea, int columna, bool ancho, QString &corto,
-                       QString &resto);
+    static void partes(QStringView linea, int columna, bool ancho, QStringView &corto,
+                       QStringView &resto);
+    // The full name inside a name piece: the classic layout drops the first
+    // and last characters, whatever they are; the wide layout drops them
+    // only where they are its double quotes.
+    static QStringView nombreDe(QStringView pieza, bool ancho);
 
 private:
-    class Lineas;
-    bool fuera(const QString &corto) const;
-    void importaCompleta(Lineas &lineas);
-    void importaClones(Lineas &lineas);
+    // Pieces of the lines, as views into the text that the readers hold.
+    struct Juego {
+        QStringView corto, nombre;
+    };
+    struct Clon {
+        QStringView clon, padre;
+    };
+    bool leeCompleta(ListReader &lineas, std::vector<Juego> &juegos, bool &actual);
+    bool leeClones(ListReader &lineas, std::vector<Clon> &clones);
+    void aplicaCompleta(const std::vector<Juego> &juegos);
+    void aplicaClones(const std::vector<Clon> &clones);
+    void rechaza(const QString &archivo);
+    bool fuera(QStringView corto) const;
 
     AppState &m_st;
     Messenger &m_msg;

@@ -4,11 +4,11 @@
 #include "Blanks.h"
 #include "CommandLine.h"
 #include "PathHelpers.h"
+#include "TextFiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -116,15 +116,6 @@ bool AutoZipLauncher::escribe(const AppState &st, const QString &sIdent, const Q
     const QString ruta = rutaScript(st);
     QDir().mkpath(QFileInfo(ruta).absolutePath());
     // The shell needs bare line feeds.
-    QSaveFile f(ruta);
-    if (f.open(QIODevice::WriteOnly)) {
-        const QByteArray texto = lineas(st, sIdent, orden).join(QLatin1Char('\n')).toUtf8();
-        f.write(texto);
-        f.write("\n");
-        if (f.commit())
-            return true;
-    }
-    if (error)
-        *error = f.errorString();
-    return false;
+    return TextFiles::escribeBytes(ruta, lineas(st, sIdent, orden).join(QLatin1Char('\n')).toUtf8() + '\n',
+                                   error);
 }

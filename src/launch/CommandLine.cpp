@@ -58,8 +58,9 @@ QString frecuenciaMuestreo(qint16 iSampleRate)
     }
 }
 
-// Words of the line's head: a path or short name holding a blank (or a
-// quote) is quoted so that the launch gets it back as one word.
+// Words that come from data (paths, short names, option values typed or
+// stored by the user): one holding a blank or a quote is quoted, so that
+// the launch's split gives it back as one word. Ordinary values stay bare.
 QString citaSiHaceFalta(const QString &palabra)
 {
     return palabra.isEmpty() ? palabra : CommandLine::cita(palabra);
@@ -101,7 +102,7 @@ QString CommandLine::lineaClasica(const AppState &st, qint32 i)
     if (j.iNoScanlines == 1)
         s += QLatin1String(" -noscanlines");
     if (j.iResolucion == 6)
-        s += QLatin1String(" -resolution ") + j.sResX + QLatin1Char('x') + j.sResY;
+        s += QLatin1String(" -resolution ") + citaSiHaceFalta(j.sResX + QLatin1Char('x') + j.sResY);
     else if (j.iResolucion == 8)
         s += QLatin1String(" -ntsc");
     else if (const QString r = resolucionFija(j.iResolucion); !r.isEmpty())
@@ -123,7 +124,7 @@ QString CommandLine::lineaClasica(const AppState &st, qint32 i)
     if (j.iTripleBuffer == 1)
         s += QLatin1String(" -triplebuffer");
     if (!recortaBlancos(j.sMonitor).isEmpty() && j.sMonitor.toLower() != QLatin1String("standard")) {
-        s += QLatin1String(" -monitor ") + j.sMonitor.toLower();
+        s += QLatin1String(" -monitor ") + citaSiHaceFalta(j.sMonitor.toLower());
         if (j.iWaitInterlace == 1)
             s += QLatin1String(" -waitinterlace");
     }
@@ -148,7 +149,7 @@ QString CommandLine::lineaClasica(const AppState &st, qint32 i)
     if (j.iVolumen != 0)
         s += QLatin1String(" -volume ") + n(j.iVolumen);
     if (joystickElegido(j.sJoy))
-        s += QLatin1String(" -joy ") + recortaBlancos(j.sJoy).toLower();
+        s += QLatin1String(" -joy ") + citaSiHaceFalta(recortaBlancos(j.sJoy).toLower());
     if (j.iLog == 1)
         s += QLatin1String(" -log");
     if (j.iNoMouse == 1)

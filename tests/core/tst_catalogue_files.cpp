@@ -5,6 +5,9 @@
 
 #include <QtTest>
 
+#include <cerrno>
+#include <cstring>
+
 class tst_catalogue_files : public QObject
 {
     Q_OBJECT
@@ -113,6 +116,35 @@ private Q_SLOTS:
         QCOMPARE(TestSupport::leeArchivo(g.path("tarvelp.dat")), p1);
     }
 
+    // Catalogue files as the program writes them (escapes, UTF-8, a clone,
+    // negative numbers) read into the same records and save byte for byte.
+    void fixtureReadsAndSavesByteExact()
+    {
+        Fixture f;
+        for (const char *n : {"tarvelg.dat", "tarvelp.dat"}) {
+            QVERIFY(QFile::copy(QStringLiteral(TARVEL_TEST_DATA "/core/") + n, f.path(n)));
+            QFile(f.path(n)).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        }
+        const QByteArray g = TestSupport::leeArchivo(f.path("tarvelg.dat"));
+        const QByteArray p = TestSupport::leeArchivo(f.path("tarvelp.dat"));
+        f.st.emu().lCantidad = 5;
+        f.cf.CargaCatalogo();
+        QCOMPARE(f.st.cantidad(), 5);
+        QCOMPARE(f.st.lGruposCantidad, 10);
+        const tJuego &puckman = f.st.juegos[2];
+        QCOMPARE(puckman.sClonDe, QStringLiteral("pacman"));
+        QCOMPARE(puckman.iVolumen, qint16(-12));
+        QCOMPARE(puckman.sResX + "x" + puckman.sResY, QStringLiteral("400x300"));
+        QCOMPARE(f.st.juegos[3].sInfo, QStringLiteral("a ~ tilde, a line\r\nbreak and &#126; text"));
+        QCOMPARE(f.st.juegos[3].lVecesJugadas, 1234);
+        QCOMPARE(f.st.juegos[4].sNombre, QString::fromUtf8("Pac-Man (Espa\xc3\xb1" "a) \xe2\x80\x93 \xe6\xbc\xa2"));
+        QCOMPARE(f.st.NombreDeGrupo(9).trimmed(), QString::fromUtf8("Mis favoritos ~ \xc3\xb1"));
+        SettingsStore s(f.path("t.ini"));
+        QVERIFY(f.cf.GuardaCatalogo(s));
+        QCOMPARE(TestSupport::leeArchivo(f.path("tarvelg.dat")), g);
+        QCOMPARE(TestSupport::leeArchivo(f.path("tarvelp.dat")), p);
+    }
+
     void legacyTextWithoutEscapesReadsAsBefore()
     {
         QCOMPARE(CatalogueFiles::desescapa("R&D #1 &amp; c:\\roms"), QStringLiteral("R&D #1 &amp; c:\\roms"));
@@ -207,6 +239,84 @@ private Q_SLOTS:
         QCOMPARE(f.msg.mensajes[1].texto,
                  QStringLiteral("Necesito tener el 'tarvelp.dat' en el mismo directorio en que está la apliación."));
         QVERIFY(f.msg.mensajes[2].texto.contains("tarvelp.dat"));
+    }
+
+    // A save on a disk that is full, or fills up halfway: every file that
+    // could not be written keeps its old bytes, and the message names it with
+    // the system's reason, in the user's language.
+    void fullDiskKeepsTheOldFiles_data()
+    {
+        QTest::addColumn<qint64>("libres");
+        QTest::addColumn<int>("mensajes");
+        QTest::newRow("full") << qint64(0) << 2;
+        QTest::newRow("nearly full") << qint64(8192) << 1; // the small group file still fits
+    }
+    void fullDiskKeepsTheOldFiles()
+    {
+        QFETCH(qint64, libres);
+        QFETCH(int, mensajes);
+        Fixture f;
+        const QString disco = f.path("disk");
+        QDir().mkpath(disco);
+        const QString motivo = TestSupport::montaDisco(disco, 256);
+        if (!motivo.isEmpty())
+            QSKIP(qPrintable(motivo));
+        const QByteArray home = qgetenv("HOME");
+        QDir().mkpath(disco + "/home");
+        qputenv("HOME", (disco + "/home").toLocal8Bit()); // the fallback place is just as full
+        f.st.sArchivoDataJuegos = disco + "/tarvelg.dat";
+        f.st.sArchivoDataGrupos = disco + "/tarvelp.dat";
+        for (int i = 1; i <= 300; ++i)
+            TestSupport::ponJuego(f.st, i, QStringLiteral("game%1").arg(i), QStringLiteral("Game number %1").arg(i), 1);
+        f.st.emu().lCantidad = 300;
+        f.cf.GruposPorDefecto();
+        bool ok = false;
+        QByteArray juegos, grupos, ajustes, juegosDespues, gruposDespues, ajustesDespues;
+        {
+            SettingsStore s(disco + "/Tarvel.ini");
+            QVERIFY(f.cf.GuardaCatalogo(s));
+            juegos = TestSupport::leeArchivo(disco + "/tarvelg.dat");
+            grupos = TestSupport::leeArchivo(disco + "/tarvelp.dat");
+            ajustes = TestSupport::leeArchivo(disco + "/Tarvel.ini");
+            TestSupport::llenaDisco(disco, libres);
+            for (int i = 1; i <= 300; ++i)
+                f.st.juegos[i].sInfo = QString(100, 'i');
+            f.st.lJuegoActual = 42;
+            ok = f.cf.GuardaCatalogo(s);
+            juegosDespues = TestSupport::leeArchivo(disco + "/tarvelg.dat");
+            gruposDespues = TestSupport::leeArchivo(disco + "/tarvelp.dat");
+            ajustesDespues = TestSupport::leeArchivo(disco + "/Tarvel.ini");
+            QFile::remove(disco + "/filler"); // nothing left pending for the store's end
+        }
+        TestSupport::desmontaDisco(disco);
+        qputenv("HOME", home);
+        QVERIFY(!ok);
+        QCOMPARE(juegosDespues, juegos);
+        QVERIFY(gruposDespues == grupos || libres > 0);
+        QCOMPARE(ajustesDespues, ajustes); // not written after a failed catalogue file
+        QCOMPARE(f.msg.mensajes.size(), mensajes);
+        const QString sinSitio = QString::fromLocal8Bit(std::strerror(ENOSPC));
+        QCOMPARE(f.msg.mensajes[0].texto, QStringLiteral("Could not save '%1' (%2) nor '%3' (%2).")
+                                              .arg(disco + "/tarvelg.dat", sinSitio, disco + "/home/tarvelg.dat"));
+        if (mensajes > 1)
+            QVERIFY(f.msg.mensajes[1].texto.contains(disco + "/tarvelp.dat"));
+    }
+
+    void settingsThatCannotBeWrittenAreReported()
+    {
+        Fixture f;
+        f.st.iLenguaje = 1;
+        f.st.emu().lCantidad = 1;
+        f.st.juegos.setIdent(1, "a");
+        f.st.emu().sRutaEXE = QString(2000, 'x'); // the settings outgrow the limit
+        SettingsStore s(f.path("t.ini"));
+        TestSupport::LimiteDeArchivo limite(1024);
+        QVERIFY(!f.cf.GuardaCatalogo(s));
+        QCOMPARE(f.msg.mensajes.size(), 1);
+        QCOMPARE(f.msg.mensajes[0].texto, QStringLiteral("No se han podido guardar los ajustes en '%1' (%2).")
+                                              .arg(f.path("t.ini"), QString::fromLocal8Bit(std::strerror(EFBIG))));
+        QVERIFY(TestSupport::leeArchivo(f.path("tarvelg.dat")).startsWith("a~"));
+        QVERIFY(!QFile::exists(f.path("t.ini")));
     }
 
     void writeFallsBackToHomeThenReports()

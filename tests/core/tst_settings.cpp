@@ -5,6 +5,9 @@
 
 #include <QtTest>
 
+#include <cerrno>
+#include <cstring>
+
 class tst_settings : public QObject
 {
     Q_OBJECT
@@ -108,6 +111,139 @@ private Q_SLOTS:
         QRect h(0, 0, 111, 222);
         s.RestauraVentana("w_only", h); // position only: designed size stays
         QCOMPARE(h, QRect(6, 5, 111, 222));
+    }
+
+    // The store writes the file itself (so that a failed write keeps the old
+    // one) exactly as Qt's own INI writer lays it out, and Qt reads every
+    // value back unchanged.
+    void writesTheFileAsQtDoes()
+    {
+        const QString emoji = QString::fromUtf8("\xf0\x9f\x98\x80");
+        const QList<QPair<QString, QString>> valores = {
+            {"iLenguaje", " 0"}, {"status_GrupoEnCurso", "-1"}, {"empty", ""}, {"comma", "a,b"},
+            {"semicolon", "a;b"}, {"equals", "a=b"}, {"at", "@x"}, {"atat", "@@x"},
+            {"quotes", "\"q\" it's"}, {"backslash", "c:\\roms\\"}, {"controls", "t\tn\nr\ra\ab\bf\fv\v"},
+            {"hexAfterEscape", QString("\x01") + "1bz"}, {"nul", QString(QChar(0)) + "12"},
+            {"unicode", QString::fromUtf8("Espa\xc3\xb1" "a \xe6\xbc\xa2") + emoji}, {"del", "a\x7f"},
+            {"trail", "x "}, {"both", "  x  "}, {"XXXX", "XXXX"}, {"hash", "#x"}, {"Zeta", "z"},
+            {"Windows/w_mame_x", "20"}, {"Windows/w b%/c", "k"}, {"Aa/k", "1"},
+            {QString::fromUtf8("cl\xc3\xa9") + emoji, "u"},
+        };
+        const QString nuestro = m_dir.filePath("ours.ini");
+        const QString deQt = m_dir.filePath("qt.ini");
+        QFile::remove(nuestro);
+        QFile::remove(deQt);
+        {
+            SettingsStore s(nuestro);
+            QSettings q(deQt, QSettings::IniFormat);
+            for (const auto &[k, v] : valores) {
+                const qsizetype barra = k.indexOf('/');
+                s.GrabaDato(barra < 0 ? "General" : k.left(barra), barra < 0 ? k : k.mid(barra + 1), v);
+                q.setValue(k, v);
+            }
+            QVERIFY(s.sync());
+        }
+        QCOMPARE(TestSupport::leeArchivo(nuestro), TestSupport::leeArchivo(deQt));
+        QSettings leido(nuestro, QSettings::IniFormat);
+        for (const auto &[k, v] : valores)
+            QCOMPARE(leido.value(k).toString(), v);
+        QCOMPARE(leido.allKeys().size(), valores.size());
+    }
+
+    // A settings file that earlier versions wrote (through Qt's own INI
+    // writer) is read as before and written back byte for byte.
+    void earlierFileReadAndWrittenUnchanged()
+    {
+        const QString archivo = m_dir.filePath("earlier.ini");
+        QFile::remove(archivo);
+        QVERIFY(QFile::copy(TARVEL_TEST_DATA "/core/Tarvel.ini", archivo));
+        QFile(archivo).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        const QByteArray original = TestSupport::leeArchivo(archivo);
+        AppState st;
+        {
+            SettingsStore s(archivo);
+            s.datos_lee(st);
+            QCOMPARE(st.iLenguaje, 1);
+            QCOMPARE(st.emu().sRutaROMS, QString::fromUtf8("/home/jos\xc3\xa9/mame roms/"));
+            QCOMPARE(st.emu().sRutaZIPS, QStringLiteral("zips; old, new/"));
+            QCOMPARE(st.emu().lCantidad, 5);
+            QRect g(0, 0, 10, 10);
+            s.RestauraVentana("w_mame", g);
+            QCOMPARE(g, QRect(-8, 120, 590, 382));
+            QVERIFY(s.datos_escribe(st));
+        }
+        QCOMPARE(TestSupport::leeArchivo(archivo), original);
+    }
+
+    // A full disk (here: a file size limit) fails the write and keeps the
+    // previous settings file whole.
+    void failedWriteKeepsTheOldFile()
+    {
+        AppState st;
+        st.lJuegoActual = 12;
+        {
+            SettingsStore s(ini());
+            QVERIFY(s.datos_escribe(st));
+        }
+        const QByteArray viejo = TestSupport::leeArchivo(ini());
+        st.lJuegoActual = 13;
+        st.emu().sRutaROMS = QString(4000, 'r');
+        {
+            TestSupport::LimiteDeArchivo limite(1024);
+            SettingsStore s(ini());
+            QVERIFY(!s.datos_escribe(st));
+            QCOMPARE(s.error(), QString::fromLocal8Bit(std::strerror(EFBIG)));
+        }
+        QCOMPARE(TestSupport::leeArchivo(ini()), viejo);
+        AppState leido;
+        SettingsStore(ini()).datos_lee(leido);
+        QCOMPARE(leido.lJuegoActual, 12);
+    }
+
+    void brokenFileIsSetAside_data()
+    {
+        QTest::addColumn<QByteArray>("contenido");
+        QTest::addColumn<bool>("roto");
+        QByteArray basura;
+        for (int i = 0; i < 600; ++i)
+            basura += char((i * 7919) % 256);
+        QTest::newRow("binary junk") << basura << true;
+        QTest::newRow("unclosed section") << QByteArray("[General\niLenguaje=1\n") << true;
+        QTest::newRow("control character") << QByteArray("[General]\niLenguaje=\x1b 1\n") << true;
+        QTest::newRow("Windows-1252 text") << QByteArray("[General]\r\nemul_sRutaROMS=espa\xf1" "a/\r\n") << false;
+        QTest::newRow("no key at all") << QByteArray("a note\n") << false;
+    }
+    void brokenFileIsSetAside()
+    {
+        QFETCH(QByteArray, contenido);
+        QFETCH(bool, roto);
+        QTemporaryDir dir;
+        const QString archivo = dir.filePath("Tarvel.ini");
+        TestSupport::escribeArchivo(archivo, contenido);
+        AppState st;
+        SettingsStore s(archivo);
+        st.lJuegoActual = 7;
+        s.datos_lee(st);
+        QCOMPARE(s.roto(), roto);
+        // Reading alone (as a start that ends early does) leaves the file where it is.
+        QVERIFY(QDir(dir.path()).entryList({"Tarvel.ini.broken-*"}).isEmpty());
+        QCOMPARE(TestSupport::leeArchivo(archivo), contenido);
+        if (!roto) {
+            QVERIFY(s.apartado().isEmpty());
+            return;
+        }
+        QCOMPARE(st.lJuegoActual, 7); // the start values stay
+        QVERIFY(s.datos_escribe(st)); // the first write sets it aside, and saves work from now on
+        const QStringList apartados = QDir(dir.path()).entryList({"Tarvel.ini.broken-*"});
+        QCOMPARE(apartados.size(), 1);
+        QCOMPARE(s.apartado(), dir.filePath(apartados.first()));
+        QVERIFY(QRegularExpression("^Tarvel\\.ini\\.broken-\\d{8}-\\d{6}$").match(apartados.first()).hasMatch());
+        QCOMPARE(TestSupport::leeArchivo(s.apartado()), contenido);
+        SettingsStore otra(archivo);
+        QVERIFY(!otra.roto());
+        AppState leido;
+        otra.datos_lee(leido);
+        QCOMPARE(leido.lJuegoActual, 7);
     }
 
     void pathHelpers()

@@ -2,6 +2,7 @@
 #include "ListImport.h"
 #include "TestSupport.h"
 
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -261,6 +262,228 @@ private Q_SLOTS:
         QCOMPARE(st.cantidad(), 2);
         QCOMPARE(st.juegos[2].sNombre, QStringLiteral("Puck"));
         QCOMPARE(st.juegos[2].sClonDe, QString());
+    }
+
+    // A catalogue of games that a damaged list must leave as it was.
+    static void catalogoDe(AppState &st, int n)
+    {
+        for (int i = 1; i <= n; ++i) {
+            TestSupport::ponJuego(st, i, QStringLiteral("game%1").arg(i), QStringLiteral("Game %1").arg(i),
+                                  qint16(i % 3), qint16(i % 5), i % 4 ? QString() : QStringLiteral("game1"));
+            st.juegos[i].sInfo = QStringLiteral("note %1").arg(i);
+            st.juegos[i].lVecesJugadas = i;
+        }
+        st.emu().lCantidad = n;
+    }
+    static QByteArray utf16(const QByteArray &utf8, bool bigEndian, bool marca)
+    {
+        QStringEncoder e(bigEndian ? QStringEncoder::Utf16BE : QStringEncoder::Utf16LE,
+                         marca ? QStringEncoder::Flag::WriteBom : QStringEncoder::Flag::Default);
+        return e(QString::fromUtf8(utf8));
+    }
+    static QByteArray basura()
+    {
+        QByteArray b;
+        quint32 x = 12345;
+        for (int i = 0; i < 40000; ++i) {
+            x = x * 1103515245u + 12345u;
+            b += char(x >> 24);
+        }
+        return b;
+    }
+
+    void damagedListKeepsTheCatalogue_data()
+    {
+        const QByteArray completa = lista({"Name:     Description:", "pacman    \"Pac-Man\"",
+                                           "galaga    \"Galaga\""});
+        const QByteArray clones = lista({"Name:    Clone of:", "puckman  pacman"});
+        QTest::addColumn<QByteArray>("completa");
+        QTest::addColumn<QByteArray>("clones");
+        QTest::addColumn<QString>("rechazada");
+        QTest::newRow("heading only") << lista({"Name:     Description:"}) << clones << "listfull.txt";
+        QTest::newRow("empty file") << QByteArray() << clones << "listfull.txt";
+        QTest::newRow("CR line ends") << QByteArray(completa).replace("\r\n", "\r") << clones << "listfull.txt";
+        QTest::newRow("binary junk") << basura() << clones << "listfull.txt";
+        QTest::newRow("UTF-16 without mark") << utf16(completa, false, false) << clones << "listfull.txt";
+        QTest::newRow("NUL in a game line") << QByteArray(completa).replace("Galaga", QByteArray("Gal\0ga", 6))
+                                            << clones << "listfull.txt";
+        QTest::newRow("clone list of junk") << completa << basura() << "listclones.txt";
+        QTest::newRow("clone list UTF-16 without mark") << completa << utf16(clones, true, false)
+                                                        << "listclones.txt";
+    }
+    void damagedListKeepsTheCatalogue()
+    {
+        QFETCH(QByteArray, completa);
+        QFETCH(QByteArray, clones);
+        QFETCH(QString, rechazada);
+        QTemporaryDir dir;
+        AppState st;
+        catalogoDe(st, 300);
+        st.lMameActual = true;
+        st.iLenguaje = 0;
+        AppState antes;
+        catalogoDe(antes, 300);
+        preparaListas(st, dir.path(), completa, clones);
+        RecordingMessenger msg;
+        RecordingProgress prog;
+        QCOMPARE(ListImport(st, msg, prog).mame_ImportaLista(), qint16(0));
+        QCOMPARE(msg.mensajes.size(), 1);
+        QCOMPARE(msg.mensajes[0].texto, QStringLiteral("'%1' cannot be read as a list written by MAME; the "
+                                                       "catalogue stays as it was.").arg(rechazada));
+        QCOMPARE(st.cantidad(), 300);
+        QCOMPARE(st.lMameActual, true);
+        for (int i = 1; i <= 300; ++i)
+            QCOMPARE(st.juegos[i], antes.juegos[i]);
+        QCOMPARE(st.GetPosOfROM("game300"), 300);
+    }
+
+    void refusalSpeaksTheLanguage_data()
+    {
+        QTest::addColumn<int>("lenguaje");
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("Spanish") << 1 << "'listfull.txt' no se puede leer como una lista escrita por MAME; "
+                                         "el catálogo se queda como estaba.";
+        QTest::newRow("Asturian") << 2 << "'listfull.txt' nun se pue lleer como una llista escrita por MAME; "
+                                          "el catálogu queda como taba.";
+        QTest::newRow("other") << 9 << "'listfull.txt' cannot be read as a list written by MAME; the "
+                                       "catalogue stays as it was.";
+    }
+    void refusalSpeaksTheLanguage()
+    {
+        QFETCH(int, lenguaje);
+        QFETCH(QString, texto);
+        QTemporaryDir dir;
+        AppState st;
+        st.iLenguaje = lenguaje;
+        preparaListas(st, dir.path(), lista({"Name:     Description:"}), lista({"h"}));
+        RecordingMessenger msg;
+        NullProgress prog;
+        ListImport(st, msg, prog).mame_ImportaLista();
+        QCOMPARE(msg.mensajes.size(), 1);
+        QCOMPARE(msg.mensajes[0].texto, texto);
+    }
+
+    // A Windows shell redirect writes lists in UTF-16 with a byte-order mark.
+    void utf16WithMark_data()
+    {
+        QTest::addColumn<bool>("bigEndian");
+        QTest::newRow("little endian") << false;
+        QTest::newRow("big endian") << true;
+    }
+    void utf16WithMark()
+    {
+        QFETCH(bool, bigEndian);
+        QTemporaryDir dir;
+        AppState st;
+        QStringList l = {"Name:             Description:", "pacman            \"Pac-Man (Espa\u00f1a)\"",
+                         "puckman           \"Puck Man\""};
+        for (int i = 3; i <= 3000; ++i) // lines cut between the reader's blocks
+            l << QStringLiteral("g%1          \"Game \u00e9 %1\"").arg(i, 7, 10, QLatin1Char('0'));
+        const QByteArray completa = lista(l);
+        preparaListas(st, dir.path(), utf16(completa, bigEndian, true),
+                      utf16(lista({"Name:            Clone of:", "puckman          pacman"}), bigEndian, true));
+        RecordingMessenger msg;
+        NullProgress prog;
+        QCOMPARE(ListImport(st, msg, prog).mame_ImportaLista(), qint16(1));
+        QVERIFY(msg.mensajes.isEmpty());
+        QCOMPARE(st.lMameActual, true);
+        QCOMPARE(st.cantidad(), 3000);
+        for (int i = 3; i <= 3000; ++i)
+            QCOMPARE(st.juegos[i].sNombre, QStringLiteral("Game \u00e9 %1").arg(i, 7, 10, QLatin1Char('0')));
+        QCOMPARE(st.juegos[1].sNombre, QStringLiteral("Pac-Man (Espa\u00f1a)"));
+        QCOMPARE(st.juegos[2].sClonDe, QStringLiteral("pacman"));
+    }
+
+    // The full list is read only up to the line of the last game taken: what
+    // follows (here bytes that would refuse the list or change its encoding)
+    // is never read. The limit is the state's, not the reader's.
+    void readingStopsAtTheLastGame_data()
+    {
+        QTest::addColumn<int>("limite");
+        QTest::addColumn<QByteArray>("resto");
+        QTest::addColumn<int>("cantidad");
+        QTest::newRow("NUL after the limit") << 2000 << QByteArray("zz      \"\0\"\r\n", 14) << 2000;
+        QTest::newRow("Windows-1252 after the limit") << 2000 << QByteArray("zz        \"Espa\xf1" "a\"\r\n") << 2000;
+        QTest::newRow("lower limit") << 10 << QByteArray("zz      \"\0\"\r\n", 14) << 10;
+        QTest::newRow("limit not reached: the tail is read") << 5000 << QByteArray("zz      \"\0\"\r\n", 14) << 0;
+    }
+    void readingStopsAtTheLastGame()
+    {
+        QFETCH(int, limite);
+        QFETCH(QByteArray, resto);
+        QFETCH(int, cantidad);
+        QTemporaryDir dir;
+        AppState st;
+        st.lMaxJuegos = limite;
+        QStringList l{QStringLiteral("Name:     Description:")};
+        for (int i = 1; i <= 2000; ++i)
+            l << QStringLiteral("g%1  \"Caf\u00e9 %2\"").arg(i, 7, 10, QLatin1Char('0')).arg(i);
+        // Far beyond the first block that the reader decodes.
+        for (int i = 0; i < 4000; ++i)
+            l << QStringLiteral("          \"no short name, skipped\"");
+        preparaListas(st, dir.path(), lista(l) + resto, lista({"h"}));
+        RecordingMessenger msg;
+        NullProgress prog;
+        ListImport(st, msg, prog).mame_ImportaLista();
+        QCOMPARE(st.cantidad(), cantidad);
+        if (cantidad > 0) {
+            QVERIFY(msg.mensajes.isEmpty());
+            QCOMPARE(st.juegos[cantidad].sNombre, QStringLiteral("Caf\u00e9 %1").arg(cantidad));
+        }
+    }
+
+    // A list taken for UTF-8 until a later block shows otherwise is read
+    // again from its first line as Windows-1252, as if decoded whole.
+    void encodingDecidedOverWhatIsRead()
+    {
+        QTemporaryDir dir;
+        AppState st;
+        QByteArray completa = "Name:     Description:\r\n"
+                              "first     \"Caf\xc3\xa9\"\r\n"; // valid UTF-8, two bytes
+        for (int i = 1; i <= 4000; ++i) // beyond the first block that the reader decodes
+            completa += "g" + QByteArray::number(i).rightJustified(7, '0') + "  \"Game\"\r\n";
+        completa += "last      \"Espa\xf1" "a\"\r\n"; // not UTF-8
+        preparaListas(st, dir.path(), completa, lista({"h"}));
+        RecordingMessenger msg;
+        NullProgress prog;
+        QCOMPARE(ListImport(st, msg, prog).mame_ImportaLista(), qint16(1));
+        QCOMPARE(st.cantidad(), 4002);
+        QCOMPARE(st.juegos[1].sNombre, QStringLiteral("Caf\u00c3\u00a9"));
+        QCOMPARE(st.juegos[4002].sNombre, QStringLiteral("Espa\u00f1a"));
+        QCOMPARE(st.GetPosOfROM("g0000001"), 2);
+    }
+
+    // Current lists quote every full name; only those quotes are dropped.
+    // The classic layout drops its two delimiters whatever they are.
+    void nameQuotes_data()
+    {
+        QTest::addColumn<QString>("cabecera");
+        QTest::addColumn<QString>("pieza");
+        QTest::addColumn<QString>("nombre");
+        const QString actual = QStringLiteral("Name:             Description:");
+        const QString clasica = QStringLiteral("Name:     Description:");
+        QTest::newRow("current, quoted") << actual << "\"Pac-Man\"" << "Pac-Man";
+        QTest::newRow("current, no quotes") << actual << "Pac-Man" << "Pac-Man";
+        QTest::newRow("current, opening quote only") << actual << "\"Pac-Man" << "Pac-Man";
+        QTest::newRow("current, closing quote only") << actual << "Pac-Man\"" << "Pac-Man";
+        QTest::newRow("current, quotes inside") << actual << "\"\"Q\" Man\"" << "\"Q\" Man";
+        QTest::newRow("current, two characters") << actual << "ab" << "ab";
+        QTest::newRow("classic, quoted") << clasica << "\"Pac-Man\"" << "Pac-Man";
+        QTest::newRow("classic, other delimiters") << clasica << "[Pac-Man]" << "Pac-Man";
+    }
+    void nameQuotes()
+    {
+        QFETCH(QString, cabecera);
+        QFETCH(QString, pieza);
+        QFETCH(QString, nombre);
+        QTemporaryDir dir;
+        AppState st;
+        const QString relleno(cabecera.indexOf(QLatin1String("Description:")) - 6, QLatin1Char(' '));
+        preparaListas(st, dir.path(), lista({cabecera, "pacman" + relleno + pieza}), lista({"h"}));
+        RecordingMessenger msg;
+        NullProgress prog;
+        QCOMPARE(ListImport(st, msg, prog).mame_ImportaLista(), qint16(1));
+        QCOMPARE(st.juegos[1].sNombre, nombre);
     }
 
     void limitOf5000()

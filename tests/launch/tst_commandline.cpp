@@ -149,8 +149,8 @@ private Q_SLOTS:
             << "sMonitor=Arcade;iWaitInterlace=1" << " -monitor arcade -waitinterlace" + fin;
         QTest::newRow("monitor pal, interlace 2") << "sMonitor=pal;iWaitInterlace=2"
                                                   << " -monitor pal" + fin;
-        QTest::newRow("monitor not trimmed") << "sMonitor= standard"
-                                             << " -monitor  standard" + fin;
+        QTest::newRow("monitor not trimmed, quoted") << "sMonitor= standard"
+                                                     << " -monitor \" standard\"" + fin;
         QTest::newRow("sound card") << "iSoundCard=3" << " -soundcard 3 -sr 44100 -sb 8 -noantialias";
         QTest::newRow("sound card negative")
             << "iSoundCard=-1" << " -soundcard -1 -sr 44100 -sb 8 -noantialias";
@@ -335,6 +335,39 @@ private Q_SLOTS:
         QCOMPARE(l.programa, exe);
         QCOMPARE(l.argumentos, CommandLine::palabrasActuales(st, 1).mid(1));
         QCOMPARE(l.directorio, inicio.path());
+    }
+
+    // A value typed or stored by the user reaches the emulator as exactly one
+    // argument in the classic line too, whatever characters it holds.
+    void cadaValorUnArgumento_data()
+    {
+        QTest::addColumn<QString>("valor");
+        QTest::newRow("injection") << "x\";touch PWN;\"";
+        QTest::newRow("blank") << "a b";
+        QTest::newRow("tab") << "a\tb";
+        QTest::newRow("lone quote") << "\"";
+        QTest::newRow("two quotes") << "\"\"x";
+        QTest::newRow("quote then blank") << "a\" b";
+        QTest::newRow("ends in quote") << "ab\"";
+        QTest::newRow("leading blank") << " lead";
+        QTest::newRow("shell words") << "$(id)`id`;|&>";
+        QTest::newRow("backslashes") << "a\\ b\\";
+        QTest::newRow("no-break space") << QString("a\u00a0b");
+    }
+    void cadaValorUnArgumento()
+    {
+        QFETCH(QString, valor);
+        ponJuego("iResolucion=6");
+        tJuego &j = st.juegos[1];
+        j.sResX = valor;
+        j.sResY = valor;
+        j.sMonitor = QStringLiteral("Arcade ") + valor;
+        j.sJoy = QStringLiteral("Auto") + valor;
+        const QStringList esperado = {"/opt/mame/mame", "pacman", "-resolution", valor + "x" + valor,
+                                      "-monitor", j.sMonitor.toLower(), "-soundcard", "0", "-sr",
+                                      "44100", "-sb", "8", "-joy", j.sJoy.trimmed().toLower(),
+                                      "-noantialias"};
+        QCOMPARE(CommandLine::palabras(CommandLine::lineaClasica(st, 1)), esperado);
     }
 
     void programa_data()

@@ -7,7 +7,15 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QStorageInfo>
 #include <QTemporaryDir>
+
+#include <csignal>
+#include <cerrno>
+#include <cstring>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
 
 Messenger::Respuesta RecordingMessenger::muestra(const QString &texto, const QString &titulo,
                                                  Botones botones, bool pregunta, Respuesta defecto)
@@ -88,6 +96,63 @@ void escribeArchivo(const QString &ruta, const QByteArray &contenido)
     QFile f(ruta);
     if (f.open(QIODevice::WriteOnly))
         f.write(contenido);
+}
+
+QString montaDisco(const QString &dir, int kib)
+{
+    static bool propio = false;
+    if (!propio) {
+        // A mount namespace of this thread's own: nothing leaks out of the test.
+        if (unshare(CLONE_NEWNS) != 0)
+            return QStringLiteral("cannot unshare the mount namespace: ") + QString::fromLocal8Bit(std::strerror(errno));
+        if (mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+            return QStringLiteral("cannot make mounts private: ") + QString::fromLocal8Bit(std::strerror(errno));
+        propio = true;
+    }
+    const QByteArray opciones = "size=" + QByteArray::number(kib) + "k";
+    if (mount("tmpfs", QFile::encodeName(dir).constData(), "tmpfs", 0, opciones.constData()) != 0)
+        return QStringLiteral("cannot mount a tmpfs: ") + QString::fromLocal8Bit(std::strerror(errno));
+    return QString();
+}
+
+void desmontaDisco(const QString &dir)
+{
+    umount2(QFile::encodeName(dir).constData(), MNT_DETACH);
+}
+
+void llenaDisco(const QString &dir, qint64 libres)
+{
+    QFile f(dir + QStringLiteral("/filler"));
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
+        return;
+    const QByteArray bloque(1024, 'f');
+    for (;;) {
+        const qint64 quedan = QStorageInfo(dir).bytesAvailable();
+        if (quedan <= libres)
+            return;
+        const qint64 n = qMin<qint64>(bloque.size(), quedan - libres);
+        if (f.write(bloque.constData(), n) <= 0)
+            return;
+    }
+}
+
+LimiteDeArchivo::LimiteDeArchivo(qint64 bytes)
+{
+    std::signal(SIGXFSZ, SIG_IGN); // the write fails instead of ending the process
+    rlimit r{};
+    getrlimit(RLIMIT_FSIZE, &r);
+    m_antes[0] = r.rlim_cur;
+    m_antes[1] = r.rlim_max;
+    r.rlim_cur = rlim_t(bytes);
+    setrlimit(RLIMIT_FSIZE, &r);
+}
+
+LimiteDeArchivo::~LimiteDeArchivo()
+{
+    rlimit r{};
+    r.rlim_cur = m_antes[0];
+    r.rlim_max = m_antes[1];
+    setrlimit(RLIMIT_FSIZE, &r);
 }
 
 } // namespace TestSupport

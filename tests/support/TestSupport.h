@@ -93,4 +93,26 @@ void ponJuego(AppState &st, int i, const QString &ident, const QString &nombre, 
 void aislaSettings();
 QByteArray leeArchivo(const QString &ruta);
 void escribeArchivo(const QString &ruta, const QByteArray &contenido);
+
+// A small file system of its own (tmpfs) mounted on an empty directory, seen
+// by this thread only and gone when the process ends. Needs the right to
+// mount (root); otherwise the reason, for QSKIP.
+QString montaDisco(const QString &dir, int kib);
+void desmontaDisco(const QString &dir);
+// Fills the file system that holds dir until at most `libres` bytes are left.
+void llenaDisco(const QString &dir, qint64 libres);
+
+// While alive, files written by this process cannot grow beyond `bytes`:
+// writes past it fail ("File too large") as on a full disk.
+class LimiteDeArchivo
+{
+public:
+    explicit LimiteDeArchivo(qint64 bytes);
+    ~LimiteDeArchivo();
+    LimiteDeArchivo(const LimiteDeArchivo &) = delete;
+    LimiteDeArchivo &operator=(const LimiteDeArchivo &) = delete;
+
+private:
+    quint64 m_antes[2];
+};
 } // namespace TestSupport

@@ -13,6 +13,9 @@
 #include <QTimer>
 #include <QWindow>
 #include <QPushButton>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTimer>
 #include <QtTest>
 
 // The program started as a whole in a temporary start directory, with
@@ -193,6 +196,112 @@ private Q_SLOTS:
         QCOMPARE(i.app->estado().cantidad(), 1);
         i.app->salir();
         QVERIFY(TestSupport::leeArchivo(i.path("tarvelg.dat")).startsWith("keep~Kept game~my note~"));
+    }
+
+    // A settings file that is no settings file is set aside; the real
+    // message box says so once, Enter closes it, and the exit saves a good file.
+    void brokenSettingsAreSetAsideOnce()
+    {
+        Inicio i;
+        i.listas();
+        QByteArray basura;
+        for (int k = 0; k < 2000; ++k)
+            basura += char((k * 131) % 256);
+        TestSupport::escribeArchivo(i.path("config/Tarvel.ini"), basura);
+        QStringList vistos;
+        QTimer vigia;
+        QObject::connect(&vigia, &QTimer::timeout, [&] {
+            auto *caja = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!caja)
+                return;
+            vistos << caja->text();
+            QTest::keyClick(caja, Qt::Key_Return);
+        });
+        vigia.start(20);
+        // An earlier test's exit left the quit flag set, which ends every
+        // modal loop at once; an application loop of its own clears it.
+        QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+        QCoreApplication::exec();
+        i.settings = std::make_unique<SettingsStore>(i.path("config/Tarvel.ini"));
+        i.app = std::make_unique<TarvelApp>(i.dir.path(), *i.settings); // the real message boxes
+        i.app->Load();
+        const QStringList apartados = QDir(i.path("config")).entryList({"Tarvel.ini.broken-*"});
+        QCOMPARE(apartados.size(), 1);
+        QCOMPARE(vistos, QStringList{QStringLiteral("The settings file '%1' could not be read as settings. It was "
+                                                    "set aside as '%2'; the program starts from its default "
+                                                    "settings.")
+                                         .arg(i.path("config/Tarvel.ini"), i.path("config/" + apartados[0]))});
+        QCOMPARE(TestSupport::leeArchivo(i.path("config/" + apartados[0])), basura);
+        QCOMPARE(i.app->estado().iLenguaje, 0);
+        i.app->salir();
+        vigia.stop();
+        QCOMPARE(vistos.size(), 1); // the saves said nothing
+        QCOMPARE(i.ajuste("status_Game_Actual"), QStringLiteral(" 1"));
+        Inicio j;
+        j.settings = std::make_unique<SettingsStore>(i.path("config/Tarvel.ini"));
+        QVERIFY(!j.settings->roto());
+    }
+
+    // A damaged list at a start with the search on leaves the catalogue that
+    // was there, in memory and on disk.
+    void damagedListKeepsTheCatalogueOnDisk_data()
+    {
+        QTest::addColumn<QByteArray>("lista");
+        QTest::newRow("heading only") << QByteArray("Name:     Description:\r\n");
+        QTest::newRow("CR line ends") << QByteArray("Name:     Description:\rpacman    \"Pac-Man\"\r");
+        QTest::newRow("UTF-16 without mark") << QByteArray("N\0a\0m\0e\0:\0 \0\r\0\n\0", 16);
+    }
+    void damagedListKeepsTheCatalogueOnDisk()
+    {
+        QFETCH(QByteArray, lista);
+        Inicio i;
+        QByteArray completa = "Name:     Description:\r\n";
+        for (int k = 1; k <= 300; ++k)
+            completa += "g" + QByteArray::number(k).rightJustified(7, '0') + "  \"Game " + QByteArray::number(k)
+                        + "\"\r\n";
+        TestSupport::escribeArchivo(i.path("listfull.txt"), completa);
+        TestSupport::escribeArchivo(i.path("listclones.txt"), "Name:    Clone of:\r\n");
+        i.arranca();
+        i.app->salir();
+        const QByteArray antes = TestSupport::leeArchivo(i.path("tarvelg.dat"));
+        QCOMPARE(antes.count('\n'), 300);
+
+        Inicio j;
+        for (const char *n : {"tarvelg.dat", "tarvelp.dat", "listclones.txt"})
+            QVERIFY(QFile::copy(i.path(n), j.path(n)));
+        QDir().mkpath(j.path("config"));
+        QVERIFY(QFile::copy(i.path("config/Tarvel.ini"), j.path("config/Tarvel.ini")));
+        TestSupport::escribeArchivo(j.path("listfull.txt"), lista);
+        j.arranca();
+        QCOMPARE(j.msg.mensajes.size(), 1);
+        QCOMPARE(j.msg.mensajes[0].texto, QStringLiteral("'listfull.txt' cannot be read as a list written by MAME; "
+                                                         "the catalogue stays as it was."));
+        QCOMPARE(j.app->estado().cantidad(), 300);
+        j.app->salir();
+        QCOMPARE(TestSupport::leeArchivo(j.path("tarvelg.dat")), antes);
+    }
+
+    // A placement far off every screen, as a hand edit or another monitor
+    // left it, comes back on screen and is saved so.
+    void offScreenPlacementComesBack()
+    {
+        Inicio i;
+        i.listas();
+        {
+            QSettings raw(i.path("config/Tarvel.ini"), QSettings::IniFormat);
+            raw.setValue("Windows/w_mame_x", "-99999");
+            raw.setValue("Windows/w_mame_y", "0");
+            raw.setValue("Windows/w_mame_w", "32767");
+            raw.setValue("Windows/w_mame_h", "32767");
+        }
+        i.arranca();
+        const QRect zona = QGuiApplication::primaryScreen()->availableGeometry();
+        w_mame *v = i.app->ventana();
+        QVERIFY(zona.contains(QRect(v->pos(), QSize(v->width(), 1))));
+        QVERIFY(v->width() <= zona.width() && v->height() <= zona.height());
+        i.app->salir();
+        QVERIFY(i.ajuste("Windows/w_mame_x").toInt() >= zona.top());
+        QVERIFY(i.ajuste("Windows/w_mame_h").toInt() <= zona.height());
     }
 
     // The count label refreshes without selecting the game again: what the

@@ -6,6 +6,7 @@
 #include "InfoBox.h"
 #include "ListGeneration.h"
 #include "MameLocator.h"
+#include "MessageTexts.h"
 #include "PlayCommand.h"
 #include "PropertiesClosing.h"
 #include "Refresh.h"
@@ -242,6 +243,7 @@ void TarvelApp::Inicializa()
     m_settings.datos_lee(m_st);
     // Before anything is listed or worded by them.
     v->SaneaAjustes();
+    avisaAjustesRotos();
     // Before the lists are made: the list script and the play use this MAME.
     MameLocator::adopta(m_st);
 
@@ -281,6 +283,22 @@ void TarvelApp::Inicializa()
         v->MuestraImagen(m_st.lJuegoActual);
     }
     v->mame_GeneraParametros(m_st.lJuegoActual);
+}
+
+void TarvelApp::avisaAjustesRotos()
+{
+    // Said once, at the start that found the file: later saves write a good one.
+    if (!m_settings.roto())
+        return;
+    m_settings.apartaRoto();
+    using MessageTexts::Id;
+    const QString texto =
+        m_settings.apartado().isEmpty()
+            ? MessageTexts::textoOIngles(Id::AjustesIlegibles, m_st.iLenguaje)
+                  .arg(m_settings.archivo(), m_settings.errorApartado())
+            : MessageTexts::textoOIngles(Id::AjustesApartados, m_st.iLenguaje)
+                  .arg(m_settings.archivo(), m_settings.apartado());
+    m_msg->muestra(texto, m_st.sTitulo);
 }
 
 void TarvelApp::salir()

@@ -51,6 +51,7 @@ private:
     void cierraSplash();
     void ocupado(bool si);
     void leeDialectoMame();
+    void avisaAjustesRotos();
 
     AppState m_st;
     SettingsStore &m_settings;

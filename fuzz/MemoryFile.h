@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+
+#include <cstddef>
+#include <cstdint>
+#include <ctime>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+// A file that lives in memory only, for code that reads files by name: the
+// harnesses write no file per run. Each new content gets a modification
+// time of its own, so that a reader that caches by time and size (the
+// settings store) reads it again.
+class MemoryFile
+{
+public:
+    explicit MemoryFile(const char *nombre) : m_fd(memfd_create(nombre, 0)) {}
+    ~MemoryFile() { ::close(m_fd); }
+    MemoryFile(const MemoryFile &) = delete;
+    MemoryFile &operator=(const MemoryFile &) = delete;
+
+    bool valido() const { return m_fd >= 0; }
+    QString ruta() const { return QStringLiteral("/proc/self/fd/") + QString::number(m_fd); }
+
+    void pon(const void *datos, size_t n)
+    {
+        if (ftruncate(m_fd, 0) != 0)
+            return;
+        const char *p = static_cast<const char *>(datos);
+        for (size_t hecho = 0; hecho < n;) {
+            const ssize_t k = pwrite(m_fd, p + hecho, n - hecho, off_t(hecho));
+            if (k <= 0)
+                return;
+            hecho += size_t(k);
+        }
+        ++s_reloj;
+        const timespec t[2] = {{0, UTIME_OMIT}, {s_reloj, 0}};
+        futimens(m_fd, t);
+    }
+
+private:
+    int m_fd;
+    static inline time_t s_reloj = 1000000000;
+};

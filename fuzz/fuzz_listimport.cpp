@@ -1,0 +1,77 @@
+// Feeds arbitrary bytes to the list import: the part before a line
+// "=== clones ===" is the full game list, the rest the clone list. The
+// import either takes the lists or leaves the catalogue exactly as it was.
+#include "AppState.h"
+#include "ListImport.h"
+#include "MemoryFile.h"
+#include "ProgressSink.h"
+#include "Quiet.h"
+
+#include <cstdlib>
+
+namespace {
+
+const QByteArray kSeparador = "\n=== clones ===\n";
+
+// The catalogue that each run starts from.
+tJuego previo(int i)
+{
+    const char *const nombres[] = {"pacman", "puckman", "galaga", "pacman"};
+    tJuego j;
+    j.sIdent = QString::fromLatin1(nombres[i - 1]);
+    j.sNombre = QStringLiteral("old");
+    j.lVecesJugadas = i;
+    return j;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    static MemoryFile completa("listfull.txt"), clones("listclones.txt");
+    // One state for every run (a fresh one costs more than a run); each run
+    // puts back the records it may have touched.
+    static AppState st;
+    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size));
+    const qsizetype corte = bytes.indexOf(kSeparador);
+    const QByteArray primera = corte < 0 ? bytes : bytes.left(corte);
+    const QByteArray segunda = corte < 0 ? QByteArray("Name:    Clone of:\n") : bytes.mid(corte + kSeparador.size());
+    completa.pon(primera.constData(), size_t(primera.size()));
+    clones.pon(segunda.constData(), size_t(segunda.size()));
+
+    for (int i = 1; i <= 4; ++i)
+        st.juegos.assign(i, previo(i));
+    st.emu().lCantidad = 4;
+    st.lMameActual = false;
+    // An odd first byte sets a small limit, so that the import stops early.
+    st.lMaxJuegos = size > 0 && (data[0] & 1) ? 1 + data[0] % 40 : GameCatalogue::kMaxJuegos;
+    st.emu().sArchivoConROMS = completa.ruta();
+    st.emu().sArchivoConClones = clones.ruta();
+    Quiet msg;
+    NullProgress prog;
+    const qint16 r = ListImport(st, msg, prog).mame_ImportaLista();
+
+    const int tocados = qMax(4, st.cantidad());
+    if (r == 1) {
+        // Taken: every game has a short name and is found where it stands or earlier.
+        if (st.cantidad() < 1 || st.cantidad() > st.lMaxJuegos)
+            std::abort();
+        for (int i = 1; i <= st.cantidad(); ++i) {
+            const tJuego &j = st.juegos[i];
+            const qint32 p = st.GetPosOfROM(j.sIdent);
+            if (j.sIdent.isEmpty()
+                || ((p < 1 || p > i) && !j.sIdent.endsWith(QLatin1String(".zip"), Qt::CaseInsensitive)))
+                std::abort();
+        }
+    } else {
+        // Refused: nothing changed.
+        if (st.cantidad() != 4)
+            std::abort();
+        for (int i = 1; i <= 4; ++i)
+            if (!(st.juegos[i] == previo(i)))
+                std::abort();
+    }
+    for (int i = 5; i <= tocados; ++i)
+        st.juegos.assign(i, tJuego{});
+    return 0;
+}
