@@ -24,7 +24,7 @@
 #include <QCursor>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 
 TarvelApp::TarvelApp(const QString &rutaInicial, SettingsStore &settings, Messenger *msg,
                      ProcessStarter *starter, LogViewer *visor)
