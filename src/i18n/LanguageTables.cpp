@@ -90,6 +90,7 @@ constexpr Tres kUnaVez = {"Played only one time", "Jugado solo una vez", "Jugau 
 constexpr Tres kJugado = {"Played", "Jugado", "Jugau"};
 constexpr Tres kVeces = {" times", " veces", " veces"};
 constexpr Tres kClonDe = {"Clone of ", "Clon de ", "Clon de "};
+constexpr Tres kBuscar = {"Search", "Buscar", "Guetar"};
 
 constexpr Tres kTituloSeccion = {"Fix this section settings", "Fijar las opciones de esta sección",
                                  "Poner les opciones de esta sección"};
@@ -153,6 +154,7 @@ LanguageTables::Textos LanguageTables::PonIdioma(qint32 lang, const tEmulador &e
     t.ddlb_sound = listaSound();
     t.ddlb_joy = listaJoy();
     t.st_info = lineaInfo(lang, emu.lEncontrados, emu.lCantidad, emu.lArchivos);
+    t.sle_buscar = textoBuscar(lang);
     return t;
 }
 
@@ -248,6 +250,11 @@ std::optional<QString> LanguageTables::lineaInfo(qint32 lang, qint32 encontrados
     return NumberText::conBlanco(encontrados) + texto(kInfo[0], lang)
         + NumberText::conBlanco(cantidad) + texto(kInfo[1], lang)
         + NumberText::conBlanco(archivos) + texto(kInfo[2], lang);
+}
+
+std::optional<QString> LanguageTables::textoBuscar(qint32 lang)
+{
+    return idiomaValido(lang) ? std::optional(texto(kBuscar, lang)) : std::nullopt;
 }
 
 std::optional<QString> LanguageTables::vecesJugadas(qint32 lang, qint32 veces)

@@ -28,6 +28,8 @@ public:
         // The count line for st_info (through InfoLine); no value for a
         // language outside 0 to 2, which leaves the label unwritten.
         std::optional<QString> st_info;
+        // The search field's placeholder; no value outside 0 to 2.
+        std::optional<QString> sle_buscar;
     };
 
     static bool idiomaValido(qint32 lang) { return lang >= 0 && lang <= 2; }
@@ -57,6 +59,9 @@ public:
     // The ROM count line: found count, catalogue count, zip count.
     static std::optional<QString> lineaInfo(qint32 lang, qint32 encontrados, qint32 cantidad,
                                             qint32 archivos);
+
+    // Placeholder of the search field over the game list.
+    static std::optional<QString> textoBuscar(qint32 lang);
 
     // Play-count text of a game (st_vecesjugadas).
     static std::optional<QString> vecesJugadas(qint32 lang, qint32 veces);

@@ -19,6 +19,7 @@ private Q_SLOTS:
     void countLine();
     void playCount_data();
     void playCount();
+    void searchPlaceholder();
     void languageOutsideRange_data();
     void languageOutsideRange();
     void infoLineWritesOnlyChanges();
@@ -198,6 +199,14 @@ void tst_LanguageTables::playCount()
     QCOMPARE(LanguageTables::vecesJugadas(lang, veces).value(), esperado);
 }
 
+void tst_LanguageTables::searchPlaceholder()
+{
+    tEmulador emu;
+    QCOMPARE(LanguageTables::PonIdioma(0, emu).sle_buscar.value(), QStringLiteral("Search"));
+    QCOMPARE(LanguageTables::PonIdioma(1, emu).sle_buscar.value(), QStringLiteral("Buscar"));
+    QCOMPARE(LanguageTables::PonIdioma(2, emu).sle_buscar.value(), QStringLiteral("Guetar"));
+}
+
 void tst_LanguageTables::languageOutsideRange_data()
 {
     QTest::addColumn<int>("lang");
@@ -215,6 +224,7 @@ void tst_LanguageTables::languageOutsideRange()
     QVERIFY(!t.ddlb_res);
     QVERIFY(!t.ddlb_modovis);
     QVERIFY(!t.st_info);
+    QVERIFY(!t.sle_buscar);
     // The language-free lists are still filled.
     QCOMPARE(t.ddlb_joy.size(), 21);
     QCOMPARE(t.ddlb_vesa.size(), 5);

@@ -7,7 +7,7 @@
 #include "w_manejo.h"
 
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QTemporaryDir>
 #include <QtTest>
 

@@ -35,6 +35,8 @@ private Q_SLOTS:
     void lineas_data();
     void lineas();
     void nombresIgualesPorTextoDelIndice();
+    void ordenDeLasEntradas();
+    void masDeCincoMil();
     void catalogoVacio();
 };
 
@@ -109,6 +111,56 @@ void tst_gamelistlines::nombresIgualesPorTextoDelIndice()
     const QStringList l = GameListLines::lineas(st, 0, 0);
     QCOMPARE(l, (QStringList{"SAME" + B110 + "012", "Same" + B110 + "005",
                              "  \\___Clone of five" + B110 + "003"}));
+}
+
+// The parents come in the order of their sorting entries, full name + 100
+// blanks + the index with a leading blank, compared without regard to case:
+// names that are the start of others, blanks and characters below the blank
+// after a name, equal names, index texts of different lengths.
+void tst_gamelistlines::ordenDeLasEntradas()
+{
+    const QStringList nombres = {
+        "Pac", "Pac Man", "Pac\tMan", "PAC", "pac ", "Pac!", "Pac-Man", "Pac", "pac", "Pacman",
+        QString::fromUtf16(u"Pác"), QString::fromUtf16(u"ÄRGER"), QString::fromUtf16(u"ärger"),
+        "Zoo", "", " ", "Pac" + QString(100, QLatin1Char(' ')), "Pac" + QString(101, QLatin1Char(' ')) + "2",
+        "10-Yard Fight", "1942", "~tilde", QString::fromUtf16(u"\U0001F600 smile"), "Pac"};
+    AppState st;
+    // Indexes of one, two and three digits and more, so that their texts
+    // order equal names differently from their values.
+    QList<int> indices;
+    for (int k = 0; k < nombres.size(); ++k)
+        indices << (k < 9 ? k + 1 : k < 18 ? 10 * k : 100 * k);
+    for (int k = 0; k < nombres.size(); ++k)
+        TestSupport::ponJuego(st, indices.at(k), QStringLiteral("g%1").arg(k), nombres.at(k), 1);
+    st.emu().lCantidad = indices.last();
+
+    std::vector<std::pair<QString, int>> entradas;
+    for (int i : indices)
+        entradas.emplace_back((st.juegos[i].sNombre + QString(100, QLatin1Char(' ')) + QLatin1Char(' ') +
+                               QString::number(i)).toCaseFolded(), i);
+    std::sort(entradas.begin(), entradas.end());
+    QStringList esperado;
+    for (const auto &e : entradas)
+        esperado << GameListLines::lineaPadre(st.juegos[e.second].sNombre, QString(), e.second);
+    QCOMPARE(GameListLines::lineas(st, 0, 0), esperado);
+}
+
+// The list is not cut at the classic catalogue's size.
+void tst_gamelistlines::masDeCincoMil()
+{
+    AppState st;
+    const int n = 6000;
+    for (int i = 1; i <= n; ++i)
+        TestSupport::ponJuego(st, i, QStringLiteral("g%1").arg(i), QStringLiteral("Game %1").arg(i), 1, 1,
+                              i % 3 == 0 ? QStringLiteral("g%1").arg(i - 1) : QString());
+    st.emu().lCantidad = n;
+    const std::vector<GameListLines::Linea> f = GameListLines::filas(st, 0, 0);
+    QCOMPARE(int(f.size()), n);
+    const auto ultimo = std::find_if(f.begin(), f.end(), [](const GameListLines::Linea &l) { return l.indice == n; });
+    QVERIFY(ultimo != f.end());
+    QCOMPARE(ultimo->tipo, GameListLines::Tipo::Clon);
+    QCOMPARE((ultimo - 1)->indice, n - 1);
+    QCOMPARE(GameListLines::indiceDeLinea(GameListLines::texto(st, *ultimo)), n);
 }
 
 void tst_gamelistlines::catalogoVacio()

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QImage>
 #include <QLabel>
+#include <QListView>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -317,16 +318,17 @@ void tst_snapshot::listaAlFrenteSinQuedarseEncima()
     m_st.juegos[1].sNombre = "Pac";
     m_st.emu().lCantidad = 7;
     principal.LlenaListaJuegos();
-    principal.lb_juegos->setCurrentItem(
-        principal.lb_juegos->findItems("Pac", Qt::MatchStartsWith).value(0));
+    const QAbstractItemModel *lineas = principal.lb_juegos->model();
+    principal.lb_juegos->setCurrentIndex(
+        lineas->match(lineas->index(0, 0), Qt::DisplayRole, "Pac", 1, Qt::MatchStartsWith).value(0));
     QCOMPARE(m_st.lJuegoActual, 1);
     QVERIFY(principal.imagen()->isVisible());
     QVERIFY(!principal.imagen()->encima());
     // With SiempreVisible off, the list leaves the stacking order alone.
     principal.PonVisibleImageSegun(1);
     m_st.SiempreVisible = 0;
-    principal.lb_juegos->setCurrentItem(
-        principal.lb_juegos->findItems("Game abc2", Qt::MatchContains).value(0));
+    principal.lb_juegos->setCurrentIndex(
+        lineas->match(lineas->index(0, 0), Qt::DisplayRole, "Game abc2", 1, Qt::MatchContains).value(0));
     QCOMPARE(m_st.lJuegoActual, 3);
     QVERIFY(principal.imagen()->encima());
 }

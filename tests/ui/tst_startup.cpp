@@ -7,8 +7,9 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QComboBox>
-#include <QListWidget>
+#include <QListView>
 #include <QSettings>
 #include <QTimer>
 #include <QWindow>
@@ -151,7 +152,7 @@ private Q_SLOTS:
         QCOMPARE(j.app->estado().cantidad(), 3);
         QVERIFY(!QFile::exists(j.path("_MAMERomSearch.log")));
         QCOMPARE(TestSupport::leeArchivo(j.path("tarvelg.dat")), antes);
-        QVERIFY(j.app->ventana()->lb_juegos->count() > 0);
+        QVERIFY(j.app->ventana()->lb_juegos->model()->rowCount() > 0);
     }
 
     void exitSavesOnce_data()
@@ -486,6 +487,51 @@ private Q_SLOTS:
         QCOMPARE(st.juegos[actual].lVecesJugadas, 1);
     }
 
+    // The search field through the real windows: the typed words find a
+    // clone (its parent stays over it), a modal window opened from the field
+    // gives the focus back to the list with the words still applied, Enter
+    // plays the game found, Escape clears the field and then exits.
+    void searchFieldFindsAndPlays()
+    {
+        Inicio i;
+        i.listas();
+        i.arranca(true);
+        w_mame *v = i.app->ventana();
+        AppState &st = i.app->estado();
+        QVERIFY(QTest::qWaitForWindowActive(v));
+        QTest::keyClick(v->windowHandle(), Qt::Key_F, Qt::ControlModifier);
+        QCOMPARE(QApplication::focusWidget(), v->sle_buscar);
+        for (char letra : QByteArray("midway"))
+            QTest::keyClick(v->windowHandle(), letra);
+        QCOMPARE(v->lb_juegos->model()->rowCount(), 2);
+        QCOMPARE(st.juegos[st.lJuegoActual].sIdent, QStringLiteral("pacman"));
+        QCOMPARE(v->st_sIdent->text(), QStringLiteral("pacman"));
+
+        Contestador c;
+        c.guion = {{Qt::Key_Escape}};
+        QTest::keyClick(v->windowHandle(), Qt::Key_F11);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(c.vistas, QStringList{"w_grupos"});
+        QCOMPARE(v->focusWidget(), v->lb_juegos);
+        QCOMPARE(v->sle_buscar->text(), QStringLiteral("midway"));
+        QCOMPARE(v->lb_juegos->model()->rowCount(), 2);
+
+        QTest::keyClick(v->windowHandle(), Qt::Key_Return);
+        QCOMPARE(i.starter.inicios.size(), 1);
+        QVERIFY(i.starter.inicios.first().argumentos.contains("pacman"));
+        QVERIFY(i.msg.mensajes.isEmpty());
+
+        const int guardados = i.app->guardados();
+        QTest::keyClick(v->windowHandle(), Qt::Key_F, Qt::ControlModifier);
+        QTest::keyClick(v->windowHandle(), Qt::Key_Escape);
+        QVERIFY(!i.app->terminado());
+        QVERIFY(v->sle_buscar->text().isEmpty());
+        QCOMPARE(v->focusWidget(), v->lb_juegos);
+        QTest::keyClick(v->windowHandle(), Qt::Key_Escape);
+        QVERIFY(i.app->terminado());
+        QCOMPARE(i.app->guardados(), guardados + 1);
+    }
+
     // Settings edited by hand that the window cannot show still give a
     // list with games and a game in the panel.
     void badSettingsGiveAUsableList_data()
@@ -515,13 +561,13 @@ private Q_SLOTS:
         i.arranca();
         w_mame *v = i.app->ventana();
         const AppState &st = i.app->estado();
-        QCOMPARE(v->lb_juegos->count(), 2); // puckman and its clone pacman
+        QCOMPARE(v->lb_juegos->model()->rowCount(), 2); // puckman and its clone pacman
         QCOMPARE(v->st_ngames->text(), QStringLiteral(" 2"));
         QCOMPARE(v->ddlb_modovis->currentIndex(), st.lVisualizarLista);
         QVERIFY(st.lVisualizarLista >= 0 && st.lVisualizarLista <= 4);
         QVERIFY(st.lJuegoActual >= 1 && st.lJuegoActual <= st.cantidad());
         QCOMPARE(v->st_sIdent->text(), st.juegos[st.lJuegoActual].sIdent);
-        QVERIFY(!v->lb_juegos->selectedItems().isEmpty());
+        QVERIFY(!v->lb_juegos->selectionModel()->selectedIndexes().isEmpty());
         QCOMPARE(v->cb_jugar->text(), st.iLenguaje == 0 ? QStringLiteral("Play") : QStringLiteral("Jugar"));
     }
 };

@@ -1,6 +1,8 @@
 #include "AppState.h"
 #include "CommandLine.h"
 #include "GameListLines.h"
+#include "GameListModel.h"
+#include "SearchBox.h"
 #include "InfoBox.h"
 #include "SettingsStore.h"
 #include "w_imagen.h"
@@ -13,7 +15,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -37,6 +39,34 @@ void elige(QComboBox *c, int k)
     c->showPopup();
     c->view()->setCurrentIndex(c->model()->index(k, 0));
     QTest::keyClick(c->view(), Qt::Key_Return);
+}
+
+// The game list's lines, as the view shows them.
+QStringList lineasDe(const w_mame &w)
+{
+    QStringList l;
+    const QAbstractItemModel *m = w.lb_juegos->model();
+    for (int k = 0; k < m->rowCount(); ++k)
+        l << m->index(k, 0).data().toString();
+    return l;
+}
+int cuenta(const w_mame &w)
+{
+    return w.lb_juegos->model()->rowCount();
+}
+QModelIndexList elegidas(const w_mame &w)
+{
+    return w.lb_juegos->selectionModel()->selectedIndexes();
+}
+// The first line starting with (or holding) a text.
+QModelIndex lineaCon(const w_mame &w, const QString &texto, Qt::MatchFlags como = Qt::MatchStartsWith)
+{
+    const QAbstractItemModel *m = w.lb_juegos->model();
+    return m->match(m->index(0, 0), Qt::DisplayRole, texto, 1, como).value(0);
+}
+void poneFila(w_mame &w, int fila)
+{
+    w.lb_juegos->setCurrentIndex(w.lb_juegos->model()->index(fila, 0));
 }
 
 // Types into w as the keyboard does; a line feed is the Enter key.
@@ -74,6 +104,9 @@ private Q_SLOTS:
     void anchoSegunLaVentana();
     void teclas();
     void busquedaPorLetras();
+    void campoDeBusqueda();
+    void busquedaEnGrupoYModo();
+    void detallesDeLaMaquina();
     void lineaDeComandosAlRecibirElFoco();
     void botonesYEtiquetas();
     void ajustesFueraDeRango_data();
@@ -200,7 +233,10 @@ void tst_w_mame::lugaresYTamanos_data()
     QTest::addColumn<QRectF>("twips");
     QTest::newRow("st_sNombre") << "st_sNombre" << "w_mame" << QRectF(0, 0, 5415, 255);
     QTest::newRow("cb_jugar") << "cb_jugar" << "w_mame" << QRectF(6240, 4350, 2535, 405);
-    QTest::newRow("lb_juegos height") << "lb_juegos" << "w_mame" << QRectF(6210, 360, -1, 3375);
+    // The search field takes the top of the list's place.
+    QTest::newRow("sle_buscar") << "sle_buscar" << "w_mame" << QRectF(6210, 360, -1, 315);
+    QTest::newRow("lb_juegos") << "lb_juegos" << "w_mame" << QRectF(6210, 720, -1, 3015);
+    QTest::newRow("st_detalles") << "st_detalles" << "w_mame" << QRectF(3930, 2535, 2235, 585);
     QTest::newRow("sle_parametros") << "sle_parametros" << "w_mame" << QRectF(0, 5520, 8775, 225);
     QTest::newRow("fr_sonido") << "fr_sonido" << "w_mame" << QRectF(3930, 600, 2235, 1875);
     QTest::newRow("hsc_volume") << "hsc_volume" << "fr_sonido" << QRectF(60, 1560, 2115, 225);
@@ -239,9 +275,7 @@ void tst_w_mame::llenaLista()
 {
     m_st->lVisualizarLista = 4;
     m_w->LlenaListaJuegos();
-    QStringList lineas;
-    for (int k = 0; k < m_w->lb_juegos->count(); ++k)
-        lineas << m_w->lb_juegos->item(k)->text();
+    const QStringList lineas = lineasDe(*m_w);
     QCOMPARE(lineas, GameListLines::lineas(*m_st, 0, 4));
     QCOMPARE(lineas.size(), 6);
     QCOMPARE(m_w->st_ngames->text(), QStringLiteral(" 6"));
@@ -249,7 +283,7 @@ void tst_w_mame::llenaLista()
     m_st->lVisualizarLista = 2;
     m_st->lGrupoEnCurso = 2;
     m_w->LlenaListaJuegos();
-    QCOMPARE(m_w->lb_juegos->count(), 0);
+    QCOMPARE(cuenta(*m_w), 0);
     QCOMPARE(m_w->st_ngames->text(), QStringLiteral(" 0"));
 }
 
@@ -263,17 +297,17 @@ void tst_w_mame::cambioDeGrupo()
     m_w->SeleccionaGrupo(2); // Frogger only
     QCOMPARE(m_st->lGrupoEnCurso, 2);
     QCOMPARE(m_w->ddlb_grupos->currentText(), QStringLiteral(" 2 - Dos"));
-    QCOMPARE(m_w->lb_juegos->count(), 1);
+    QCOMPARE(cuenta(*m_w), 1);
     // The current game is not in the group: nothing selected, the panel
     // shows the stored game again, nothing stored first.
-    QCOMPARE(m_w->lb_juegos->selectedItems().size(), 0);
+    QCOMPARE(elegidas(*m_w).size(), 0);
     QCOMPARE(m_log, QStringList{"muestra 1"});
     QCOMPARE(m_st->lJuegoActual, 1);
 
     m_log.clear();
     m_w->SeleccionaGrupo(1);
-    QCOMPARE(m_w->lb_juegos->selectedItems().size(), 1);
-    QCOMPARE(GameListLines::indiceDeLinea(m_w->lb_juegos->selectedItems().first()->text()), 1);
+    QCOMPARE(elegidas(*m_w).size(), 1);
+    QCOMPARE(GameListLines::indiceDeLinea(elegidas(*m_w).first().data().toString()), 1);
     // Selecting the line runs the list's click handling.
     QCOMPARE(m_log, (QStringList{"muestra 1", "guarda 1", "muestra 1", "parametros 1"}));
 
@@ -287,7 +321,7 @@ void tst_w_mame::grupoDoceNoEsGrupoUno()
     m_w->LlenaGrupos();
     m_w->SeleccionaGrupo(12);
     QCOMPARE(m_w->ddlb_grupos->currentText(), QStringLiteral(" 12 - Doce"));
-    QCOMPARE(m_w->lb_juegos->count(), 2); // Galaga and its clone Gallag
+    QCOMPARE(cuenta(*m_w), 2); // Galaga and its clone Gallag
     elige(m_w->ddlb_grupos, 1);
     QCOMPARE(m_st->lGrupoEnCurso, 1);
     elige(m_w->ddlb_grupos, 2);
@@ -300,28 +334,26 @@ void tst_w_mame::cambioDeModoGuardaElPanel()
     m_w->LlenaListaJuegos();
     elige(m_w->ddlb_modovis, 3);
     QCOMPARE(m_st->lVisualizarLista, 3);
-    QCOMPARE(m_w->lb_juegos->count(), 1); // Zaxxon
+    QCOMPARE(cuenta(*m_w), 1); // Zaxxon
     // The panel is stored first; the selection does not reload the snapshot
     // or the command line.
     QCOMPARE(m_log, (QStringList{"guarda 3", "muestra 3"}));
     QCOMPARE(m_st->iOcupado, qint16(0));
-    QCOMPARE(m_w->lb_juegos->selectedItems().size(), 1);
+    QCOMPARE(elegidas(*m_w).size(), 1);
 }
 
 void tst_w_mame::clickDelUsuarioCambiaDeJuego()
 {
     m_w->LlenaListaJuegos();
-    int fila = -1;
-    for (int k = 0; k < m_w->lb_juegos->count(); ++k)
-        if (m_w->lb_juegos->item(k)->text().startsWith("Frogger"))
-            fila = k;
-    m_w->lb_juegos->setCurrentRow(fila);
+    const int fila = lineaCon(*m_w, "Frogger").row();
+    QVERIFY(fila >= 0);
+    poneFila(*m_w, fila);
     QCOMPARE(m_log, (QStringList{"guarda 1", "muestra 6", "parametros 6"}));
     QCOMPARE(m_st->lJuegoActual, 6);
     m_log.clear();
     m_w->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_w.get()));
-    const QPoint p = m_w->lb_juegos->visualItemRect(m_w->lb_juegos->item(fila)).center();
+    const QPoint p = m_w->lb_juegos->visualRect(m_w->lb_juegos->model()->index(fila, 0)).center();
     QTest::mousePress(m_w->lb_juegos->viewport(), Qt::LeftButton, {}, p);
     QTest::mouseRelease(m_w->lb_juegos->viewport(), Qt::LeftButton, {}, p);
     QTest::mouseDClick(m_w->lb_juegos->viewport(), Qt::LeftButton, {}, p);
@@ -342,7 +374,7 @@ void tst_w_mame::ocupadoNoHaceNada()
     m_w->LlenaListaJuegos();
     m_w->LlenaGrupos();
     m_st->iOcupado = -1;
-    m_w->lb_juegos->setCurrentRow(1);
+    poneFila(*m_w, 1);
     elige(m_w->ddlb_grupos, 3);
     elige(m_w->ddlb_modovis, 4);
     QVERIFY(m_log.isEmpty());
@@ -361,8 +393,8 @@ void tst_w_mame::restauraSeleccion()
     QCOMPARE(m_w->ddlb_grupos->currentText(), QStringLiteral(" 1 - Uno"));
     QCOMPARE(m_st->lJuegoActual, 1);
     QCOMPARE(m_log.mid(m_log.size() - 2), (QStringList{"muestra 1", "parametros 1"}));
-    QCOMPARE(m_w->lb_juegos->currentRow(), 0);
-    QCOMPARE(m_w->lb_juegos->selectedItems().size(), 1);
+    QCOMPARE(m_w->lb_juegos->currentIndex().row(), 0);
+    QCOMPARE(elegidas(*m_w).size(), 1);
 
     m_log.clear();
     m_st->emu().lEncontrados = 0;
@@ -381,7 +413,8 @@ void tst_w_mame::anchoSegunLaVentana()
     const double ancho = m_w->frameGeometry().width() * 1440.0 / m_w->logicalDpiX();
     QCOMPARE(m_w->lb_juegos->width(), m_w->px(qRound(ancho - 6310)));
     QCOMPARE(m_w->ddlb_grupos->width(), m_w->lb_juegos->width());
-    QCOMPARE(m_w->lb_juegos->height(), m_w->py(3375));
+    QCOMPARE(m_w->lb_juegos->height(), m_w->py(3015));
+    QCOMPARE(m_w->sle_buscar->width(), m_w->lb_juegos->width());
     const int antes = m_w->lb_juegos->width();
     // Narrowed until the width would be 30 twips or less: unchanged.
     m_w->resize(m_w->px(6000), m_w->height());
@@ -443,13 +476,113 @@ void tst_w_mame::busquedaPorLetras()
     QVERIFY(QTest::qWaitForWindowActive(m_w.get()));
     m_w->lb_juegos->setFocus();
     QTest::keyClicks(m_w->lb_juegos, "gal");
-    QVERIFY(m_w->lb_juegos->currentItem());
-    QVERIFY(m_w->lb_juegos->currentItem()->text().startsWith("Galaga"));
+    QVERIFY(m_w->lb_juegos->currentIndex().isValid());
+    QVERIFY(m_w->lb_juegos->currentIndex().data().toString().startsWith("Galaga"));
     QCOMPARE(m_st->lJuegoActual, 2);
     QTest::qWait(QApplication::keyboardInputInterval() + 50);
     // "Ms. Pac-Man" is a clone line: letters do not reach it.
     QTest::keyClicks(m_w->lb_juegos, "ms");
-    QVERIFY(m_w->lb_juegos->currentItem()->text().startsWith("Galaga"));
+    QVERIFY(m_w->lb_juegos->currentIndex().data().toString().startsWith("Galaga"));
+}
+
+// The search field through the keys: Ctrl+F, typing, Enter, Down, Escape.
+void tst_w_mame::campoDeBusqueda()
+{
+    m_w->PonIdioma(0);
+    m_w->LlenaListaJuegos(); // Frogger, Galaga (Gallag), Pac-Man (Ms. Pac-Man)
+    m_w->show();
+    m_w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_w.get()));
+    QCOMPARE(m_w->sle_buscar->placeholderText(), QStringLiteral("Search"));
+    m_w->lb_juegos->setFocus();
+    QTest::keyClick(m_w->lb_juegos, Qt::Key_F, Qt::ControlModifier);
+    QCOMPARE(QApplication::focusWidget(), m_w->sle_buscar);
+    m_log.clear();
+
+    // A clone found is listed under its parent, and becomes current as a
+    // click on it would make it; the focus stays in the field.
+    QTest::keyClicks(m_w->sle_buscar, "ms PAC");
+    QCOMPARE(lineasDe(*m_w), (QStringList{GameListLines::lineas(*m_st, 0, 0).at(3),
+                                          GameListLines::lineas(*m_st, 0, 0).at(4)}));
+    QCOMPARE(m_w->st_ngames->text(), QStringLiteral(" 2"));
+    QCOMPARE(m_log, (QStringList{"guarda 1", "muestra 4", "parametros 4"}));
+    QCOMPARE(m_st->lJuegoActual, 4);
+    QCOMPARE(elegidas(*m_w).value(0).row(), 1);
+    QCOMPARE(QApplication::focusWidget(), m_w->sle_buscar);
+    m_log.clear();
+    QTest::keyClick(m_w->sle_buscar, Qt::Key_Return);
+    QCOMPARE(m_log, QStringList{"jugar"});
+    QTest::keyClick(m_w->sle_buscar, Qt::Key_Down);
+    QCOMPARE(QApplication::focusWidget(), m_w->lb_juegos);
+    QCOMPARE(m_w->lb_juegos->currentIndex().row(), 1);
+
+    // Nothing found: an empty list, the current game stays, Enter plays nothing.
+    QTest::keyClick(m_w->lb_juegos, Qt::Key_F, Qt::ControlModifier);
+    m_log.clear();
+    QTest::keyClicks(m_w->sle_buscar, "zz"); // over the selected text
+    QCOMPARE(m_w->sle_buscar->text(), QStringLiteral("zz"));
+    QCOMPARE(cuenta(*m_w), 0);
+    QCOMPARE(m_w->st_ngames->text(), QStringLiteral(" 0"));
+    QTest::keyClick(m_w->sle_buscar, Qt::Key_Return);
+    QVERIFY(m_log.isEmpty());
+    QCOMPARE(m_st->lJuegoActual, 4);
+
+    // Escape clears the text: the whole list, the current game's line
+    // selected, the list focused; with the field empty Escape exits.
+    QTest::keyClick(m_w->sle_buscar, Qt::Key_Escape);
+    QVERIFY(m_w->sle_buscar->text().isEmpty());
+    QCOMPARE(lineasDe(*m_w), GameListLines::lineas(*m_st, 0, 0));
+    QCOMPARE(m_w->st_ngames->text(), QStringLiteral(" 5"));
+    QCOMPARE(m_w->lb_juegos->currentIndex().row(), 4);
+    QCOMPARE(QApplication::focusWidget(), m_w->lb_juegos);
+    QVERIFY(m_log.isEmpty());
+    m_w->sle_buscar->setFocus();
+    QTest::keyClick(m_w->sle_buscar, Qt::Key_Escape);
+    QCOMPARE(m_log, QStringList{"salir"});
+}
+
+// The words typed apply within the group and view mode, through every refill.
+void tst_w_mame::busquedaEnGrupoYModo()
+{
+    m_w->LlenaGrupos();
+    m_w->LlenaListaJuegos();
+    m_w->sle_buscar->setText(QStringLiteral("a"));
+    QCOMPARE(cuenta(*m_w), 4); // not Frogger: no "a" in its name nor its short name
+    m_w->sle_buscar->setText(QStringLiteral("g"));
+    QCOMPARE(cuenta(*m_w), 3); // Frogger, Galaga, Gallag
+    elige(m_w->ddlb_modovis, 3); // non existing: Zaxxon alone, no "g"
+    QCOMPARE(cuenta(*m_w), 0);
+    elige(m_w->ddlb_modovis, 4);
+    QCOMPARE(cuenta(*m_w), 3);
+    m_w->SeleccionaGrupo(12); // Galaga and Gallag
+    QCOMPARE(cuenta(*m_w), 2);
+    QCOMPARE(m_w->st_ngames->text(), QStringLiteral(" 2"));
+    m_w->sle_buscar->clear();
+    QCOMPARE(lineasDe(*m_w), GameListLines::lineas(*m_st, 12, 4));
+}
+
+// Year, manufacturer and driver status of the current game, in the user's
+// language, only where a current MAME gave them.
+void tst_w_mame::detallesDeLaMaquina()
+{
+    m_w->ganchos = w_mame::Ganchos{};
+    m_w->PonIdioma(0);
+    m_w->LlenaListaJuegos();
+    m_w->SeleccionaJuego(2);
+    QVERIFY(m_w->st_detalles->isHidden());
+    m_st->detalles.add("galaga", MachineDetails::Machine{"1981", "Namco", "imperfect", 0});
+    m_w->LlenaListaJuegos();
+    m_w->SeleccionaJuego(2);
+    QVERIFY(!m_w->st_detalles->isHidden());
+    QCOMPARE(m_w->st_detalles->text(), QString::fromUtf16(u"1981 · Namco · imperfect"));
+    m_st->iLenguaje = 1; // as the properties dialog leaves it
+    m_w->PonIdioma(1);
+    QCOMPARE(m_w->st_detalles->text(), QString::fromUtf16(u"1981 · Namco · imperfecto"));
+    m_w->SeleccionaJuego(6); // not among the details
+    QVERIFY(m_w->st_detalles->text().isEmpty());
+    m_st->detalles.clear();
+    m_w->LlenaListaJuegos();
+    QVERIFY(m_w->st_detalles->isHidden());
 }
 
 void tst_w_mame::lineaDeComandosAlRecibirElFoco()
@@ -528,11 +661,11 @@ void tst_w_mame::ajustesFueraDeRango()
     m_w->RestauraSeleccion();
     m_st->iOcupado = 0;
     QCOMPARE(m_w->ddlb_modovis->currentIndex(), 0);
-    QCOMPARE(m_st->lJuegoActual, GameListLines::indiceDeLinea(m_w->lb_juegos->item(0)->text()));
+    QCOMPARE(m_st->lJuegoActual, GameListLines::indiceDeLinea(lineasDe(*m_w).value(0)));
     // Usable: a click on a line switches the game.
-    m_w->lb_juegos->setCurrentRow(m_w->lb_juegos->count() - 1);
+    poneFila(*m_w, cuenta(*m_w) - 1);
     QCOMPARE(m_st->lJuegoActual,
-             GameListLines::indiceDeLinea(m_w->lb_juegos->currentItem()->text()));
+             GameListLines::indiceDeLinea(m_w->lb_juegos->currentIndex().data().toString()));
 }
 
 // The window's own handling of the panel, the language and the "ALL" buttons
@@ -563,9 +696,9 @@ void tst_w_mame::panelGrupoPierdeModoGuarda()
 
     // Switching games stores the panel into the game left.
     m_w->sle_info->setPlainText(QStringLiteral("notes"));
-    const QList<QListWidgetItem *> zaxxon = m_w->lb_juegos->findItems("Zaxxon", Qt::MatchStartsWith);
-    QCOMPARE(zaxxon.size(), 1);
-    m_w->lb_juegos->setCurrentItem(zaxxon.first());
+    const QModelIndex zaxxon = lineaCon(*m_w, "Zaxxon");
+    QVERIFY(zaxxon.isValid());
+    m_w->lb_juegos->setCurrentIndex(zaxxon);
     QCOMPARE(m_st->lJuegoActual, 3);
     QCOMPARE(m_st->juegos[1].sInfo, QStringLiteral("notes"));
     QCOMPARE(m_w->sle_info->toPlainText(), QString());
@@ -680,7 +813,7 @@ void tst_w_mame::clickEnLoYaElegido()
     QVERIFY(QTest::qWaitForWindowActive(m_w.get()));
     m_w->SeleccionaJuego(1);
     QVERIFY(m_w->imagen() && m_w->imagen()->isVisible());
-    const QPoint linea = m_w->lb_juegos->visualItemRect(m_w->lb_juegos->currentItem()).center();
+    const QPoint linea = m_w->lb_juegos->visualRect(m_w->lb_juegos->currentIndex()).center();
 
     QTest::mouseClick(m_w->cbx_cheat, Qt::LeftButton);
     QVERIFY(m_w->cbx_cheat->isChecked());
@@ -742,8 +875,8 @@ void tst_w_mame::infoVuelveIgual()
     m_w->show();
     m_w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_w.get()));
-    const QList<QListWidgetItem *> otro = m_w->lb_juegos->findItems("Frogger", Qt::MatchStartsWith);
-    QCOMPARE(otro.size(), 1);
+    const QModelIndex otro = lineaCon(*m_w, "Frogger");
+    QVERIFY(otro.isValid());
     for (int vuelta = 0; vuelta < 2; ++vuelta) {
         m_w->SeleccionaJuego(1);
         QVERIFY(m_w->sle_info->document()->characterCount() <= InfoBox::kMaxMostrado + 1);
@@ -752,7 +885,7 @@ void tst_w_mame::infoVuelveIgual()
             m_w->sle_info->moveCursor(QTextCursor::End);
             teclea(m_w->sle_info, tecleado);
         }
-        m_w->lb_juegos->setCurrentItem(otro.first()); // leaving the game stores the panel
+        m_w->lb_juegos->setCurrentIndex(otro); // leaving the game stores the panel
         QCOMPARE(m_st->lJuegoActual, 6);
         QCOMPARE(m_st->juegos[1].sInfo.size(), esperado.size());
         QVERIFY(m_st->juegos[1].sInfo == esperado);

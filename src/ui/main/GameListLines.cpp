@@ -2,12 +2,99 @@
 
 #include "AppState.h"
 #include "Blanks.h"
-#include "ClonesIndex.h"
 #include "NumberText.h"
 
+#include <QHash>
+
 #include <algorithm>
-#include <utility>
-#include <vector>
+#include <optional>
+#include <string_view>
+
+namespace {
+
+constexpr int kResto = GameListLines::kBlancosOrden + 1; // blanks after a name in its sorting entry
+
+// A parent's sorting entry, "full name + 100 blanks + the index with a
+// leading blank", compared without regard to case as the text it would be:
+// only the folded name is made (into one buffer for all), the blanks and the
+// index text are read from the index when a comparison gets that far.
+struct Clave {
+    quint64 prefijo; // the entry's first four code units, the first highest
+    qint32 desde;    // of the folded name in the buffer
+    qint32 largo;
+    qint32 indice;
+    GameListLines::Tipo tipo;
+};
+
+int cifras(qint32 i, char16_t *d)
+{
+    char16_t al[11];
+    int k = 0;
+    for (quint32 v = quint32(i); v > 0 || k == 0; v /= 10)
+        al[k++] = char16_t(u'0' + v % 10);
+    for (int n = 0; n < k; ++n)
+        d[n] = al[k - 1 - n];
+    return k;
+}
+
+// From position desde on, where the names no longer decide.
+bool restoAntes(const char16_t *base, const Clave &a, const Clave &b, qsizetype desde)
+{
+    char16_t da[11], db[11];
+    const qsizetype ta = a.largo + kResto + cifras(a.indice, da);
+    const qsizetype tb = b.largo + kResto + cifras(b.indice, db);
+    const auto en = [base](const Clave &c, const char16_t *d, qsizetype p) {
+        return p < c.largo ? base[c.desde + p] : p < c.largo + kResto ? u' ' : d[p - c.largo - kResto];
+    };
+    for (qsizetype p = desde;; ++p) {
+        if (p >= ta || p >= tb)
+            return ta < tb;
+        const char16_t ca = en(a, da, p), cb = en(b, db, p);
+        if (ca != cb)
+            return ca < cb;
+    }
+}
+
+// Appends the name folded as QString::toCaseFolded does; plain ASCII (nearly
+// every name) without a temporary.
+void agregaSinMayusculas(QString &out, const QString &s)
+{
+    for (QChar c : s)
+        if (c.unicode() >= 0x80) {
+            out.append(s.toCaseFolded());
+            return;
+        }
+    const qsizetype desde = out.size();
+    out.resize(desde + s.size());
+    QChar *d = out.data() + desde;
+    for (QChar c : s) {
+        const char16_t u = c.unicode();
+        *d++ = QChar(u >= u'A' && u <= u'Z' ? char16_t(u + 32) : u);
+    }
+}
+
+std::optional<GameListLines::Tipo> tipoPadre(qint16 iExiste, qint32 modo)
+{
+    using T = GameListLines::Tipo;
+    switch (modo) {
+    case 0:
+        return iExiste == 1 ? std::optional(T::Padre) : iExiste == 2 ? std::optional(T::PadreAltDir) : std::nullopt;
+    case 1:
+        return iExiste == 1 ? std::optional(T::Padre) : std::nullopt;
+    case 2:
+        return iExiste == 2 ? std::optional(T::PadreAltDir) : std::nullopt;
+    case 3:
+        return iExiste == 0 ? std::optional(T::PadreNoExiste) : std::nullopt;
+    case 4:
+        if (iExiste == 0)
+            return T::PadreNoExiste;
+        return iExiste == 1 ? std::optional(T::Padre) : iExiste == 2 ? std::optional(T::PadreAltDir) : std::nullopt;
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
 
 QString GameListLines::marcaClon()
 {
@@ -36,66 +123,112 @@ qint32 GameListLines::indiceDeLinea(const QString &linea)
     return NumberText::lee32(recortaBlancos(linea.right(6)));
 }
 
-bool GameListLines::seLista(qint16 iExiste, qint32 modo, QString *sufijo)
+const QString &GameListLines::sufijo(Tipo t)
 {
     static const QString kNada;
     static const QString kAlt = QStringLiteral(" (ALT.DIR)");
     static const QString kNo = QStringLiteral(" (NO EXISTE)");
-    const QString *s = nullptr;
-    switch (modo) {
-    case 0:
-        s = iExiste == 1 ? &kNada : iExiste == 2 ? &kAlt : nullptr;
-        break;
-    case 1:
-        s = iExiste == 1 ? &kNada : nullptr;
-        break;
-    case 2:
-        s = iExiste == 2 ? &kAlt : nullptr;
-        break;
-    case 3:
-        s = iExiste == 0 ? &kNo : nullptr;
-        break;
-    case 4:
-        s = iExiste == 0 ? &kNo : iExiste == 1 ? &kNada : iExiste == 2 ? &kAlt : nullptr;
-        break;
-    default:
-        break;
+    return t == Tipo::PadreAltDir ? kAlt : t == Tipo::PadreNoExiste ? kNo : kNada;
+}
+
+bool GameListLines::seLista(qint16 iExiste, qint32 modo, QString *sufijoOut)
+{
+    const std::optional<Tipo> t = tipoPadre(iExiste, modo);
+    if (t && sufijoOut)
+        *sufijoOut = sufijo(*t);
+    return t.has_value();
+}
+
+std::vector<GameListLines::Linea> GameListLines::filas(const AppState &st, qint32 grupo, qint32 modo)
+{
+    const int hasta = qMax(0, st.cantidad());
+
+    // The parents of the group that the view mode lists, with their names
+    // folded; the clones filed by parent short name (a slot per name).
+    QString plegados;
+    plegados.reserve(qsizetype(hasta) * 24);
+    std::vector<Clave> orden;
+    orden.reserve(size_t(hasta));
+    QHash<QStringView, int> ranuras;
+    std::vector<std::pair<int, qint32>> clones; // (slot, clone), catalogue order
+    for (int i = 1; i <= hasta; ++i) {
+        const tJuego &j = st.juegos[i];
+        if (!j.sClonDe.isEmpty()) {
+            auto it = ranuras.constFind(QStringView(j.sClonDe));
+            if (it == ranuras.cend())
+                it = ranuras.insert(QStringView(j.sClonDe), int(ranuras.size()));
+            clones.emplace_back(it.value(), i);
+            continue;
+        }
+        if (j.iExiste < 0 || (grupo != 0 && j.idGrupo != grupo))
+            continue;
+        if (const std::optional<Tipo> t = tipoPadre(j.iExiste, modo)) {
+            const qint32 desde = qint32(plegados.size());
+            agregaSinMayusculas(plegados, j.sNombre);
+            const qint32 largo = qint32(plegados.size()) - desde;
+            quint64 prefijo = 0;
+            for (qint32 k = 0; k < 4; ++k)
+                prefijo = prefijo << 16 | (k < largo ? plegados.at(desde + k).unicode() : u' ');
+            orden.push_back({prefijo, desde, largo, i, *t});
+        }
     }
-    if (s && sufijo)
-        *sufijo = *s;
-    return s != nullptr;
+    const char16_t *base = reinterpret_cast<const char16_t *>(plegados.constData());
+    std::sort(orden.begin(), orden.end(), [base](const Clave &a, const Clave &b) {
+        if (a.prefijo != b.prefijo)
+            return a.prefijo < b.prefijo;
+        const qint32 comun = qMin(a.largo, b.largo);
+        // Code unit by code unit, as QString orders texts.
+        const int c = QStringView(base + a.desde, comun).compare(QStringView(base + b.desde, comun));
+        if (c != 0)
+            return c < 0;
+        // Equal names: the blanks match, the index texts decide.
+        return restoAntes(base, a, b, a.largo == b.largo ? a.largo + kResto : comun);
+    });
+
+    // Each slot's clones together, in catalogue order.
+    std::vector<int> primero(size_t(ranuras.size()) + 1, 0);
+    for (const auto &c : clones)
+        ++primero[size_t(c.first) + 1];
+    for (size_t k = 1; k < primero.size(); ++k)
+        primero[k] += primero[k - 1];
+    std::vector<qint32> deRanura(clones.size());
+    {
+        std::vector<int> lleno(primero.begin(), primero.end() - 1);
+        for (const auto &c : clones)
+            deRanura[size_t(lleno[size_t(c.first)]++)] = c.second;
+    }
+
+    std::vector<Linea> out;
+    out.reserve(orden.size() + clones.size());
+    for (const Clave &c : orden) {
+        out.push_back({c.indice, c.tipo});
+        // A nameless record has no clones: every parent carries the empty
+        // parent name.
+        const QString &ident = st.juegos[c.indice].sIdent;
+        if (ident.isEmpty())
+            continue;
+        const auto it = ranuras.constFind(QStringView(ident));
+        if (it == ranuras.cend())
+            continue;
+        for (int k = primero[size_t(it.value())]; k < primero[size_t(it.value()) + 1]; ++k)
+            out.push_back({deRanura[size_t(k)], Tipo::Clon});
+    }
+    return out;
+}
+
+QString GameListLines::texto(const AppState &st, Linea l)
+{
+    const QString &nombre = st.juegos[l.indice].sNombre;
+    return l.tipo == Tipo::Clon ? lineaClon(nombre, l.indice) : lineaPadre(nombre, sufijo(l.tipo), l.indice);
 }
 
 QStringList GameListLines::lineas(const AppState &st, qint32 grupo, qint32 modo)
 {
-    const int hasta = qBound(0, st.cantidad(), int(GameCatalogue::kMaxJuegos));
-
-    // The sorting entries of the parents, compared without regard to case;
-    // the index text after the blanks orders equal names (12 before 5).
-    std::vector<std::pair<QString, int>> orden;
-    const QString blancos(kBlancosOrden, QLatin1Char(' '));
-    for (int i = 1; i <= hasta; ++i) {
-        const tJuego &j = st.juegos[i];
-        if (j.iExiste >= 0 && (grupo == 0 || j.idGrupo == grupo) && j.sClonDe.isEmpty())
-            orden.emplace_back((j.sNombre + blancos + NumberText::conBlanco(i)).toCaseFolded(), i);
-    }
-    std::sort(orden.begin(), orden.end());
-
-    const ClonesIndex clones(st);
+    const std::vector<Linea> f = filas(st, grupo, modo);
     QStringList out;
-    QString sufijo;
-    for (const auto &e : orden) {
-        const tJuego &padre = st.juegos[e.second];
-        if (!seLista(padre.iExiste, modo, &sufijo))
-            continue;
-        out.append(lineaPadre(padre.sNombre, sufijo, e.second));
-        // A nameless record has no clones: every parent carries the empty
-        // parent name.
-        if (padre.sIdent.isEmpty())
-            continue;
-        for (int c : clones.clonesDe(padre.sIdent))
-            out.append(lineaClon(st.juegos[c].sNombre, c));
-    }
+    out.reserve(qsizetype(f.size()));
+    for (const Linea &l : f)
+        out.append(texto(st, l));
     return out;
 }
 
@@ -103,4 +236,3 @@ QString GameListLines::textoCantidad(qint64 n)
 {
     return NumberText::conBlanco(n);
 }
-

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
+#include <vector>
 
 class AppState;
 struct tGrupo;
@@ -16,6 +17,15 @@ public:
     static constexpr int kBlancosLinea = 110; // before the index of a list line
     static constexpr int kBlancosOrden = 100; // before the index of a sorting entry
 
+    // What a line shows of its game: a parent with its suffix, or a clone.
+    enum class Tipo : quint8 { Padre, PadreAltDir, PadreNoExiste, Clon };
+    // One line of the list, without its text: the game and the kind of line.
+    struct Linea {
+        qint32 indice = 0;
+        Tipo tipo = Tipo::Padre;
+        bool operator==(const Linea &) const = default;
+    };
+
     // "  \___": two blanks, a backslash, three underscores.
     static QString marcaClon();
     // The index with leading zeros to at least three digits: 7 -> "007".
@@ -28,10 +38,15 @@ public:
     // Whether a parent with this presence is listed in view mode modo, and
     // with which suffix. Modes outside 0 to 4 list nothing.
     static bool seLista(qint16 iExiste, qint32 modo, QString *sufijo = nullptr);
+    static const QString &sufijo(Tipo t);
 
     // The lines of the list for a group (0: every group) and a view mode:
     // parents by full name without regard to case (equal names by the text
     // of their index), each followed by all its clones in catalogue order.
+    static std::vector<Linea> filas(const AppState &st, qint32 grupo, qint32 modo);
+    // The text of one line, from the game's record as it is now.
+    static QString texto(const AppState &st, Linea l);
+    // The texts of filas(), in their order.
     static QStringList lineas(const AppState &st, qint32 grupo, qint32 modo);
 
     // The text of the line counter: the count with one leading blank.

@@ -12,7 +12,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
@@ -96,7 +96,8 @@ void MainLayout::ajustaTextos(w_mame &w)
         const bool caption = qobject_cast<QCheckBox *>(c) || qobject_cast<QPushButton *>(c) ||
                              qobject_cast<QGroupBox *>(c) || qobject_cast<QLabel *>(c) ||
                              qobject_cast<QComboBox *>(c);
-        if (!caption || c->objectName().isEmpty() || c->isWindow())
+        // The details label shows a game's data, not a caption.
+        if (!caption || c->objectName().isEmpty() || c->isWindow() || c == w.st_detalles)
             continue;
         // Back to the place and face as laid out, so that a shorter text gives the room back.
         const QVariant lugar = c->property(kLugar);
@@ -309,8 +310,12 @@ void MainLayout::construye(w_mame &w)
     // The game list and its drop-downs, on the right.
     w.ddlb_grupos = lista(&w, "ddlb_grupos", 6210, 0, 2355, 315);
     w.ddlb_grupos->setFont(fuente(8.25, true));
-    w.lb_juegos = new QListWidget(&w);
-    ubica(w.lb_juegos, "lb_juegos", 6210, 360, 2355, 3375);
+    // The search field takes the top of the list's place; the list keeps
+    // its left edge, width and bottom edge.
+    w.sle_buscar = texto(&w, "sle_buscar", 6210, 360, 2355, 315);
+    w.sle_buscar->setClearButtonEnabled(true);
+    w.lb_juegos = new QListView(&w);
+    ubica(w.lb_juegos, "lb_juegos", 6210, 720, 2355, 3015);
     w.lb_juegos->setSelectionMode(QAbstractItemView::SingleSelection);
     w.lb_juegos->setUniformItemSizes(true);
     // The index sits beyond the visible width, after the blanks: no
@@ -340,6 +345,11 @@ void MainLayout::construye(w_mame &w)
     w.sle_parametros = texto(&w, "sle_parametros", 0, 5520, 8775, 225);
     w.sle_parametros->setFrame(false);
     w.sle_parametros->setFont(fuente(6));
+    // Machine details of the current game, between the sound and controls
+    // frames; shown only when a current MAME gave them.
+    w.st_detalles = etiqueta(&w, "st_detalles", 3930, 2535, 2235, 585, QString(), Qt::AlignLeft | Qt::AlignTop);
+    w.st_detalles->setWordWrap(true);
+    w.st_detalles->hide();
     {
         QPalette p = w.sle_parametros->palette();
         p.setColor(QPalette::Base, p.color(QPalette::Window));
@@ -374,6 +384,7 @@ void MainLayout::ponTextosDeDiseno(w_mame &w)
     // reads a list without entries; applying a language re-words them.
     w.ddlb_res->addItems(LanguageTables::listaRes(1).value_or(QStringList()));
     w.ddlb_modovis->addItems(LanguageTables::listaModoVis(1).value_or(QStringList()));
+    w.sle_buscar->setPlaceholderText(LanguageTables::textoBuscar(1).value_or(QString()));
     w.ddlb_vesa->addItems(LanguageTables::listaVesa());
     w.ddlb_freq->addItems(LanguageTables::listaFreq());
     w.ddlb_fps->addItems(LanguageTables::listaFps());

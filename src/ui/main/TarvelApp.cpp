@@ -25,7 +25,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 
 TarvelApp::TarvelApp(const QString &rutaInicial, SettingsStore &settings, Messenger *msg,
                      ProcessStarter *starter, LogViewer *visor)

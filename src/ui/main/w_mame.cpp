@@ -4,15 +4,19 @@
 #include "AppState.h"
 #include "CommandLine.h"
 #include "CompactStyle.h"
+#include "CurrentMameTexts.h"
 #include "GameListLines.h"
+#include "GameListModel.h"
 #include "GroupAssignment.h"
 #include "InfoBox.h"
 #include "KeyPreview.h"
 #include "LanguageTables.h"
+#include "MainKeys.h"
 #include "MainLayout.h"
 #include "Messenger.h"
 #include "OptionsPanel.h"
 #include "PanelControls.h"
+#include "SearchBox.h"
 #include "SettingsStore.h"
 #include "Twips.h"
 #include "w_imagen.h"
@@ -25,7 +29,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
@@ -50,12 +54,17 @@ w_mame::w_mame(AppState &st, SettingsStore &settings, Messenger &msg, QWidget *p
     setWindowTitle(m_st.sTitulo);
     MainLayout::construye(*this);
     MainLayout::ponTextosDeDiseno(*this);
+    m_modelo = new GameListModel(m_st, this);
+    lb_juegos->setModel(m_modelo);
+    m_busqueda = new SearchBox(m_st, *sle_buscar, *m_modelo, this);
     conecta();
     // Client area 8850 x 5730 twips at design.
     resize(px(8850), py(5730));
 
     // The window sees every key before its controls.
-    new KeyPreview(this, [this](QKeyEvent *e, QWidget *destino) { return teclaAbajo(e, destino); });
+    new KeyPreview(this, [teclas = MainKeys(*this, m_msg)](QKeyEvent *e, QWidget *destino) mutable {
+        return teclas.teclaAbajo(e, destino);
+    });
     // The clickable labels and the list's focus are watched here.
     for (QWidget *w : findChildren<QWidget *>())
         w->installEventFilter(this);
@@ -86,11 +95,12 @@ void w_mame::conecta()
 {
     // A line chosen with the keys is a click; a mouse click is handled when
     // the button goes up (eventFilter), also on the line already selected.
-    connect(lb_juegos, &QListWidget::itemSelectionChanged, this, [this] {
-        if (!m_pulsando)
+    connect(lb_juegos->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        if (!m_pulsando && m_sinClick == 0)
             lb_juegos_Click();
     });
-    connect(lb_juegos, &QListWidget::itemDoubleClicked, this, [this] { do_jugar(); });
+    connect(lb_juegos, &QAbstractItemView::doubleClicked, this, [this] { do_jugar(); });
+    m_busqueda->alBuscar = [this](qint32 primero) { alBuscar(primero); };
     // Every pick of the user's, also of the entry already shown.
     connect(ddlb_grupos, &QComboBox::activated, this, [this] { ddlb_grupos_Click(); });
     connect(ddlb_modovis, &QComboBox::activated, this, [this] { ddlb_modovis_Click(); });
@@ -208,50 +218,60 @@ void w_mame::LlenaListaJuegos()
         m_panelDe = m_st.GetPosOfROM(m_identPanel); // 0 when the game left the catalogue
         m_identPanel.clear();
     }
-    const QStringList lineas =
-        GameListLines::lineas(m_st, m_st.lGrupoEnCurso, m_st.lVisualizarLista);
     {
         // Emptying and filling the list is no selection of the user's.
-        const QSignalBlocker bloqueo(lb_juegos);
-        lb_juegos->clear();
-        lb_juegos->addItems(lineas);
+        ++m_sinClick;
+        m_busqueda->llena(GameListLines::filas(m_st, m_st.lGrupoEnCurso, m_st.lVisualizarLista));
+        --m_sinClick;
     }
-    m_filaDe.clear();
-    m_filaDe.reserve(lineas.size());
-    for (int fila = 0; fila < lineas.size(); ++fila)
-        m_filaDe.insert(GameListLines::indiceDeLinea(lineas.at(fila)), fila);
-    st_ngames->setText(GameListLines::textoCantidad(lineas.size()));
+    st_ngames->setText(GameListLines::textoCantidad(m_modelo->count()));
+    // A refresh may have brought machine details, or taken them away.
+    PonDetalles(m_st.lJuegoActual);
 }
 
 void w_mame::VaciaLista()
 {
-    const QSignalBlocker bloqueo(lb_juegos);
-    lb_juegos->clear();
-    m_filaDe.clear();
+    ++m_sinClick;
+    m_busqueda->vacia();
+    --m_sinClick;
     // The import may give the panel's record to another game: the panel
     // stays with its game, found again by short name once the list is refilled.
     m_identPanel = (m_panelDe >= 1 && m_panelDe <= m_st.cantidad()) ? m_st.juegos[m_panelDe].sIdent : QString();
     m_panelDe = 0;
 }
 
+bool w_mame::marcaLinea(qint32 n)
+{
+    const int fila = m_modelo->fila(n);
+    ++m_sinClick;
+    QItemSelectionModel *s = lb_juegos->selectionModel();
+    if (fila < 0) {
+        s->clear();
+    } else {
+        const QModelIndex i = m_modelo->index(fila);
+        s->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect);
+        lb_juegos->scrollTo(i);
+    }
+    --m_sinClick;
+    return fila >= 0;
+}
+
 void w_mame::SeleccionaJuego(qint32 n)
 {
     m_st.lJuegoActual = n;
     MuestraOpciones(n);
-    const auto it = m_filaDe.constFind(n);
-    if (it == m_filaDe.cend()) {
-        const QSignalBlocker bloqueo(lb_juegos);
-        lb_juegos->clearSelection();
-        lb_juegos->setCurrentRow(-1);
-        return;
-    }
-    {
-        const QSignalBlocker bloqueo(lb_juegos);
-        lb_juegos->setCurrentRow(it.value(), QItemSelectionModel::ClearAndSelect);
-        lb_juegos->scrollToItem(lb_juegos->item(it.value()));
-    }
     // Selecting the line is a click on it, as the user's would be.
-    lb_juegos_Click();
+    if (marcaLinea(n))
+        lb_juegos_Click();
+}
+
+void w_mame::alBuscar(qint32 primero)
+{
+    st_ngames->setText(GameListLines::textoCantidad(m_modelo->count()));
+    // As a click on the line, but the focus stays in the field.
+    if (primero > 0 && primero != m_st.lJuegoActual && !m_st.iOcupado)
+        CambiaJuego(primero);
+    marcaLinea(m_st.lJuegoActual);
 }
 
 void w_mame::CambiaJuego(qint32 n)
@@ -269,8 +289,8 @@ void w_mame::lb_juegos_Click()
     if (m_st.iOcupado)
         return;
     qint32 n = 1;
-    for (const QListWidgetItem *it : lb_juegos->selectedItems())
-        n = GameListLines::indiceDeLinea(it->text());
+    for (const QModelIndex &i : lb_juegos->selectionModel()->selectedIndexes())
+        n = m_modelo->indice(i.row());
     CambiaJuego(n);
     if (imagenActiva())
         imagenAlFrente();
@@ -341,11 +361,10 @@ void w_mame::RestauraSeleccion()
         m_st.lJuegoActual = 0;
     if (m_st.lJuegoActual > 0)
         SeleccionaJuego(m_st.lJuegoActual);
-    else if (lb_juegos->count() > 0) {
-        CambiaJuego(GameListLines::indiceDeLinea(lb_juegos->item(0)->text()));
+    else if (m_modelo->count() > 0) {
+        CambiaJuego(m_modelo->indice(0));
         // The list marks the game the panel shows; no second click handling.
-        const QSignalBlocker bloqueo(lb_juegos);
-        lb_juegos->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
+        marcaLinea(m_st.lJuegoActual);
     }
 }
 
@@ -389,14 +408,18 @@ void w_mame::AcomodaEnResize()
     if (wGrupos > 30)
         ddlb_grupos->resize(px(wGrupos), ddlb_grupos->height());
     const qint64 wJuegos = qRound64(ancho - (kIzqJuegos + 100));
-    if (wJuegos > 30)
+    if (wJuegos > 30) {
         lb_juegos->resize(px(wJuegos), lb_juegos->height());
+        // The search field over the list goes with it.
+        sle_buscar->resize(px(wJuegos), sle_buscar->height());
+    }
 }
 
 // ---------------------------------------------------------------- hooks
 
 void w_mame::MuestraOpciones(qint32 n)
 {
+    PonDetalles(n);
     if (ganchos.muestraOpciones) {
         ganchos.muestraOpciones(n);
         return;
@@ -407,6 +430,15 @@ void w_mame::MuestraOpciones(qint32 n)
     m_identPanel.clear();
     escribePanel();
     HabilitaOpciones();
+}
+
+void w_mame::PonDetalles(qint32 n)
+{
+    const bool hay = !m_st.detalles.isEmpty();
+    st_detalles->setHidden(!hay);
+    const MachineDetails::Machine *m =
+        hay && n >= 1 && n <= m_st.cantidad() ? m_st.detalles.find(m_st.juegos[n].sIdent) : nullptr;
+    st_detalles->setText(m ? CurrentMameTexts::details(m_st.iLenguaje, *m) : QString());
 }
 
 void w_mame::GuardaOpciones(qint32 a)
@@ -502,6 +534,9 @@ void w_mame::PonIdioma(int iLenguaje)
     ponEntradas(ddlb_joy, t.ddlb_joy);
     if (t.st_info)
         PonInfo(*t.st_info);
+    if (t.sle_buscar)
+        sle_buscar->setPlaceholderText(*t.sle_buscar);
+    PonDetalles(m_st.lJuegoActual); // the driver's status in the new language
     MainLayout::ajustaTextos(*this);
 }
 
@@ -606,52 +641,6 @@ void w_mame::pasoImagen()
 }
 
 // ---------------------------------------------------------------- events
-
-bool w_mame::teclaAbajo(QKeyEvent *e, QWidget *destino)
-{
-    switch (e->key()) {
-    case Qt::Key_F1: case Qt::Key_F2: case Qt::Key_F3: case Qt::Key_F4:
-    case Qt::Key_F5: case Qt::Key_F6: case Qt::Key_F7: case Qt::Key_F8: case Qt::Key_F12:
-        m_msg.muestra(QStringLiteral("Key. Falta implementar"), QString(), Messenger::Botones::Ok,
-                      false);
-        return false;
-    case Qt::Key_F9:
-        if (ganchos.ayudaTeclas)
-            ganchos.ayudaTeclas();
-        return false;
-    case Qt::Key_F10:
-        if (ganchos.propiedades)
-            ganchos.propiedades();
-        return false;
-    case Qt::Key_F11:
-        do_asignarAGrupo();
-        return false;
-    case Qt::Key_Up:
-        lb_juegos->setFocus(Qt::OtherFocusReason);
-        return false;
-    case Qt::Key_Space:
-        // The list's own search would jump to the next clone line, whose
-        // text begins with blanks; Space on the list does nothing.
-        return destino == lb_juegos;
-    case Qt::Key_Escape:
-        cb_salir->click();
-        return true;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        // Enter presses the focused button, breaks a line in the info text
-        // (when it can be edited), and otherwise presses the default button.
-        if (auto *b = qobject_cast<QPushButton *>(destino)) {
-            b->click();
-            return true;
-        }
-        if (destino == sle_info && !sle_info->isReadOnly())
-            return false;
-        cb_jugar->click();
-        return true;
-    default:
-        return false;
-    }
-}
 
 bool w_mame::eventFilter(QObject *obj, QEvent *e)
 {

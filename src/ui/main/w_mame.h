@@ -4,15 +4,16 @@
 #include "PlayHooks.h"
 #include "PanelValues.h"
 
-#include <QHash>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <functional>
 
 class AppState;
+class GameListModel;
 class InfoBox;
 class KeyPreview;
+class SearchBox;
 class SettingsStore;
 class Messenger;
 class w_imagen;
@@ -22,7 +23,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
+class QListView;
 class QPushButton;
 class QScrollBar;
 
@@ -73,6 +74,9 @@ public:
     void AcomodaEnResize();
     // The view-mode drop-down shows entry lVisualizarLista (when it holds it).
     void PonModoVisualizacion();
+    // The lines of lb_juegos, and the search field's filter over them.
+    GameListModel &modeloJuegos() const { return *m_modelo; }
+    SearchBox &busqueda() const { return *m_busqueda; }
     // Click handling of the list and of both drop-downs (also raised by the
     // user's selection); each returns at once while iOcupado is set.
     void lb_juegos_Click();
@@ -89,6 +93,9 @@ public:
 
     // Hooks of the other parts, under their own names.
     void MuestraOpciones(qint32 n);
+    // Year, manufacturer and driver status of game n, from the machine
+    // details of a current MAME; the label is hidden without details.
+    void PonDetalles(qint32 n);
     void GuardaOpciones(qint32 a) override;
     void mame_GeneraParametros(qint32 n);
     void PonIdioma(int iLenguaje);
@@ -134,7 +141,8 @@ public:
     QLabel *st_sNombre, *st_clon, *st_sIdent, *st_vecesjugadas, *st_sGrupo, *st_idGrupo, *st_mame;
     QPushButton *cb_setall;
     QComboBox *ddlb_grupos;
-    QListWidget *lb_juegos;
+    QLineEdit *sle_buscar; // the search field over the list
+    QListView *lb_juegos;
     QComboBox *ddlb_modovis;
     QLabel *st_ngames;
     QPushButton *cb_info2, *cb_grupo, *cb_jugar, *cb_info, *cb_prefs, *cb_salir;
@@ -144,6 +152,7 @@ public:
     QLabel *st_info;
     QPushButton *cb_refresh;
     QLineEdit *sle_parametros;
+    QLabel *st_detalles; // the current game's machine details
 
     QGroupBox *fr_modovideo;
     QComboBox *ddlb_vesa;
@@ -208,9 +217,6 @@ protected:
 
 private:
     void conecta();
-    // The window's KeyDown, before the focused control (destino); true when
-    // the key is used up.
-    bool teclaAbajo(QKeyEvent *e, QWidget *destino);
     void clickEtiqueta(QObject *etiqueta);
     // Before a dialog or when the list loses the focus: the snapshot window
     // leaves the always-on-top order.
@@ -221,12 +227,21 @@ private:
     // Shows entry k of a drop-down; a change runs its click handling.
     void ponEntrada(QComboBox *c, int k);
     void reaccionPanel(const QString &control);
+    // Selects game n's line without the click handling (none when it is
+    // not listed); true when it is listed.
+    bool marcaLinea(qint32 n);
+    // The list was refilled for the search field: the first game found
+    // becomes current, as a click on it would make it.
+    void alBuscar(qint32 primero);
 
     AppState &m_st;
     SettingsStore &m_settings;
     Messenger &m_msg;
     QPointer<w_imagen> m_imagen;
-    QHash<qint32, int> m_filaDe; // catalogue index -> list row, of the last fill
+    GameListModel *m_modelo = nullptr;
+    SearchBox *m_busqueda = nullptr;
+    // While the program itself changes the list's selection: no click handling.
+    int m_sinClick = 0;
     QStyle *m_estilo = nullptr;
     InfoLine m_info;
     PanelValues m_panel;

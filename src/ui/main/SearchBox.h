@@ -1,0 +1,50 @@
+#pragma once
+
+#include "GameListLines.h"
+#include "GameSearch.h"
+
+#include <QObject>
+#include <functional>
+#include <vector>
+
+class AppState;
+class GameListModel;
+class QLineEdit;
+
+// The search field over the game list. The list shows the lines of the
+// group and view mode that the field's words let through (GameSearch); each
+// change of the text refills it and reports the first game found, which the
+// window makes current. The list's texts are folded for the search when the
+// field takes the focus, so that the first letter typed only looks.
+class SearchBox : public QObject
+{
+public:
+    SearchBox(const AppState &st, QLineEdit &campo, GameListModel &modelo, QObject *parent = nullptr);
+
+    // A new list of the group and view mode, shown through the words typed.
+    void llena(std::vector<GameListLines::Linea> filas);
+    void vacia();
+    // Words typed: the list shows only what they let through.
+    bool filtrando() const { return !m_palabras.isEmpty(); }
+    // Clears the field (the whole list comes back).
+    void borra();
+
+    // After the list was refilled for a change of the text: the first game
+    // found (0 when nothing was found or no word is typed).
+    std::function<void(qint32 primero)> alBuscar;
+
+protected:
+    bool eventFilter(QObject *obj, QEvent *e) override;
+
+private:
+    void cambiaTexto();
+    // Puts the lines that the words let through into the model; returns the
+    // first game found, or 0.
+    qint32 aplica();
+
+    const AppState &m_st;
+    QLineEdit &m_campo;
+    GameListModel &m_modelo;
+    GameSearch m_busqueda;
+    QStringList m_palabras;
+};

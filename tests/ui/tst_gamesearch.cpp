@@ -1,0 +1,137 @@
+#include "AppState.h"
+#include "GameListLines.h"
+#include "GameSearch.h"
+
+#include "TestSupport.h"
+
+#include <QtTest>
+
+namespace {
+// Parents with clones, accents in a name, and two machines with details.
+void catalogo(AppState &st)
+{
+    TestSupport::ponJuego(st, 1, "puckman", "Puck Man (Japan set 1)", 1);
+    TestSupport::ponJuego(st, 2, "pacman", "Pac-Man (Midway)", 0, 1, "puckman");
+    TestSupport::ponJuego(st, 3, "galaga", "Galaga (Namco rev. B)", 1);
+    TestSupport::ponJuego(st, 4, "gallag", "Gallag", 0, 1, "galaga");
+    TestSupport::ponJuego(st, 5, "galagamw", "Galaga (Midway set 1)", 0, 1, "galaga");
+    TestSupport::ponJuego(st, 6, "pokemon", QString::fromUtf16(u"Pokémon Stadium"), 1);
+    TestSupport::ponJuego(st, 7, "dkong", "Donkey Kong (US set 1)", 1);
+    st.emu().lCantidad = 7;
+    MachineDetails::Machine namco{"1981", "Namco", "good", 0};
+    st.detalles.add("galaga", namco);
+    st.detalles.add("gallag", MachineDetails::Machine{"1982", "bootleg", "good", 0});
+    st.detalles.add("dkong", MachineDetails::Machine{"1981", "Nintendo of America", "good", 0});
+}
+
+QList<qint32> indices(const std::vector<GameListLines::Linea> &l)
+{
+    QList<qint32> out;
+    for (const GameListLines::Linea &x : l)
+        out.append(x.indice);
+    return out;
+}
+} // namespace
+
+class tst_gamesearch : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void pliega_data();
+    void pliega();
+    void palabras();
+    void filtra_data();
+    void filtra();
+    void nuevaListaNuevosTextos();
+};
+
+void tst_gamesearch::pliega_data()
+{
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<QString>("plegado");
+    QTest::newRow("ASCII") << "Pac-Man (Midway)" << "pac-man (midway)";
+    QTest::newRow("accents") << QString::fromUtf16(u"Pokémon ÉCLAIR ñ") << "pokemon eclair n";
+    QTest::newRow("ligature and full width") << QString::fromUtf16(u"ﬁre ＰＡＣ") << "fire pac";
+    QTest::newRow("Greek capitals") << QString::fromUtf16(u"ΆΛΦΑ") << QString::fromUtf16(u"αλφα");
+    QTest::newRow("empty") << "" << "";
+}
+
+void tst_gamesearch::pliega()
+{
+    QFETCH(QString, texto);
+    QFETCH(QString, plegado);
+    QCOMPARE(GameSearch::pliega(texto), plegado);
+}
+
+void tst_gamesearch::palabras()
+{
+    QCOMPARE(GameSearch::palabras(QStringLiteral("  Pac \t MAN ")), (QStringList{"pac", "man"}));
+    QCOMPARE(GameSearch::palabras(QString::fromUtf16(u"Pokémon")), QStringList{"pokemon"});
+    QVERIFY(GameSearch::palabras(QStringLiteral(" \t ")).isEmpty());
+}
+
+void tst_gamesearch::filtra_data()
+{
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<QList<qint32>>("esperado"); // catalogue indexes, in list order
+    QTest::addColumn<int>("primera");
+    // The whole list: Donkey Kong, Galaga (Gallag, Galaga Midway), Pokémon, Puck Man (Pac-Man).
+    QTest::newRow("no words") << "" << QList<qint32>{7, 3, 4, 5, 6, 1, 2} << 0;
+    // A parent found alone: its clones are not listed.
+    QTest::newRow("parent only") << "namco rev" << QList<qint32>{3} << 0;
+    // A clone found: its parent stays before it, as context; the clone is the first game found.
+    QTest::newRow("clone under its parent") << "MIDWAY pac" << QList<qint32>{1, 2} << 1;
+    QTest::newRow("parent and clones") << "galaga" << QList<qint32>{3, 5} << 0;
+    QTest::newRow("clones only") << "midway" << QList<qint32>{3, 5, 1, 2} << 1;
+    QTest::newRow("short name") << "gallag" << QList<qint32>{3, 4} << 1;
+    QTest::newRow("accents ignored") << "pokemon stad" << QList<qint32>{6} << 0;
+    QTest::newRow("accent typed") << QString::fromUtf16(u"POKÉ") << QList<qint32>{6} << 0;
+    // Every word, from any of the fields: maker and year with details.
+    QTest::newRow("maker and year") << "1981 namco" << QList<qint32>{3} << 0;
+    QTest::newRow("year") << "1981" << QList<qint32>{7, 3} << 0;
+    QTest::newRow("maker of a clone") << "bootleg" << QList<qint32>{3, 4} << 1;
+    QTest::newRow("word spanning two fields") << "midwaypacman" << QList<qint32>{} << -1;
+    QTest::newRow("one word missing") << "galaga nintendo" << QList<qint32>{} << -1;
+}
+
+void tst_gamesearch::filtra()
+{
+    QFETCH(QString, texto);
+    QFETCH(QList<qint32>, esperado);
+    QFETCH(int, primera);
+    AppState st;
+    catalogo(st);
+    GameSearch b;
+    b.ponLineas(GameListLines::filas(st, 0, 4));
+    int pos = -2;
+    const std::vector<GameListLines::Linea> l = b.filtra(st, GameSearch::palabras(texto), &pos);
+    QCOMPARE(indices(l), esperado);
+    QCOMPARE(pos, primera);
+    // Clone lines stay clone lines, under a parent line.
+    for (size_t k = 0; k < l.size(); ++k)
+        if (l[k].tipo == GameListLines::Tipo::Clon)
+            QVERIFY(k > 0);
+}
+
+// A new list (another group, view mode or a refresh) is searched in its own
+// games' texts, not in those of the list before.
+void tst_gamesearch::nuevaListaNuevosTextos()
+{
+    AppState st;
+    catalogo(st);
+    GameSearch b;
+    b.ponLineas(GameListLines::filas(st, 0, 4));
+    QCOMPARE(indices(b.filtra(st, {"kong"})), QList<qint32>{7});
+    QVERIFY(b.preparada());
+    st.juegos[7].sNombre = "Radar Scope";
+    st.detalles.clear();
+    b.ponLineas(GameListLines::filas(st, 0, 1)); // present parents only
+    QVERIFY(!b.preparada());
+    QCOMPARE(indices(b.filtra(st, {"donkey"})), QList<qint32>{});
+    QCOMPARE(indices(b.filtra(st, {"radar"})), QList<qint32>{7});
+    QCOMPARE(indices(b.filtra(st, {"1981"})), QList<qint32>{}); // no details now
+    QCOMPARE(indices(b.filtra(st, {"midway"})), (QList<qint32>{3, 5, 1, 2}));
+}
+
+QTEST_MAIN(tst_gamesearch)
+#include "tst_gamesearch.moc"
