@@ -278,15 +278,29 @@ bool CatalogueFiles::abreParaLeer(QString &ruta, const QString &nombreFijo, QStr
 
 void CatalogueFiles::CargaCatalogo()
 {
+    CargaJuegos();
+    CargaGrupos();
+}
+
+void CatalogueFiles::CargaJuegos()
+{
     QString texto;
     abreParaLeer(m_st.sArchivoDataJuegos, QStringLiteral("tarvelg.dat"), texto);
     // Blank lines are no records.
-    std::vector<QStringView> lineas;
+    std::vector<QStringView> lineas, aparte;
+    const QLatin1StringView marca(kMarcaAparte);
+    bool trasMarca = false;
     QStringView linea;
-    for (qsizetype pos = 0; TextFiles::siguienteLinea(texto, pos, linea)
-                            && lineas.size() < size_t(GameCatalogue::kMaxJuegos);)
-        if (!linea.isEmpty())
+    for (qsizetype pos = 0; TextFiles::siguienteLinea(texto, pos, linea);) {
+        if (linea.isEmpty())
+            continue;
+        if (!trasMarca && linea == marca)
+            trasMarca = true;
+        else if (!trasMarca && lineas.size() < size_t(GameCatalogue::kMaxJuegos))
             lineas.push_back(linea);
+        else
+            aparte.push_back(linea);
+    }
     const int total = int(lineas.size());
     // Records are filled in place; the short-name index is built once after.
     int i = 1;
@@ -299,9 +313,17 @@ void CatalogueFiles::CargaCatalogo()
     }
     m_st.juegos.reindex();
     m_st.emu().lCantidad = i - 1;
+    m_st.parked.assign(aparte.size(), tJuego{});
+    for (size_t k = 0; k < aparte.size(); ++k)
+        leeJuego(aparte[k], m_st.parked[k]);
     m_progreso.setN1(QString());
     m_progreso.pumpNow();
+}
 
+void CatalogueFiles::CargaGrupos()
+{
+    QString texto;
+    QStringView linea;
     abreParaLeer(m_st.sArchivoDataGrupos, QStringLiteral("tarvelp.dat"), texto);
     int grupos = 0;
     for (qsizetype pos = 0; grupos < m_st.lMaxGrupos && TextFiles::siguienteLinea(texto, pos, linea);) {
@@ -341,13 +363,22 @@ bool CatalogueFiles::GuardaCatalogo(SettingsStore &settings)
 {
     const int n = qBound(0, m_st.cantidad(), GameCatalogue::kMaxJuegos);
     const GameCatalogue &tabla = m_st.juegos;
+    const std::vector<tJuego> &aparte = m_st.parked;
     qsizetype tam = 0;
     for (int i = 1; i <= n; ++i)
         tam += tamanoLinea(tabla[i]);
+    for (const tJuego &j : aparte)
+        tam += tamanoLinea(j);
     QByteArray juegos;
-    juegos.reserve(tam + 47 + 44 * 20); // and room for the last line at its longest
+    juegos.reserve(tam + 47 + 44 * 20 + 16); // and room for the last line at its longest
     for (int i = 1; i <= n; ++i)
         agregaLineaJuego(juegos, tabla[i], true);
+    if (!aparte.empty()) {
+        juegos += kMarcaAparte;
+        juegos += "\r\n";
+        for (const tJuego &j : aparte)
+            agregaLineaJuego(juegos, j, true);
+    }
     // Both files are tried, so that a failure of one loses nothing of the other.
     const bool juegosOk = escribe(m_st.sArchivoDataJuegos, juegos);
 
