@@ -2,6 +2,8 @@
 
 #include "AppState.h"
 #include "Blanks.h"
+#include "FileBytes.h"
+#include "FileDecoder.h"
 #include "MessageTexts.h"
 #include "Messenger.h"
 #include "NumberText.h"
@@ -13,7 +15,9 @@
 #include <QDir>
 #include <QFile>
 
+#include <bit>
 #include <cstring>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -165,24 +169,73 @@ qsizetype maximoLinea(const tJuego &j)
     return textos(j) * 6 + 47 + 44 * 20 + 2;
 }
 
-// A text field as read: trimmed when asked, escapes undone (only a line
-// holding "&" can hold one).
-QString leeTexto(QStringView campo, bool recortar, bool escapes)
+// A high bit in every byte of w that holds "~".
+quint64 tildes(quint64 w)
 {
-    if (recortar)
-        campo = recortaBlancos(campo);
+    constexpr quint64 k7f = 0x7f7f7f7f7f7f7f7fULL;
+    const quint64 t = w ^ 0x7e7e7e7e7e7e7e7eULL;
+    return ~(((t & k7f) + k7f) | t | k7f);
+}
+
+// The fields of a line as views of it; those a short line does not reach are
+// empty, and what follows the 47th separator is no field. Separators are
+// looked for eight bytes at a time: most fields are one digit long.
+void separa(QByteArrayView linea, QByteArrayView (&campos)[47])
+{
+    const char *const d = linea.data();
+    const qsizetype n = linea.size();
+    qsizetype inicio = 0;
+    qsizetype k = 0;
+    int p = 0;
+    const auto corta = [&](qsizetype fin) {
+        campos[p++] = QByteArrayView(d + inicio, fin - inicio);
+        inicio = fin + 1;
+    };
+    if constexpr (std::endian::native == std::endian::little) {
+        for (; k + 8 <= n && p < 47; k += 8) {
+            quint64 w;
+            std::memcpy(&w, d + k, sizeof w);
+            for (quint64 m = tildes(w); m != 0 && p < 47; m &= m - 1)
+                corta(k + std::countr_zero(m) / 8);
+        }
+    }
+    for (; k < n && p < 47; ++k)
+        if (d[k] == '~')
+            corta(k);
+    if (p < 47)
+        campos[p] = linea.sliced(inicio);
+}
+
+// A text field as read: trimmed when asked, escapes undone (only a field
+// holding "&" can hold one).
+QString leeTexto(QByteArrayView campo, bool recortar, FileDecoder &dec)
+{
+    if (recortar) {
+        while (!campo.isEmpty() && campo.front() == ' ')
+            campo = campo.sliced(1);
+        while (!campo.isEmpty() && campo.back() == ' ')
+            campo.chop(1);
+    }
     if (campo.isEmpty())
         return QString();
-    return escapes ? CatalogueFiles::desescapa(campo.toString()) : campo.toString();
+    const QString texto = dec.texto(campo);
+    return std::memchr(campo.data(), '&', size_t(campo.size())) ? CatalogueFiles::desescapa(texto) : texto;
 }
 
 template <typename T>
-T leeNumero(QStringView campo, T (*lee)(QStringView))
+T leeNumero(QByteArrayView campo, FileDecoder &dec, T (*lee)(QStringView))
 {
-    // A single digit, the usual option value, reads as itself.
-    if (campo.size() == 1 && char16_t(campo.front().unicode() - u'0') <= 9)
-        return T(campo.front().unicode() - u'0');
-    return lee(campo);
+    // A single digit, the usual option value, reads as itself; other short
+    // ASCII fields without a string of their own.
+    if (campo.size() == 1 && unsigned(campo.front() - '0') <= 9)
+        return T(campo.front() - '0');
+    char16_t ancho[32];
+    if (campo.size() <= qsizetype(std::size(ancho)) && FileDecoder::esAscii(campo)) {
+        for (qsizetype k = 0; k < campo.size(); ++k)
+            ancho[k] = char16_t(campo[k]);
+        return lee(QStringView(ancho, campo.size()));
+    }
+    return lee(dec.texto(campo));
 }
 
 } // namespace
@@ -224,55 +277,40 @@ void CatalogueFiles::agregaLineaJuego(QByteArray &out, const tJuego &j, bool fin
     out.truncate(antes + (d - inicio));
 }
 
-void CatalogueFiles::leeJuego(QStringView linea, tJuego &j)
+void CatalogueFiles::leeJuego(QByteArrayView linea, tJuego &j, FileDecoder &dec)
 {
-    // The fields as views of the line; those a short line does not reach are empty.
-    QStringView campos[47];
-    const char16_t *const d = linea.utf16();
-    const qsizetype n = linea.size();
-    qsizetype inicio = 0;
-    int p = 0;
-    for (qsizetype k = 0; k < n && p < 47; ++k) {
-        if (d[k] == u'~') {
-            campos[p++] = linea.sliced(inicio, k - inicio);
-            inicio = k + 1;
-        }
-    }
-    if (p < 47)
-        campos[p] = linea.sliced(inicio);
-    const bool escapes = linea.contains(QLatin1Char('&'));
-
+    QByteArrayView campos[47];
+    separa(linea, campos);
     for (int f = 0; f < 47; ++f) {
         const Campo &c = kCampos[f];
         switch (c.tipo) {
         case Campo::TextoTalCual:
-            j.*c.s = leeTexto(campos[f], false, escapes);
+            j.*c.s = leeTexto(campos[f], false, dec);
             break;
         case Campo::TextoRecortado:
-            j.*c.s = leeTexto(campos[f], true, escapes);
+            j.*c.s = leeTexto(campos[f], true, dec);
             break;
         case Campo::N16:
-            j.*c.i16 = leeNumero(campos[f], NumberText::lee16);
+            j.*c.i16 = leeNumero(campos[f], dec, NumberText::lee16);
             break;
         case Campo::N32:
-            j.*c.i32 = leeNumero(campos[f], NumberText::lee32);
+            j.*c.i32 = leeNumero(campos[f], dec, NumberText::lee32);
             break;
         }
     }
 }
 
-bool CatalogueFiles::abreParaLeer(QString &ruta, const QString &nombreFijo, QString &texto)
+bool CatalogueFiles::abreParaLeer(QString &ruta, const QString &nombreFijo, FileBytes &archivo)
 {
-    if (TextFiles::leeTexto(m_st.resuelve(ruta), texto))
+    if (archivo.abre(m_st.resuelve(ruta)))
         return true;
     m_msg.muestra(QStringLiteral("Necesito tener el '%1' en el mismo directorio en que está la apliación.")
                       .arg(nombreFijo));
     ruta = nombreFijo;
     QString error;
-    if (TextFiles::leeTexto(m_st.resuelve(ruta), texto, &error))
+    if (archivo.abre(m_st.resuelve(ruta), &error))
         return true;
     m_msg.muestra(QStringLiteral("No se puede leer '%1': %2").arg(m_st.resuelve(ruta), error));
-    texto.clear();
     return false;
 }
 
@@ -284,47 +322,55 @@ void CatalogueFiles::CargaCatalogo()
 
 void CatalogueFiles::CargaJuegos()
 {
-    QString texto;
-    abreParaLeer(m_st.sArchivoDataJuegos, QStringLiteral("tarvelg.dat"), texto);
-    // Blank lines are no records.
-    std::vector<QStringView> lineas, aparte;
-    const QLatin1StringView marca(kMarcaAparte);
+    FileBytes archivo;
+    abreParaLeer(m_st.sArchivoDataJuegos, QStringLiteral("tarvelg.dat"), archivo);
+    FileDecoder dec(archivo.bytes());
+    const QByteArrayView texto = archivo.bytes().sliced(dec.inicio());
+    const QByteArrayView marca(kMarcaAparte);
+    QByteArrayView linea;
+    // Blank lines are no records. The lines of the table are counted first:
+    // the progress counts them down, and the table takes its room at once.
+    int total = 0;
+    for (qsizetype pos = 0; total < GameCatalogue::kMaxJuegos && TextFiles::siguienteLinea(texto, pos, linea);) {
+        if (linea == marca)
+            break;
+        if (!linea.isEmpty())
+            ++total;
+    }
+    m_st.juegos.reserva(total + 1);
+    // Records are filled in place; the short-name index is built once after.
+    std::vector<tJuego> aparte;
     bool trasMarca = false;
-    QStringView linea;
+    int i = 0;
     for (qsizetype pos = 0; TextFiles::siguienteLinea(texto, pos, linea);) {
         if (linea.isEmpty())
             continue;
-        if (!trasMarca && linea == marca)
+        if (!trasMarca && linea == marca) {
             trasMarca = true;
-        else if (!trasMarca && lineas.size() < size_t(GameCatalogue::kMaxJuegos))
-            lineas.push_back(linea);
-        else
-            aparte.push_back(linea);
-    }
-    const int total = int(lineas.size());
-    // Records are filled in place; the short-name index is built once after.
-    int i = 1;
-    for (; i <= total; ++i) {
-        if (i % 32 == 0) {
-            m_progreso.setN1(NumberText::conBlanco(total - i + 1));
-            m_progreso.pump();
+        } else if (!trasMarca && i < total) {
+            ++i;
+            if (i % 32 == 0) {
+                m_progreso.setN1(NumberText::conBlanco(total - i + 1));
+                m_progreso.pump();
+            }
+            leeJuego(linea, m_st.juegos[i], dec);
+        } else {
+            leeJuego(linea, aparte.emplace_back(), dec);
         }
-        leeJuego(lineas[size_t(i - 1)], m_st.juegos[i]);
     }
     m_st.juegos.reindex();
-    m_st.emu().lCantidad = i - 1;
-    m_st.parked.assign(aparte.size(), tJuego{});
-    for (size_t k = 0; k < aparte.size(); ++k)
-        leeJuego(aparte[k], m_st.parked[k]);
+    m_st.emu().lCantidad = total;
+    m_st.parked = std::move(aparte);
     m_progreso.setN1(QString());
     m_progreso.pumpNow();
 }
 
 void CatalogueFiles::CargaGrupos()
 {
-    QString texto;
+    FileBytes archivo;
+    abreParaLeer(m_st.sArchivoDataGrupos, QStringLiteral("tarvelp.dat"), archivo);
+    const QString texto = TextFiles::decodifica(archivo.bytes().toByteArray());
     QStringView linea;
-    abreParaLeer(m_st.sArchivoDataGrupos, QStringLiteral("tarvelp.dat"), texto);
     int grupos = 0;
     for (qsizetype pos = 0; grupos < m_st.lMaxGrupos && TextFiles::siguienteLinea(texto, pos, linea);) {
         if (linea.isEmpty())

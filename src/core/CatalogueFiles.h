@@ -7,6 +7,8 @@
 #include <QStringList>
 
 class AppState;
+class FileBytes;
+class FileDecoder;
 class Messenger;
 class ProgressSink;
 class SettingsStore;
@@ -40,13 +42,14 @@ public:
     // One game's line without its line end; appended with CR LF when asked.
     static QString lineaJuego(const tJuego &j);
     static void agregaLineaJuego(QByteArray &out, const tJuego &j, bool finDeLinea = false);
-    // Fields 1 to 47 of a line into the record; missing fields read empty.
-    static void leeJuego(QStringView linea, tJuego &j);
+    // Fields 1 to 47 of a line of the file into the record; missing fields
+    // read empty.
+    static void leeJuego(QByteArrayView linea, tJuego &j, FileDecoder &dec);
     static QString escapa(const QString &texto);
     static QString desescapa(const QString &texto);
 
 private:
-    bool abreParaLeer(QString &ruta, const QString &nombreFijo, QString &texto);
+    bool abreParaLeer(QString &ruta, const QString &nombreFijo, FileBytes &archivo);
     bool escribe(QString &ruta, const QByteArray &datos);
 
     AppState &m_st;

@@ -1,16 +1,17 @@
 #include "GameCatalogue.h"
 
+#include "HugePages.h"
+
 #include <algorithm>
+#include <memory>
 
 GameCatalogue::GameCatalogue() = default;
 
-GameCatalogue::GameCatalogue(const GameCatalogue &otro) : m_tam(otro.m_tam), m_indice(otro.m_indice)
+GameCatalogue::GameCatalogue(const GameCatalogue &otro) : m_indice(otro.m_indice)
 {
-    m_bloques.reserve(otro.m_bloques.size());
-    for (const auto &b : otro.m_bloques) {
-        m_bloques.push_back(std::make_unique<tJuego[]>(kBloque));
-        std::copy(b.get(), b.get() + kBloque, m_bloques.back().get());
-    }
+    agrega(int(otro.m_bloques.size()));
+    for (size_t b = 0; b < m_bloques.size(); ++b)
+        std::copy(otro.m_bloques[b], otro.m_bloques[b] + kBloque, m_bloques[b]);
 }
 
 GameCatalogue &GameCatalogue::operator=(const GameCatalogue &otro)
@@ -28,12 +29,35 @@ const tJuego &GameCatalogue::fresco()
     return nuevo;
 }
 
+void GameCatalogue::agrega(int bloques)
+{
+    if (bloques <= 0)
+        return;
+    const size_t n = size_t(bloques) * kBloque;
+    tJuego *p = static_cast<tJuego *>(HugePages::toma(n * sizeof(tJuego)));
+    std::uninitialized_value_construct_n(p, n);
+    std::unique_ptr<tJuego[], Libera> memoria(p, Libera{n});
+    m_memoria.push_back(std::move(memoria));
+    for (int b = 0; b < bloques; ++b)
+        m_bloques.push_back(m_memoria.back().get() + size_t(b) * kBloque);
+    m_tam += bloques * kBloque;
+}
+
+void GameCatalogue::Libera::operator()(tJuego *p) const
+{
+    std::destroy_n(p, n);
+    HugePages::devuelve(p, n * sizeof(tJuego));
+}
+
 void GameCatalogue::crece(int i)
 {
-    while (m_tam <= i) {
-        m_bloques.push_back(std::make_unique<tJuego[]>(kBloque));
-        m_tam += kBloque;
-    }
+    agrega((i - m_tam) / kBloque + 1);
+}
+
+void GameCatalogue::reserva(int n)
+{
+    if (n > m_tam)
+        agrega((n - 1 - m_tam) / kBloque + 1);
 }
 
 int GameCatalogue::ultimo() const
@@ -87,8 +111,8 @@ void GameCatalogue::assign(int i, const tJuego &juego)
 
 void GameCatalogue::clear()
 {
-    for (auto &b : m_bloques)
-        std::fill(b.get(), b.get() + kBloque, tJuego{});
+    for (tJuego *b : m_bloques)
+        std::fill(b, b + kBloque, tJuego{});
     m_indice.clear();
 }
 

@@ -15,7 +15,8 @@
 //
 // Memory is taken in blocks as records are written, never given back: a
 // record that was never written reads as a fresh one. Blocks never move, so
-// a reference to a record stays valid while the table grows.
+// a reference to a record stays valid while the table grows. A load that
+// knows its count takes the room for all of it at once (reserva).
 //
 // Short names are looked up through an index that maps a short name to the
 // records holding it, lowest first, so a look-up is the first match of a scan.
@@ -38,12 +39,15 @@ public:
     {
         if (i >= m_tam)
             crece(i);
-        return m_bloques[size_t(i / kBloque)][size_t(i % kBloque)];
+        return m_bloques[size_t(i / kBloque)][i % kBloque];
     }
     const tJuego &operator[](int i) const
     {
-        return i < m_tam ? m_bloques[size_t(i / kBloque)][size_t(i % kBloque)] : fresco();
+        return i < m_tam ? m_bloques[size_t(i / kBloque)][i % kBloque] : fresco();
     }
+
+    // Room for records 0 to n - 1, taken in one piece.
+    void reserva(int n);
 
     void setIdent(int i, const QString &ident);
     void assign(int i, const tJuego &juego);
@@ -60,11 +64,18 @@ private:
     static constexpr int kBloque = 256;
     static const tJuego &fresco();
     void crece(int i);
+    void agrega(int bloques);
     void forget(int i);
     void remember(int i);
     int ultimo() const; // highest record held, within kMaxJuegos
 
-    std::vector<std::unique_ptr<tJuego[]>> m_bloques;
+    // Records made in memory of their own, destroyed with it.
+    struct Libera {
+        size_t n = 0;
+        void operator()(tJuego *p) const;
+    };
+    std::vector<tJuego *> m_bloques;                        // kBloque records each
+    std::vector<std::unique_ptr<tJuego[], Libera>> m_memoria; // one or more blocks each
     int m_tam = 0;
     QHash<QString, QVarLengthArray<int, 2>> m_indice;
 };

@@ -207,6 +207,50 @@ private Q_SLOTS:
         QVERIFY(f.msg.mensajes.isEmpty());
     }
 
+    // The file is read field by field, but decoded as one text: UTF-8 only
+    // when all of it is (a byte-order mark at its start is no text), else
+    // Windows-1252 from its first line on.
+    void encodingsReadAsTheWholeFile_data()
+    {
+        QTest::addColumn<QByteArray>("contenido");
+        QTest::addColumn<int>("registro");
+        QTest::addColumn<QString>("ident");
+        QTest::addColumn<QString>("nombre");
+        QTest::addColumn<QString>("resX");   // a trimmed field
+        QTest::addColumn<QString>("info");   // with escapes
+        const QString e = QString::fromUtf8("\xc3\xa9");
+        QTest::newRow("Windows-1252")
+            << QByteArray("caf\xe9~Caf\xe9 \x80~~0~0~0~ \xf1 ~\r\n") << 1 << "caf" + e
+            << QString::fromUtf8("Caf\xc3\xa9 \xe2\x82\xac") << QString::fromUtf8("\xc3\xb1") << QString();
+        QTest::newRow("byte-order mark at the start")
+            << QByteArray("\xef\xbb\xbfpacman~Caf\xc3\xa9~&#126; caf\xc3\xa9~0~0~0~ x ~\r\n") << 1 << "pacman"
+            << "Caf" + e << "x" << "~ caf" + e;
+        QTest::newRow("byte-order mark starting a later line")
+            << QByteArray("a~A~\r\n\xef\xbb\xbf" "b~B~\r\n") << 2 << QString(QChar(0xfeff)) + "b" << "B" << QString()
+            << QString();
+        QTest::newRow("UTF-8 but for the last line")
+            << QByteArray("caf\xc3\xa9~Caf\xc3\xa9~\r\nx~\xff~\r\n") << 1 << QString::fromUtf8("caf\xc3\x83\xc2\xa9")
+            << QString::fromUtf8("Caf\xc3\x83\xc2\xa9") << QString() << QString();
+    }
+    void encodingsReadAsTheWholeFile()
+    {
+        QFETCH(QByteArray, contenido);
+        QFETCH(int, registro);
+        QFETCH(QString, ident);
+        QFETCH(QString, nombre);
+        QFETCH(QString, resX);
+        QFETCH(QString, info);
+        Fixture f;
+        TestSupport::escribeArchivo(f.path("tarvelg.dat"), contenido);
+        TestSupport::escribeArchivo(f.path("tarvelp.dat"), "");
+        f.cf.CargaCatalogo();
+        const tJuego &j = f.st.juegos[registro];
+        QCOMPARE(j.sIdent, ident);
+        QCOMPARE(j.sNombre, nombre);
+        QCOMPARE(j.sResX, resX);
+        QCOMPARE(j.sInfo, info);
+    }
+
     // A game file of any length loads whole and is saved whole: the lines
     // past the table's size are parked. The group file keeps its 100 rows.
     void limits()
