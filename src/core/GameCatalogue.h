@@ -4,7 +4,6 @@
 
 #include <QHash>
 #include <QString>
-#include <QVarLengthArray>
 #include <memory>
 #include <vector>
 
@@ -18,8 +17,10 @@
 // a reference to a record stays valid while the table grows. A load that
 // knows its count takes the room for all of it at once (reserva).
 //
-// Short names are looked up through an index that maps a short name to the
-// records holding it, lowest first, so a look-up is the first match of a scan.
+// Short names are looked up through an index that gives the lowest record
+// holding a name, so a look-up is the first match of a scan: a table of
+// record numbers in open addressing (the names are read from the records),
+// and the further holders of the few names held more than once apart.
 // The empty name, held by every fresh record, is not indexed and is scanned. The
 // index follows every change made through setIdent(), assign() and clear();
 // code that writes sIdent directly through operator[] must call reindex().
@@ -67,6 +68,10 @@ private:
     void agrega(int bloques);
     void forget(int i);
     void remember(int i);
+    // The slot of ident in the table: where it is, or the free one where it would go.
+    size_t ranura(QStringView ident) const;
+    void vacia(size_t k);
+    void dimensiona(size_t ranuras);
     int ultimo() const; // highest record held, within kMaxJuegos
 
     // Records made in memory of their own, destroyed with it.
@@ -77,5 +82,7 @@ private:
     std::vector<tJuego *> m_bloques;                        // kBloque records each
     std::vector<std::unique_ptr<tJuego[], Libera>> m_memoria; // one or more blocks each
     int m_tam = 0;
-    QHash<QString, QVarLengthArray<int, 2>> m_indice;
+    std::vector<qint32> m_ranuras;              // 0: free
+    qsizetype m_usadas = 0;
+    QHash<QString, std::vector<qint32>> m_otros; // ascending, past the one in the table
 };
