@@ -9,6 +9,11 @@
 // start left out), else as Windows-1252. Pieces cut at ASCII separators
 // decode alone to their part of the whole text, so a file of records is read
 // field by field without a decoded copy of all of it.
+//
+// The texts made share one block of memory, as large as the file could
+// need, instead of one allocation each: each holds a reference to the
+// block, which lives on while any of them does. A text changed later gets a
+// copy of its own, as any shared QString does.
 class FileDecoder
 {
 public:
@@ -24,4 +29,8 @@ public:
 private:
     QStringDecoder m_decodificador;
     qsizetype m_inicio = 0;
+    qsizetype m_tamano = 0; // of the file: no text of it is longer in UTF-16
+    QString m_bloque;       // holds the block until the decoder is gone
+    char16_t *m_libre = nullptr;
+    char16_t *m_fin = nullptr;
 };

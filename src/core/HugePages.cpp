@@ -46,6 +46,19 @@ void *toma(size_t bytes)
     return p;
 }
 
+void aconseja(void *p, size_t bytes)
+{
+#ifdef MADV_HUGEPAGE
+    const auto desde = redondea(reinterpret_cast<uintptr_t>(p), kGrande);
+    const auto hasta = (reinterpret_cast<uintptr_t>(p) + bytes) & ~(kGrande - 1);
+    if (hasta > desde)
+        madvise(reinterpret_cast<void *>(desde), hasta - desde, MADV_HUGEPAGE);
+#else
+    (void)p;
+    (void)bytes;
+#endif
+}
+
 void devuelve(void *p, size_t bytes)
 {
     if (!p)

@@ -11,5 +11,8 @@ namespace HugePages {
 void *toma(size_t bytes);
 // Gives back what toma(bytes) gave, with the same size.
 void devuelve(void *p, size_t bytes);
+// Asks for large pages in the whole ones that [p, p + bytes) holds, memory
+// taken elsewhere and not written yet.
+void aconseja(void *p, size_t bytes);
 
 } // namespace HugePages

@@ -251,6 +251,28 @@ private Q_SLOTS:
         QCOMPARE(j.sInfo, info);
     }
 
+    // The texts of a load share memory: each one changes alone and outlives
+    // the others and the table.
+    void loadedTextsChangeAlone()
+    {
+        Fixture f;
+        TestSupport::escribeArchivo(f.path("tarvelg.dat"), "a~Alpha~~\r\nb~Beta~~\r\nc~Gamma~~\r\n");
+        TestSupport::escribeArchivo(f.path("tarvelp.dat"), "");
+        f.cf.CargaCatalogo();
+        QString beta = f.st.juegos[2].sNombre;
+        f.st.juegos[1].sNombre.append(" and more"); // where Beta's text follows
+        f.st.juegos[3].sNombre[0] = QLatin1Char('g');
+        f.st.juegos.setIdent(2, QStringLiteral("bb"));
+        QCOMPARE(f.st.juegos[1].sNombre, QStringLiteral("Alpha and more"));
+        QCOMPARE(f.st.juegos[2].sNombre, QStringLiteral("Beta"));
+        QCOMPARE(f.st.juegos[3].sNombre, QStringLiteral("gamma"));
+        QCOMPARE(f.st.GetPosOfROM("c"), 3);
+        f.st.juegos.clear();
+        beta.append(QString(100, QLatin1Char('!'))); // the last text left
+        QCOMPARE(beta, "Beta" + QString(100, QLatin1Char('!')));
+        QVERIFY(f.st.juegos[1].sNombre.isEmpty());
+    }
+
     // A game file of any length loads whole and is saved whole: the lines
     // past the table's size are parked. The group file keeps its 100 rows.
     void limits()
