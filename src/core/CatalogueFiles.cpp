@@ -15,9 +15,9 @@
 #include <QDir>
 #include <QFile>
 
-#include <bit>
 #include <cstring>
 #include <iterator>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -35,7 +35,7 @@ constexpr Campo R(QString tJuego::*m) { return {Campo::TextoRecortado, m, nullpt
 constexpr Campo C(qint16 tJuego::*m) { return {Campo::N16, nullptr, m, nullptr}; }
 constexpr Campo L(qint32 tJuego::*m) { return {Campo::N32, nullptr, nullptr, m}; }
 
-const Campo kCampos[47] = {
+constexpr Campo kCampos[47] = {
     T(&tJuego::sIdent),          T(&tJuego::sNombre),         T(&tJuego::sInfo),
     C(&tJuego::iNoScanlines),    C(&tJuego::iVesa),           C(&tJuego::iResolucion),
     R(&tJuego::sResX),           R(&tJuego::sResY),           C(&tJuego::iSkipLines),
@@ -169,41 +169,25 @@ qsizetype maximoLinea(const tJuego &j)
     return textos(j) * 6 + 47 + 44 * 20 + 2;
 }
 
-// A high bit in every byte of w that holds "~".
-quint64 tildes(quint64 w)
+// Cuts the next field of a line at p: up to the next separator, or the rest
+// of the line when there is none. Past the end of the line (p > fin) every
+// field is empty. Most fields are empty or one digit long: those are told at
+// a glance, the others looked for.
+QByteArrayView siguienteCampo(const char *&p, const char *fin)
 {
-    constexpr quint64 k7f = 0x7f7f7f7f7f7f7f7fULL;
-    const quint64 t = w ^ 0x7e7e7e7e7e7e7e7eULL;
-    return ~(((t & k7f) + k7f) | t | k7f);
-}
-
-// The fields of a line as views of it; those a short line does not reach are
-// empty, and what follows the 47th separator is no field. Separators are
-// looked for eight bytes at a time: most fields are one digit long.
-void separa(QByteArrayView linea, QByteArrayView (&campos)[47])
-{
-    const char *const d = linea.data();
-    const qsizetype n = linea.size();
-    qsizetype inicio = 0;
-    qsizetype k = 0;
-    int p = 0;
-    const auto corta = [&](qsizetype fin) {
-        campos[p++] = QByteArrayView(d + inicio, fin - inicio);
-        inicio = fin + 1;
-    };
-    if constexpr (std::endian::native == std::endian::little) {
-        for (; k + 8 <= n && p < 47; k += 8) {
-            quint64 w;
-            std::memcpy(&w, d + k, sizeof w);
-            for (quint64 m = tildes(w); m != 0 && p < 47; m &= m - 1)
-                corta(k + std::countr_zero(m) / 8);
-        }
-    }
-    for (; k < n && p < 47; ++k)
-        if (d[k] == '~')
-            corta(k);
-    if (p < 47)
-        campos[p] = linea.sliced(inicio);
+    if (p > fin)
+        return {};
+    const char *s;
+    if (p < fin && *p == '~')
+        s = p;
+    else if (fin - p >= 2 && p[1] == '~')
+        s = p + 1;
+    else
+        s = static_cast<const char *>(std::memchr(p, '~', size_t(fin - p)));
+    const char *const hasta = s ? s : fin;
+    const QByteArrayView campo(p, hasta - p);
+    p = hasta + 1;
+    return campo;
 }
 
 // A text field as read: trimmed when asked, escapes undone (only a field
@@ -277,27 +261,35 @@ void CatalogueFiles::agregaLineaJuego(QByteArray &out, const tJuego &j, bool fin
     out.truncate(antes + (d - inicio));
 }
 
+namespace {
+
+// Field I of a line at p into its member of the record.
+template <size_t I>
+void leeCampo(const char *&p, const char *fin, tJuego &j, FileDecoder &dec)
+{
+    constexpr Campo c = kCampos[I];
+    const QByteArrayView campo = siguienteCampo(p, fin);
+    if constexpr (c.tipo == Campo::TextoTalCual)
+        j.*c.s = leeTexto(campo, false, dec);
+    else if constexpr (c.tipo == Campo::TextoRecortado)
+        j.*c.s = leeTexto(campo, true, dec);
+    else if constexpr (c.tipo == Campo::N16)
+        j.*c.i16 = leeNumero(campo, dec, NumberText::lee16);
+    else
+        j.*c.i32 = leeNumero(campo, dec, NumberText::lee32);
+}
+
+} // namespace
+
 void CatalogueFiles::leeJuego(QByteArrayView linea, tJuego &j, FileDecoder &dec)
 {
-    QByteArrayView campos[47];
-    separa(linea, campos);
-    for (int f = 0; f < 47; ++f) {
-        const Campo &c = kCampos[f];
-        switch (c.tipo) {
-        case Campo::TextoTalCual:
-            j.*c.s = leeTexto(campos[f], false, dec);
-            break;
-        case Campo::TextoRecortado:
-            j.*c.s = leeTexto(campos[f], true, dec);
-            break;
-        case Campo::N16:
-            j.*c.i16 = leeNumero(campos[f], dec, NumberText::lee16);
-            break;
-        case Campo::N32:
-            j.*c.i32 = leeNumero(campos[f], dec, NumberText::lee32);
-            break;
-        }
-    }
+    // Field by field, in file order; fields a short line does not reach are
+    // empty, and what follows the 47th separator is no field.
+    const char *p = linea.data();
+    const char *const fin = p + linea.size();
+    [&]<size_t... I>(std::index_sequence<I...>) {
+        (leeCampo<I>(p, fin, j, dec), ...);
+    }(std::make_index_sequence<std::size(kCampos)>());
 }
 
 bool CatalogueFiles::abreParaLeer(QString &ruta, const QString &nombreFijo, FileBytes &archivo)

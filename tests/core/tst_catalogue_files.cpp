@@ -164,6 +164,8 @@ private Q_SLOTS:
         QTest::newRow("short line") << QByteArray("a~b~~1~\r\n") << 1 << 0 << 0 << 0;
         QTest::newRow("short line after full one")
             << (QByteArray("a~A~~") + QByteArray("7~").repeated(44) + "\r\nb~B~\n") << 2 << 0 << 0 << 0;
+        QTest::newRow("fields past the 47th")
+            << (QByteArray("a~A~~") + QByteArray("7~").repeated(44) + "123~-5~x\r\n") << 1 << 7 << 7 << 7;
         QTest::newRow("saturates") << (QByteArray("a~A~~") + QByteArray("99999999999~").repeated(44))
                                    << 1 << 32767 << 2147483647 << 32767;
         QTest::newRow("negative saturates") << (QByteArray("a~A~~") + QByteArray("-70000~").repeated(44))
