@@ -4,6 +4,7 @@
 #include "Blanks.h"
 #include "FileBytes.h"
 #include "FileDecoder.h"
+#include "HugePages.h"
 #include "MessageTexts.h"
 #include "Messenger.h"
 #include "NumberText.h"
@@ -409,6 +410,7 @@ bool CatalogueFiles::GuardaCatalogo(SettingsStore &settings)
         tam += tamanoLinea(j);
     QByteArray juegos;
     juegos.reserve(tam + 47 + 44 * 20 + 16); // and room for the last line at its longest
+    HugePages::aconseja(juegos.data(), size_t(juegos.capacity()));
     for (int i = 1; i <= n; ++i)
         agregaLineaJuego(juegos, tabla[i], true);
     if (!aparte.empty()) {

@@ -60,6 +60,9 @@ void GameCatalogue::reserva(int n)
 {
     if (n > m_tam)
         agrega((n - 1 - m_tam) / kBloque + 1);
+    const size_t ranuras = std::bit_ceil(std::max<size_t>(64, size_t(qMax(n, 0)) * 2 + 2));
+    if (m_ranuras.size() < ranuras)
+        dimensiona(ranuras);
 }
 
 int GameCatalogue::ultimo() const
@@ -210,7 +213,7 @@ int GameCatalogue::primeroCon(const QString &ident) const
 void GameCatalogue::reindex()
 {
     const int hasta = ultimo();
-    m_ranuras.assign(std::bit_ceil(std::max<size_t>(64, size_t(hasta) * 2 + 2)), 0);
+    m_ranuras.assign(std::max(m_ranuras.size(), std::bit_ceil(std::max<size_t>(64, size_t(hasta) * 2 + 2))), 0);
     m_usadas = 0;
     m_otros.clear();
     for (int i = 1; i <= hasta; ++i)

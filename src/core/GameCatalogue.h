@@ -47,7 +47,8 @@ public:
         return i < m_tam ? m_bloques[size_t(i / kBloque)][i % kBloque] : fresco();
     }
 
-    // Room for records 0 to n - 1, taken in one piece.
+    // Room for records 0 to n - 1, taken in one piece, and for n names in
+    // the index.
     void reserva(int n);
 
     void setIdent(int i, const QString &ident);
