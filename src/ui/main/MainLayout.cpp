@@ -89,7 +89,10 @@ int MainLayout::anchoNecesario(const w_mame &w, const QWidget *c)
     return 0;
 }
 
-void MainLayout::ajustaTextos(w_mame &w)
+namespace {
+// The controls whose text is a caption, with their place and face as laid
+// out recorded on the first call.
+std::vector<QWidget *> controlesConTexto(w_mame &w)
 {
     std::vector<QWidget *> controles;
     for (QWidget *c : w.findChildren<QWidget *>()) {
@@ -99,18 +102,35 @@ void MainLayout::ajustaTextos(w_mame &w)
         // The details label shows a game's data, not a caption.
         if (!caption || c->objectName().isEmpty() || c->isWindow() || c == w.st_detalles)
             continue;
-        // Back to the place and face as laid out, so that a shorter text gives the room back.
-        const QVariant lugar = c->property(kLugar);
-        if (!lugar.isValid()) {
+        if (!c->property(kLugar).isValid()) {
             c->setProperty(kLugar, c->geometry());
             c->setProperty(kPuntos, c->font().pointSizeF());
-        } else {
-            c->setGeometry(lugar.toRect());
-            QFont f = c->font();
-            f.setPointSizeF(c->property(kPuntos).toDouble());
-            c->setFont(f);
         }
         controles.push_back(c);
+    }
+    return controles;
+}
+} // namespace
+
+void MainLayout::anotaLugares(w_mame &w)
+{
+    controlesConTexto(w);
+}
+
+void MainLayout::ajustaTextos(w_mame &w)
+{
+    const std::vector<QWidget *> controles = controlesConTexto(w);
+    for (QWidget *c : controles) {
+        // Back to the place and face as laid out, so that a shorter text gives the room back.
+        c->setGeometry(c->property(kLugar).toRect());
+        // A face that is already the laid-out one is left alone: setting it
+        // anew costs a font change (a drop-down then builds its popup).
+        const double puntos = c->property(kPuntos).toDouble();
+        if (c->font().pointSizeF() != puntos) {
+            QFont f = c->font();
+            f.setPointSizeF(puntos);
+            c->setFont(f);
+        }
     }
     for (QWidget *c : controles) {
         // A text that wraps (the count line) grows downwards, then shrinks.
@@ -312,8 +332,8 @@ void MainLayout::construye(w_mame &w)
     w.ddlb_grupos->setFont(fuente(8.25, true));
     // The search field takes the top of the list's place; the list keeps
     // its left edge, width and bottom edge.
+    // Its clear button comes once the window is on the screen (addSearchClearButton).
     w.sle_buscar = texto(&w, "sle_buscar", 6210, 360, 2355, 315);
-    w.sle_buscar->setClearButtonEnabled(true);
     w.lb_juegos = new QListView(&w);
     ubica(w.lb_juegos, "lb_juegos", 6210, 720, 2355, 3015);
     w.lb_juegos->setSelectionMode(QAbstractItemView::SingleSelection);
