@@ -2,6 +2,7 @@
 
 #include "AppState.h"
 #include "Blanks.h"
+#include "FileLines.h"
 #include "MessageTexts.h"
 #include "Messenger.h"
 #include "NumberText.h"
@@ -261,30 +262,29 @@ void CatalogueFiles::leeJuego(QStringView linea, tJuego &j)
     }
 }
 
-bool CatalogueFiles::abreParaLeer(QString &ruta, const QString &nombreFijo, QString &texto)
+bool CatalogueFiles::abreParaLeer(QString &ruta, const QString &nombreFijo, FileLines &archivo)
 {
-    if (TextFiles::leeTexto(m_st.resuelve(ruta), texto))
+    if (archivo.abre(m_st.resuelve(ruta)))
         return true;
     m_msg.muestra(QStringLiteral("Necesito tener el '%1' en el mismo directorio en que está la apliación.")
                       .arg(nombreFijo));
     ruta = nombreFijo;
     QString error;
-    if (TextFiles::leeTexto(m_st.resuelve(ruta), texto, &error))
+    if (archivo.abre(m_st.resuelve(ruta), &error))
         return true;
     m_msg.muestra(QStringLiteral("No se puede leer '%1': %2").arg(m_st.resuelve(ruta), error));
-    texto.clear();
     return false;
 }
 
 void CatalogueFiles::CargaCatalogo()
 {
-    QString texto;
-    abreParaLeer(m_st.sArchivoDataJuegos, QStringLiteral("tarvelg.dat"), texto);
+    // Read in place: a line is decoded when its record is filled.
+    FileLines archivo;
+    abreParaLeer(m_st.sArchivoDataJuegos, QStringLiteral("tarvelg.dat"), archivo);
     // Blank lines are no records.
-    std::vector<QStringView> lineas;
-    QStringView linea;
-    for (qsizetype pos = 0; TextFiles::siguienteLinea(texto, pos, linea)
-                            && lineas.size() < size_t(GameCatalogue::kMaxJuegos);)
+    std::vector<QByteArrayView> lineas;
+    QByteArrayView linea;
+    while (lineas.size() < size_t(GameCatalogue::kMaxJuegos) && archivo.siguiente(linea))
         if (!linea.isEmpty())
             lineas.push_back(linea);
     const int total = int(lineas.size());
@@ -295,21 +295,21 @@ void CatalogueFiles::CargaCatalogo()
             m_progreso.setN1(NumberText::conBlanco(total - i + 1));
             m_progreso.pump();
         }
-        leeJuego(lineas[size_t(i - 1)], m_st.juegos[i]);
+        leeJuego(archivo.texto(lineas[size_t(i - 1)]), m_st.juegos[i]);
     }
     m_st.juegos.reindex();
     m_st.emu().lCantidad = i - 1;
     m_progreso.setN1(QString());
     m_progreso.pumpNow();
 
-    abreParaLeer(m_st.sArchivoDataGrupos, QStringLiteral("tarvelp.dat"), texto);
+    abreParaLeer(m_st.sArchivoDataGrupos, QStringLiteral("tarvelp.dat"), archivo);
     int grupos = 0;
-    for (qsizetype pos = 0; grupos < m_st.lMaxGrupos && TextFiles::siguienteLinea(texto, pos, linea);) {
+    while (grupos < m_st.lMaxGrupos && archivo.siguiente(linea)) {
         if (linea.isEmpty())
             continue;
         ++grupos;
         m_campos.limpia();
-        m_campos.SeparaCampos(linea.toString(), kSep);
+        m_campos.SeparaCampos(archivo.texto(linea).toString(), kSep);
         tGrupo &fila = m_st.grupos[static_cast<size_t>(grupos)];
         qint32 id = 0;
         NumberText::estricto32(m_campos.campo(1), id); // not a whole number: 0

@@ -56,11 +56,10 @@ int bordeLibre(const QWidget *c, const QRect &lugar, bool abajo)
     }
     return borde;
 }
-} // namespace
 
-int MainLayout::anchoNecesario(const w_mame &w, const QWidget *c)
+// The width that c's text needs with the face that fm measures.
+int anchoCon(const w_mame &w, const QWidget *c, const QFontMetrics &fm)
 {
-    const QFontMetrics fm = c->fontMetrics();
     if (const auto *b = qobject_cast<const QCheckBox *>(c)) {
         const QStyle *s = b->style();
         return s->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, b) +
@@ -89,7 +88,6 @@ int MainLayout::anchoNecesario(const w_mame &w, const QWidget *c)
     return 0;
 }
 
-namespace {
 // The controls whose text is a caption, with their place and face as laid
 // out recorded on the first call.
 std::vector<QWidget *> controlesConTexto(w_mame &w)
@@ -111,6 +109,11 @@ std::vector<QWidget *> controlesConTexto(w_mame &w)
     return controles;
 }
 } // namespace
+
+int MainLayout::anchoNecesario(const w_mame &w, const QWidget *c)
+{
+    return anchoCon(w, c, c->fontMetrics());
+}
 
 void MainLayout::anotaLugares(w_mame &w)
 {
@@ -159,13 +162,15 @@ void MainLayout::ajustaTextos(w_mame &w)
             if (ancho > c->width())
                 c->resize(ancho, c->height());
         }
-        // Then a smaller face.
+        // Then a smaller face, measured before it is set: the control takes
+        // only the face that fits (each face set costs a font change).
         QFont f = c->font();
         while (necesita > c->width() && f.pointSizeF() - 0.25 >= kPuntosMinimos) {
             f.setPointSizeF(f.pointSizeF() - 0.25);
-            c->setFont(f);
-            necesita = anchoNecesario(w, c);
+            necesita = anchoCon(w, c, QFontMetrics(f, c));
         }
+        if (f.pointSizeF() != c->font().pointSizeF())
+            c->setFont(f);
     }
 }
 
