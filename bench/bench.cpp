@@ -5,6 +5,16 @@
 // the same files; the search lists the same directories (names only) and
 // writes a log of the same size the same way; the save writes the same bytes
 // of both catalogue files and the settings through temporary files.
+//
+//   tarvel_bench [--runs N] [--current] [DIR]
+//
+// Without DIR it makes a start directory of 5000 games in a temporary
+// folder. DIR is a start directory of one's own (MAME's lists written by
+// -listfull and -listclones, or one that make_startdir.py made); the
+// catalogue files, the settings and the search log are written into it.
+// --current reads classic lists as a current MAME writes them (copies named
+// listfull.current.txt and listclones.current.txt), so that the classic
+// limit of 5000 games does not cut them. --runs 1 suits callgrind.
 
 #include "AppState.h"
 #include "CatalogueFiles.h"
@@ -24,6 +34,7 @@
 
 #include <algorithm>
 #include <dirent.h>
+#include <sys/resource.h>
 #include <cstdio>
 #include <functional>
 #include <vector>
@@ -35,7 +46,7 @@ constexpr int kClones = 2000;
 constexpr int kZips = 3000;
 constexpr int kSubdirs = 200;
 constexpr int kFotos = 1000;
-constexpr int kVueltas = 15;
+int kVueltas = 15;
 
 class Silencio : public Messenger
 {
@@ -165,6 +176,22 @@ void guardaYAgrega(const QString &ruta, const QByteArray &datos, qsizetype prime
         qFatal("cannot append to %s", qPrintable(ruta));
 }
 
+// A classic list rewritten in the wide columns of a current MAME's lists.
+void ensancha(const QString &de, const QString &a, const char *segunda, int columna)
+{
+    const QStringList lineas = QString::fromUtf8(leeBytes(de)).split(QLatin1Char('\n'));
+    QByteArray out = "Name:             " + QByteArray(segunda) + "\r\n";
+    for (qsizetype k = 1; k < lineas.size(); ++k) {
+        QString l = lineas[k];
+        if (l.endsWith(QLatin1Char('\r')))
+            l.chop(1);
+        const QString corto = l.left(8).trimmed();
+        if (!corto.isEmpty())
+            out += (corto.leftJustified(17) + QLatin1Char(' ') + l.mid(columna).trimmed()).toUtf8() + "\r\n";
+    }
+    escribe(a, out);
+}
+
 void linea(const char *que, double ms, double suelo)
 {
     std::printf("%-26s %9.2f ms   floor %8.2f ms   ratio %6.1f\n", que, ms, suelo, ms / suelo);
@@ -175,15 +202,35 @@ void linea(const char *que, double ms, double suelo)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    QStringList args = app.arguments().mid(1);
+    const bool actual = args.removeAll(QStringLiteral("--current")) > 0;
+    const qsizetype r = args.indexOf(QStringLiteral("--runs"));
+    if (r >= 0 && r + 1 < args.size()) {
+        kVueltas = qMax(1, args.at(r + 1).toInt());
+        args.remove(r, 2);
+    }
     QTemporaryDir tmp;
     if (!tmp.isValid())
         qFatal("no temporary directory");
-    const QString d = tmp.path();
-    preparaInicio(d);
+    const bool propio = !args.isEmpty();
+    const QString d = propio ? QDir(args.first()).absolutePath() : tmp.path();
+    if (!propio)
+        preparaInicio(d);
 
     AppState st;
     st.sRutaInicial = d;
     st.emu().sRutaZIPS = QStringLiteral("zips/");
+    if (propio) {
+        st.emu().sRutaZIPS = QDir(d).exists(QStringLiteral("altzips")) ? QStringLiteral("altzips/")
+                             : QDir(d).exists(QStringLiteral("zips")) ? QStringLiteral("zips/")
+                                                                     : QStringLiteral("roms/");
+    }
+    if (actual) {
+        ensancha(d + "/listfull.txt", d + "/listfull.current.txt", "Description:", 10);
+        ensancha(d + "/listclones.txt", d + "/listclones.current.txt", "Clone of:", 9);
+        st.emu().sArchivoConROMS = QStringLiteral("listfull.current.txt");
+        st.emu().sArchivoConClones = QStringLiteral("listclones.current.txt");
+    }
     st.sArchivoDataJuegos = d + "/tarvelg.dat";
     st.sArchivoDataGrupos = d + "/tarvelp.dat";
     Silencio msg;
@@ -191,8 +238,9 @@ int main(int argc, char **argv)
     SettingsStore settings(d + "/Tarvel.ini");
     volatile qsizetype sumidero = 0;
 
-    const QStringList listas = {d + "/listfull.txt", d + "/listclones.txt"};
-    const QStringList dirs = {d, d + "/roms", d + "/zips", d + "/pantallas"};
+    const QStringList listas = {st.resuelve(st.emu().sArchivoConROMS), st.resuelve(st.emu().sArchivoConClones)};
+    const QStringList dirs = {d, st.resuelve(st.emu().sRutaROMS), st.resuelve(st.emu().sRutaZIPS),
+                              st.resuelve(st.emu().sRutaPICS)};
 
     ListImport importa(st, msg, prog);
     const Medida imp = mide([&] { importa.mame_ImportaLista(); },
@@ -223,9 +271,15 @@ int main(int argc, char **argv)
     const Medida gua = mide([&] { archivos.GuardaCatalogo(settings); }, escribeDatos);
     const Medida guaLectura = mide([&] { archivos.GuardaCatalogo(settings); }, leeDatos);
     const Medida car = mide([&] { archivos.CargaCatalogo(); }, leeDatos);
+    for (const QString &e : escritos)
+        QFile::remove(e + ".floor");
+    QFile::remove(otroLog);
 
-    std::printf("Start directory: %d games (%d clones), %d zip files, %d subdirectories, %d pictures\n",
-                kJuegos, kClones, kZips, kSubdirs, kFotos);
+    if (propio)
+        std::printf("Start directory: %s%s\n", qPrintable(d), actual ? " (lists read in the current layout)" : "");
+    else
+        std::printf("Start directory: %d games (%d clones), %d zip files, %d subdirectories, %d pictures\n",
+                    kJuegos, kClones, kZips, kSubdirs, kFotos);
     std::printf("Catalogue %d games, found %d, zip files %d; best of %d runs\n", st.cantidad(),
                 st.emu().lEncontrados, st.emu().lArchivos, kVueltas);
     std::printf("%-26s %9s      %-17s %s\n", "step", "time", "I/O floor", "ratio to the floor");
@@ -237,5 +291,8 @@ int main(int argc, char **argv)
           imp.suelo + bus.suelo + gua.suelo + car.suelo);
     std::printf("\nThe save against only reading the files it writes:\n");
     linea("catalogue save", guaLectura.op, guaLectura.suelo);
-    return st.cantidad() == kJuegos ? 0 : 1;
+    rusage uso{};
+    getrusage(RUSAGE_SELF, &uso);
+    std::printf("\nPeak memory of the benchmark: %.1f MiB\n", double(uso.ru_maxrss) / 1024.0);
+    return st.cantidad() == (propio ? st.cantidad() : kJuegos) && st.cantidad() > 0 ? 0 : 1;
 }

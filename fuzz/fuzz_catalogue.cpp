@@ -38,6 +38,7 @@ void limpia(AppState &st)
         st.juegos.assign(i, tJuego{});
     for (int g = 1; g <= st.lGruposCantidad; ++g)
         st.grupos[size_t(g)] = tGrupo{};
+    st.parked.clear();
 }
 
 } // namespace

@@ -42,9 +42,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (int i = 1; i <= 4; ++i)
         st.juegos.assign(i, previo(i));
     st.emu().lCantidad = 4;
+    st.parked.clear();
     st.lMameActual = false;
     // An odd first byte sets a small limit, so that the import stops early.
-    st.lMaxJuegos = size > 0 && (data[0] & 1) ? 1 + data[0] % 40 : GameCatalogue::kMaxJuegos;
+    st.lMaxJuegos = st.lMaxJuegosActual =
+        size > 0 && (data[0] & 1) ? 1 + data[0] % 40 : GameCatalogue::kMaxJuegos;
     st.emu().sArchivoConROMS = completa.ruta();
     st.emu().sArchivoConClones = clones.ruta();
     Quiet msg;
@@ -61,6 +63,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             const qint32 p = st.GetPosOfROM(j.sIdent);
             if (j.sIdent.isEmpty()
                 || ((p < 1 || p > i) && !j.sIdent.endsWith(QLatin1String(".zip"), Qt::CaseInsensitive)))
+                std::abort();
+        }
+        // Parked: records of the user's whose games found no place.
+        for (const tJuego &j : st.parked) {
+            const int p = st.juegos.primeroCon(j.sIdent);
+            if (!j.holdsUserData() || (p >= 1 && p <= st.cantidad()))
                 std::abort();
         }
     } else {

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <array>
+#include <vector>
 
 class ClonesIndex;
 
@@ -27,13 +28,18 @@ public:
     QString sRutaInicial;                      // the start directory, absolute
     QString sLanzador = QStringLiteral("mlnch.sh");
     QString sCrLf = QStringLiteral("\r\n");
-    qint32 lMaxJuegos = GameCatalogue::kMaxJuegos;
+    qint32 lMaxJuegos = GameCatalogue::kMaxClasico;      // lists in the classic layout
+    qint32 lMaxJuegosActual = GameCatalogue::kMaxJuegos; // lists of a current MAME
     qint32 lMaxGrupos = kMaxGrupos;
 
     // Tables (index 0 unused everywhere).
     GameCatalogue juegos;
     std::array<tGrupo, kMaxGrupos + 1> grupos{};
     std::array<tEmulador, kMaxEmuladores + 1> emuladores{};
+    // Records of games that a list's limit left out of the catalogue, with
+    // what the user kept about them: never shown, saved after the catalogue,
+    // and taken back by the import that lists their game again.
+    std::vector<tJuego> parked;
 
     // State kept in the settings store.
     qint32 iLenguaje = 0;

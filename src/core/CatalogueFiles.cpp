@@ -278,17 +278,32 @@ bool CatalogueFiles::abreParaLeer(QString &ruta, const QString &nombreFijo, File
 
 void CatalogueFiles::CargaCatalogo()
 {
+    CargaJuegos();
+    CargaGrupos();
+}
+
+void CatalogueFiles::CargaJuegos()
+{
     // Read in place: a line is decoded when its record is filled.
     FileLines archivo;
     abreParaLeer(m_st.sArchivoDataJuegos, QStringLiteral("tarvelg.dat"), archivo);
     // Blank lines are no records.
-    std::vector<QByteArrayView> lineas;
+    std::vector<QByteArrayView> lineas, aparte;
+    const QByteArrayView marca(kMarcaAparte);
+    bool trasMarca = false;
     QByteArrayView linea;
-    while (lineas.size() < size_t(GameCatalogue::kMaxJuegos) && archivo.siguiente(linea))
-        if (!linea.isEmpty())
+    while (archivo.siguiente(linea)) {
+        if (linea.isEmpty())
+            continue;
+        if (!trasMarca && linea == marca)
+            trasMarca = true;
+        else if (!trasMarca && lineas.size() < size_t(GameCatalogue::kMaxJuegos))
             lineas.push_back(linea);
+        else
+            aparte.push_back(linea);
+    }
     const int total = int(lineas.size());
-    // Records are filled in place; the short-name index is built once after.
+    // Records are filled in place; the short-name index is made again after.
     int i = 1;
     for (; i <= total; ++i) {
         if (i % 32 == 0) {
@@ -299,9 +314,17 @@ void CatalogueFiles::CargaCatalogo()
     }
     m_st.juegos.reindex();
     m_st.emu().lCantidad = i - 1;
+    m_st.parked.assign(aparte.size(), tJuego{});
+    for (size_t k = 0; k < aparte.size(); ++k)
+        leeJuego(archivo.texto(aparte[k]), m_st.parked[k]);
     m_progreso.setN1(QString());
     m_progreso.pumpNow();
+}
 
+void CatalogueFiles::CargaGrupos()
+{
+    FileLines archivo;
+    QByteArrayView linea;
     abreParaLeer(m_st.sArchivoDataGrupos, QStringLiteral("tarvelp.dat"), archivo);
     int grupos = 0;
     while (grupos < m_st.lMaxGrupos && archivo.siguiente(linea)) {
@@ -341,13 +364,22 @@ bool CatalogueFiles::GuardaCatalogo(SettingsStore &settings)
 {
     const int n = qBound(0, m_st.cantidad(), GameCatalogue::kMaxJuegos);
     const GameCatalogue &tabla = m_st.juegos;
+    const std::vector<tJuego> &aparte = m_st.parked;
     qsizetype tam = 0;
     for (int i = 1; i <= n; ++i)
         tam += tamanoLinea(tabla[i]);
+    for (const tJuego &j : aparte)
+        tam += tamanoLinea(j);
     QByteArray juegos;
-    juegos.reserve(tam + 47 + 44 * 20); // and room for the last line at its longest
+    juegos.reserve(tam + 47 + 44 * 20 + 16); // and room for the last line at its longest
     for (int i = 1; i <= n; ++i)
         agregaLineaJuego(juegos, tabla[i], true);
+    if (!aparte.empty()) {
+        juegos += kMarcaAparte;
+        juegos += "\r\n";
+        for (const tJuego &j : aparte)
+            agregaLineaJuego(juegos, j, true);
+    }
     // Both files are tried, so that a failure of one loses nothing of the other.
     const bool juegosOk = escribe(m_st.sArchivoDataJuegos, juegos);
 

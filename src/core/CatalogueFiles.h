@@ -16,14 +16,22 @@ class SettingsStore;
 // field followed by "~". Texts holding "~", CR, LF (or "&" where it would
 // start one of these escapes) are written as "&#126;", "&#13;", "&#10;" and
 // "&#38;", and read back; a file without such sequences reads as always.
+//
+// Parked records (games a list's limit left out) follow the catalogue's
+// lines in the game file, after a line that reads kMarcaAparte; a file
+// without parked records has no such line.
 class CatalogueFiles
 {
 public:
+    static constexpr const char *kMarcaAparte = "#parked";
+
     CatalogueFiles(AppState &st, Messenger &msg, ProgressSink &progreso);
 
-    // Reads both files (at most 5000 games and 100 groups) and sets the
-    // counts from what was read.
+    // Reads both files whole and sets the counts from what was read (at most
+    // 100 groups; games past the table's size are parked).
     void CargaCatalogo();
+    void CargaJuegos();
+    void CargaGrupos();
     // Writes both files through temporary files, then the settings.
     // False when a file could not be written even at the fallback place;
     // the user was told and the settings were not written.

@@ -133,8 +133,8 @@ int GameCatalogue::primeroCon(const QString &ident) const
 
 void GameCatalogue::reindex()
 {
-    // Built at the first look-up: a start that looks nothing up before its
-    // window shows does not wait for it.
+    // Built at the second look-up (primeroCon): a start, which looks up at
+    // most one name before its window shows, does not wait for it.
     m_indice.clear();
     m_pendiente = true;
     m_escaneado = false;

@@ -9,7 +9,9 @@
 #include <vector>
 
 // The game table: records 1 to kMaxJuegos, addressed by a 1-based index.
-// Records above the catalogue count keep whatever they last held.
+// Records above the catalogue count keep whatever they last held. Lists in
+// the classic layout fill at most kMaxClasico of them; a current MAME lists
+// some 45,000 machines.
 //
 // Memory is taken in blocks as records are written, never given back: a
 // record that was never written reads as a fresh one. Blocks never move, so
@@ -24,7 +26,8 @@
 class GameCatalogue
 {
 public:
-    static constexpr int kMaxJuegos = 5000;
+    static constexpr int kMaxJuegos = 100000;
+    static constexpr int kMaxClasico = 5000;
 
     GameCatalogue();
     GameCatalogue(const GameCatalogue &otro);

@@ -52,6 +52,8 @@ void GroupAssignment::Reset_AsignacionGrupos(AppState &st, const Vista &v)
     const qint32 n = ultimoJuego(st);
     for (qint32 i = 1; i <= n; ++i)
         st.juegos[i].idGrupo = 0;
+    for (tJuego &j : st.parked)
+        j.idGrupo = 0;
     st.lGrupoEnCurso = 0;
     llamaSiHay(v.seleccionaGrupo, 0);
     llamaSiHay(v.llenaListaJuegos);
@@ -63,5 +65,7 @@ void GroupAssignment::Reset_VecesJugadas(AppState &st, const Vista &v)
     const qint32 n = ultimoJuego(st);
     for (qint32 i = 1; i <= n; ++i)
         st.juegos[i].lVecesJugadas = 0;
+    for (tJuego &j : st.parked)
+        j.lVecesJugadas = 0;
     llamaSiHay(v.muestraOpciones, st.lJuegoActual);
 }

@@ -92,5 +92,8 @@ void GroupEditing::aplica(AppState &st) const
         tJuego &juego = st.juegos[j];
         juego.idGrupo = static_cast<qint16>(mueve(juego.idGrupo));
     }
+    // Parked games come back into the groups as they are now.
+    for (tJuego &juego : st.parked)
+        juego.idGrupo = static_cast<qint16>(mueve(juego.idGrupo));
     st.lGrupoEnCurso = mueve(st.lGrupoEnCurso);
 }

@@ -58,4 +58,16 @@ struct tJuego {
 
     bool operator==(const tJuego &) const = default;
     bool esClon() const { return !sClonDe.isEmpty(); }
+    // Anything the user keeps about the game (info text, options, group, play
+    // counter, reserved fields): what a record fresh from the import lacks.
+    bool holdsUserData() const
+    {
+        tJuego j = *this;
+        j.sIdent.clear();
+        j.sClonDe.clear();
+        j.sNombre.clear();
+        j.iExiste = 0;
+        j.iTieneFoto = 0;
+        return !(j == tJuego{});
+    }
 };

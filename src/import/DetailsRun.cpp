@@ -58,6 +58,37 @@ bool DetailsRun::update()
     return m_starter && run();
 }
 
+namespace {
+
+// A name as MAME gives its machines: anything else would be read as an
+// option ("-rompath") or a pattern ("pac*"), and names no machine anyway.
+bool nombreDeMaquina(const QString &n)
+{
+    for (QChar c : n) {
+        const char16_t u = c.unicode();
+        if (!((u >= u'a' && u <= u'z') || (u >= u'0' && u <= u'9') || u == u'_'))
+            return false;
+    }
+    return !n.isEmpty();
+}
+
+// MAME's exit code when a name given matches no machine; the others are listed.
+constexpr int kSinMaquina = 5;
+
+} // namespace
+
+QStringList DetailsRun::arguments(const AppState &st)
+{
+    QStringList args{QStringLiteral("-listxml")};
+    QStringList nombres;
+    if (!ListImport::nombresCortos(st.resuelve(st.emu().sArchivoConROMS), kPorNombre, nombres))
+        return args;
+    for (const QString &n : std::as_const(nombres))
+        if (nombreDeMaquina(n))
+            args.append(n);
+    return args;
+}
+
 bool DetailsRun::run()
 {
     const QString programa = CommandLine::programa(m_st, m_st.emu().sRutaEXE.trimmed());
@@ -69,8 +100,9 @@ bool DetailsRun::run()
     m_progreso.pumpNow();
 
     QString error;
-    std::unique_ptr<QProcess> p =
-        m_starter->startReading(programa, {QStringLiteral("-listxml")}, m_st.sRutaInicial, &error);
+    const QStringList argumentos = arguments(m_st);
+    const bool porNombre = argumentos.size() > 1;
+    std::unique_ptr<QProcess> p = m_starter->startReading(programa, argumentos, m_st.sRutaInicial, &error);
     if (!p)
         return falla(Failure::NotStarted, error);
 
@@ -98,7 +130,9 @@ bool DetailsRun::run()
     }
     if (p->exitStatus() == QProcess::CrashExit && leido)
         return falla(Failure::Signal, QString::number(p->exitCode()));
-    if (p->exitStatus() == QProcess::NormalExit && p->exitCode() != 0)
+    // A machine of the list that this MAME does not know leaves the others' details.
+    const bool desconocidas = porNombre && p->exitCode() == kSinMaquina && leido && !nuevos.isEmpty();
+    if (p->exitStatus() == QProcess::NormalExit && p->exitCode() != 0 && !desconocidas)
         return falla(Failure::ExitCode, QString::number(p->exitCode()));
     if (!leido)
         return falla(Failure::BadList, error);

@@ -3,6 +3,7 @@
 #include "CurrentMameTexts.h"
 
 #include <QString>
+#include <QStringList>
 
 class AppState;
 class ProcessStarter;
@@ -13,11 +14,16 @@ class ProgressSink;
 // that is missing or older than the full game list, taken from MAME's
 // -listxml as it streams in and saved for later starts. Without a starter
 // only the file is read. Whatever fails leaves no details, and says why.
+//
+// A full list of up to kPorNombre machines is asked for by name: MAME then
+// writes those machines and the devices they use, in a fraction of the time
+// its whole list takes (some 45,000 machines, 260 MB).
 class DetailsRun
 {
 public:
     // A run that makes no progress for this long is given up.
     static constexpr int kSilencioMs = 120000;
+    static constexpr int kPorNombre = 5000;
 
     DetailsRun(AppState &st, ProcessStarter *starter, ProgressSink &progreso);
 
@@ -31,6 +37,10 @@ public:
     static QString path(const AppState &st);
     // Details missing, or older than the list they describe.
     static bool stale(const QString &details, const QString &list);
+
+    // The arguments that make MAME list the details of the full list's
+    // machines: their names after -listxml for a short list, else none.
+    static QStringList arguments(const AppState &st);
 
 private:
     bool run();

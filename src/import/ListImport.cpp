@@ -123,6 +123,28 @@ QStringView ListImport::nombreDe(QStringView pieza, bool ancho)
     return pieza;
 }
 
+bool ListImport::nombresCortos(const QString &ruta, qsizetype maximo, QStringList &nombres)
+{
+    ListReader lineas;
+    if (!lineas.abre(ruta))
+        return false;
+    do {
+        nombres.clear();
+        QStringView vista;
+        const QString primera = lineas.siguiente(vista) ? vista.toString() : QString();
+        bool ancho = false;
+        const int columna = columnaDe(primera, kDescripcion, kColumnaNombreCompleto, ancho);
+        QStringView linea;
+        while (nombres.size() <= maximo && lineas.siguiente(linea)) {
+            QStringView corto, pieza;
+            partes(linea, columna, ancho, corto, pieza);
+            if (acepta(corto, pieza))
+                nombres.append(corto.toString());
+        }
+    } while (lineas.reinicio());
+    return !lineas.conNul() && nombres.size() <= maximo;
+}
+
 void ListImport::rechaza(const QString &archivo)
 {
     m_msg.muestra(MessageTexts::textoOIngles(MessageTexts::Id::ListaRechazada, m_st.iLenguaje).arg(archivo));
@@ -135,6 +157,7 @@ bool ListImport::fuera(QStringView corto) const
 
 qint16 ListImport::mame_ImportaLista()
 {
+    m_aplicada = m_cortada = false;
     tEmulador &emu = m_st.emu();
     QString cabecera = MessageTexts::texto(MessageTexts::Id::ExplorandoLista, m_st.iLenguaje);
     if (!cabecera.isEmpty())
@@ -184,7 +207,7 @@ bool ListImport::leeCompleta(ListReader &lineas, std::vector<Juego> &juegos, boo
         actual = esFormatoActual(primera);
         bool ancho = false;
         const int columna = columnaDe(primera, kDescripcion, kColumnaNombreCompleto, ancho);
-        const qint32 maximo = qMax(0, m_st.lMaxJuegos);
+        const qint32 maximo = qMax(0, actual ? m_st.lMaxJuegosActual : m_st.lMaxJuegos);
         // Reading stops at the line that gives the last game taken.
         QStringView linea;
         Contador contador(QStringLiteral("C"));
@@ -192,12 +215,15 @@ bool ListImport::leeCompleta(ListReader &lineas, std::vector<Juego> &juegos, boo
             QStringView corto, pieza;
             partes(linea, columna, ancho, corto, pieza);
             // A piece of one character holds no name between its delimiters.
-            if (corto.isEmpty() || pieza.size() < 2 || fuera(corto))
+            if (!acepta(corto, pieza) || fuera(corto))
                 continue;
             m_progreso.setN2(contador.texto(qint32(juegos.size()) + 1));
             m_progreso.pump();
             juegos.push_back({corto, nombreDe(pieza, ancho)});
         }
+        // What follows the last game taken is not read: a list that fills
+        // the limit is taken as cut.
+        m_cortada = qint32(juegos.size()) >= maximo;
         m_progreso.pumpNow();
     } while (lineas.reinicio());
     return !lineas.conNul() && !juegos.empty();
@@ -229,17 +255,28 @@ void ListImport::aplicaCompleta(const std::vector<Juego> &juegos)
     tEmulador &emu = m_st.emu();
     const qint32 antes = qBound(0, emu.lCantidad, GameCatalogue::kMaxJuegos);
     const qint32 nuevos = qint32(juegos.size());
+    const std::vector<tJuego> &aparte = m_st.parked;
+    const int aparcados = int(aparte.size());
     // What the user keeps about a game follows its short name: each new game
-    // takes the first old record of its name (0: none, a fresh record).
+    // takes the first old record of its name, in the catalogue or else among
+    // the parked ones (0: none, a fresh record; parked record k is -(k + 1)).
     QHash<QString, int> porNombre;
-    porNombre.reserve(antes);
-    for (int i = antes; i >= 1; --i) // insert replaces: the first record wins
+    porNombre.reserve(antes + aparcados);
+    for (int k = aparcados - 1; k >= 0; --k) // insert replaces: the first record wins
+        porNombre.insert(aparte[size_t(k)].sIdent, -(k + 1));
+    for (int i = antes; i >= 1; --i)
         porNombre.insert(m_st.juegos[i].sIdent, i);
     std::vector<char> primero(size_t(antes) + 1, 0);
-    for (auto it = porNombre.cbegin(); it != porNombre.cend(); ++it)
-        primero[size_t(it.value())] = 1;
+    std::vector<char> primeroAparte(size_t(aparcados), 0);
+    for (auto it = porNombre.cbegin(); it != porNombre.cend(); ++it) {
+        if (it.value() > 0)
+            primero[size_t(it.value())] = 1;
+        else
+            primeroAparte[size_t(-it.value() - 1)] = 1;
+    }
     std::vector<int> fuente(size_t(nuevos) + 1, 0);
     std::vector<char> movido(size_t(antes) + 1, 0); // needed at another place
+    std::vector<char> usado(size_t(antes) + 1, 0), usadoAparte(size_t(aparcados), 0);
     for (qint32 n = 1; n <= nuevos; ++n) {
         const QStringView corto = juegos[size_t(n - 1)].corto;
         int &de = fuente[size_t(n)];
@@ -248,8 +285,24 @@ void ListImport::aplicaCompleta(const std::vector<Juego> &juegos)
             de = n;
         else
             de = porNombre.value(corto.toString(), 0);
-        if (de != 0 && de != n)
-            movido[size_t(de)] = 1;
+        if (de > 0) {
+            usado[size_t(de)] = 1;
+            if (de != n)
+                movido[size_t(de)] = 1;
+        } else if (de < 0) {
+            usadoAparte[size_t(-de - 1)] = 1;
+        }
+    }
+    // The games that lost their place to the limit keep what the user keeps
+    // about them; without a cut the list no longer holds them.
+    std::vector<tJuego> nuevosAparte;
+    if (m_cortada) {
+        for (int i = 1; i <= antes; ++i)
+            if (primero[size_t(i)] && !usado[size_t(i)] && m_st.juegos[i].holdsUserData())
+                nuevosAparte.push_back(m_st.juegos[i]);
+        for (int k = 0; k < aparcados; ++k)
+            if (primeroAparte[size_t(k)] && !usadoAparte[size_t(k)] && aparte[size_t(k)].holdsUserData())
+                nuevosAparte.push_back(aparte[size_t(k)]);
     }
     // Only the records that change place are copied before being overwritten.
     QHash<int, tJuego> copias;
@@ -260,7 +313,7 @@ void ListImport::aplicaCompleta(const std::vector<Juego> &juegos)
     for (qint32 n = 1; n <= nuevos; ++n) {
         const int de = fuente[size_t(n)];
         if (de != n)
-            m_st.juegos.assign(n, de == 0 ? tJuego{} : copias.value(de));
+            m_st.juegos.assign(n, de == 0 ? tJuego{} : de < 0 ? aparte[size_t(-de - 1)] : copias.value(de));
         const Juego &nuevo = juegos[size_t(n - 1)];
         if (m_st.juegos[n].sIdent != nuevo.corto)
             m_st.juegos.setIdent(n, nuevo.corto.toString());
@@ -271,6 +324,8 @@ void ListImport::aplicaCompleta(const std::vector<Juego> &juegos)
         j.iExiste = 0;
     }
     emu.lCantidad = nuevos;
+    m_st.parked = std::move(nuevosAparte);
+    m_aplicada = true;
 }
 
 void ListImport::aplicaClones(const std::vector<Clon> &clones)

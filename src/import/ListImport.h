@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 #include <functional>
 #include <vector>
@@ -25,6 +26,13 @@ class ProgressSink;
 // game's short name, so a game added or removed in MAME's list does not move
 // the settings of the games after it.
 //
+// A list in the classic layout gives at most lMaxJuegos games, a current
+// MAME's list at most lMaxJuegosActual. The list is read no further than
+// its last game taken, so a list that fills the limit counts as cut: the
+// records that hold user data and whose games found no place are then
+// parked (AppState::parked) until an import lists their games again. A list
+// below the limit leaves nothing parked.
+//
 // Both lists are read before the catalogue is touched: a list that is no
 // text (it holds NUL characters) or a full list without one game in a known
 // layout is refused with a message, and the catalogue stays as it was.
@@ -39,6 +47,15 @@ public:
 
     // 1 when both lists were read, 0 when one could not be opened or was refused.
     qint16 mame_ImportaLista();
+    // True when the last import rebuilt the catalogue from the full list
+    // (also when the clone list failed afterwards).
+    bool aplicada() const { return m_aplicada; }
+    // True when the last import filled its limit (games may have been left out).
+    bool cortada() const { return m_cortada; }
+
+    // The short names of a full list's games, in its order; false when the
+    // list cannot be read or holds more than `maximo` games.
+    static bool nombresCortos(const QString &ruta, qsizetype maximo, QStringList &nombres);
 
     // True when the full list's heading is the current, wide one.
     static bool esFormatoActual(const QString &primeraLinea);
@@ -67,6 +84,7 @@ private:
     bool leeCompleta(ListReader &lineas, std::vector<Juego> &juegos, bool &actual);
     bool leeClones(ListReader &lineas, std::vector<Clon> &clones);
     void aplicaCompleta(const std::vector<Juego> &juegos);
+    static bool acepta(QStringView corto, QStringView pieza) { return !corto.isEmpty() && pieza.size() >= 2; }
     void aplicaClones(const std::vector<Clon> &clones);
     void rechaza(const QString &archivo);
     bool fuera(QStringView corto) const;
@@ -74,4 +92,6 @@ private:
     AppState &m_st;
     Messenger &m_msg;
     ProgressSink &m_progreso;
+    bool m_aplicada = false;
+    bool m_cortada = false;
 };

@@ -44,6 +44,8 @@ void Refresh::RecargaJuegos(qint16 modo, ProgressSink &progreso)
         if (!m_st.detalles.isEmpty())
             importa.dejaFuera = [this](const QString &corto) { return m_st.detalles.leftOut(corto); };
         importa.mame_ImportaLista(); // reports its own failures
+        if (!importa.aplicada())
+            llamaSiHay(m_vista.sinCatalogo);
         if (!ident.isEmpty() && m_st.GetPosOfROM(ident) > 0)
             m_st.lJuegoActual = m_st.GetPosOfROM(ident);
         RomSearch busca(m_st, m_msg, progreso);

@@ -23,6 +23,9 @@ public:
         std::function<ProgressSink *()> abreProgreso; // splash screen shown
         std::function<void()> cierraProgreso;
         std::function<void(bool)> ocupado;       // commands blocked, busy pointer
+        // The import gave no catalogue (a list missing or refused); runs
+        // before the search.
+        std::function<void()> sinCatalogo;
     };
 
     // With current MAME lists the starter has MAME list its machine

@@ -207,20 +207,75 @@ private Q_SLOTS:
         QVERIFY(f.msg.mensajes.isEmpty());
     }
 
+    // A game file of any length loads whole and is saved whole: the lines
+    // past the table's size are parked. The group file keeps its 100 rows.
     void limits()
     {
         Fixture f;
         QByteArray juegos, grupos;
-        for (int i = 0; i < 5003; ++i)
+        const int total = GameCatalogue::kMaxJuegos + 2;
+        for (int i = 1; i <= total; ++i)
             juegos += "g" + QByteArray::number(i) + "~N~\r\n";
         for (int i = 0; i < 120; ++i)
             grupos += QByteArray::number(i) + "~G~\r\n";
         TestSupport::escribeArchivo(f.path("tarvelg.dat"), juegos);
         TestSupport::escribeArchivo(f.path("tarvelp.dat"), grupos);
         f.cf.CargaCatalogo();
-        QCOMPARE(f.st.cantidad(), 5000);
+        QCOMPARE(f.st.cantidad(), GameCatalogue::kMaxJuegos);
+        QCOMPARE(f.st.juegos[GameCatalogue::kMaxJuegos].sIdent, QStringLiteral("g%1").arg(GameCatalogue::kMaxJuegos));
+        QCOMPARE(f.st.parked.size(), size_t(2));
+        QCOMPARE(f.st.parked[1].sIdent, QStringLiteral("g%1").arg(total));
         QCOMPARE(f.st.lGruposCantidad, 100);
         QCOMPARE(f.st.grupos[100].idGrupo, 99);
+
+        SettingsStore settings(f.path("Tarvel.ini"));
+        QVERIFY(f.cf.GuardaCatalogo(settings));
+        const QByteArray escrito = TestSupport::leeArchivo(f.path("tarvelg.dat"));
+        QCOMPARE(escrito.count('\n'), total + 1);
+        QVERIFY(escrito.contains("~\r\n#parked\r\ng" + QByteArray::number(total - 1) + "~N~"));
+    }
+
+    // Parked records follow the catalogue after their marker line and read
+    // back as they were; without any the file holds no marker.
+    void parkedRecordsFollowTheCatalogue()
+    {
+        Fixture f;
+        TestSupport::ponJuego(f.st, 1, "pacman", "Pac-Man", 1, 0, "puckman");
+        TestSupport::ponJuego(f.st, 2, "galaga", "Galaga", 0, 0, QString());
+        f.st.emu().lCantidad = 2;
+        tJuego a;
+        a.sIdent = "dkong";
+        a.sInfo = "best ~ game\nof all";
+        a.lVecesJugadas = 12;
+        tJuego b;
+        b.sIdent = "pong";
+        b.idGrupo = 3;
+        f.st.parked = {a, b};
+        f.cf.GruposPorDefecto();
+        SettingsStore settings(f.path("Tarvel.ini"));
+        QVERIFY(f.cf.GuardaCatalogo(settings));
+        const QByteArray escrito = TestSupport::leeArchivo(f.path("tarvelg.dat"));
+        const QList<QByteArray> lineas = escrito.split('\n');
+        QCOMPARE(lineas.size(), 6); // and the empty piece after the last line end
+        QVERIFY(lineas[0].startsWith("pacman~"));
+        QCOMPARE(lineas[2], QByteArray("#parked\r"));
+        QVERIFY(lineas[3].startsWith("dkong~~best &#126; game&#10;of all~"));
+
+        Fixture g;
+        QVERIFY(QFile::copy(f.path("tarvelg.dat"), g.path("tarvelg.dat")));
+        QVERIFY(QFile::copy(f.path("tarvelp.dat"), g.path("tarvelp.dat")));
+        g.cf.CargaCatalogo();
+        QCOMPARE(g.st.cantidad(), 2);
+        QCOMPARE(g.st.juegos[2], f.st.juegos[2]);
+        QCOMPARE(g.st.parked, f.st.parked);
+        QCOMPARE(g.st.GetPosOfROM("dkong"), 0); // not in the catalogue
+        SettingsStore otros(g.path("Tarvel.ini"));
+        QVERIFY(g.cf.GuardaCatalogo(otros));
+        QCOMPARE(TestSupport::leeArchivo(g.path("tarvelg.dat")), escrito);
+
+        g.st.parked.clear();
+        QVERIFY(g.cf.GuardaCatalogo(otros));
+        QVERIFY(!TestSupport::leeArchivo(g.path("tarvelg.dat")).contains("#parked"));
     }
 
     void readFallsBackToStartDirectoryOnce()

@@ -68,6 +68,9 @@ void tst_groupediting::borraTercero()
     AppState st;
     preparaTabla(st);
     st.lGrupoEnCurso = 3;
+    st.parked.resize(2);
+    st.parked[0].idGrupo = 3;
+    st.parked[1].idGrupo = 2;
     GroupEditing g(st);
     QCOMPARE(g.borra(2), GroupEditing::Borrado::Hecho);
     g.aplica(st);
@@ -79,6 +82,9 @@ void tst_groupediting::borraTercero()
     // an id that named no group stays.
     QCOMPARE(gruposDeJuegos(st), (QList<qint16>{0, 1, 0, 2, 3, 5}));
     QCOMPARE(st.lGrupoEnCurso, 2);
+    // Parked games (left out by a list's limit) follow as well.
+    QCOMPARE(st.parked[0].idGrupo, qint16(2));
+    QCOMPARE(st.parked[1].idGrupo, qint16(0));
     QCOMPARE(st.NombreDeGrupo(st.juegos[4].idGrupo).trimmed(), QStringLiteral("Grupo 3"));
     QCOMPARE(st.grupos[5], tGrupo{});
 }
@@ -324,6 +330,9 @@ void tst_groupediting::resets()
     st.lGrupoEnCurso = 4;
     for (int j = 1; j <= 7; ++j)
         st.juegos[j].lVecesJugadas = j;
+    st.parked.resize(1);
+    st.parked[0].idGrupo = 3;
+    st.parked[0].lVecesJugadas = 9;
     QStringList hechos;
     GroupAssignment::Vista v;
     v.seleccionaGrupo = [&](qint32 g) { hechos << QStringLiteral("grupo %1").arg(g); };
@@ -331,12 +340,14 @@ void tst_groupediting::resets()
     v.muestraOpciones = [&](qint32 j) { hechos << QStringLiteral("muestra %1").arg(j); };
     GroupAssignment::Reset_AsignacionGrupos(st, v);
     QCOMPARE(gruposDeJuegos(st), QList<qint16>(6, 0));
+    QCOMPARE(st.parked[0].idGrupo, qint16(0));
     QCOMPARE(st.lGrupoEnCurso, 0);
     QCOMPARE(hechos, (QStringList{"grupo 0", "lista", "muestra 2"}));
     hechos.clear();
     GroupAssignment::Reset_VecesJugadas(st, v);
     for (int j = 1; j <= 6; ++j)
         QCOMPARE(st.juegos[j].lVecesJugadas, 0);
+    QCOMPARE(st.parked[0].lVecesJugadas, 0);
     QCOMPARE(st.juegos[7].lVecesJugadas, 7); // beyond the catalogue
     QCOMPARE(hechos, QStringList{"muestra 2"});
 }

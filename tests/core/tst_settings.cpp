@@ -69,7 +69,7 @@ private Q_SLOTS:
             raw.setValue("status_GrupoEnCurso", "XXXX");   // counts as missing
             raw.setValue("status_EEC", " 7");              // only profile 1 exists
             raw.setValue("Emulador_1_lCantidad", " 9");
-            raw.setValue("emul_lCantidad", " 99999");      // later key wins, clamped
+            raw.setValue("emul_lCantidad", " 999999");     // later key wins, clamped
             raw.setValue("MostrarImagen", " 0");
         }
         AppState st;
@@ -82,7 +82,7 @@ private Q_SLOTS:
         QCOMPARE(st.lVisualizarLista, 3);
         QCOMPARE(st.lGrupoEnCurso, 4);
         QCOMPARE(st.lEmuladorEnCurso, 1);
-        QCOMPARE(st.emu().lCantidad, 5000);
+        QCOMPARE(st.emu().lCantidad, GameCatalogue::kMaxJuegos);
         QCOMPARE(st.MostrarImagen, 0);
         QString v;
         QCOMPARE(s.LeeDato("General", "status_GrupoEnCurso", v), -1);

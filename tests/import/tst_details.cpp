@@ -177,6 +177,70 @@ private Q_SLOTS:
         QCOMPARE(i.corridas(), 2);
     }
 
+    // A short list is asked for by name, leaving out what MAME would read as
+    // an option or a pattern; a long one as a whole. A listed machine that
+    // this MAME does not know (exit code 5) leaves the details of the others.
+    void shortListsAreAskedForByName_data()
+    {
+        QTest::addColumn<int>("juegos");
+        QTest::addColumn<int>("codigo");
+        QTest::addColumn<QString>("argumentos");
+        QTest::addColumn<bool>("bien");
+        const QString nombres = QStringLiteral("-listxml puckman pacman g_1");
+        QTest::newRow("short") << 0 << 0 << nombres << true;
+        QTest::newRow("a machine MAME does not know") << 0 << 5 << nombres << true;
+        QTest::newRow("short, other failure") << 0 << 3 << nombres << false;
+        QTest::newRow("long") << DetailsRun::kPorNombre << 0 << "-listxml" << true;
+        QTest::newRow("long, exit code 5") << DetailsRun::kPorNombre << 5 << "-listxml" << false;
+    }
+    void shortListsAreAskedForByName()
+    {
+        QFETCH(int, juegos);
+        QFETCH(int, codigo);
+        QFETCH(QString, argumentos);
+        QFETCH(bool, bien);
+        Inicio i;
+        QByteArray lista = kListaActual;
+        for (const char *n : {"pacman", "-rompath", "pac*", "Galaga", "g_1"})
+            lista += QByteArray(n).leftJustified(18, ' ') + "\"A game\"\r\n";
+        for (int k = 1; k < juegos; ++k) // with the six above, more than are asked for by name
+            lista += "m" + QByteArray::number(k).leftJustified(17, ' ') + "\"More\"\r\n";
+        TestSupport::escribeArchivo(i.path("listfull.txt"), lista);
+        i.emulador("echo \"$*\" > args.txt\ncat '" + dato("listxml.xml").toUtf8() + "'\nexit "
+                   + QByteArray::number(codigo) + "\n");
+        DetailsRun run(i.st, &i.starter, i.progreso);
+        QCOMPARE(run.update(), bien);
+        QCOMPARE(QString::fromUtf8(TestSupport::leeArchivo(i.path("args.txt"))).trimmed(), argumentos);
+        QCOMPARE(i.st.detalles.size(), bien ? 8 : 0);
+        QCOMPARE(run.failure(), bien ? Failure::None : Failure::ExitCode);
+    }
+
+    // The real MAME, asked for a few machines, lists the devices they use
+    // as devices too; the details file holds no more than these.
+    void realMameListsTheDevicesOfNamedMachines()
+    {
+        const QString mame = QStringLiteral("/usr/games/mame");
+        if (!QFileInfo(mame).isExecutable())
+            QSKIP("MAME is not installed");
+        Inicio i;
+        TestSupport::escribeArchivo(i.path("listfull.txt"), "Name:             Description:\r\n"
+                                                            "pacman            \"Pac-Man (Midway)\"\r\n"
+                                                            "pong              \"Pong (Rev E)\"\r\n"
+                                                            "puckman           \"Puck Man (Japan set 1)\"\r\n");
+        i.st.emu().sRutaEXE = mame;
+        DetailsRun run(i.st, &i.starter, i.progreso);
+        QVERIFY2(run.update(), qPrintable(CurrentMameTexts::logNote(0, run.failure(), run.detail())));
+        const MachineDetails &d = i.st.detalles;
+        for (const char *n : {"pacman", "pong", "puckman"})
+            QVERIFY2(d.find(n) && !d.leftOut(n), n);
+        QCOMPARE(d.find("pacman")->manufacturer, QStringLiteral("Namco (Midway license)"));
+        QVERIFY(d.needsNoRoms("pong"));
+        for (const char *n : {"z80", "namco", "screen"})
+            QVERIFY2(d.find(n) && d.find(n)->is(MachineDetails::Device) && d.leftOut(n), n);
+        QVERIFY(d.size() < 100);
+        QVERIFY(!d.find("galaga"));
+    }
+
     // A run that fails leaves no details and no new file; an older file is
     // left as it was and not used.
     void failedRunsLeaveNoDetails_data()

@@ -486,22 +486,93 @@ private Q_SLOTS:
         QCOMPARE(st.juegos[1].sNombre, nombre);
     }
 
-    void limitOf5000()
+    // The classic layout takes 5000 games; a current MAME's list every game,
+    // up to its own limit.
+    void limitPerLayout_data()
     {
+        QTest::addColumn<bool>("ancho");
+        QTest::addColumn<int>("limiteActual");
+        QTest::addColumn<int>("cantidad");
+        QTest::newRow("classic") << false << GameCatalogue::kMaxJuegos << 5000;
+        QTest::newRow("current") << true << GameCatalogue::kMaxJuegos << 5003;
+        QTest::newRow("current past its limit") << true << 5001 << 5001;
+    }
+    void limitPerLayout()
+    {
+        QFETCH(bool, ancho);
+        QFETCH(int, limiteActual);
+        QFETCH(int, cantidad);
         QTemporaryDir dir;
         AppState st;
-        QStringList l{QStringLiteral("Name:     Description:")};
+        st.lMaxJuegosActual = limiteActual;
+        const QString columna = ancho ? QStringLiteral("%1          ") : QStringLiteral("%1 ");
+        QStringList l{ancho ? QStringLiteral("Name:             Description:") : QStringLiteral("Name:     Description:")};
         for (int i = 1; i <= 5003; ++i)
-            l << QStringLiteral("g%1 \"Game %1\"").arg(i, 7, 10, QLatin1Char('0'));
+            l << columna.arg(QStringLiteral("g%1").arg(i, 7, 10, QLatin1Char('0'))) + QStringLiteral("\"Game %1\"").arg(i);
+        const QString clones = ancho ? QStringLiteral("Name:             Clone of:") : QStringLiteral("h");
         preparaListas(st, dir.path(), lista(l),
-                      lista({"h", "g0005001 g0000001", "g0004999 g0000001"}));
+                      lista({clones, columna.arg("g0005001") + "g0000001", columna.arg("g0004999") + "g0000001"}));
         RecordingMessenger msg;
         NullProgress prog;
         QCOMPARE(ListImport(st, msg, prog).mame_ImportaLista(), qint16(1));
-        QCOMPARE(st.cantidad(), 5000);
-        QCOMPARE(st.juegos[5000].sIdent, QStringLiteral("g0005000"));
-        QCOMPARE(st.GetPosOfROM(QStringLiteral("g0005001")), 0);
+        QVERIFY(msg.mensajes.isEmpty());
+        QCOMPARE(st.cantidad(), cantidad);
+        QCOMPARE(st.juegos[cantidad].sIdent, QStringLiteral("g%1").arg(cantidad, 7, 10, QLatin1Char('0')));
+        QCOMPARE(st.GetPosOfROM(QStringLiteral("g0005001")), cantidad >= 5001 ? 5001 : 0);
         QCOMPARE(st.juegos[4999].sClonDe, QStringLiteral("g0000001"));
+    }
+
+    // Games that a full list pushes past the limit keep what the user keeps
+    // about them, parked, until a list takes them back; a list below the
+    // limit parks nothing.
+    void cutGamesAreParkedUntilTheyComeBack()
+    {
+        QTemporaryDir dir;
+        AppState st;
+        st.lMaxJuegos = 3;
+        const QStringList viejos = {"alpha", "beta", "gamma", "delta"};
+        for (int i = 1; i <= viejos.size(); ++i)
+            TestSupport::ponJuego(st, i, viejos[i - 1], "Old", 1, 0, QString());
+        st.juegos[1].lVecesJugadas = 5;
+        st.juegos[2].sInfo = QStringLiteral("note");
+        st.juegos[4].idGrupo = 2; // gamma holds nothing of the user's
+        st.emu().lCantidad = 4;
+        RecordingMessenger msg;
+        NullProgress prog;
+        const auto importa = [&](const QStringList &juegos) {
+            QStringList l{QStringLiteral("Name:     Description:")};
+            for (const QString &j : juegos)
+                l << j.leftJustified(10) + QStringLiteral("\"") + j + QStringLiteral("\"");
+            preparaListas(st, dir.path(), lista(l), lista({"h"}));
+            QCOMPARE(ListImport(st, msg, prog).mame_ImportaLista(), qint16(1));
+        };
+        const auto aparcados = [&] {
+            QStringList n;
+            for (const tJuego &j : st.parked)
+                n << j.sIdent;
+            return n;
+        };
+
+        importa({"new1", "alpha", "beta", "gamma", "delta"});
+        QCOMPARE(st.cantidad(), 3);
+        QCOMPARE(aparcados(), QStringList{"delta"});
+        QCOMPARE(st.parked[0].idGrupo, qint16(2));
+
+        importa({"new1", "new2", "alpha", "beta", "delta"}); // still cut: both wait
+        QCOMPARE(aparcados(), (QStringList{"beta", "delta"}));
+        QCOMPARE(st.juegos[3].lVecesJugadas, 5);
+
+        importa({"delta", "beta"});
+        QVERIFY(st.parked.empty());
+        QCOMPARE(st.cantidad(), 2);
+        QCOMPARE(st.juegos[1].idGrupo, qint16(2));
+        QCOMPARE(st.juegos[2].sInfo, QStringLiteral("note"));
+        QCOMPARE(st.juegos[2].sNombre, QStringLiteral("beta"));
+
+        // A list that fills the table is not read further: taken as cut.
+        importa({"x", "y", "z"});
+        QCOMPARE(aparcados(), (QStringList{"delta", "beta"}));
+        QVERIFY(msg.mensajes.isEmpty());
     }
 
     // What the user keeps about a game follows its short name, not its place.

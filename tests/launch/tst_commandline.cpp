@@ -233,7 +233,7 @@ private Q_SLOTS:
     void fueraDeRango()
     {
         QCOMPARE(CommandLine::mame_GeneraParametros(st, 0), QString());
-        QCOMPARE(CommandLine::mame_GeneraParametros(st, 5001), QString());
+        QCOMPARE(CommandLine::mame_GeneraParametros(st, GameCatalogue::kMaxJuegos + 1), QString());
         st.lMameActual = true;
         QCOMPARE(CommandLine::mame_GeneraParametros(st, -1), QString());
     }

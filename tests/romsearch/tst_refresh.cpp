@@ -135,7 +135,7 @@ private Q_SLOTS:
 
         QCOMPARE(a.starter.lecturas.size(), 1);
         QCOMPARE(a.starter.lecturas[0].programa, QStringLiteral("/opt/mame/mame"));
-        QCOMPARE(a.starter.lecturas[0].argumentos, QStringList{"-listxml"});
+        QCOMPARE(a.starter.lecturas[0].argumentos, QStringList{"-listxml"} + kMaquinas); // a short list, by name
         QCOMPARE(catalogo(a.st), kMaquinas);
         QVERIFY(a.st.detalles.isEmpty());
         QCOMPARE(a.st.juegos[1].iExiste, qint16(0));

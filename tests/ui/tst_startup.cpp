@@ -1,3 +1,4 @@
+#include "CatalogueFiles.h"
 #include "SettingsStore.h"
 #include "TarvelApp.h"
 #include "TestSupport.h"
@@ -196,6 +197,71 @@ private Q_SLOTS:
         QCOMPARE(i.app->estado().cantidad(), 1);
         i.app->salir();
         QVERIFY(TestSupport::leeArchivo(i.path("tarvelg.dat")).startsWith("keep~Kept game~my note~"));
+    }
+
+    // A first start (here the group file is missing) whose import gives no
+    // catalogue leaves the game file as it was: it is loaded as at a normal
+    // start, never replaced by the settings' count of empty records.
+    void firstStartWithoutImportKeepsTheCatalogue_data()
+    {
+        QTest::addColumn<QByteArray>("completa"); // null: no list files at all
+        QTest::addColumn<QByteArray>("clones");
+        QTest::addColumn<bool>("conCatalogo");
+        const QByteArray buena = "Name:     Description:\r\npacman    \"Pac-Man\"\r\n";
+        const QByteArray clones = "Name:    Clone of:\r\n";
+        QTest::newRow("full list refused") << QByteArray("Name:     Description:\r\n") << clones << true;
+        QTest::newRow("clone list refused") << buena << QByteArray("Name:\0\r\n", 8) << true;
+        QTest::newRow("no lists") << QByteArray() << QByteArray() << true;
+        QTest::newRow("no catalogue either") << QByteArray("Name:     Description:\r\n") << clones << false;
+    }
+    void firstStartWithoutImportKeepsTheCatalogue()
+    {
+        QFETCH(QByteArray, completa);
+        QFETCH(QByteArray, clones);
+        QFETCH(bool, conCatalogo);
+        Inicio i;
+        if (!completa.isNull()) {
+            TestSupport::escribeArchivo(i.path("listfull.txt"), completa);
+            TestSupport::escribeArchivo(i.path("listclones.txt"), clones);
+        }
+        tJuego j;
+        j.sIdent = "keep";
+        j.sNombre = "Kept game";
+        j.sInfo = "my note";
+        j.idGrupo = 3;
+        j.lVecesJugadas = 7;
+        const QByteArray catalogo = CatalogueFiles::lineaJuego(j).toUtf8() + "\r\n";
+        if (conCatalogo)
+            TestSupport::escribeArchivo(i.path("tarvelg.dat"), catalogo);
+        {
+            QSettings raw(i.path("config/Tarvel.ini"), QSettings::IniFormat);
+            raw.setValue("emul_lCantidad", " 40");
+        }
+        i.arranca();
+        QVERIFY(!i.msg.mensajes.isEmpty()); // the import said what went wrong
+        QCOMPARE(i.app->estado().cantidad(), conCatalogo ? 1 : 0);
+        QCOMPARE(i.app->guardados(), 1);
+        QCOMPARE(TestSupport::leeArchivo(i.path("tarvelg.dat")), conCatalogo ? catalogo : QByteArray());
+        QCOMPARE(TestSupport::leeArchivo(i.path("tarvelp.dat")).count('\n'), 9);
+        QCOMPARE(i.ajuste("emul_lCantidad"), conCatalogo ? QStringLiteral(" 1") : QStringLiteral(" 0"));
+    }
+
+    // A first start whose import works, with a game file but no group file:
+    // what the user kept about a game follows it into the new catalogue.
+    void firstStartCarriesTheGameFileOver()
+    {
+        Inicio i;
+        TestSupport::escribeArchivo(i.path("listfull.txt"),
+                                    "Name:     Description:\r\npacman    \"Pac-Man\"\r\nkeep      \"Kept game\"\r\n");
+        TestSupport::escribeArchivo(i.path("listclones.txt"), "Name:    Clone of:\r\n");
+        TestSupport::escribeArchivo(i.path("tarvelg.dat"), "keep~Old name~my note~\r\n");
+        i.arranca();
+        QVERIFY(i.msg.mensajes.isEmpty());
+        const AppState &st = i.app->estado();
+        QCOMPARE(st.cantidad(), 2);
+        QCOMPARE(st.juegos[2].sInfo, QStringLiteral("my note"));
+        QCOMPARE(st.juegos[2].sNombre, QStringLiteral("Kept game"));
+        QVERIFY(TestSupport::leeArchivo(i.path("tarvelg.dat")).contains("\r\nkeep~Kept game~my note~"));
     }
 
     // A settings file that is no settings file is set aside; the real

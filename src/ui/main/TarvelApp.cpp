@@ -22,6 +22,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -111,13 +112,14 @@ void TarvelApp::leeDialectoMame()
     m_st.lMameActual = DetailsRun::currentLists(m_st);
 }
 
-void TarvelApp::RecargaJuegos(qint16 modo)
+void TarvelApp::RecargaJuegos(qint16 modo, std::function<void()> sinCatalogo)
 {
     w_mame *v = m_ventana.get();
     Refresh::Vista vista;
     vista.vaciaLista = [v] { v->VaciaLista(); };
     vista.ponIdioma = [v](qint32 i) { v->PonIdioma(i); };
     vista.llenaLista = [v] { v->LlenaListaJuegos(); };
+    vista.sinCatalogo = std::move(sinCatalogo);
     NullProgress nada;
     Refresh r(m_st, *m_msg, *m_visor, vista, m_starter);
     r.RecargaJuegos(modo, m_splash ? static_cast<ProgressSink &>(*m_splash) : nada);
@@ -225,7 +227,8 @@ void TarvelApp::Inicializa()
     const QString inicio = m_st.sRutaInicial;
     m_st.ponDefectos();
     m_st.sRutaInicial = inicio;
-    m_st.lMaxJuegos = GameCatalogue::kMaxJuegos;
+    m_st.lMaxJuegos = GameCatalogue::kMaxClasico;
+    m_st.lMaxJuegosActual = GameCatalogue::kMaxJuegos;
     m_st.lMaxGrupos = AppState::kMaxGrupos;
     v->infoLine().reinicia();
     v->PonInfo(QString());
@@ -262,8 +265,17 @@ void TarvelApp::Inicializa()
     // A first start whose lists could not be made keeps a catalogue that exists.
     const bool primera = n > 0 && !(!check.listasPresentes() && check.catalogoPresente());
     if (primera) {
-        CatalogueFiles(m_st, *m_msg, progreso).GruposPorDefecto();
-        RecargaJuegos(1);
+        CatalogueFiles archivos(m_st, *m_msg, progreso);
+        archivos.GruposPorDefecto();
+        // The count in the settings belongs to a catalogue that was not read.
+        m_st.emu().lCantidad = 0;
+        m_st.parked.clear();
+        // A game file left without its group file: what the user keeps about
+        // the games follows them into the new catalogue.
+        if (QFileInfo(m_st.resuelve(m_st.sArchivoDataJuegos)).isFile())
+            archivos.CargaJuegos();
+        // An import that gives no catalogue must not replace the one on disk.
+        RecargaJuegos(1, [this, &progreso] { cargaGrupos(progreso); });
         m_st.lJuegoActual = 0;
         guardaCatalogo();
         m_st.lJuegoActual = 1;
@@ -299,6 +311,13 @@ void TarvelApp::afterShow()
     v->activateWindow();
     // Not seen until something is typed into the search field.
     QTimer::singleShot(0, v, [v] { v->addSearchClearButton(); });
+}
+
+void TarvelApp::cargaGrupos(ProgressSink &progreso)
+{
+    // A missing group file leaves the default groups.
+    if (QFileInfo(m_st.resuelve(m_st.sArchivoDataGrupos)).isFile())
+        CatalogueFiles(m_st, *m_msg, progreso).CargaGrupos();
 }
 
 void TarvelApp::avisaAjustesRotos()

@@ -7,9 +7,11 @@
 #include "SettingsStore.h"
 
 #include <QPointer>
+#include <functional>
 #include <memory>
 
 class ProcessStarter;
+class ProgressSink;
 class LogViewer;
 class Messenger;
 class w_instruc;
@@ -38,7 +40,8 @@ public:
     bool terminado() const { return m_terminado; }
 
     void refrescar_roms();
-    void RecargaJuegos(qint16 modo);
+    // sinCatalogo runs when the import gives no catalogue, before the search.
+    void RecargaJuegos(qint16 modo, std::function<void()> sinCatalogo = {});
     void mame_GeneraLista();
     void propiedades();
     void asignarAGrupo();
@@ -55,6 +58,7 @@ private:
     void ocupado(bool si);
     void leeDialectoMame();
     void avisaAjustesRotos();
+    void cargaGrupos(ProgressSink &progreso);
 
     AppState m_st;
     SettingsStore &m_settings;
