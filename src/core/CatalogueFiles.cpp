@@ -2,6 +2,7 @@
 
 #include "AppState.h"
 #include "Blanks.h"
+#include "FileLines.h"
 #include "MessageTexts.h"
 #include "Messenger.h"
 #include "NumberText.h"
@@ -261,18 +262,17 @@ void CatalogueFiles::leeJuego(QStringView linea, tJuego &j)
     }
 }
 
-bool CatalogueFiles::abreParaLeer(QString &ruta, const QString &nombreFijo, QString &texto)
+bool CatalogueFiles::abreParaLeer(QString &ruta, const QString &nombreFijo, FileLines &archivo)
 {
-    if (TextFiles::leeTexto(m_st.resuelve(ruta), texto))
+    if (archivo.abre(m_st.resuelve(ruta)))
         return true;
     m_msg.muestra(QStringLiteral("Necesito tener el '%1' en el mismo directorio en que está la apliación.")
                       .arg(nombreFijo));
     ruta = nombreFijo;
     QString error;
-    if (TextFiles::leeTexto(m_st.resuelve(ruta), texto, &error))
+    if (archivo.abre(m_st.resuelve(ruta), &error))
         return true;
     m_msg.muestra(QStringLiteral("No se puede leer '%1': %2").arg(m_st.resuelve(ruta), error));
-    texto.clear();
     return false;
 }
 
@@ -284,14 +284,15 @@ void CatalogueFiles::CargaCatalogo()
 
 void CatalogueFiles::CargaJuegos()
 {
-    QString texto;
-    abreParaLeer(m_st.sArchivoDataJuegos, QStringLiteral("tarvelg.dat"), texto);
+    // Read in place: a line is decoded when its record is filled.
+    FileLines archivo;
+    abreParaLeer(m_st.sArchivoDataJuegos, QStringLiteral("tarvelg.dat"), archivo);
     // Blank lines are no records.
-    std::vector<QStringView> lineas, aparte;
-    const QLatin1StringView marca(kMarcaAparte);
+    std::vector<QByteArrayView> lineas, aparte;
+    const QByteArrayView marca(kMarcaAparte);
     bool trasMarca = false;
-    QStringView linea;
-    for (qsizetype pos = 0; TextFiles::siguienteLinea(texto, pos, linea);) {
+    QByteArrayView linea;
+    while (archivo.siguiente(linea)) {
         if (linea.isEmpty())
             continue;
         if (!trasMarca && linea == marca)
@@ -302,36 +303,36 @@ void CatalogueFiles::CargaJuegos()
             aparte.push_back(linea);
     }
     const int total = int(lineas.size());
-    // Records are filled in place; the short-name index is built once after.
+    // Records are filled in place; the short-name index is made again after.
     int i = 1;
     for (; i <= total; ++i) {
         if (i % 32 == 0) {
             m_progreso.setN1(NumberText::conBlanco(total - i + 1));
             m_progreso.pump();
         }
-        leeJuego(lineas[size_t(i - 1)], m_st.juegos[i]);
+        leeJuego(archivo.texto(lineas[size_t(i - 1)]), m_st.juegos[i]);
     }
     m_st.juegos.reindex();
     m_st.emu().lCantidad = i - 1;
     m_st.parked.assign(aparte.size(), tJuego{});
     for (size_t k = 0; k < aparte.size(); ++k)
-        leeJuego(aparte[k], m_st.parked[k]);
+        leeJuego(archivo.texto(aparte[k]), m_st.parked[k]);
     m_progreso.setN1(QString());
     m_progreso.pumpNow();
 }
 
 void CatalogueFiles::CargaGrupos()
 {
-    QString texto;
-    QStringView linea;
-    abreParaLeer(m_st.sArchivoDataGrupos, QStringLiteral("tarvelp.dat"), texto);
+    FileLines archivo;
+    QByteArrayView linea;
+    abreParaLeer(m_st.sArchivoDataGrupos, QStringLiteral("tarvelp.dat"), archivo);
     int grupos = 0;
-    for (qsizetype pos = 0; grupos < m_st.lMaxGrupos && TextFiles::siguienteLinea(texto, pos, linea);) {
+    while (grupos < m_st.lMaxGrupos && archivo.siguiente(linea)) {
         if (linea.isEmpty())
             continue;
         ++grupos;
         m_campos.limpia();
-        m_campos.SeparaCampos(linea.toString(), kSep);
+        m_campos.SeparaCampos(archivo.texto(linea).toString(), kSep);
         tGrupo &fila = m_st.grupos[static_cast<size_t>(grupos)];
         qint32 id = 0;
         NumberText::estricto32(m_campos.campo(1), id); // not a whole number: 0

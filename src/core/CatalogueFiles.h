@@ -7,6 +7,7 @@
 #include <QStringList>
 
 class AppState;
+class FileLines;
 class Messenger;
 class ProgressSink;
 class SettingsStore;
@@ -46,7 +47,7 @@ public:
     static QString desescapa(const QString &texto);
 
 private:
-    bool abreParaLeer(QString &ruta, const QString &nombreFijo, QString &texto);
+    bool abreParaLeer(QString &ruta, const QString &nombreFijo, FileLines &archivo);
     bool escribe(QString &ruta, const QByteArray &datos);
 
     AppState &m_st;

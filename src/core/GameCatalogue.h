@@ -21,7 +21,8 @@
 // records holding it, lowest first, so a look-up is the first match of a scan.
 // The empty name, held by every fresh record, is not indexed and is scanned. The
 // index follows every change made through setIdent(), assign() and clear();
-// code that writes sIdent directly through operator[] must call reindex().
+// code that writes sIdent directly through operator[] must call reindex(),
+// which leaves the index to be built again at the next look-up.
 class GameCatalogue
 {
 public:
@@ -61,10 +62,16 @@ private:
     static const tJuego &fresco();
     void crece(int i);
     void forget(int i);
-    void remember(int i);
+    void remember(int i) const;
+    void construyeIndice() const;
     int ultimo() const; // highest record held, within kMaxJuegos
 
     std::vector<std::unique_ptr<tJuego[]>> m_bloques;
     int m_tam = 0;
-    QHash<QString, QVarLengthArray<int, 2>> m_indice;
+    // Built on demand by a const look-up.
+    mutable QHash<QString, QVarLengthArray<int, 2>> m_indice;
+    // reindex() was asked for: the index is built at the next look-up, and
+    // changes made before then need not follow it.
+    mutable bool m_pendiente = false;
+    mutable bool m_escaneado = false; // a look-up scanned the records meanwhile
 };
