@@ -12,6 +12,9 @@
 #include <QTimer>
 
 #include <cstdio>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -38,6 +41,13 @@ void escribe(FILE *f, const QString &texto)
 
 int main(int argc, char *argv[])
 {
+#ifdef __GLIBC__
+    // Blocks freed during the start (the catalogue file's text, the splash's
+    // window) are reused for what comes after instead of going back to the
+    // system: memory touched for the first time is what a start pays most for.
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
+#endif
     QCoreApplication::setApplicationName(QStringLiteral("Tarvel"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TARVEL_VERSION));
     QStringList argumentos;

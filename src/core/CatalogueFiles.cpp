@@ -2,8 +2,8 @@
 
 #include "AppState.h"
 #include "Blanks.h"
-#include "FileBytes.h"
 #include "FileDecoder.h"
+#include "FileLines.h"
 #include "HugePages.h"
 #include "MessageTexts.h"
 #include "Messenger.h"
@@ -293,7 +293,7 @@ void CatalogueFiles::leeJuego(QByteArrayView linea, tJuego &j, FileDecoder &dec)
     }(std::make_index_sequence<std::size(kCampos)>());
 }
 
-bool CatalogueFiles::abreParaLeer(QString &ruta, const QString &nombreFijo, FileBytes &archivo)
+bool CatalogueFiles::abreParaLeer(QString &ruta, const QString &nombreFijo, FileLines &archivo)
 {
     if (archivo.abre(m_st.resuelve(ruta)))
         return true;
@@ -315,27 +315,28 @@ void CatalogueFiles::CargaCatalogo()
 
 void CatalogueFiles::CargaJuegos()
 {
-    FileBytes archivo;
+    // Read in place: the fields of a line are decoded into their records.
+    FileLines archivo;
     abreParaLeer(m_st.sArchivoDataJuegos, QStringLiteral("tarvelg.dat"), archivo);
-    FileDecoder dec(archivo.bytes());
-    const QByteArrayView texto = archivo.bytes().sliced(dec.inicio());
+    FileDecoder &dec = archivo.decodificador();
     const QByteArrayView marca(kMarcaAparte);
     QByteArrayView linea;
     // Blank lines are no records. The lines of the table are counted first:
     // the progress counts them down, and the table takes its room at once.
     int total = 0;
-    for (qsizetype pos = 0; total < GameCatalogue::kMaxJuegos && TextFiles::siguienteLinea(texto, pos, linea);) {
+    while (total < GameCatalogue::kMaxJuegos && archivo.siguiente(linea)) {
         if (linea == marca)
             break;
         if (!linea.isEmpty())
             ++total;
     }
+    archivo.rebobina();
     m_st.juegos.reserva(total + 1);
-    // Records are filled in place; the short-name index is built once after.
+    // Records are filled in place; the short-name index is made again after.
     std::vector<tJuego> aparte;
     bool trasMarca = false;
     int i = 0;
-    for (qsizetype pos = 0; TextFiles::siguienteLinea(texto, pos, linea);) {
+    while (archivo.siguiente(linea)) {
         if (linea.isEmpty())
             continue;
         if (!trasMarca && linea == marca) {
@@ -360,17 +361,16 @@ void CatalogueFiles::CargaJuegos()
 
 void CatalogueFiles::CargaGrupos()
 {
-    FileBytes archivo;
+    FileLines archivo;
+    QByteArrayView linea;
     abreParaLeer(m_st.sArchivoDataGrupos, QStringLiteral("tarvelp.dat"), archivo);
-    const QString texto = TextFiles::decodifica(archivo.bytes().toByteArray());
-    QStringView linea;
     int grupos = 0;
-    for (qsizetype pos = 0; grupos < m_st.lMaxGrupos && TextFiles::siguienteLinea(texto, pos, linea);) {
+    while (grupos < m_st.lMaxGrupos && archivo.siguiente(linea)) {
         if (linea.isEmpty())
             continue;
         ++grupos;
         m_campos.limpia();
-        m_campos.SeparaCampos(linea.toString(), kSep);
+        m_campos.SeparaCampos(archivo.texto(linea).toString(), kSep);
         tGrupo &fila = m_st.grupos[static_cast<size_t>(grupos)];
         qint32 id = 0;
         NumberText::estricto32(m_campos.campo(1), id); // not a whole number: 0

@@ -7,8 +7,8 @@
 #include <QStringList>
 
 class AppState;
-class FileBytes;
 class FileDecoder;
+class FileLines;
 class Messenger;
 class ProgressSink;
 class SettingsStore;
@@ -49,7 +49,7 @@ public:
     static QString desescapa(const QString &texto);
 
 private:
-    bool abreParaLeer(QString &ruta, const QString &nombreFijo, FileBytes &archivo);
+    bool abreParaLeer(QString &ruta, const QString &nombreFijo, FileLines &archivo);
     bool escribe(QString &ruta, const QByteArray &datos);
 
     AppState &m_st;

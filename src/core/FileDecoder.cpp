@@ -25,6 +25,14 @@ bool FileDecoder::esAscii(QByteArrayView pieza)
     return o < 0x80;
 }
 
+QStringView FileDecoder::enBuffer(QByteArrayView pieza, QString &buffer)
+{
+    buffer.resize(m_decodificador.requiredSpace(pieza.size()));
+    QChar *const inicio = buffer.data();
+    QChar *const fin = m_decodificador.appendToBuffer(inicio, pieza);
+    return QStringView(inicio, fin - inicio);
+}
+
 QString FileDecoder::texto(QByteArrayView pieza)
 {
     if (pieza.isEmpty())

@@ -23,6 +23,9 @@ public:
     qsizetype inicio() const { return m_inicio; }
     // An empty piece gives a null text.
     QString texto(QByteArrayView pieza);
+    // The text of a piece written into buffer (made large enough), as a view
+    // of it: no text of its own.
+    QStringView enBuffer(QByteArrayView pieza, QString &buffer);
 
     static bool esAscii(QByteArrayView pieza);
 

@@ -9,7 +9,8 @@
 GameCatalogue::GameCatalogue() = default;
 
 GameCatalogue::GameCatalogue(const GameCatalogue &otro)
-    : m_ranuras(otro.m_ranuras), m_usadas(otro.m_usadas), m_otros(otro.m_otros)
+    : m_ranuras(otro.m_ranuras), m_usadas(otro.m_usadas), m_otros(otro.m_otros), m_pendiente(otro.m_pendiente),
+      m_escaneado(otro.m_escaneado)
 {
     agrega(int(otro.m_bloques.size()));
     for (size_t b = 0; b < m_bloques.size(); ++b)
@@ -61,7 +62,7 @@ void GameCatalogue::reserva(int n)
     if (n > m_tam)
         agrega((n - 1 - m_tam) / kBloque + 1);
     const size_t ranuras = std::bit_ceil(std::max<size_t>(64, size_t(qMax(n, 0)) * 2 + 2));
-    if (m_ranuras.size() < ranuras)
+    if (!m_pendiente && m_ranuras.size() < ranuras)
         dimensiona(ranuras);
 }
 
@@ -89,7 +90,7 @@ size_t GameCatalogue::ranura(QStringView ident) const
     }
 }
 
-void GameCatalogue::dimensiona(size_t ranuras)
+void GameCatalogue::dimensiona(size_t ranuras) const
 {
     std::vector<qint32> viejas(ranuras, 0);
     viejas.swap(m_ranuras);
@@ -144,7 +145,7 @@ void GameCatalogue::forget(int i)
         m_otros.erase(it);
 }
 
-void GameCatalogue::remember(int i)
+void GameCatalogue::remember(int i) const
 {
     if (i <= 0)
         return;
@@ -176,6 +177,10 @@ void GameCatalogue::setIdent(int i, const QString &ident)
     tJuego &j = (*this)[i];
     if (j.sIdent == ident)
         return;
+    if (m_pendiente) {
+        j.sIdent = ident;
+        return;
+    }
     forget(i);
     j.sIdent = ident;
     remember(i);
@@ -183,6 +188,10 @@ void GameCatalogue::setIdent(int i, const QString &ident)
 
 void GameCatalogue::assign(int i, const tJuego &juego)
 {
+    if (m_pendiente) {
+        (*this)[i] = juego;
+        return;
+    }
     forget(i);
     (*this)[i] = juego;
     remember(i);
@@ -195,6 +204,7 @@ void GameCatalogue::clear()
     m_ranuras.clear();
     m_usadas = 0;
     m_otros.clear();
+    m_pendiente = false; // fresh records have no name to index
 }
 
 int GameCatalogue::primeroCon(const QString &ident) const
@@ -207,13 +217,39 @@ int GameCatalogue::primeroCon(const QString &ident) const
         // Every record held has a name: the first one not held is fresh.
         return hasta < kMaxJuegos ? hasta + 1 : 0;
     }
+    if (m_pendiente) {
+        // The one look-up that a start makes before its window shows (the
+        // current game's parent) scans the records; a second one builds the
+        // index.
+        if (!m_escaneado) {
+            m_escaneado = true;
+            const int hasta = ultimo();
+            for (int i = 1; i <= hasta; ++i)
+                if ((*this)[i].sIdent == ident)
+                    return i;
+            return 0;
+        }
+        construyeIndice();
+    }
     return m_ranuras.empty() ? 0 : m_ranuras[ranura(ident)];
 }
 
 void GameCatalogue::reindex()
 {
+    // Built at the second look-up (primeroCon): a start, which looks up at
+    // most one name before its window shows, does not wait for it.
+    m_ranuras.clear();
+    m_usadas = 0;
+    m_otros.clear();
+    m_pendiente = true;
+    m_escaneado = false;
+}
+
+void GameCatalogue::construyeIndice() const
+{
+    m_pendiente = false;
     const int hasta = ultimo();
-    m_ranuras.assign(std::max(m_ranuras.size(), std::bit_ceil(std::max<size_t>(64, size_t(hasta) * 2 + 2))), 0);
+    m_ranuras.assign(std::bit_ceil(std::max<size_t>(64, size_t(hasta) * 2 + 2)), 0);
     m_usadas = 0;
     m_otros.clear();
     for (int i = 1; i <= hasta; ++i)

@@ -23,7 +23,8 @@
 // and the further holders of the few names held more than once apart.
 // The empty name, held by every fresh record, is not indexed and is scanned. The
 // index follows every change made through setIdent(), assign() and clear();
-// code that writes sIdent directly through operator[] must call reindex().
+// code that writes sIdent directly through operator[] must call reindex(),
+// which leaves the index to be built again at the next look-up.
 class GameCatalogue
 {
 public:
@@ -68,11 +69,12 @@ private:
     void crece(int i);
     void agrega(int bloques);
     void forget(int i);
-    void remember(int i);
+    void remember(int i) const;
+    void construyeIndice() const;
     // The slot of ident in the table: where it is, or the free one where it would go.
     size_t ranura(QStringView ident) const;
     void vacia(size_t k);
-    void dimensiona(size_t ranuras);
+    void dimensiona(size_t ranuras) const;
     int ultimo() const; // highest record held, within kMaxJuegos
 
     // Records made in memory of their own, destroyed with it.
@@ -83,7 +85,12 @@ private:
     std::vector<tJuego *> m_bloques;                        // kBloque records each
     std::vector<std::unique_ptr<tJuego[], Libera>> m_memoria; // one or more blocks each
     int m_tam = 0;
-    std::vector<qint32> m_ranuras;              // 0: free
-    qsizetype m_usadas = 0;
-    QHash<QString, std::vector<qint32>> m_otros; // ascending, past the one in the table
+    // The index, built on demand by a const look-up.
+    mutable std::vector<qint32> m_ranuras;              // 0: free
+    mutable qsizetype m_usadas = 0;
+    mutable QHash<QString, std::vector<qint32>> m_otros; // ascending, past the one in the table
+    // reindex() was asked for: the index is built at the next look-up, and
+    // changes made before then need not follow it.
+    mutable bool m_pendiente = false;
+    mutable bool m_escaneado = false; // a look-up scanned the records meanwhile
 };

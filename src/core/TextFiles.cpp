@@ -80,19 +80,6 @@ bool siguienteLinea(QStringView texto, qsizetype &pos, QStringView &linea)
     return true;
 }
 
-bool siguienteLinea(QByteArrayView texto, qsizetype &pos, QByteArrayView &linea)
-{
-    if (pos >= texto.size())
-        return false;
-    const auto *nl = static_cast<const char *>(std::memchr(texto.data() + pos, '\n', size_t(texto.size() - pos)));
-    const qsizetype fin = nl ? nl - texto.data() : texto.size();
-    linea = texto.sliced(pos, fin - pos);
-    if (linea.endsWith('\r'))
-        linea.chop(1);
-    pos = nl ? fin + 1 : fin;
-    return true;
-}
-
 bool leeLineas(const QString &ruta, QStringList &lineas, QString *error)
 {
     QString texto;

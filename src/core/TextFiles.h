@@ -17,7 +17,6 @@ QStringList separaLineas(const QString &texto);
 bool leeTexto(const QString &ruta, QString &texto, QString *error = nullptr);
 // The next line of a text at pos (CR LF or LF ends), as a view; false at the end.
 bool siguienteLinea(QStringView texto, qsizetype &pos, QStringView &linea);
-bool siguienteLinea(QByteArrayView texto, qsizetype &pos, QByteArrayView &linea);
 // False when the file cannot be opened; error gets the reason.
 bool leeLineas(const QString &ruta, QStringList &lineas, QString *error = nullptr);
 // The first line only (files of any size); false when it cannot be opened.

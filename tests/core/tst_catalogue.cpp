@@ -78,6 +78,23 @@ private Q_SLOTS:
         QCOMPARE(st.GetPosOfROM("q"), 1);
         st.juegos.clear();
         QCOMPARE(st.GetPosOfROM("a"), 0);
+        // The index after a reindex is built at the first look-up: changes
+        // made before it (and a copy taken then) still count.
+        pon(st, {"a", "b", "c"});
+        st.juegos[2].sIdent = "a";
+        st.juegos.reindex();
+        st.juegos.setIdent(1, "x");
+        j.sIdent = "b";
+        st.juegos.assign(3, j);
+        const GameCatalogue copia = st.juegos;
+        QCOMPARE(st.GetPosOfROM("a"), 2);
+        QCOMPARE(st.GetPosOfROM("x"), 1);
+        QCOMPARE(st.GetPosOfROM("b"), 3);
+        QCOMPARE(st.GetPosOfROM("c"), 0);
+        QCOMPARE(copia.primeroCon("b"), 3);
+        st.juegos.reindex();
+        st.juegos.clear();
+        QCOMPARE(st.GetPosOfROM("a"), 0);
     }
 
     // Many changes to names held once, several times or not at all: the

@@ -20,6 +20,13 @@ class tst_catalogue_files : public QObject
         CatalogueFiles cf{st, msg, prog};
         Fixture() { st.sRutaInicial = dir.path(); }
         QString path(const QString &n) const { return dir.filePath(n); }
+        // Both files written, then loaded.
+        void carga(const QByteArray &juegos, const QByteArray &grupos = QByteArray())
+        {
+            TestSupport::escribeArchivo(path("tarvelg.dat"), juegos);
+            TestSupport::escribeArchivo(path("tarvelp.dat"), grupos);
+            cf.CargaCatalogo();
+        }
     };
 
 private Q_SLOTS:
@@ -191,9 +198,7 @@ private Q_SLOTS:
         QFETCH(int, veces);
         QFETCH(int, grupo);
         Fixture f;
-        TestSupport::escribeArchivo(f.path("tarvelg.dat"), contenido);
-        TestSupport::escribeArchivo(f.path("tarvelp.dat"), "x~Name~\r\n 3 ~Three~\r\n");
-        f.cf.CargaCatalogo();
+        f.carga(contenido, "x~Name~\r\n 3 ~Three~\r\n");
         QCOMPARE(f.st.cantidad(), cantidad);
         if (cantidad > 0) {
             const tJuego &j = f.st.juegos[cantidad];
@@ -243,9 +248,7 @@ private Q_SLOTS:
         QFETCH(QString, resX);
         QFETCH(QString, info);
         Fixture f;
-        TestSupport::escribeArchivo(f.path("tarvelg.dat"), contenido);
-        TestSupport::escribeArchivo(f.path("tarvelp.dat"), "");
-        f.cf.CargaCatalogo();
+        f.carga(contenido);
         const tJuego &j = f.st.juegos[registro];
         QCOMPARE(j.sIdent, ident);
         QCOMPARE(j.sNombre, nombre);
@@ -258,9 +261,7 @@ private Q_SLOTS:
     void loadedTextsChangeAlone()
     {
         Fixture f;
-        TestSupport::escribeArchivo(f.path("tarvelg.dat"), "a~Alpha~~\r\nb~Beta~~\r\nc~Gamma~~\r\n");
-        TestSupport::escribeArchivo(f.path("tarvelp.dat"), "");
-        f.cf.CargaCatalogo();
+        f.carga("a~Alpha~~\r\nb~Beta~~\r\nc~Gamma~~\r\n");
         QString beta = f.st.juegos[2].sNombre;
         f.st.juegos[1].sNombre.append(" and more"); // where Beta's text follows
         f.st.juegos[3].sNombre[0] = QLatin1Char('g');

@@ -1,3 +1,4 @@
+#include "FileLines.h"
 #include "TestSupport.h"
 #include "TextFiles.h"
 
@@ -10,7 +11,7 @@
 #include <cstring>
 
 // Whole-file writes that fail on the way: the old file stays whole and the
-// caller learns the system's reason.
+// caller learns the system's reason. Files read in place read as whole files.
 class tst_textfiles : public QObject
 {
     Q_OBJECT
@@ -106,6 +107,61 @@ private Q_SLOTS:
         QCOMPARE(error, razon(ENOSPC));
         QCOMPARE(ahora, viejo);
         QCOMPARE(quedan, (QStringList{"filler", "tarvelg.dat"}));
+    }
+
+    // A file read in place gives the lines, and the texts, that the whole file
+    // decoded gives: one encoding for the whole file, the same line ends, a
+    // byte-order mark dropped at the start only.
+    void lineasComoElTextoEntero_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("LF, CR LF, blank, last line without end") << QByteArray("a~b~\nc~\r\n\r\nd");
+        QTest::newRow("CR at the very end") << QByteArray("a\r\nb\r");
+        QTest::newRow("lone CR") << QByteArray("a\rb\r\n");
+        QTest::newRow("UTF-8") << QByteArray("Espa\xc3\xb1" "a~\r\n\xe2\x82\xac\r\n");
+        QTest::newRow("mark at the start and inside") << QByteArray("\xef\xbb\xbf" "a\r\n\xef\xbb\xbf" "b\r\n");
+        QTest::newRow("mark alone") << QByteArray("\xef\xbb\xbf");
+        QTest::newRow("Windows-1252") << QByteArray("Espa\xf1" "a~\x80\r\nok\r\n");
+        QTest::newRow("UTF-8 up to a late byte") << (QByteArray("\xc3\xb1\r\n").repeated(1000) + "\xff\r\n");
+        QTest::newRow("mark, then no UTF-8") << QByteArray("\xef\xbb\xbf" "a\xe9\r\n");
+        QTest::newRow("sequence cut at the end") << QByteArray("a\r\n\xc3");
+        QTest::newRow("NUL bytes") << QByteArray("a\0b\r\n", 5);
+    }
+    void lineasComoElTextoEntero()
+    {
+        QFETCH(QByteArray, bytes);
+        QTemporaryDir dir;
+        const QString ruta = dir.filePath("tarvelg.dat");
+        TestSupport::escribeArchivo(ruta, bytes);
+        QString entero;
+        QVERIFY(TextFiles::leeTexto(ruta, entero));
+        QStringList esperadas;
+        QStringView l;
+        for (qsizetype pos = 0; TextFiles::siguienteLinea(entero, pos, l);)
+            esperadas << l.toString();
+        FileLines f;
+        QVERIFY(f.abre(ruta));
+        QStringList leidas;
+        QByteArrayView b;
+        while (f.siguiente(b))
+            leidas << f.texto(b).toString();
+        QCOMPARE(leidas, esperadas);
+    }
+
+    void lineasDeArchivoQueFalta()
+    {
+        QTemporaryDir dir;
+        const QString ruta = dir.filePath("missing.dat");
+        QString texto, error, errorEntero;
+        QVERIFY(!TextFiles::leeTexto(ruta, texto, &errorEntero));
+        FileLines f;
+        TestSupport::escribeArchivo(dir.filePath("other.dat"), "x\r\n");
+        QVERIFY(f.abre(dir.filePath("other.dat")));
+        QVERIFY(!f.abre(ruta, &error));
+        QCOMPARE(error, errorEntero);
+        QByteArrayView b;
+        QVERIFY(!f.siguiente(b)); // nothing left of the file opened before
     }
 };
 

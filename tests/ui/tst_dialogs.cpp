@@ -471,8 +471,13 @@ void tst_dialogs::introProgresoAlPintar()
     QCOMPARE(w.st_mameversion->text(), QStringLiteral("Para MAME 36b6"));
     QCOMPARE(w.st_version->text(), QStringLiteral("The Tarvel 1.12"));
     QVERIFY(w.st_n1->text().isEmpty() && w.st_n2->text().isEmpty());
-    // The background is the stored picture at the window's size.
-    QCOMPARE(w.palette().brush(QPalette::Window).texture().size(), QSize(480, 300));
+    // The background is the stored picture at the window's size, pixel for
+    // pixel where no label stands.
+    const QImage guardada(QStringLiteral(":/splash.ppm"));
+    QCOMPARE(guardada.size(), QSize(480, 300));
+    const QRect sinEtiquetas(0, 0, 480, 190);
+    QCOMPARE(w.grab(sinEtiquetas).toImage().convertToFormat(QImage::Format_RGB32),
+             guardada.copy(sinEtiquetas).convertToFormat(QImage::Format_RGB32));
     w.show();
     // Texts reach the labels when the splash is let to repaint; the last one wins.
     w.setN2(QStringLiteral("C 1"));

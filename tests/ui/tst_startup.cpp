@@ -462,6 +462,33 @@ private Q_SLOTS:
         QCOMPARE(i.app->estado().juegos[i.app->estado().GetPosOfROM(juego)].idGrupo, qint16(1));
     }
 
+    // The snapshot window comes after the main window, with the current
+    // game's picture; the main window keeps the keyboard (this platform
+    // activates every window shown) and the search field gets its clear
+    // button once the event loop runs.
+    void snapshotAfterTheWindowLeavesItTheKeys()
+    {
+        Inicio i;
+        i.listas();
+        QVERIFY(QDir(i.dir.path()).mkpath("pantallas"));
+        QImage foto(40, 30, QImage::Format_RGB32);
+        foto.fill(Qt::darkCyan);
+        QVERIFY(foto.save(i.path("pantallas/puckman.png")));
+        i.arranca();
+        w_mame *v = i.app->ventana();
+        QVERIFY(v->imagen() && v->imagen()->isVisible());
+        QCOMPARE(v->imagen()->windowTitle(), QStringLiteral("Puck Man (Japan set 1)"));
+        QCOMPARE(v->imagen()->findChild<QLabel *>("img_snap")->pixmap().size(), QSize(40, 30));
+        QVERIFY(QTest::qWaitForWindowActive(v));
+        QTest::qWait(50); // room for a late activation of the snapshot window
+        QCOMPARE(QApplication::activeWindow(), v);
+        QCOMPARE(QApplication::focusWidget(), v->lb_juegos);
+        QVERIFY(v->sle_buscar->isClearButtonEnabled());
+        QTest::keyClick(v->windowHandle(), Qt::Key_Return);
+        QCOMPARE(i.starter.inicios.size(), 1);
+        QVERIFY(i.starter.inicios.first().argumentos.contains("puckman"));
+    }
+
     // Right after start the game list has the focus: Enter plays the
     // current game, Space changes nothing.
     void enterPlaysFromTheStart()

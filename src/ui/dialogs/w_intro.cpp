@@ -9,36 +9,44 @@
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QPalette>
-#include <QPixmap>
 #include <QResource>
 
 namespace {
 // The background picture, stored as plain pixels (a binary PPM) at the size
-// it is shown: no decoder and no image plugin is needed to show it.
-QPixmap fondo()
+// it is shown and kept uncompressed in the program: the picture is read in
+// place, with no decoder, no image plugin and no copy.
+QImage fondo()
 {
-    const QByteArray d = QResource(QStringLiteral(":/splash.ppm")).uncompressedData();
+    const QResource recurso(QStringLiteral(":/splash.ppm"));
+    const bool enSitio = recurso.compressionAlgorithm() == QResource::NoCompression;
+    const QByteArray d = enSitio ? QByteArray::fromRawData(reinterpret_cast<const char *>(recurso.data()),
+                                                           recurso.size())
+                                 : recurso.uncompressedData();
     // "P6", width, height, "255", each followed by one blank or line end.
     int campos[3] = {0, 0, 0};
     qsizetype i = 2;
     for (int &c : campos) {
         if (i >= d.size() || !(d.at(i) == ' ' || d.at(i) == '\n'))
-            return QPixmap();
+            return QImage();
         ++i;
         while (i < d.size() && d.at(i) >= '0' && d.at(i) <= '9' && c < 100000)
             c = c * 10 + (d.at(i++) - '0');
     }
     const int ancho = campos[0], alto = campos[1];
     if (i >= d.size() || !(d.at(i) == ' ' || d.at(i) == '\n'))
-        return QPixmap();
+        return QImage();
     ++i;
     if (!d.startsWith("P6") || campos[2] != 255 || ancho <= 0 || alto <= 0
         || d.size() - i < qsizetype(ancho) * alto * 3)
-        return QPixmap();
+        return QImage();
     const QImage imagen(reinterpret_cast<const uchar *>(d.constData() + i), ancho, alto, ancho * 3,
                         QImage::Format_RGB888);
-    return QPixmap::fromImage(imagen);
+    // The program's own data lasts as long as the program; a decompressed
+    // copy does not.
+    return enSitio ? imagen : imagen.copy();
 }
 
 QLabel *etiqueta(QWidget *padre, const char *nombre, const QColor &color, const QRect &geom,
@@ -73,10 +81,11 @@ w_intro::w_intro(const AppState &st, QWidget *parent)
     DialogResources::carga();
     setObjectName(QStringLiteral("w_intro"));
     setFixedSize(480, 300);
-    setAutoFillBackground(true);
+    // paintEvent covers the whole window with the picture.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    m_fondo = fondo();
     QPalette p = palette();
     p.setColor(QPalette::Window, Qt::black);
-    p.setBrush(QPalette::Window, QBrush(fondo()));
     setPalette(p);
 
     Label2 = etiqueta(this, "Label2", QColor(255, 140, 0), QRect(12, 196, 140, 18));
@@ -102,6 +111,17 @@ w_intro::w_intro(const AppState &st, QWidget *parent)
                             st.emu().sVersion);
     WindowPlacement::CentraVentana(this);
     m_ultimo.start();
+}
+
+void w_intro::paintEvent(QPaintEvent *e)
+{
+    // Drawn from the stored pixels as they are: a background brush would
+    // first copy the picture into a pixmap of the screen's format.
+    QPainter pintor(this);
+    if (m_fondo.isNull())
+        pintor.fillRect(e->rect(), Qt::black);
+    else
+        pintor.drawImage(e->rect(), m_fondo, e->rect());
 }
 
 void w_intro::setInfo(const QString &texto)

@@ -3,6 +3,7 @@
 #include "ProgressSink.h"
 
 #include <QElapsedTimer>
+#include <QImage>
 #include <QWidget>
 
 class AppState;
@@ -31,6 +32,9 @@ public:
     QLabel *st_n2 = nullptr;
     QLabel *st_info = nullptr;
 
+protected:
+    void paintEvent(QPaintEvent *e) override;
+
 private:
     // Progress texts wait here until the splash is next painted.
     struct Pendiente {
@@ -39,6 +43,7 @@ private:
     };
     void aplica();
 
+    QImage m_fondo;
     QElapsedTimer m_ultimo;
     Pendiente m_info, m_n1, m_n2;
 };

@@ -56,11 +56,10 @@ int bordeLibre(const QWidget *c, const QRect &lugar, bool abajo)
     }
     return borde;
 }
-} // namespace
 
-int MainLayout::anchoNecesario(const w_mame &w, const QWidget *c)
+// The width that c's text needs with the face that fm measures.
+int anchoCon(const w_mame &w, const QWidget *c, const QFontMetrics &fm)
 {
-    const QFontMetrics fm = c->fontMetrics();
     if (const auto *b = qobject_cast<const QCheckBox *>(c)) {
         const QStyle *s = b->style();
         return s->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, b) +
@@ -89,7 +88,9 @@ int MainLayout::anchoNecesario(const w_mame &w, const QWidget *c)
     return 0;
 }
 
-void MainLayout::ajustaTextos(w_mame &w)
+// The controls whose text is a caption, with their place and face as laid
+// out recorded on the first call.
+std::vector<QWidget *> controlesConTexto(w_mame &w)
 {
     std::vector<QWidget *> controles;
     for (QWidget *c : w.findChildren<QWidget *>()) {
@@ -99,18 +100,40 @@ void MainLayout::ajustaTextos(w_mame &w)
         // The details label shows a game's data, not a caption.
         if (!caption || c->objectName().isEmpty() || c->isWindow() || c == w.st_detalles)
             continue;
-        // Back to the place and face as laid out, so that a shorter text gives the room back.
-        const QVariant lugar = c->property(kLugar);
-        if (!lugar.isValid()) {
+        if (!c->property(kLugar).isValid()) {
             c->setProperty(kLugar, c->geometry());
             c->setProperty(kPuntos, c->font().pointSizeF());
-        } else {
-            c->setGeometry(lugar.toRect());
-            QFont f = c->font();
-            f.setPointSizeF(c->property(kPuntos).toDouble());
-            c->setFont(f);
         }
         controles.push_back(c);
+    }
+    return controles;
+}
+} // namespace
+
+int MainLayout::anchoNecesario(const w_mame &w, const QWidget *c)
+{
+    return anchoCon(w, c, c->fontMetrics());
+}
+
+void MainLayout::anotaLugares(w_mame &w)
+{
+    controlesConTexto(w);
+}
+
+void MainLayout::ajustaTextos(w_mame &w)
+{
+    const std::vector<QWidget *> controles = controlesConTexto(w);
+    for (QWidget *c : controles) {
+        // Back to the place and face as laid out, so that a shorter text gives the room back.
+        c->setGeometry(c->property(kLugar).toRect());
+        // A face that is already the laid-out one is left alone: setting it
+        // anew costs a font change (a drop-down then builds its popup).
+        const double puntos = c->property(kPuntos).toDouble();
+        if (c->font().pointSizeF() != puntos) {
+            QFont f = c->font();
+            f.setPointSizeF(puntos);
+            c->setFont(f);
+        }
     }
     for (QWidget *c : controles) {
         // A text that wraps (the count line) grows downwards, then shrinks.
@@ -139,13 +162,15 @@ void MainLayout::ajustaTextos(w_mame &w)
             if (ancho > c->width())
                 c->resize(ancho, c->height());
         }
-        // Then a smaller face.
+        // Then a smaller face, measured before it is set: the control takes
+        // only the face that fits (each face set costs a font change).
         QFont f = c->font();
         while (necesita > c->width() && f.pointSizeF() - 0.25 >= kPuntosMinimos) {
             f.setPointSizeF(f.pointSizeF() - 0.25);
-            c->setFont(f);
-            necesita = anchoNecesario(w, c);
+            necesita = anchoCon(w, c, QFontMetrics(f, c));
         }
+        if (f.pointSizeF() != c->font().pointSizeF())
+            c->setFont(f);
     }
 }
 
@@ -312,8 +337,8 @@ void MainLayout::construye(w_mame &w)
     w.ddlb_grupos->setFont(fuente(8.25, true));
     // The search field takes the top of the list's place; the list keeps
     // its left edge, width and bottom edge.
+    // Its clear button comes once the window is on the screen (addSearchClearButton).
     w.sle_buscar = texto(&w, "sle_buscar", 6210, 360, 2355, 315);
-    w.sle_buscar->setClearButtonEnabled(true);
     w.lb_juegos = new QListView(&w);
     ubica(w.lb_juegos, "lb_juegos", 6210, 720, 2355, 3015);
     w.lb_juegos->setSelectionMode(QAbstractItemView::SingleSelection);

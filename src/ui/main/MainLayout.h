@@ -16,6 +16,9 @@ public:
     static void ponTextosDeDiseno(w_mame &w);
     // The platform's sans-serif at the given point size.
     static QFont fuente(double puntos, bool negrita = false);
+    // Records the place and face of every control with a caption as laid
+    // out, which ajustaTextos goes back to; run once, after construye.
+    static void anotaLugares(w_mame &w);
     // Every caption and drop-down entry of w readable in full in the
     // current language: a control whose text does not fit first grows to
     // the right into free room (never past its neighbour or its frame's

@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QTimer>
 
 TarvelApp::TarvelApp(const QString &rutaInicial, SettingsStore &settings, Messenger *msg,
                      ProcessStarter *starter, LogViewer *visor)
@@ -214,6 +215,7 @@ void TarvelApp::Load()
     v->RestauraSeleccion();
     // Enter plays the current game from the start.
     v->lb_juegos->setFocus(Qt::OtherFocusReason);
+    afterShow();
     QApplication::restoreOverrideCursor();
     m_st.iOcupado = 0;
 }
@@ -286,7 +288,16 @@ void TarvelApp::Inicializa()
     v->PonIdioma(m_st.iLenguaje);
     v->PonModoVisualizacion();
     cierraSplash();
+    // Made (and placed beside the main window) here; shown once the main
+    // window is on the screen (afterShow), with the image plugins that read
+    // its picture.
     v->CargaImagen();
+    v->mame_GeneraParametros(m_st.lJuegoActual);
+}
+
+void TarvelApp::afterShow()
+{
+    w_mame *v = m_ventana.get();
     v->PonVisibleImage();
     if (m_st.MostrarImagen == 0) {
         if (v->imagen())
@@ -294,7 +305,12 @@ void TarvelApp::Inicializa()
     } else {
         v->MuestraImagen(m_st.lJuegoActual);
     }
-    v->mame_GeneraParametros(m_st.lJuegoActual);
+    // Shown (or shown and hidden) after the main window, the snapshot window
+    // leaves it the keyboard also where the window system activates every
+    // window that is shown.
+    v->activateWindow();
+    // Not seen until something is typed into the search field.
+    QTimer::singleShot(0, v, [v] { v->addSearchClearButton(); });
 }
 
 void TarvelApp::cargaGrupos(ProgressSink &progreso)

@@ -48,6 +48,9 @@ public:
 
 private:
     void Inicializa();
+    // The part of the start that waits until the main window is on the
+    // screen: the snapshot window and the search field's clear button.
+    void afterShow();
     void cablea();
     bool guardaCatalogo();
     w_intro *abreSplash();

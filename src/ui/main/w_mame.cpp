@@ -72,7 +72,9 @@ w_mame::w_mame(AppState &st, SettingsStore &settings, Messenger &msg, QWidget *p
     m_estilo->setParent(this);
     for (QCheckBox *c : findChildren<QCheckBox *>())
         c->setStyle(m_estilo);
-    MainLayout::ajustaTextos(*this);
+    // The captions are fitted when a language is applied, or else when the
+    // window is first shown: not here, where the texts are about to change.
+    MainLayout::anotaLugares(*this);
 }
 
 w_mame::~w_mame()
@@ -470,6 +472,11 @@ void w_mame::muestraParametros(const QString &linea)
     sle_parametros->setCursorPosition(0);
 }
 
+void w_mame::addSearchClearButton()
+{
+    sle_buscar->setClearButtonEnabled(true);
+}
+
 void w_mame::enfocaLista()
 {
     lb_juegos->setFocus(Qt::OtherFocusReason);
@@ -538,6 +545,7 @@ void w_mame::PonIdioma(int iLenguaje)
         sle_buscar->setPlaceholderText(*t.sle_buscar);
     PonDetalles(m_st.lJuegoActual); // the driver's status in the new language
     MainLayout::ajustaTextos(*this);
+    m_textosAjustados = true;
 }
 
 void w_mame::FijarATodos(qint32 a)
@@ -705,6 +713,10 @@ void w_mame::resizeEvent(QResizeEvent *e)
 
 void w_mame::showEvent(QShowEvent *e)
 {
+    if (!m_textosAjustados) {
+        MainLayout::ajustaTextos(*this);
+        m_textosAjustados = true;
+    }
     QWidget::showEvent(e);
     // The outer width is known once the window is decorated.
     AcomodaEnResize();

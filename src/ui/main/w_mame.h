@@ -133,6 +133,11 @@ public:
     void PonVisibleImage();
     void PonVisibleImageSegun(int modo) override;
 
+    // The search field's clear button. Its icon is looked up in the icon
+    // theme, which reads the theme's whole index: this waits until the
+    // window is on the screen.
+    void addSearchClearButton();
+
     // Twips of the design to pixels of this screen.
     int px(double twips) const;
     int py(double twips) const;
@@ -250,4 +255,5 @@ private:
     qint32 m_panelDe = 0;
     QString m_identPanel; // the panel's game during a refresh
     bool m_pulsando = false; // the mouse button is down on the game list
+    bool m_textosAjustados = false; // the captions were fitted to their controls
 };

@@ -1,0 +1,54 @@
+#include "FileLines.h"
+
+#include <cstring>
+
+bool FileLines::abre(const QString &ruta, QString *error)
+{
+    m_f.close();
+    m_leidos.clear();
+    m_bytes = QByteArrayView();
+    m_pos = 0;
+    m_decodificador.emplace(m_bytes);
+    m_f.setFileName(ruta);
+    if (!m_f.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = m_f.errorString();
+        return false;
+    }
+    const qint64 tam = m_f.size();
+    if (const uchar *p = tam > 0 ? m_f.map(0, tam) : nullptr) {
+        m_bytes = QByteArrayView(reinterpret_cast<const char *>(p), qsizetype(tam));
+    } else {
+        m_leidos = m_f.readAll();
+        m_bytes = m_leidos;
+    }
+    m_decodificador.emplace(m_bytes);
+    m_pos = m_decodificador->inicio();
+    return true;
+}
+
+bool FileLines::siguiente(QByteArrayView &linea)
+{
+    const qsizetype n = m_bytes.size();
+    if (m_pos >= n)
+        return false;
+    const char *d = m_bytes.data();
+    const auto *lf = static_cast<const char *>(std::memchr(d + m_pos, '\n', size_t(n - m_pos)));
+    qsizetype fin = lf ? lf - d : n;
+    const qsizetype proximo = lf ? fin + 1 : n;
+    if (fin > m_pos && d[fin - 1] == '\r')
+        --fin;
+    linea = m_bytes.sliced(m_pos, fin - m_pos);
+    m_pos = proximo;
+    return true;
+}
+
+void FileLines::rebobina()
+{
+    m_pos = m_decodificador->inicio();
+}
+
+QStringView FileLines::texto(QByteArrayView linea)
+{
+    return m_decodificador->enBuffer(linea, m_texto);
+}
