@@ -2,7 +2,9 @@
 
 #include "AppState.h"
 #include "Blanks.h"
+#include "FileDecoder.h"
 #include "FileLines.h"
+#include "HugePages.h"
 #include "MessageTexts.h"
 #include "Messenger.h"
 #include "NumberText.h"
@@ -15,6 +17,8 @@
 #include <QFile>
 
 #include <cstring>
+#include <iterator>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -32,7 +36,7 @@ constexpr Campo R(QString tJuego::*m) { return {Campo::TextoRecortado, m, nullpt
 constexpr Campo C(qint16 tJuego::*m) { return {Campo::N16, nullptr, m, nullptr}; }
 constexpr Campo L(qint32 tJuego::*m) { return {Campo::N32, nullptr, nullptr, m}; }
 
-const Campo kCampos[47] = {
+constexpr Campo kCampos[47] = {
     T(&tJuego::sIdent),          T(&tJuego::sNombre),         T(&tJuego::sInfo),
     C(&tJuego::iNoScanlines),    C(&tJuego::iVesa),           C(&tJuego::iResolucion),
     R(&tJuego::sResX),           R(&tJuego::sResY),           C(&tJuego::iSkipLines),
@@ -166,24 +170,57 @@ qsizetype maximoLinea(const tJuego &j)
     return textos(j) * 6 + 47 + 44 * 20 + 2;
 }
 
-// A text field as read: trimmed when asked, escapes undone (only a line
-// holding "&" can hold one).
-QString leeTexto(QStringView campo, bool recortar, bool escapes)
+// Cuts the next field of a line at p: up to the next separator, or the rest
+// of the line when there is none. Past the end of the line (p > fin) every
+// field is empty. Most fields are empty or one digit long: those are told at
+// a glance, the others looked for.
+QByteArrayView siguienteCampo(const char *&p, const char *fin)
 {
-    if (recortar)
-        campo = recortaBlancos(campo);
+    if (p > fin)
+        return {};
+    const char *s;
+    if (p < fin && *p == '~')
+        s = p;
+    else if (fin - p >= 2 && p[1] == '~')
+        s = p + 1;
+    else
+        s = static_cast<const char *>(std::memchr(p, '~', size_t(fin - p)));
+    const char *const hasta = s ? s : fin;
+    const QByteArrayView campo(p, hasta - p);
+    p = hasta + 1;
+    return campo;
+}
+
+// A text field as read: trimmed when asked, escapes undone (only a field
+// holding "&" can hold one).
+QString leeTexto(QByteArrayView campo, bool recortar, FileDecoder &dec)
+{
+    if (recortar) {
+        while (!campo.isEmpty() && campo.front() == ' ')
+            campo = campo.sliced(1);
+        while (!campo.isEmpty() && campo.back() == ' ')
+            campo.chop(1);
+    }
     if (campo.isEmpty())
         return QString();
-    return escapes ? CatalogueFiles::desescapa(campo.toString()) : campo.toString();
+    const QString texto = dec.texto(campo);
+    return std::memchr(campo.data(), '&', size_t(campo.size())) ? CatalogueFiles::desescapa(texto) : texto;
 }
 
 template <typename T>
-T leeNumero(QStringView campo, T (*lee)(QStringView))
+T leeNumero(QByteArrayView campo, FileDecoder &dec, T (*lee)(QStringView))
 {
-    // A single digit, the usual option value, reads as itself.
-    if (campo.size() == 1 && char16_t(campo.front().unicode() - u'0') <= 9)
-        return T(campo.front().unicode() - u'0');
-    return lee(campo);
+    // A single digit, the usual option value, reads as itself; other short
+    // ASCII fields without a string of their own.
+    if (campo.size() == 1 && unsigned(campo.front() - '0') <= 9)
+        return T(campo.front() - '0');
+    char16_t ancho[32];
+    if (campo.size() <= qsizetype(std::size(ancho)) && FileDecoder::esAscii(campo)) {
+        for (qsizetype k = 0; k < campo.size(); ++k)
+            ancho[k] = char16_t(campo[k]);
+        return lee(QStringView(ancho, campo.size()));
+    }
+    return lee(dec.texto(campo));
 }
 
 } // namespace
@@ -225,41 +262,35 @@ void CatalogueFiles::agregaLineaJuego(QByteArray &out, const tJuego &j, bool fin
     out.truncate(antes + (d - inicio));
 }
 
-void CatalogueFiles::leeJuego(QStringView linea, tJuego &j)
-{
-    // The fields as views of the line; those a short line does not reach are empty.
-    QStringView campos[47];
-    const char16_t *const d = linea.utf16();
-    const qsizetype n = linea.size();
-    qsizetype inicio = 0;
-    int p = 0;
-    for (qsizetype k = 0; k < n && p < 47; ++k) {
-        if (d[k] == u'~') {
-            campos[p++] = linea.sliced(inicio, k - inicio);
-            inicio = k + 1;
-        }
-    }
-    if (p < 47)
-        campos[p] = linea.sliced(inicio);
-    const bool escapes = linea.contains(QLatin1Char('&'));
+namespace {
 
-    for (int f = 0; f < 47; ++f) {
-        const Campo &c = kCampos[f];
-        switch (c.tipo) {
-        case Campo::TextoTalCual:
-            j.*c.s = leeTexto(campos[f], false, escapes);
-            break;
-        case Campo::TextoRecortado:
-            j.*c.s = leeTexto(campos[f], true, escapes);
-            break;
-        case Campo::N16:
-            j.*c.i16 = leeNumero(campos[f], NumberText::lee16);
-            break;
-        case Campo::N32:
-            j.*c.i32 = leeNumero(campos[f], NumberText::lee32);
-            break;
-        }
-    }
+// Field I of a line at p into its member of the record.
+template <size_t I>
+void leeCampo(const char *&p, const char *fin, tJuego &j, FileDecoder &dec)
+{
+    constexpr Campo c = kCampos[I];
+    const QByteArrayView campo = siguienteCampo(p, fin);
+    if constexpr (c.tipo == Campo::TextoTalCual)
+        j.*c.s = leeTexto(campo, false, dec);
+    else if constexpr (c.tipo == Campo::TextoRecortado)
+        j.*c.s = leeTexto(campo, true, dec);
+    else if constexpr (c.tipo == Campo::N16)
+        j.*c.i16 = leeNumero(campo, dec, NumberText::lee16);
+    else
+        j.*c.i32 = leeNumero(campo, dec, NumberText::lee32);
+}
+
+} // namespace
+
+void CatalogueFiles::leeJuego(QByteArrayView linea, tJuego &j, FileDecoder &dec)
+{
+    // Field by field, in file order; fields a short line does not reach are
+    // empty, and what follows the 47th separator is no field.
+    const char *p = linea.data();
+    const char *const fin = p + linea.size();
+    [&]<size_t... I>(std::index_sequence<I...>) {
+        (leeCampo<I>(p, fin, j, dec), ...);
+    }(std::make_index_sequence<std::size(kCampos)>());
 }
 
 bool CatalogueFiles::abreParaLeer(QString &ruta, const QString &nombreFijo, FileLines &archivo)
@@ -284,39 +315,46 @@ void CatalogueFiles::CargaCatalogo()
 
 void CatalogueFiles::CargaJuegos()
 {
-    // Read in place: a line is decoded when its record is filled.
+    // Read in place: the fields of a line are decoded into their records.
     FileLines archivo;
     abreParaLeer(m_st.sArchivoDataJuegos, QStringLiteral("tarvelg.dat"), archivo);
-    // Blank lines are no records.
-    std::vector<QByteArrayView> lineas, aparte;
+    FileDecoder &dec = archivo.decodificador();
     const QByteArrayView marca(kMarcaAparte);
-    bool trasMarca = false;
     QByteArrayView linea;
+    // Blank lines are no records. The lines of the table are counted first:
+    // the progress counts them down, and the table takes its room at once.
+    int total = 0;
+    while (total < GameCatalogue::kMaxJuegos && archivo.siguiente(linea)) {
+        if (linea == marca)
+            break;
+        if (!linea.isEmpty())
+            ++total;
+    }
+    archivo.rebobina();
+    m_st.juegos.reserva(total + 1);
+    // Records are filled in place; the short-name index is made again after.
+    std::vector<tJuego> aparte;
+    bool trasMarca = false;
+    int i = 0;
     while (archivo.siguiente(linea)) {
         if (linea.isEmpty())
             continue;
-        if (!trasMarca && linea == marca)
+        if (!trasMarca && linea == marca) {
             trasMarca = true;
-        else if (!trasMarca && lineas.size() < size_t(GameCatalogue::kMaxJuegos))
-            lineas.push_back(linea);
-        else
-            aparte.push_back(linea);
-    }
-    const int total = int(lineas.size());
-    // Records are filled in place; the short-name index is made again after.
-    int i = 1;
-    for (; i <= total; ++i) {
-        if (i % 32 == 0) {
-            m_progreso.setN1(NumberText::conBlanco(total - i + 1));
-            m_progreso.pump();
+        } else if (!trasMarca && i < total) {
+            ++i;
+            if (i % 32 == 0) {
+                m_progreso.setN1(NumberText::conBlanco(total - i + 1));
+                m_progreso.pump();
+            }
+            leeJuego(linea, m_st.juegos[i], dec);
+        } else {
+            leeJuego(linea, aparte.emplace_back(), dec);
         }
-        leeJuego(archivo.texto(lineas[size_t(i - 1)]), m_st.juegos[i]);
     }
     m_st.juegos.reindex();
-    m_st.emu().lCantidad = i - 1;
-    m_st.parked.assign(aparte.size(), tJuego{});
-    for (size_t k = 0; k < aparte.size(); ++k)
-        leeJuego(archivo.texto(aparte[k]), m_st.parked[k]);
+    m_st.emu().lCantidad = total;
+    m_st.parked = std::move(aparte);
     m_progreso.setN1(QString());
     m_progreso.pumpNow();
 }
@@ -372,6 +410,7 @@ bool CatalogueFiles::GuardaCatalogo(SettingsStore &settings)
         tam += tamanoLinea(j);
     QByteArray juegos;
     juegos.reserve(tam + 47 + 44 * 20 + 16); // and room for the last line at its longest
+    HugePages::aconseja(juegos.data(), size_t(juegos.capacity()));
     for (int i = 1; i <= n; ++i)
         agregaLineaJuego(juegos, tabla[i], true);
     if (!aparte.empty()) {

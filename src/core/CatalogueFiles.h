@@ -7,6 +7,7 @@
 #include <QStringList>
 
 class AppState;
+class FileDecoder;
 class FileLines;
 class Messenger;
 class ProgressSink;
@@ -41,8 +42,9 @@ public:
     // One game's line without its line end; appended with CR LF when asked.
     static QString lineaJuego(const tJuego &j);
     static void agregaLineaJuego(QByteArray &out, const tJuego &j, bool finDeLinea = false);
-    // Fields 1 to 47 of a line into the record; missing fields read empty.
-    static void leeJuego(QStringView linea, tJuego &j);
+    // Fields 1 to 47 of a line of the file into the record; missing fields
+    // read empty.
+    static void leeJuego(QByteArrayView linea, tJuego &j, FileDecoder &dec);
     static QString escapa(const QString &texto);
     static QString desescapa(const QString &texto);
 

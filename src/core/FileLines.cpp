@@ -8,6 +8,7 @@ bool FileLines::abre(const QString &ruta, QString *error)
     m_leidos.clear();
     m_bytes = QByteArrayView();
     m_pos = 0;
+    m_decodificador.emplace(m_bytes);
     m_f.setFileName(ruta);
     if (!m_f.open(QIODevice::ReadOnly)) {
         if (error)
@@ -21,18 +22,8 @@ bool FileLines::abre(const QString &ruta, QString *error)
         m_leidos = m_f.readAll();
         m_bytes = m_leidos;
     }
-    // Valid UTF-8 as a whole, or else Windows-1252 as a whole (TextFiles::decodifica).
-    if (m_bytes.isValidUtf8()) {
-        // A mark at the start of the file is dropped; anywhere else it is a character.
-        m_decodificador = QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
-                                                                   QStringDecoder::Flag::ConvertInitialBom);
-        if (m_bytes.startsWith("\xEF\xBB\xBF"))
-            m_pos = 3;
-    } else {
-        m_decodificador = QStringDecoder("Windows-1252");
-        if (!m_decodificador.isValid())
-            m_decodificador = QStringDecoder(QStringDecoder::Latin1);
-    }
+    m_decodificador.emplace(m_bytes);
+    m_pos = m_decodificador->inicio();
     return true;
 }
 
@@ -52,10 +43,12 @@ bool FileLines::siguiente(QByteArrayView &linea)
     return true;
 }
 
+void FileLines::rebobina()
+{
+    m_pos = m_decodificador->inicio();
+}
+
 QStringView FileLines::texto(QByteArrayView linea)
 {
-    m_texto.resize(m_decodificador.requiredSpace(linea.size()));
-    QChar *const inicio = m_texto.data();
-    QChar *const fin = m_decodificador.appendToBuffer(inicio, linea);
-    return QStringView(inicio, fin - inicio);
+    return m_decodificador->enBuffer(linea, m_texto);
 }

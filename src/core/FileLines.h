@@ -1,18 +1,21 @@
 #pragma once
 
+#include "FileDecoder.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QFile>
 #include <QString>
-#include <QStringDecoder>
+
+#include <optional>
 
 // The lines of a text file as TextFiles::leeTexto and siguienteLinea give
 // them (the same decoding, the same line ends), without the whole text
 // decoded at once: the file is mapped into memory (read when it cannot be),
 // its lines are found among the bytes, and a line is decoded only when
-// asked for, into one buffer that the next line reuses. A start reads the
-// catalogue this way without first touching three times its size in fresh
-// memory.
+// asked for, into one buffer that the next line reuses, or field by field
+// into texts of their own (decodificador()). A start reads the catalogue
+// this way without first touching three times its size in fresh memory.
 class FileLines
 {
 public:
@@ -21,14 +24,18 @@ public:
     // The next line's bytes without its end (LF or CR LF); false at the end.
     // The bytes stay valid while the file is open.
     bool siguiente(QByteArrayView &linea);
+    // Back to the first line.
+    void rebobina();
     // The text of a line given by siguiente(); valid until the next call.
     QStringView texto(QByteArrayView linea);
+    // Decodes pieces of the lines as the file is decoded.
+    FileDecoder &decodificador() { return *m_decodificador; }
 
 private:
     QFile m_f;
     QByteArray m_leidos; // the bytes, when the file could not be mapped
     QByteArrayView m_bytes;
     qsizetype m_pos = 0;
-    QStringDecoder m_decodificador;
+    std::optional<FileDecoder> m_decodificador;
     QString m_texto;
 };

@@ -4,7 +4,6 @@
 
 #include <QHash>
 #include <QString>
-#include <QVarLengthArray>
 #include <memory>
 #include <vector>
 
@@ -15,10 +14,13 @@
 //
 // Memory is taken in blocks as records are written, never given back: a
 // record that was never written reads as a fresh one. Blocks never move, so
-// a reference to a record stays valid while the table grows.
+// a reference to a record stays valid while the table grows. A load that
+// knows its count takes the room for all of it at once (reserva).
 //
-// Short names are looked up through an index that maps a short name to the
-// records holding it, lowest first, so a look-up is the first match of a scan.
+// Short names are looked up through an index that gives the lowest record
+// holding a name, so a look-up is the first match of a scan: a table of
+// record numbers in open addressing (the names are read from the records),
+// and the further holders of the few names held more than once apart.
 // The empty name, held by every fresh record, is not indexed and is scanned. The
 // index follows every change made through setIdent(), assign() and clear();
 // code that writes sIdent directly through operator[] must call reindex(),
@@ -39,12 +41,16 @@ public:
     {
         if (i >= m_tam)
             crece(i);
-        return m_bloques[size_t(i / kBloque)][size_t(i % kBloque)];
+        return m_bloques[size_t(i / kBloque)][i % kBloque];
     }
     const tJuego &operator[](int i) const
     {
-        return i < m_tam ? m_bloques[size_t(i / kBloque)][size_t(i % kBloque)] : fresco();
+        return i < m_tam ? m_bloques[size_t(i / kBloque)][i % kBloque] : fresco();
     }
+
+    // Room for records 0 to n - 1, taken in one piece, and for n names in
+    // the index.
+    void reserva(int n);
 
     void setIdent(int i, const QString &ident);
     void assign(int i, const tJuego &juego);
@@ -61,15 +67,28 @@ private:
     static constexpr int kBloque = 256;
     static const tJuego &fresco();
     void crece(int i);
+    void agrega(int bloques);
     void forget(int i);
     void remember(int i) const;
     void construyeIndice() const;
+    // The slot of ident in the table: where it is, or the free one where it would go.
+    size_t ranura(QStringView ident) const;
+    void vacia(size_t k);
+    void dimensiona(size_t ranuras) const;
     int ultimo() const; // highest record held, within kMaxJuegos
 
-    std::vector<std::unique_ptr<tJuego[]>> m_bloques;
+    // Records made in memory of their own, destroyed with it.
+    struct Libera {
+        size_t n = 0;
+        void operator()(tJuego *p) const;
+    };
+    std::vector<tJuego *> m_bloques;                        // kBloque records each
+    std::vector<std::unique_ptr<tJuego[], Libera>> m_memoria; // one or more blocks each
     int m_tam = 0;
-    // Built on demand by a const look-up.
-    mutable QHash<QString, QVarLengthArray<int, 2>> m_indice;
+    // The index, built on demand by a const look-up.
+    mutable std::vector<qint32> m_ranuras;              // 0: free
+    mutable qsizetype m_usadas = 0;
+    mutable QHash<QString, std::vector<qint32>> m_otros; // ascending, past the one in the table
     // reindex() was asked for: the index is built at the next look-up, and
     // changes made before then need not follow it.
     mutable bool m_pendiente = false;

@@ -40,16 +40,69 @@ QByteArrayView corta(const char *&p, const char *fin, char sep)
     return v;
 }
 
+// The name of a machine line, and the rest of the line into m, each field
+// through texto (bytes to QString).
+template <typename Texto>
+QByteArrayView leeMaquina(QByteArrayView linea, MachineDetails::Machine &m, Texto &&texto)
+{
+    const char *q = linea.data();
+    const char *const finLinea = q + linea.size();
+    const QByteArrayView nombre = corta(q, finLinea, kTab);
+    if (nombre.isEmpty())
+        return nombre;
+    m.year = texto(corta(q, finLinea, kTab));
+    m.manufacturer = texto(corta(q, finLinea, kTab));
+    m.status = texto(corta(q, finLinea, kTab));
+    for (char c : corta(q, finLinea, kTab))
+        for (const Letra &l : kLetras)
+            if (c == l.letra)
+                m.flags |= l.flag;
+    return nombre;
+}
+
+// A line of the file without its line end, or false at the end of text.
+bool siguiente(const char *&p, const char *fin, QByteArrayView &linea)
+{
+    if (p >= fin)
+        return false;
+    linea = corta(p, fin, '\n');
+    if (linea.endsWith('\r'))
+        linea.chop(1);
+    return true;
+}
+
+bool esAscii(const QString &s)
+{
+    for (const QChar c : s)
+        if (c.unicode() >= 0x80)
+            return false;
+    return true;
+}
+
 } // namespace
 
 void MachineDetails::clear()
 {
+    m_archivo.clear();
+    m_sueltas.clear();
     m_names.clear();
     m_machines.clear();
     m_index.clear();
 }
 
+qsizetype MachineDetails::size() const
+{
+    carga();
+    return qsizetype(m_names.size());
+}
+
 void MachineDetails::add(const QString &name, const Machine &m)
+{
+    carga();
+    anade(name, m);
+}
+
+void MachineDetails::anade(const QString &name, const Machine &m) const
 {
     const qsizetype antes = m_index.size();
     int &indice = m_index[name]; // one look-up, whether or not it is there
@@ -62,6 +115,16 @@ void MachineDetails::add(const QString &name, const Machine &m)
 
 const MachineDetails::Machine *MachineDetails::find(const QString &name) const
 {
+    if (!m_archivo.isEmpty()) {
+        for (const Suelta &s : m_sueltas)
+            if (s.first == name)
+                return s.second ? &*s.second : nullptr;
+        if (m_sueltas.size() < kSueltas && esAscii(name)) {
+            const Suelta &s = m_sueltas.emplace_back(name, buscaEnArchivo(name));
+            return s.second ? &*s.second : nullptr;
+        }
+        carga();
+    }
     const auto it = m_index.constFind(name);
     return it == m_index.cend() ? nullptr : &m_machines[size_t(it.value())];
 }
@@ -85,6 +148,7 @@ QByteArray MachineDetails::heading()
 
 QByteArray MachineDetails::toText() const
 {
+    carga();
     QByteArray out = heading() + "\r\n";
     out.reserve(qsizetype(m_names.size()) * 48);
     for (size_t i = 0; i < m_names.size(); ++i) {
@@ -108,12 +172,15 @@ QByteArray MachineDetails::toText() const
 bool MachineDetails::parse(const QByteArray &text)
 {
     clear();
+    return lee(text);
+}
+
+bool MachineDetails::lee(const QByteArray &text) const
+{
     const char *p = text.constData();
     const char *const fin = p + text.size();
-    QByteArrayView primera = corta(p, fin, '\n');
-    if (primera.endsWith('\r'))
-        primera.chop(1);
-    if (primera != heading())
+    QByteArrayView linea;
+    if (!siguiente(p, fin, linea) || linea != heading())
         return false;
 
     // Years, makers and statuses repeat all over the list (MAME 0.251: 98
@@ -130,28 +197,64 @@ bool MachineDetails::parse(const QByteArray &text)
     m_names.reserve(size_t(estimadas));
     m_machines.reserve(size_t(estimadas));
     m_index.reserve(estimadas);
-    while (p < fin) {
-        QByteArrayView linea = corta(p, fin, '\n');
-        if (linea.endsWith('\r'))
-            linea.chop(1);
-        if (linea.isEmpty())
-            continue;
-        const char *q = linea.data();
-        const char *const finLinea = q + linea.size();
-        const QByteArrayView nombre = corta(q, finLinea, kTab);
-        if (nombre.isEmpty())
-            continue;
+    while (siguiente(p, fin, linea)) {
         Machine m;
-        m.year = comun(corta(q, finLinea, kTab));
-        m.manufacturer = comun(corta(q, finLinea, kTab));
-        m.status = comun(corta(q, finLinea, kTab));
-        for (char c : corta(q, finLinea, kTab))
-            for (const Letra &l : kLetras)
-                if (c == l.letra)
-                    m.flags |= l.flag;
-        add(QString::fromUtf8(nombre), m);
+        const QByteArrayView nombre = leeMaquina(linea, m, comun);
+        if (!nombre.isEmpty())
+            anade(QString::fromUtf8(nombre), m);
     }
     return true;
+}
+
+void MachineDetails::carga() const
+{
+    if (m_archivo.isEmpty())
+        return;
+    QFile f(std::exchange(m_archivo, QString()));
+    // A file gone or changed since it was read leaves no details.
+    if (f.open(QIODevice::ReadOnly))
+        lee(f.readAll());
+}
+
+std::optional<MachineDetails::Machine> MachineDetails::buscaEnArchivo(const QString &name) const
+{
+    QFile f(m_archivo);
+    if (!f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray buscado = name.toLatin1();
+    constexpr qsizetype kTrozo = 64 * 1024;
+    QByteArray trozo; // the lines not looked at yet
+    bool cabecera = true;
+    for (bool fin = false; !fin;) {
+        const qsizetype antes = trozo.size();
+        trozo.resize(antes + kTrozo);
+        const qint64 n = f.read(trozo.data() + antes, kTrozo);
+        trozo.resize(antes + qsizetype(qMax<qint64>(n, 0)));
+        fin = n <= 0;
+        // Whole lines only: the last one may go on in the next piece.
+        const char *p = trozo.constData();
+        qsizetype hasta = trozo.size();
+        if (!fin && (hasta = QByteArrayView(trozo).lastIndexOf('\n') + 1) == 0)
+            continue;
+        QByteArrayView linea;
+        while (siguiente(p, trozo.constData() + hasta, linea)) {
+            if (std::exchange(cabecera, false))
+                continue;
+            const char *q = linea.data();
+            QByteArrayView nombre = corta(q, linea.data() + linea.size(), kTab);
+            if (nombre.isEmpty())
+                continue;
+            if (nombre.startsWith("\xEF\xBB\xBF")) // as QString::fromUtf8 reads the name
+                nombre = nombre.sliced(3);
+            if (nombre != QByteArrayView(buscado))
+                continue;
+            Machine m;
+            leeMaquina(linea, m, [](QByteArrayView v) { return QString::fromUtf8(v); });
+            return m;
+        }
+        trozo.remove(0, hasta);
+    }
+    return std::nullopt;
 }
 
 bool MachineDetails::read(const QString &path, QString *error)
@@ -163,10 +266,26 @@ bool MachineDetails::read(const QString &path, QString *error)
             *error = f.errorString();
         return false;
     }
-    if (!parse(f.readAll())) {
+    // The heading, and whether a machine follows it.
+    const auto lineaSiguiente = [&f] {
+        QByteArray l = f.readLine();
+        if (l.endsWith('\n'))
+            l.chop(1);
+        if (l.endsWith('\r'))
+            l.chop(1);
+        return l;
+    };
+    if (lineaSiguiente() != heading()) {
         if (error)
             *error = QStringLiteral("not a machine details file");
         return false;
+    }
+    while (!f.atEnd()) {
+        const QByteArray l = lineaSiguiente();
+        if (!l.isEmpty() && !l.startsWith(kTab)) {
+            m_archivo = path;
+            break;
+        }
     }
     return true;
 }

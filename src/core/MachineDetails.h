@@ -3,6 +3,9 @@
 #include <QByteArray>
 #include <QHash>
 #include <QString>
+#include <deque>
+#include <optional>
+#include <utility>
 #include <vector>
 
 // What a current MAME says about each machine it knows beyond its name:
@@ -12,6 +15,11 @@
 // machine in MAME's order: short name, year, manufacturer, status, flags,
 // separated by tabs, under a heading line), so that a start reads it
 // instead of asking MAME again.
+//
+// A file read is parsed when the table is first needed whole (the search,
+// an import): the first few machines asked for before that are looked up in
+// the file line by line, so that a start that shows one game's details reads
+// no more than that.
 class MachineDetails
 {
 public:
@@ -33,13 +41,14 @@ public:
         bool is(Flag f) const { return (flags & f) != 0; }
     };
 
-    bool isEmpty() const { return m_names.empty(); }
-    qsizetype size() const { return qsizetype(m_names.size()); }
+    bool isEmpty() const { return m_names.empty() && m_archivo.isEmpty(); }
+    qsizetype size() const;
     void clear();
     // A name given twice keeps its first entry.
     void add(const QString &name, const Machine &m);
 
-    // The machine of a short name (exact case), or null.
+    // The machine of a short name (exact case), or null. It stays valid
+    // until the table is cleared or replaced.
     const Machine *find(const QString &name) const;
     // Machines that are no games: devices, BIOS sets, and what MAME cannot run.
     bool leftOut(const QString &name) const;
@@ -52,6 +61,7 @@ public:
     bool parse(const QByteArray &text);
 
     // False when the file cannot be read or is not a details file; error says why.
+    // Only the file's first lines are read here.
     bool read(const QString &path, QString *error = nullptr);
     // Through a temporary file and a rename; false (old file kept) on any failure.
     bool write(const QString &path, QString *error = nullptr) const;
@@ -59,7 +69,21 @@ public:
     static QByteArray heading();
 
 private:
-    std::vector<QString> m_names; // MAME's order
-    std::vector<Machine> m_machines;
-    QHash<QString, int> m_index;
+    // The machines of a file read, looked up one by one before it is parsed.
+    static constexpr size_t kSueltas = 8;
+    using Suelta = std::pair<QString, std::optional<Machine>>;
+
+    // The table is the file's contents, parsed when first needed: these
+    // fill it from const members.
+    void anade(const QString &name, const Machine &m) const;
+    bool lee(const QByteArray &text) const;
+    void carga() const;
+    std::optional<Machine> buscaEnArchivo(const QString &name) const;
+
+    // The file read and not parsed yet, and what was looked up in it.
+    mutable QString m_archivo;
+    mutable std::deque<Suelta> m_sueltas;
+    mutable std::vector<QString> m_names; // MAME's order
+    mutable std::vector<Machine> m_machines;
+    mutable QHash<QString, int> m_index;
 };

@@ -296,6 +296,8 @@ void ListImport::aplicaCompleta(const std::vector<Juego> &juegos)
     // The games that lost their place to the limit keep what the user keeps
     // about them; without a cut the list no longer holds them.
     std::vector<tJuego> nuevosAparte;
+    // The table and its index take their room at once.
+    m_st.juegos.reserva(nuevos + 1);
     if (m_cortada) {
         for (int i = 1; i <= antes; ++i)
             if (primero[size_t(i)] && !usado[size_t(i)] && m_st.juegos[i].holdsUserData())

@@ -97,6 +97,58 @@ private Q_SLOTS:
         QCOMPARE(st.GetPosOfROM("a"), 0);
     }
 
+    // Many changes to names held once, several times or not at all: the
+    // index answers as a scan of the records would, also in a copy.
+    void indexAgreesWithAScan_data()
+    {
+        QTest::addColumn<int>("registros");
+        QTest::addColumn<int>("distintos");
+        QTest::newRow("small, crowded") << 90 << 600;
+        QTest::newRow("larger") << 700 << 600;
+    }
+    void indexAgreesWithAScan()
+    {
+        QFETCH(int, registros);
+        QFETCH(int, distintos);
+        GameCatalogue t;
+        QStringList nombres;
+        for (int n = 0; n < distintos; ++n)
+            nombres << QStringLiteral("n%1").arg(n);
+        // The first record of each name held, by a scan; every name held and
+        // a few others looked up.
+        const auto comprueba = [&](const GameCatalogue &c) {
+            QHash<QString, int> primero;
+            for (int i = c.enMemoria() - 1; i >= 1; --i)
+                primero[c[i].sIdent] = i;
+            for (auto it = primero.cbegin(); it != primero.cend(); ++it)
+                if (!it.key().isEmpty() && c.primeroCon(it.key()) != it.value())
+                    return it.key();
+            for (int n = 0; n < 20; ++n)
+                if (c.primeroCon(nombres[n]) != primero.value(nombres[n]))
+                    return nombres[n];
+            return QString();
+        };
+        QRandomGenerator azar(7);
+        for (int paso = 0; paso < 6000; ++paso) {
+            const int i = 1 + int(azar.bounded(registros));
+            const QString n = azar.bounded(8) == 0 ? QString() : nombres[int(azar.bounded(qsizetype(distintos)))];
+            if (azar.bounded(4) == 0) {
+                tJuego j;
+                j.sIdent = n;
+                t.assign(i, j);
+            } else {
+                t.setIdent(i, n);
+            }
+            if (registros < 100 || paso % 100 == 0)
+                QCOMPARE(comprueba(t), QString());
+            if (paso % 500 == 0)
+                QCOMPARE(comprueba(GameCatalogue(t)), QString());
+        }
+        QCOMPARE(comprueba(t), QString());
+        t.reindex();
+        QCOMPARE(comprueba(t), QString());
+    }
+
     void tableGrowsOnDemand()
     {
         AppState st;

@@ -20,6 +20,13 @@ class tst_catalogue_files : public QObject
         CatalogueFiles cf{st, msg, prog};
         Fixture() { st.sRutaInicial = dir.path(); }
         QString path(const QString &n) const { return dir.filePath(n); }
+        // Both files written, then loaded.
+        void carga(const QByteArray &juegos, const QByteArray &grupos = QByteArray())
+        {
+            TestSupport::escribeArchivo(path("tarvelg.dat"), juegos);
+            TestSupport::escribeArchivo(path("tarvelp.dat"), grupos);
+            cf.CargaCatalogo();
+        }
     };
 
 private Q_SLOTS:
@@ -164,6 +171,8 @@ private Q_SLOTS:
         QTest::newRow("short line") << QByteArray("a~b~~1~\r\n") << 1 << 0 << 0 << 0;
         QTest::newRow("short line after full one")
             << (QByteArray("a~A~~") + QByteArray("7~").repeated(44) + "\r\nb~B~\n") << 2 << 0 << 0 << 0;
+        QTest::newRow("fields past the 47th")
+            << (QByteArray("a~A~~") + QByteArray("7~").repeated(44) + "123~-5~x\r\n") << 1 << 7 << 7 << 7;
         QTest::newRow("saturates") << (QByteArray("a~A~~") + QByteArray("99999999999~").repeated(44))
                                    << 1 << 32767 << 2147483647 << 32767;
         QTest::newRow("negative saturates") << (QByteArray("a~A~~") + QByteArray("-70000~").repeated(44))
@@ -189,9 +198,7 @@ private Q_SLOTS:
         QFETCH(int, veces);
         QFETCH(int, grupo);
         Fixture f;
-        TestSupport::escribeArchivo(f.path("tarvelg.dat"), contenido);
-        TestSupport::escribeArchivo(f.path("tarvelp.dat"), "x~Name~\r\n 3 ~Three~\r\n");
-        f.cf.CargaCatalogo();
+        f.carga(contenido, "x~Name~\r\n 3 ~Three~\r\n");
         QCOMPARE(f.st.cantidad(), cantidad);
         if (cantidad > 0) {
             const tJuego &j = f.st.juegos[cantidad];
@@ -205,6 +212,68 @@ private Q_SLOTS:
         QCOMPARE(f.st.grupos[1].idGrupo, 0); // not a whole number
         QCOMPARE(f.st.grupos[2].idGrupo, 3); // blanks around the digits
         QVERIFY(f.msg.mensajes.isEmpty());
+    }
+
+    // The file is read field by field, but decoded as one text: UTF-8 only
+    // when all of it is (a byte-order mark at its start is no text), else
+    // Windows-1252 from its first line on.
+    void encodingsReadAsTheWholeFile_data()
+    {
+        QTest::addColumn<QByteArray>("contenido");
+        QTest::addColumn<int>("registro");
+        QTest::addColumn<QString>("ident");
+        QTest::addColumn<QString>("nombre");
+        QTest::addColumn<QString>("resX");   // a trimmed field
+        QTest::addColumn<QString>("info");   // with escapes
+        const QString e = QString::fromUtf8("\xc3\xa9");
+        QTest::newRow("Windows-1252")
+            << QByteArray("caf\xe9~Caf\xe9 \x80~~0~0~0~ \xf1 ~\r\n") << 1 << "caf" + e
+            << QString::fromUtf8("Caf\xc3\xa9 \xe2\x82\xac") << QString::fromUtf8("\xc3\xb1") << QString();
+        QTest::newRow("byte-order mark at the start")
+            << QByteArray("\xef\xbb\xbfpacman~Caf\xc3\xa9~&#126; caf\xc3\xa9~0~0~0~ x ~\r\n") << 1 << "pacman"
+            << "Caf" + e << "x" << "~ caf" + e;
+        QTest::newRow("byte-order mark starting a later line")
+            << QByteArray("a~A~\r\n\xef\xbb\xbf" "b~B~\r\n") << 2 << QString(QChar(0xfeff)) + "b" << "B" << QString()
+            << QString();
+        QTest::newRow("UTF-8 but for the last line")
+            << QByteArray("caf\xc3\xa9~Caf\xc3\xa9~\r\nx~\xff~\r\n") << 1 << QString::fromUtf8("caf\xc3\x83\xc2\xa9")
+            << QString::fromUtf8("Caf\xc3\x83\xc2\xa9") << QString() << QString();
+    }
+    void encodingsReadAsTheWholeFile()
+    {
+        QFETCH(QByteArray, contenido);
+        QFETCH(int, registro);
+        QFETCH(QString, ident);
+        QFETCH(QString, nombre);
+        QFETCH(QString, resX);
+        QFETCH(QString, info);
+        Fixture f;
+        f.carga(contenido);
+        const tJuego &j = f.st.juegos[registro];
+        QCOMPARE(j.sIdent, ident);
+        QCOMPARE(j.sNombre, nombre);
+        QCOMPARE(j.sResX, resX);
+        QCOMPARE(j.sInfo, info);
+    }
+
+    // The texts of a load share memory: each one changes alone and outlives
+    // the others and the table.
+    void loadedTextsChangeAlone()
+    {
+        Fixture f;
+        f.carga("a~Alpha~~\r\nb~Beta~~\r\nc~Gamma~~\r\n");
+        QString beta = f.st.juegos[2].sNombre;
+        f.st.juegos[1].sNombre.append(" and more"); // where Beta's text follows
+        f.st.juegos[3].sNombre[0] = QLatin1Char('g');
+        f.st.juegos.setIdent(2, QStringLiteral("bb"));
+        QCOMPARE(f.st.juegos[1].sNombre, QStringLiteral("Alpha and more"));
+        QCOMPARE(f.st.juegos[2].sNombre, QStringLiteral("Beta"));
+        QCOMPARE(f.st.juegos[3].sNombre, QStringLiteral("gamma"));
+        QCOMPARE(f.st.GetPosOfROM("c"), 3);
+        f.st.juegos.clear();
+        beta.append(QString(100, QLatin1Char('!'))); // the last text left
+        QCOMPARE(beta, "Beta" + QString(100, QLatin1Char('!')));
+        QVERIFY(f.st.juegos[1].sNombre.isEmpty());
     }
 
     // A game file of any length loads whole and is saved whole: the lines

@@ -124,6 +124,51 @@ private Q_SLOTS:
         QCOMPARE(d.find("abc")->manufacturer, QStringLiteral("Tab here  and there"));
     }
 
+    // A file read is looked up line by line for the first machines asked
+    // for, then parsed whole: either way the same answers, and what was
+    // found first stays valid.
+    void readFileAnswersAsParsed()
+    {
+        QByteArray texto = MachineDetails::heading() + "\r\n";
+        texto += "dup\t1980\tFirst\tgood\t\r\n\r\n\tno name\r\n\xEF\xBB\xBF" "bom\t1981\tMarked\tgood\tn\r\n";
+        for (int i = 0; texto.size() < 65000; ++i)
+            texto += "filler" + QByteArray::number(i) + "\t1990\tMaker\tgood\t\r\n";
+        texto += "pad\t\t" + QByteArray(65536 - 10 - 7 - texto.size(), 'p') + "\t\t\r\n";
+        texto += "boundary\t1999\tAcross a piece\tpreliminary\tdx\r\n"; // cut by the first 64 KiB
+        texto += "dup\t2000\tSecond\tgood\t\r\nlast\t2001\tEnd\tgood\t"; // no line end
+        MachineDetails todo;
+        QVERIFY(todo.parse(texto));
+        QTemporaryDir dir;
+        TestSupport::escribeArchivo(dir.filePath("listinfo.txt"), texto);
+        MachineDetails d;
+        QVERIFY(d.read(dir.filePath("listinfo.txt")));
+        QVERIFY(!d.isEmpty());
+        const QStringList nombres = {"boundary", "dup", "bom", "last", "missing", "Dup", "filler3", "dup",
+                                     "x", QString::fromUtf8("\xc3\xb1"), "filler100", "boundary", "bom"};
+        std::vector<std::pair<const MachineDetails::Machine *, MachineDetails::Machine>> vistos;
+        for (const QString &n : nombres) {
+            const MachineDetails::Machine *a = d.find(n);
+            const MachineDetails::Machine *b = todo.find(n);
+            QCOMPARE(bool(a), bool(b));
+            if (!a)
+                continue;
+            QCOMPARE(a->year + a->manufacturer + a->status, b->year + b->manufacturer + b->status);
+            QCOMPARE(a->flags, b->flags);
+            vistos.emplace_back(a, *a);
+        }
+        QCOMPARE(d.find("dup")->manufacturer, QStringLiteral("First"));
+        QCOMPARE(d.find("boundary")->flags, quint8(MachineDetails::Device | MachineDetails::NotRunnable));
+        for (const auto &[p, m] : vistos)
+            QCOMPARE(p->year + p->manufacturer, m.year + m.manufacturer);
+        QCOMPARE(d.size(), todo.size());
+        QCOMPARE(d.toText(), todo.toText());
+
+        // A heading with no machine under it reads as no details.
+        TestSupport::escribeArchivo(dir.filePath("empty.txt"), MachineDetails::heading() + "\r\n\r\n\tx\r\n");
+        QVERIFY(d.read(dir.filePath("empty.txt")));
+        QVERIFY(d.isEmpty());
+    }
+
     void brokenListsAreRefused_data()
     {
         QTest::addColumn<QByteArray>("texto");

@@ -144,23 +144,15 @@ std::vector<GameListLines::Linea> GameListLines::filas(const AppState &st, qint3
     const int hasta = qMax(0, st.cantidad());
 
     // The parents of the group that the view mode lists, with their names
-    // folded; the clones filed by parent short name (a slot per name).
+    // folded (pages of the buffer that a short list leaves unwritten are
+    // never taken).
     QString plegados;
     plegados.reserve(qsizetype(hasta) * 24);
     std::vector<Clave> orden;
     orden.reserve(size_t(hasta));
-    QHash<QStringView, int> ranuras;
-    std::vector<std::pair<int, qint32>> clones; // (slot, clone), catalogue order
     for (int i = 1; i <= hasta; ++i) {
         const tJuego &j = st.juegos[i];
-        if (!j.sClonDe.isEmpty()) {
-            auto it = ranuras.constFind(QStringView(j.sClonDe));
-            if (it == ranuras.cend())
-                it = ranuras.insert(QStringView(j.sClonDe), int(ranuras.size()));
-            clones.emplace_back(it.value(), i);
-            continue;
-        }
-        if (j.iExiste < 0 || (grupo != 0 && j.idGrupo != grupo))
+        if (!j.sClonDe.isEmpty() || j.iExiste < 0 || (grupo != 0 && j.idGrupo != grupo))
             continue;
         if (const std::optional<Tipo> t = tipoPadre(j.iExiste, modo)) {
             const qint32 desde = qint32(plegados.size());
@@ -185,6 +177,26 @@ std::vector<GameListLines::Linea> GameListLines::filas(const AppState &st, qint3
         return restoAntes(base, a, b, a.largo == b.largo ? a.largo + kResto : comun);
     });
 
+    // A slot for each short name of a listed parent (a nameless record has
+    // no clones: every parent carries the empty parent name), and the clones
+    // of those names in catalogue order; other clones are not listed.
+    QHash<QStringView, int> ranuras;
+    ranuras.reserve(qsizetype(orden.size()));
+    for (const Clave &c : orden)
+        if (const QString &ident = st.juegos[c.indice].sIdent; !ident.isEmpty() && !ranuras.contains(ident))
+            ranuras.insert(QStringView(ident), int(ranuras.size()));
+    std::vector<std::pair<int, qint32>> clones; // (slot, clone), catalogue order
+    if (!ranuras.isEmpty()) {
+        for (int i = 1; i <= hasta; ++i) {
+            const QString &padre = st.juegos[i].sClonDe;
+            if (padre.isEmpty())
+                continue;
+            const auto it = ranuras.constFind(QStringView(padre));
+            if (it != ranuras.cend())
+                clones.emplace_back(it.value(), i);
+        }
+    }
+
     // Each slot's clones together, in catalogue order.
     std::vector<int> primero(size_t(ranuras.size()) + 1, 0);
     for (const auto &c : clones)
@@ -202,15 +214,11 @@ std::vector<GameListLines::Linea> GameListLines::filas(const AppState &st, qint3
     out.reserve(orden.size() + clones.size());
     for (const Clave &c : orden) {
         out.push_back({c.indice, c.tipo});
-        // A nameless record has no clones: every parent carries the empty
-        // parent name.
         const QString &ident = st.juegos[c.indice].sIdent;
         if (ident.isEmpty())
             continue;
-        const auto it = ranuras.constFind(QStringView(ident));
-        if (it == ranuras.cend())
-            continue;
-        for (int k = primero[size_t(it.value())]; k < primero[size_t(it.value()) + 1]; ++k)
+        const int r = ranuras.value(QStringView(ident));
+        for (int k = primero[size_t(r)]; k < primero[size_t(r) + 1]; ++k)
             out.push_back({deRanura[size_t(k)], Tipo::Clon});
     }
     return out;

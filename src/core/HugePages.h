@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstddef>
+
+// Memory for large tables that are filled at once: in pieces of 2 MiB pages
+// where the system offers them, so that filling a table of megabytes costs a
+// handful of page faults instead of one for every 4 KiB. Small sizes, or a
+// system without such pages, get ordinary memory. Fresh memory reads as zeros.
+namespace HugePages {
+
+void *toma(size_t bytes);
+// Gives back what toma(bytes) gave, with the same size.
+void devuelve(void *p, size_t bytes);
+// Asks for large pages in the whole ones that [p, p + bytes) holds, memory
+// taken elsewhere and not written yet.
+void aconseja(void *p, size_t bytes);
+
+} // namespace HugePages
