@@ -50,8 +50,6 @@ public:
     // True when the last import rebuilt the catalogue from the full list
     // (also when the clone list failed afterwards).
     bool aplicada() const { return m_aplicada; }
-    // True when the last import filled its limit (games may have been left out).
-    bool cortada() const { return m_cortada; }
 
     // The short names of a full list's games, in its order; false when the
     // list cannot be read or holds more than `maximo` games.
