@@ -152,7 +152,7 @@ void ListImport::rechaza(const QString &archivo)
 
 bool ListImport::fuera(QStringView corto) const
 {
-    return dejaFuera && dejaFuera(corto.toString());
+    return dejaFuera && dejaFuera(corto);
 }
 
 qint16 ListImport::mame_ImportaLista()

@@ -43,7 +43,7 @@ public:
 
     // Short names kept out of the catalogue (machines that are no games); a
     // clone listed under such a parent stays a parent. Unset: none.
-    std::function<bool(const QString &)> dejaFuera;
+    std::function<bool(QStringView)> dejaFuera;
 
     // 1 when both lists were read, 0 when one could not be opened or was refused.
     qint16 mame_ImportaLista();
