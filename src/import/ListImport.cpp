@@ -30,13 +30,35 @@ QStringView recorta(QStringView s)
     return s.sliced(a, b - a);
 }
 
-// A progress text, a prefix and a number with one leading blank, written
-// into the same string each time: no allocation per line while nobody else
-// holds the text.
+// A counter in the progress's second label: a prefix and a number with one
+// leading blank, written into the same string each time (no allocation per
+// line while nobody else holds the text), and made only when it would be
+// shown; the last one is always set before the final pump.
 class Contador
 {
 public:
-    explicit Contador(const QString &prefijo) : m_prefijo(prefijo.size()), m_texto(prefijo) {}
+    Contador(ProgressSink &progreso, const QString &prefijo)
+        : m_progreso(progreso), m_prefijo(prefijo.size()), m_texto(prefijo)
+    {
+    }
+    void muestra(qint32 n)
+    {
+        m_n = n;
+        m_pendiente = !m_progreso.due();
+        if (m_pendiente)
+            return;
+        m_progreso.setN2(texto(n));
+        m_progreso.pump();
+    }
+    void termina()
+    {
+        if (m_pendiente)
+            m_progreso.setN2(texto(m_n));
+        m_pendiente = false;
+        m_progreso.pumpNow();
+    }
+
+private:
     const QString &texto(qint32 n)
     {
         char16_t cifras[12];
@@ -54,9 +76,11 @@ public:
         return m_texto;
     }
 
-private:
+    ProgressSink &m_progreso;
     qsizetype m_prefijo;
     QString m_texto;
+    qint32 m_n = 0;
+    bool m_pendiente = false;
 };
 
 QString mensajeNoEncontrado(const QString &archivo)
@@ -210,21 +234,20 @@ bool ListImport::leeCompleta(ListReader &lineas, std::vector<Juego> &juegos, boo
         const qint32 maximo = qMax(0, actual ? m_st.lMaxJuegosActual : m_st.lMaxJuegos);
         // Reading stops at the line that gives the last game taken.
         QStringView linea;
-        Contador contador(QStringLiteral("C"));
+        Contador contador(m_progreso, QStringLiteral("C"));
         while (qint32(juegos.size()) < maximo && lineas.siguiente(linea)) {
             QStringView corto, pieza;
             partes(linea, columna, ancho, corto, pieza);
             // A piece of one character holds no name between its delimiters.
             if (!acepta(corto, pieza) || fuera(corto))
                 continue;
-            m_progreso.setN2(contador.texto(qint32(juegos.size()) + 1));
-            m_progreso.pump();
+            contador.muestra(qint32(juegos.size()) + 1);
             juegos.push_back({corto, nombreDe(pieza, ancho)});
         }
         // What follows the last game taken is not read: a list that fills
         // the limit is taken as cut.
         m_cortada = qint32(juegos.size()) >= maximo;
-        m_progreso.pumpNow();
+        contador.termina();
     } while (lineas.reinicio());
     return !lineas.conNul() && !juegos.empty();
 }
@@ -334,10 +357,9 @@ void ListImport::aplicaClones(const std::vector<Clon> &clones)
 {
     qint32 m = 0;
     QString ultimo, padre; // clone names are never empty
-    Contador contador{QString()};
+    Contador contador(m_progreso, QString());
     for (const Clon &c : clones) {
-        m_progreso.setN2(contador.texto(m));
-        m_progreso.pump();
+        contador.muestra(m);
         if (c.clon != ultimo) {
             ultimo = c.clon.toString();
             m = m_st.GetPosOfROM(ultimo);
@@ -348,5 +370,5 @@ void ListImport::aplicaClones(const std::vector<Clon> &clones)
             m_st.juegos[m].sClonDe = padre;
         }
     }
-    m_progreso.pumpNow();
+    contador.termina();
 }
