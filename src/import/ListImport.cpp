@@ -242,7 +242,7 @@ bool ListImport::leeCompleta(ListReader &lineas, std::vector<Juego> &juegos, boo
             if (!acepta(corto, pieza) || fuera(corto))
                 continue;
             contador.muestra(qint32(juegos.size()) + 1);
-            juegos.push_back({corto, nombreDe(pieza, ancho)});
+            juegos.push_back({lineas.guarda(corto), lineas.guarda(nombreDe(pieza, ancho))});
         }
         // What follows the last game taken is not read: a list that fills
         // the limit is taken as cut.
@@ -267,7 +267,7 @@ bool ListImport::leeClones(ListReader &lineas, std::vector<Clon> &clones)
             if (clon.isEmpty() || padre.isEmpty()
                 || padre.compare(QLatin1String("neogeo"), Qt::CaseInsensitive) == 0 || fuera(padre))
                 continue;
-            clones.push_back({clon, padre});
+            clones.push_back({lineas.guarda(clon), lineas.guarda(padre)});
         }
     } while (lineas.reinicio());
     return !lineas.conNul();
@@ -301,13 +301,13 @@ void ListImport::aplicaCompleta(const std::vector<Juego> &juegos)
     std::vector<char> movido(size_t(antes) + 1, 0); // needed at another place
     std::vector<char> usado(size_t(antes) + 1, 0), usadoAparte(size_t(aparcados), 0);
     for (qint32 n = 1; n <= nuevos; ++n) {
-        const QStringView corto = juegos[size_t(n - 1)].corto;
+        const QString &corto = juegos[size_t(n - 1)].corto;
         int &de = fuente[size_t(n)];
         // A list in the same order finds each game where it stands.
         if (n <= antes && primero[size_t(n)] && m_st.juegos[n].sIdent == corto)
             de = n;
         else
-            de = porNombre.value(corto.toString(), 0);
+            de = porNombre.value(corto, 0);
         if (de > 0) {
             usado[size_t(de)] = 1;
             if (de != n)
@@ -341,10 +341,10 @@ void ListImport::aplicaCompleta(const std::vector<Juego> &juegos)
             m_st.juegos.assign(n, de == 0 ? tJuego{} : de < 0 ? aparte[size_t(-de - 1)] : copias.value(de));
         const Juego &nuevo = juegos[size_t(n - 1)];
         if (m_st.juegos[n].sIdent != nuevo.corto)
-            m_st.juegos.setIdent(n, nuevo.corto.toString());
+            m_st.juegos.setIdent(n, nuevo.corto);
         tJuego &j = m_st.juegos[n];
         if (j.sNombre != nuevo.nombre)
-            j.sNombre = nuevo.nombre.toString();
+            j.sNombre = nuevo.nombre;
         j.sClonDe.clear();
         j.iExiste = 0;
     }
@@ -361,12 +361,12 @@ void ListImport::aplicaClones(const std::vector<Clon> &clones)
     for (const Clon &c : clones) {
         contador.muestra(m);
         if (c.clon != ultimo) {
-            ultimo = c.clon.toString();
+            ultimo = c.clon;
             m = m_st.GetPosOfROM(ultimo);
         }
         if (m > 0) {
             if (padre != c.padre) // clones of one parent share its name
-                padre = c.padre.toString();
+                padre = c.padre;
             m_st.juegos[m].sClonDe = padre;
         }
     }

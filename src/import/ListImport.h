@@ -72,12 +72,12 @@ public:
     static QStringView nombreDe(QStringView pieza, bool ancho);
 
 private:
-    // Pieces of the lines, as views into the text that the readers hold.
+    // Pieces of the lines, kept by the readers in one block of texts.
     struct Juego {
-        QStringView corto, nombre;
+        QString corto, nombre;
     };
     struct Clon {
-        QStringView clon, padre;
+        QString clon, padre;
     };
     bool leeCompleta(ListReader &lineas, std::vector<Juego> &juegos, bool &actual);
     bool leeClones(ListReader &lineas, std::vector<Clon> &clones);

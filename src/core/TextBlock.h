@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+// Texts that share one block of memory instead of an allocation each: each
+// holds a reference to the block, which lives on while any of them does. A
+// text changed later gets a copy of its own, as any shared QString does.
+// The block is taken when the first text is made; pages never written are
+// never touched.
+class TextBlock
+{
+public:
+    // Room for `capacidad` code units, terminators included.
+    explicit TextBlock(qsizetype capacidad = 0) : m_capacidad(capacidad) {}
+
+    // Where a text of at most n code units can be written, or null when the
+    // block has no room for it (the caller makes a text of its own then).
+    char16_t *sitio(qsizetype n);
+    // The text written at sitio()'s room, from desde to hasta.
+    QString toma(char16_t *desde, char16_t *hasta);
+    // A text of its own piece of the block, copied from s.
+    QString copia(QStringView s);
+
+private:
+    qsizetype m_capacidad;
+    QString m_bloque; // holds the block while the maker lives
+    char16_t *m_libre = nullptr;
+    char16_t *m_fin = nullptr;
+};
