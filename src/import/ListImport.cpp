@@ -319,7 +319,9 @@ void ListImport::aplicaCompleta(const std::vector<Juego> &juegos)
     // The games that lost their place to the limit keep what the user keeps
     // about them; without a cut the list no longer holds them.
     std::vector<tJuego> nuevosAparte;
-    // The table and its index take their room at once.
+    // The table and its index take their room at once; records not held in
+    // memory before are fresh already.
+    const int frescos = m_st.juegos.enMemoria();
     m_st.juegos.reserva(nuevos + 1);
     if (m_cortada) {
         for (int i = 1; i <= antes; ++i)
@@ -337,7 +339,7 @@ void ListImport::aplicaCompleta(const std::vector<Juego> &juegos)
 
     for (qint32 n = 1; n <= nuevos; ++n) {
         const int de = fuente[size_t(n)];
-        if (de != n)
+        if (de != n && !(de == 0 && n >= frescos))
             m_st.juegos.assign(n, de == 0 ? tJuego{} : de < 0 ? aparte[size_t(-de - 1)] : copias.value(de));
         const Juego &nuevo = juegos[size_t(n - 1)];
         if (m_st.juegos[n].sIdent != nuevo.corto)
