@@ -1,5 +1,6 @@
 #include "ListReader.h"
 #include "TestSupport.h"
+#include "TextFiles.h"
 
 #include <QStringDecoder>
 #include <QTemporaryDir>
@@ -17,20 +18,10 @@ private:
     // one CR before it dropped.
     static QStringList todo(const QByteArray &b)
     {
-        QString t;
         if (b.startsWith("\xFF\xFE") || b.startsWith("\xFE\xFF"))
-            t = QStringDecoder(b.startsWith("\xFF") ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE)(b);
-        else if (QByteArrayView(b).isValidUtf8())
-            t = QStringDecoder(QStringDecoder::Utf8)(b);
-        else
-            t = QStringDecoder("Windows-1252")(b);
-        QStringList l = t.split(QLatin1Char('\n'));
-        if (!l.isEmpty() && l.last().isEmpty())
-            l.removeLast();
-        for (QString &s : l)
-            if (s.endsWith(QLatin1Char('\r')))
-                s.chop(1);
-        return l;
+            return TextFiles::separaLineas(
+                QStringDecoder(b.startsWith("\xFF") ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE)(b));
+        return TextFiles::separaLineas(TextFiles::decodifica(b));
     }
 
 private Q_SLOTS:
