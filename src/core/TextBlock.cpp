@@ -4,27 +4,15 @@
 
 #include <cstring>
 
-char16_t *TextBlock::sitio(qsizetype n)
+bool TextBlock::empieza()
 {
-    if (!m_libre) {
-        if (m_capacidad <= 0)
-            return nullptr;
-        m_bloque = QString(m_capacidad, Qt::Uninitialized);
-        m_libre = m_bloque.data_ptr().data();
-        m_fin = m_libre + m_capacidad;
-        HugePages::aconseja(m_libre, size_t(m_capacidad) * sizeof(char16_t));
-    }
-    // The text and its terminator.
-    return m_fin - m_libre > n ? m_libre : nullptr;
-}
-
-QString TextBlock::toma(char16_t *desde, char16_t *hasta)
-{
-    *hasta = u'\0'; // as in a text of its own
-    m_libre = hasta + 1;
-    QString::DataPointer &bloque = m_bloque.data_ptr();
-    bloque.d_ptr()->ref();
-    return QString(QString::DataPointer(bloque.d_ptr(), desde, hasta - desde));
+    if (m_capacidad <= 0)
+        return false;
+    m_bloque = QString(m_capacidad, Qt::Uninitialized);
+    m_libre = m_bloque.data_ptr().data();
+    m_fin = m_libre + m_capacidad;
+    HugePages::aconseja(m_libre, size_t(m_capacidad) * sizeof(char16_t));
+    return true;
 }
 
 QString TextBlock::copia(QStringView s)

@@ -15,13 +15,28 @@ public:
 
     // Where a text of at most n code units can be written, or null when the
     // block has no room for it (the caller makes a text of its own then).
-    char16_t *sitio(qsizetype n);
+    char16_t *sitio(qsizetype n)
+    {
+        if (!m_libre && !empieza())
+            return nullptr;
+        // The text and its terminator.
+        return m_fin - m_libre > n ? m_libre : nullptr;
+    }
     // The text written at sitio()'s room, from desde to hasta.
-    QString toma(char16_t *desde, char16_t *hasta);
+    QString toma(char16_t *desde, char16_t *hasta)
+    {
+        *hasta = u'\0'; // as in a text of its own
+        m_libre = hasta + 1;
+        QString::DataPointer &bloque = m_bloque.data_ptr();
+        bloque.d_ptr()->ref();
+        return QString(QString::DataPointer(bloque.d_ptr(), desde, hasta - desde));
+    }
     // A text of its own piece of the block, copied from s.
     QString copia(QStringView s);
 
 private:
+    bool empieza();
+
     qsizetype m_capacidad;
     QString m_bloque; // holds the block while the maker lives
     char16_t *m_libre = nullptr;
