@@ -4,15 +4,16 @@
 
 #include <cstring>
 
-bool TextBlock::empieza()
+char16_t *TextBlock::otro(qsizetype n)
 {
-    if (m_capacidad <= 0)
-        return false;
-    m_bloque = QString(m_capacidad, Qt::Uninitialized);
+    const qsizetype tam = !m_libre && m_capacidad > 0 ? m_capacidad : m_trozo > 0 ? qMax(m_trozo, n + 1) : 0;
+    if (tam <= n)
+        return nullptr;
+    m_bloque = QString(tam, Qt::Uninitialized);
     m_libre = m_bloque.data_ptr().data();
-    m_fin = m_libre + m_capacidad;
-    HugePages::aconseja(m_libre, size_t(m_capacidad) * sizeof(char16_t));
-    return true;
+    m_fin = m_libre + tam;
+    HugePages::aconseja(m_libre, size_t(tam) * sizeof(char16_t));
+    return m_libre;
 }
 
 QString TextBlock::copia(QStringView s)

@@ -10,17 +10,19 @@
 class TextBlock
 {
 public:
-    // Room for `capacidad` code units, terminators included.
-    explicit TextBlock(qsizetype capacidad = 0) : m_capacidad(capacidad) {}
+    // Room for `capacidad` code units in one block, terminators included;
+    // with `trozo`, further blocks of that size (or of one text) as each
+    // fills, memory that a process reuses where one large block would be
+    // fresh from the system every time.
+    explicit TextBlock(qsizetype capacidad, qsizetype trozo = 0) : m_capacidad(capacidad), m_trozo(trozo) {}
+    TextBlock() : TextBlock(0) {}
 
-    // Where a text of at most n code units can be written, or null when the
-    // block has no room for it (the caller makes a text of its own then).
+    // Where a text of at most n code units can be written, or null when
+    // there is no room for it (the caller makes a text of its own then).
     char16_t *sitio(qsizetype n)
     {
-        if (!m_libre && !empieza())
-            return nullptr;
         // The text and its terminator.
-        return m_fin - m_libre > n ? m_libre : nullptr;
+        return m_fin - m_libre > n ? m_libre : otro(n);
     }
     // The text written at sitio()'s room, from desde to hasta.
     QString toma(char16_t *desde, char16_t *hasta)
@@ -35,9 +37,10 @@ public:
     QString copia(QStringView s);
 
 private:
-    bool empieza();
+    char16_t *otro(qsizetype n);
 
     qsizetype m_capacidad;
+    qsizetype m_trozo;
     QString m_bloque; // holds the block while the maker lives
     char16_t *m_libre = nullptr;
     char16_t *m_fin = nullptr;

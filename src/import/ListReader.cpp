@@ -5,6 +5,9 @@
 namespace {
 
 constexpr qsizetype kBloque = 64 * 1024;
+constexpr qint64 kMapeo = 1024 * 1024;
+// Code units per block of the texts kept: 64 KiB, taken from the heap.
+constexpr qsizetype kTrozoTextos = 32 * 1024;
 
 } // namespace
 
@@ -17,8 +20,11 @@ bool ListReader::abre(const QString &ruta)
     m_f.setFileName(ruta);
     if (!m_f.open(QIODevice::ReadOnly))
         return false;
+    // A list of megabytes (a current MAME's) is mapped: its pages come from
+    // the system's cache without a copy. A shorter one is read into memory
+    // that the process has already used, which costs less than the mapping.
     const qint64 tam = m_f.size();
-    if (const uchar *p = tam > 0 ? m_f.map(0, tam) : nullptr) {
+    if (const uchar *p = tam >= kMapeo ? m_f.map(0, tam) : nullptr) {
         m_bytes = QByteArrayView(reinterpret_cast<const char *>(p), qsizetype(tam));
     } else {
         m_leidos = m_f.readAll();
@@ -39,8 +45,7 @@ void ListReader::empieza(Modo modo)
     m_comprobado = 0;
     m_leido = 0;
     m_dadas = 0;
-    // No text of a list is longer in UTF-16 than in bytes; one terminator per text.
-    m_textos = TextBlock(m_bytes.size() + 1);
+    m_textos = TextBlock(0, kTrozoTextos);
     switch (modo) {
     case Modo::Utf8:
         // Lines are decoded one by one: only the list's own mark is left out.

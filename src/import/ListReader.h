@@ -9,10 +9,10 @@
 #include <QStringDecoder>
 
 // The lines of one of MAME's list files, read in place: the file is mapped
-// (read when it cannot be) and a line is decoded only when asked for, into
-// one buffer that the next line reuses; the pieces a caller keeps are copied
-// into one block of texts. An import that stops taking games early leaves
-// the rest of a long list unread.
+// (read when it is short or cannot be mapped) and a line is decoded only
+// when asked for, into one buffer that the next line reuses; the pieces a
+// caller keeps are copied into blocks of texts. An import that stops taking
+// games early leaves the rest of a long list unread.
 //
 // A list that begins with a UTF-16 byte-order mark is read as UTF-16 (a
 // Windows shell redirect writes lists so). Any other list is UTF-8 as long
@@ -44,7 +44,7 @@ private:
     bool compruebaHasta(qsizetype fin);
 
     QFile m_f;
-    QByteArray m_leidos; // the bytes, when the file could not be mapped
+    QByteArray m_leidos; // the bytes, when the file is not mapped
     QByteArrayView m_bytes;
     Modo m_modo = Modo::Utf8;
     QStringDecoder m_decodificador;
