@@ -26,3 +26,16 @@ QString TextBlock::copia(QStringView s)
     std::memcpy(desde, s.utf16(), size_t(s.size()) * sizeof(char16_t));
     return toma(desde, desde + s.size());
 }
+
+QString TextBlock::copia(QLatin1StringView s)
+{
+    if (s.isEmpty())
+        return QString();
+    char16_t *const desde = sitio(s.size());
+    if (!desde)
+        return QString(s);
+    char16_t *hasta = desde;
+    for (const char c : s)
+        *hasta++ = char16_t(static_cast<unsigned char>(c));
+    return toma(desde, hasta);
+}

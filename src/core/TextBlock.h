@@ -35,6 +35,7 @@ public:
     }
     // A text of its own piece of the block, copied from s.
     QString copia(QStringView s);
+    QString copia(QLatin1StringView s);
 
 private:
     char16_t *otro(qsizetype n);

@@ -1,7 +1,6 @@
 #include "ListImport.h"
 
 #include "AppState.h"
-#include "ListReader.h"
 #include "MessageTexts.h"
 #include "Messenger.h"
 #include "NumberText.h"
@@ -212,13 +211,13 @@ qint16 ListImport::mame_ImportaLista()
     }
 
     m_st.lMameActual = actual;
-    aplicaCompleta(juegos);
+    aplicaCompleta(completa, juegos);
     if (!hayClones) {
         // The full list stays applied; every game is a parent until the next import.
         m_msg.muestra(mensajeNoEncontrado(emu.sArchivoConClones));
         return 0;
     }
-    aplicaClones(parejas);
+    aplicaClones(clones, parejas);
     return 1;
 }
 
@@ -273,7 +272,7 @@ bool ListImport::leeClones(ListReader &lineas, std::vector<Clon> &clones)
     return !lineas.conNul();
 }
 
-void ListImport::aplicaCompleta(const std::vector<Juego> &juegos)
+void ListImport::aplicaCompleta(ListReader &lineas, const std::vector<Juego> &juegos)
 {
     tEmulador &emu = m_st.emu();
     const qint32 antes = qBound(0, emu.lCantidad, GameCatalogue::kMaxJuegos);
@@ -301,13 +300,13 @@ void ListImport::aplicaCompleta(const std::vector<Juego> &juegos)
     std::vector<char> movido(size_t(antes) + 1, 0); // needed at another place
     std::vector<char> usado(size_t(antes) + 1, 0), usadoAparte(size_t(aparcados), 0);
     for (qint32 n = 1; n <= nuevos; ++n) {
-        const QString &corto = juegos[size_t(n - 1)].corto;
+        const ListReader::Pieza &corto = juegos[size_t(n - 1)].corto;
         int &de = fuente[size_t(n)];
         // A list in the same order finds each game where it stands.
-        if (n <= antes && primero[size_t(n)] && m_st.juegos[n].sIdent == corto)
+        if (n <= antes && primero[size_t(n)] && lineas.es(corto, m_st.juegos[n].sIdent))
             de = n;
-        else
-            de = porNombre.value(corto, 0);
+        else if (!porNombre.isEmpty())
+            de = porNombre.value(lineas.texto(corto), 0);
         if (de > 0) {
             usado[size_t(de)] = 1;
             if (de != n)
@@ -342,11 +341,11 @@ void ListImport::aplicaCompleta(const std::vector<Juego> &juegos)
         if (de != n && !(de == 0 && n >= frescos))
             m_st.juegos.assign(n, de == 0 ? tJuego{} : de < 0 ? aparte[size_t(-de - 1)] : copias.value(de));
         const Juego &nuevo = juegos[size_t(n - 1)];
-        if (m_st.juegos[n].sIdent != nuevo.corto)
-            m_st.juegos.setIdent(n, nuevo.corto);
+        if (!lineas.es(nuevo.corto, m_st.juegos[n].sIdent))
+            m_st.juegos.setIdent(n, lineas.texto(nuevo.corto));
         tJuego &j = m_st.juegos[n];
-        if (j.sNombre != nuevo.nombre)
-            j.sNombre = nuevo.nombre;
+        if (!lineas.es(nuevo.nombre, j.sNombre))
+            j.sNombre = lineas.texto(nuevo.nombre);
         j.sClonDe.clear();
         j.iExiste = 0;
     }
@@ -355,20 +354,20 @@ void ListImport::aplicaCompleta(const std::vector<Juego> &juegos)
     m_aplicada = true;
 }
 
-void ListImport::aplicaClones(const std::vector<Clon> &clones)
+void ListImport::aplicaClones(ListReader &lineas, const std::vector<Clon> &clones)
 {
     qint32 m = 0;
     QString ultimo, padre; // clone names are never empty
     Contador contador(m_progreso, QString());
     for (const Clon &c : clones) {
         contador.muestra(m);
-        if (c.clon != ultimo) {
-            ultimo = c.clon;
+        if (!lineas.es(c.clon, ultimo)) {
+            lineas.ponEn(ultimo, c.clon);
             m = m_st.GetPosOfROM(ultimo);
         }
         if (m > 0) {
-            if (padre != c.padre) // clones of one parent share its name
-                padre = c.padre;
+            if (!lineas.es(c.padre, padre)) // clones of one parent share its name
+                padre = lineas.texto(c.padre);
             m_st.juegos[m].sClonDe = padre;
         }
     }

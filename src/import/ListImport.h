@@ -6,8 +6,9 @@
 #include <functional>
 #include <vector>
 
+#include "ListReader.h"
+
 class AppState;
-class ListReader;
 class Messenger;
 class ProgressSink;
 
@@ -72,18 +73,18 @@ public:
     static QStringView nombreDe(QStringView pieza, bool ancho);
 
 private:
-    // Pieces of the lines, kept by the readers in one block of texts.
+    // Pieces of the lines, kept by the readers until they are stored.
     struct Juego {
-        QString corto, nombre;
+        ListReader::Pieza corto, nombre;
     };
     struct Clon {
-        QString clon, padre;
+        ListReader::Pieza clon, padre;
     };
     bool leeCompleta(ListReader &lineas, std::vector<Juego> &juegos, bool &actual);
     bool leeClones(ListReader &lineas, std::vector<Clon> &clones);
-    void aplicaCompleta(const std::vector<Juego> &juegos);
+    void aplicaCompleta(ListReader &lineas, const std::vector<Juego> &juegos);
     static bool acepta(QStringView corto, QStringView pieza) { return !corto.isEmpty() && pieza.size() >= 2; }
-    void aplicaClones(const std::vector<Clon> &clones);
+    void aplicaClones(ListReader &lineas, const std::vector<Clon> &clones);
     void rechaza(const QString &archivo);
     bool fuera(QStringView corto) const;
 

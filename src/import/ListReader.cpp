@@ -46,6 +46,7 @@ void ListReader::empieza(Modo modo)
     m_leido = 0;
     m_dadas = 0;
     m_textos = TextBlock(0, kTrozoTextos);
+    m_otros.clear();
     switch (modo) {
     case Modo::Utf8:
         // Lines are decoded one by one: only the list's own mark is left out.
@@ -95,8 +96,32 @@ bool ListReader::compruebaHasta(qsizetype fin)
     return true;
 }
 
+ListReader::Pieza ListReader::guarda(QStringView pieza)
+{
+    if (m_bytesLinea.data() && !m_linea.isEmpty()) {
+        const qsizetype desde = pieza.utf16() - reinterpret_cast<const char16_t *>(m_linea.constData());
+        if (desde >= 0 && desde + pieza.size() <= m_bytesLinea.size())
+            return {m_bytesLinea.data() + desde, qint32(pieza.size()), -1};
+    }
+    m_otros.push_back(m_textos.copia(pieza));
+    return {nullptr, 0, qint32(m_otros.size() - 1)};
+}
+
+void ListReader::ponEn(QString &s, const Pieza &p) const
+{
+    if (p.texto >= 0) {
+        s = m_otros[size_t(p.texto)];
+        return;
+    }
+    s.resize(p.largo);
+    QChar *d = s.data();
+    for (qint32 k = 0; k < p.largo; ++k)
+        *d++ = QLatin1Char(p.ascii[k]);
+}
+
 bool ListReader::siguiente(QStringView &linea)
 {
+    m_bytesLinea = QByteArrayView();
     if (m_modo == Modo::Utf16) {
         const qsizetype n = m_utf16.size();
         if (m_pos >= n)
@@ -146,9 +171,11 @@ bool ListReader::siguiente(QStringView &linea)
             inicio[k] = char16_t(uchar(bytes[k]));
         }
         if (todos < 0x80) {
+            m_bytesLinea = bytes;
             linea = QStringView(inicio, bytes.size());
             return true;
         }
+        m_bytesLinea = QByteArrayView();
         QChar *const ancho = m_linea.data();
         linea = QStringView(ancho, m_decodificador.appendToBuffer(ancho, bytes) - ancho);
         return true;

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringDecoder>
 
+#include <vector>
+
 // The lines of one of MAME's list files, read in place: the file is mapped
 // (read when it is short or cannot be mapped) and a line is decoded only
 // when asked for, into one buffer that the next line reuses; the pieces a
@@ -35,8 +37,27 @@ public:
     bool reinicio();
     // A line given out so far held a NUL character: the file is no text list.
     bool conNul() const { return m_conNul; }
-    // A text of its own of a piece of the last line given out.
-    QString guarda(QStringView pieza) { return m_textos.copia(pieza); }
+    // A piece of a line kept past it: a view of the list's own bytes where
+    // the line is plain ASCII (nearly always), else a text of its own kept
+    // by the reader. Valid while the reader lives and opens no other file.
+    struct Pieza {
+        const char *ascii = nullptr;
+        qint32 largo = 0;
+        qint32 texto = -1; // the reader's own text, where not ASCII
+    };
+    // A piece of the last line given out.
+    Pieza guarda(QStringView pieza);
+    bool es(const Pieza &p, const QString &s) const
+    {
+        return p.texto >= 0 ? s == m_otros[size_t(p.texto)] : s == QLatin1StringView(p.ascii, p.largo);
+    }
+    // The text of a piece, to be stored: it shares a block with the others.
+    QString texto(const Pieza &p)
+    {
+        return p.texto >= 0 ? m_otros[size_t(p.texto)] : m_textos.copia(QLatin1StringView(p.ascii, p.largo));
+    }
+    // The text of a piece into s, reusing its room (a text not stored).
+    void ponEn(QString &s, const Pieza &p) const;
 
 private:
     enum class Modo { Utf8, Cp1252, Utf16 };
@@ -50,7 +71,9 @@ private:
     QStringDecoder m_decodificador;
     QString m_utf16;          // a UTF-16 list, decoded whole
     QString m_linea;          // the last line given out (8-bit lists)
+    QByteArrayView m_bytesLinea; // its bytes, when they are plain ASCII
     TextBlock m_textos;
+    std::vector<QString> m_otros; // pieces of lines that are no plain ASCII
     qsizetype m_pos = 0;      // where the next line begins
     qsizetype m_comprobado = 0; // UTF-8: bytes checked so far, whole lines
     qsizetype m_leido = 0;      // UTF-8: the end of the last block checked

@@ -55,15 +55,20 @@ private Q_SLOTS:
         ListReader r;
         QVERIFY(r.abre(dir.filePath("l.txt")));
         QStringList lineas, guardadas;
+        std::vector<ListReader::Pieza> piezas;
         do {
             lineas.clear();
-            guardadas.clear();
+            piezas.clear();
             QStringView l;
             while (r.siguiente(l)) {
                 lineas << l.toString();
-                guardadas << r.guarda(l); // kept texts outlive the line buffer
+                piezas.push_back(r.guarda(l)); // kept pieces outlive the line buffer
             }
         } while (r.reinicio());
+        for (const ListReader::Pieza &p : piezas) {
+            guardadas << r.texto(p);
+            QVERIFY(r.es(p, guardadas.last()));
+        }
         QCOMPARE(lineas, todo(bytes));
         QCOMPARE(guardadas, lineas);
         QCOMPARE(r.conNul(), todo(bytes).join(QLatin1Char('\n')).contains(QChar(0)));
