@@ -17,6 +17,10 @@
 #include <QFile>
 
 #include <cstring>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 #include <iterator>
 #include <utility>
 #include <vector>
@@ -136,7 +140,27 @@ char *escribeTexto(char *d, const QString &texto)
     const char16_t *const fin = v.utf16() + v.size();
     char *escrito = d;
     bool especial = false;
-    for (const char16_t *p = v.utf16(); p < fin; ++p) {
+    const char16_t *p = v.utf16();
+    if (p == fin)
+        return d;
+#ifdef __SSE2__
+    // Eight characters at a time while they are plain; the loop below finds
+    // what stopped them.
+    const __m128i tilde = _mm_set1_epi16(u'~'), cr = _mm_set1_epi16(u'\r'), lf = _mm_set1_epi16(u'\n'),
+                  amp = _mm_set1_epi16(u'&'), alto = _mm_set1_epi16(short(0xFF80));
+    while (fin - p >= 8) {
+        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+        const __m128i escapes = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(c, tilde), _mm_cmpeq_epi16(c, cr)),
+                                             _mm_or_si128(_mm_cmpeq_epi16(c, lf), _mm_cmpeq_epi16(c, amp)));
+        const __m128i ascii = _mm_cmpeq_epi16(_mm_and_si128(c, alto), _mm_setzero_si128());
+        if (_mm_movemask_epi8(escapes) != 0 || _mm_movemask_epi8(ascii) != 0xFFFF)
+            break;
+        _mm_storel_epi64(reinterpret_cast<__m128i *>(escrito), _mm_packus_epi16(c, c));
+        p += 8;
+        escrito += 8;
+    }
+#endif
+    for (; p < fin; ++p) {
         const char16_t c = *p;
         if (c >= 0x80 || c == u'~' || c == u'\r' || c == u'\n' || c == u'&') {
             especial = true;
@@ -152,6 +176,28 @@ char *escribeTexto(char *d, const QString &texto)
                              : v.toUtf8();
     std::memcpy(d, b.constData(), size_t(b.size()));
     return d + b.size();
+}
+
+template <typename T>
+char *escribeNumero(char *d, T n)
+{
+    if (n >= 0 && n < 10) { // most option fields
+        *d = char('0' + n);
+        return d + 1;
+    }
+    return NumberText::escribePlano(d, n);
+}
+
+template <size_t I>
+char *escribeCampo(char *d, const tJuego &j)
+{
+    constexpr Campo c = kCampos[I];
+    if constexpr (c.tipo == Campo::N16)
+        return escribeNumero(d, j.*c.i16);
+    else if constexpr (c.tipo == Campo::N32)
+        return escribeNumero(d, j.*c.i32);
+    else
+        return escribeTexto(d, j.*c.s);
 }
 
 qsizetype textos(const tJuego &j)
@@ -240,21 +286,10 @@ void CatalogueFiles::agregaLineaJuego(QByteArray &out, const tJuego &j, bool fin
     out.resize(antes + maximoLinea(j));
     char *const inicio = out.data() + antes;
     char *d = inicio;
-    for (const Campo &c : kCampos) {
-        switch (c.tipo) {
-        case Campo::TextoTalCual:
-        case Campo::TextoRecortado:
-            d = escribeTexto(d, j.*c.s);
-            break;
-        case Campo::N16:
-            d = NumberText::escribePlano(d, j.*c.i16);
-            break;
-        case Campo::N32:
-            d = NumberText::escribePlano(d, j.*c.i32);
-            break;
-        }
-        *d++ = '~';
-    }
+    // Field by field in file order, each with its own code.
+    [&]<size_t... I>(std::index_sequence<I...>) {
+        ((d = escribeCampo<I>(d, j), *d++ = '~'), ...);
+    }(std::make_index_sequence<std::size(kCampos)>());
     if (finDeLinea) {
         *d++ = '\r';
         *d++ = '\n';

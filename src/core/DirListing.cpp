@@ -3,10 +3,27 @@
 #include <QFile>
 
 #include <algorithm>
+#include <cstring>
 #include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
+
+namespace {
+
+// A name as QFile::decodeName() reads it; a plain ASCII one (nearly every
+// name) reads the same in any encoding a system gives file names, at a
+// fraction of the cost.
+QString nombreDe(const char *n)
+{
+    const size_t largo = std::strlen(n);
+    for (size_t i = 0; i < largo; ++i)
+        if (static_cast<unsigned char>(n[i]) >= 0x80)
+            return QFile::decodeName(n);
+    return QString::fromLatin1(n, qsizetype(largo));
+}
+
+} // namespace
 
 bool DirListing::lee(const QString &dir)
 {
@@ -38,9 +55,9 @@ bool DirListing::lee(const QString &dir)
             }
         }
         if (archivo)
-            archivos.append(QFile::decodeName(e->d_name));
+            archivos.append(nombreDe(e->d_name));
         else if (subdir)
-            subdirectorios.append(QFile::decodeName(e->d_name));
+            subdirectorios.append(nombreDe(e->d_name));
     }
     closedir(d);
     // A directory that cannot be searched yields nothing usable.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TextBlock.h"
+
 #include <QByteArrayView>
 #include <QString>
 #include <QStringDecoder>
@@ -32,8 +34,7 @@ public:
 private:
     QStringDecoder m_decodificador;
     qsizetype m_inicio = 0;
-    qsizetype m_tamano = 0; // of the file: no text of it is longer in UTF-16
-    QString m_bloque;       // holds the block until the decoder is gone
-    char16_t *m_libre = nullptr;
-    char16_t *m_fin = nullptr;
+    // Every byte of the file and a terminator per piece at most: one code
+    // unit each.
+    TextBlock m_bloque;
 };

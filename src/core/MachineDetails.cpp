@@ -40,6 +40,16 @@ QByteArrayView corta(const char *&p, const char *fin, char sep)
     return v;
 }
 
+quint8 marcasDe(QByteArrayView campo)
+{
+    quint8 flags = 0;
+    for (char c : campo)
+        for (const Letra &l : kLetras)
+            if (c == l.letra)
+                flags |= l.flag;
+    return flags;
+}
+
 // The name of a machine line, and the rest of the line into m, each field
 // through texto (bytes to QString).
 template <typename Texto>
@@ -53,10 +63,7 @@ QByteArrayView leeMaquina(QByteArrayView linea, MachineDetails::Machine &m, Text
     m.year = texto(corta(q, finLinea, kTab));
     m.manufacturer = texto(corta(q, finLinea, kTab));
     m.status = texto(corta(q, finLinea, kTab));
-    for (char c : corta(q, finLinea, kTab))
-        for (const Letra &l : kLetras)
-            if (c == l.letra)
-                m.flags |= l.flag;
+    m.flags |= marcasDe(corta(q, finLinea, kTab));
     return nombre;
 }
 
@@ -85,6 +92,7 @@ void MachineDetails::clear()
 {
     m_archivo.clear();
     m_sueltas.clear();
+    m_marcas.reset();
     m_names.clear();
     m_machines.clear();
     m_index.clear();
@@ -129,16 +137,65 @@ const MachineDetails::Machine *MachineDetails::find(const QString &name) const
     return it == m_index.cend() ? nullptr : &m_machines[size_t(it.value())];
 }
 
-bool MachineDetails::leftOut(const QString &name) const
+bool MachineDetails::leftOut(QStringView name) const
 {
-    const Machine *m = find(name);
-    return m && (m->flags & (Device | Bios | NotRunnable)) != 0;
+    return (flagsOf(name) & (Device | Bios | NotRunnable)) != 0;
 }
 
-bool MachineDetails::needsNoRoms(const QString &name) const
+bool MachineDetails::needsNoRoms(QStringView name) const
 {
-    const Machine *m = find(name);
-    return m && m->is(NoRoms);
+    return (flagsOf(name) & NoRoms) != 0;
+}
+
+quint8 MachineDetails::flagsOf(QStringView name) const
+{
+    if (!m_archivo.isEmpty() && (m_marcas || marca()))
+        return m_marcas->flags(name);
+    carga();
+    if (m_index.isEmpty())
+        return 0;
+    const auto it = m_index.constFind(name.toString());
+    return it == m_index.cend() ? 0 : m_machines[size_t(it.value())].flags;
+}
+
+bool MachineDetails::marca() const
+{
+    QFile f(m_archivo);
+    MachineFlags &marcas = m_marcas.emplace();
+    // A file gone or changed since it was read leaves no details.
+    if (!f.open(QIODevice::ReadOnly)) {
+        marcas.keep(0);
+        return true;
+    }
+    QByteArray leidos;
+    QByteArrayView bytes;
+    const qint64 tam = f.size();
+    if (const uchar *p = tam > 0 ? f.map(0, tam) : nullptr)
+        bytes = QByteArrayView(reinterpret_cast<const char *>(p), qsizetype(tam));
+    else
+        bytes = leidos = f.readAll();
+    if (!marcas.start(bytes)) {
+        m_marcas.reset();
+        return false;
+    }
+    // Line by line and field by field as lee() reads them; only the name and the flags are kept.
+    const char *p = bytes.data();
+    const char *const fin = p + bytes.size();
+    QByteArrayView linea;
+    if (siguiente(p, fin, linea) && linea == heading()) {
+        while (siguiente(p, fin, linea)) {
+            const char *q = linea.data();
+            const char *const finLinea = q + linea.size();
+            const QByteArrayView nombre = corta(q, finLinea, kTab);
+            if (nombre.isEmpty())
+                continue;
+            for (int campo = 0; campo < 3; ++campo) // year, manufacturer, status
+                corta(q, finLinea, kTab);
+            marcas.add(nombre.data() - bytes.data(), nombre.size(), marcasDe(corta(q, finLinea, kTab)));
+        }
+    }
+    marcas.keep(Device | Bios | NotRunnable | NoRoms);
+    return true;
 }
 
 QByteArray MachineDetails::heading()
@@ -211,6 +268,7 @@ void MachineDetails::carga() const
     if (m_archivo.isEmpty())
         return;
     QFile f(std::exchange(m_archivo, QString()));
+    m_marcas.reset();
     // A file gone or changed since it was read leaves no details.
     if (f.open(QIODevice::ReadOnly))
         lee(f.readAll());

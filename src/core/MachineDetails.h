@@ -1,5 +1,7 @@
 #pragma once
 
+#include "MachineFlags.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QString>
@@ -16,10 +18,11 @@
 // separated by tabs, under a heading line), so that a start reads it
 // instead of asking MAME again.
 //
-// A file read is parsed when the table is first needed whole (the search,
-// an import): the first few machines asked for before that are looked up in
-// the file line by line, so that a start that shows one game's details reads
-// no more than that.
+// A file read is parsed when the table is first needed whole (the search):
+// the first few machines asked for before that are looked up in the file
+// line by line, so that a start that shows one game's details reads no more
+// than that; whether machines are games or need ROM files (an import, a ROM
+// search) is answered from a scan of the file's flags alone.
 class MachineDetails
 {
 public:
@@ -51,9 +54,11 @@ public:
     // until the table is cleared or replaced.
     const Machine *find(const QString &name) const;
     // Machines that are no games: devices, BIOS sets, and what MAME cannot run.
-    bool leftOut(const QString &name) const;
+    bool leftOut(QStringView name) const;
+    bool leftOut(const QString &name) const { return leftOut(QStringView(name)); }
     // A machine that runs without any ROM or disk image.
-    bool needsNoRoms(const QString &name) const;
+    bool needsNoRoms(QStringView name) const;
+    bool needsNoRoms(const QString &name) const { return needsNoRoms(QStringView(name)); }
 
     // The file's contents, and back. parse gives false (and an empty table)
     // for a text that is not such a file.
@@ -79,10 +84,14 @@ private:
     bool lee(const QByteArray &text) const;
     void carga() const;
     std::optional<Machine> buscaEnArchivo(const QString &name) const;
+    quint8 flagsOf(QStringView name) const;
+    bool marca() const;
 
     // The file read and not parsed yet, and what was looked up in it.
     mutable QString m_archivo;
     mutable std::deque<Suelta> m_sueltas;
+    // The flags of the file read, scanned when first asked for.
+    mutable std::optional<MachineFlags> m_marcas;
     mutable std::vector<QString> m_names; // MAME's order
     mutable std::vector<Machine> m_machines;
     mutable QHash<QString, int> m_index;

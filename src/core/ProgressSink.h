@@ -13,6 +13,10 @@ public:
     virtual void setN2(const QString &texto) = 0;   // st_n2
     // Let pending window events run. Implementations may throttle.
     virtual void pump() {}
+    // Whether a text set now would be shown by the next pump(): a caller with
+    // thousands of updates makes a text only when it would be seen, and sets
+    // the last one before pumpNow().
+    virtual bool due() const { return true; }
     virtual void pumpNow() { pump(); } // always runs, after the last update
 };
 

@@ -1,7 +1,6 @@
 #include "ListImport.h"
 
 #include "AppState.h"
-#include "ListReader.h"
 #include "MessageTexts.h"
 #include "Messenger.h"
 #include "NumberText.h"
@@ -30,13 +29,35 @@ QStringView recorta(QStringView s)
     return s.sliced(a, b - a);
 }
 
-// A progress text, a prefix and a number with one leading blank, written
-// into the same string each time: no allocation per line while nobody else
-// holds the text.
+// A counter in the progress's second label: a prefix and a number with one
+// leading blank, written into the same string each time (no allocation per
+// line while nobody else holds the text), and made only when it would be
+// shown; the last one is always set before the final pump.
 class Contador
 {
 public:
-    explicit Contador(const QString &prefijo) : m_prefijo(prefijo.size()), m_texto(prefijo) {}
+    Contador(ProgressSink &progreso, const QString &prefijo)
+        : m_progreso(progreso), m_prefijo(prefijo.size()), m_texto(prefijo)
+    {
+    }
+    void muestra(qint32 n)
+    {
+        m_n = n;
+        m_pendiente = !m_progreso.due();
+        if (m_pendiente)
+            return;
+        m_progreso.setN2(texto(n));
+        m_progreso.pump();
+    }
+    void termina()
+    {
+        if (m_pendiente)
+            m_progreso.setN2(texto(m_n));
+        m_pendiente = false;
+        m_progreso.pumpNow();
+    }
+
+private:
     const QString &texto(qint32 n)
     {
         char16_t cifras[12];
@@ -54,9 +75,11 @@ public:
         return m_texto;
     }
 
-private:
+    ProgressSink &m_progreso;
     qsizetype m_prefijo;
     QString m_texto;
+    qint32 m_n = 0;
+    bool m_pendiente = false;
 };
 
 QString mensajeNoEncontrado(const QString &archivo)
@@ -152,7 +175,7 @@ void ListImport::rechaza(const QString &archivo)
 
 bool ListImport::fuera(QStringView corto) const
 {
-    return dejaFuera && dejaFuera(corto.toString());
+    return dejaFuera && dejaFuera(corto);
 }
 
 qint16 ListImport::mame_ImportaLista()
@@ -188,13 +211,13 @@ qint16 ListImport::mame_ImportaLista()
     }
 
     m_st.lMameActual = actual;
-    aplicaCompleta(juegos);
+    aplicaCompleta(completa, juegos);
     if (!hayClones) {
         // The full list stays applied; every game is a parent until the next import.
         m_msg.muestra(mensajeNoEncontrado(emu.sArchivoConClones));
         return 0;
     }
-    aplicaClones(parejas);
+    aplicaClones(clones, parejas);
     return 1;
 }
 
@@ -210,21 +233,20 @@ bool ListImport::leeCompleta(ListReader &lineas, std::vector<Juego> &juegos, boo
         const qint32 maximo = qMax(0, actual ? m_st.lMaxJuegosActual : m_st.lMaxJuegos);
         // Reading stops at the line that gives the last game taken.
         QStringView linea;
-        Contador contador(QStringLiteral("C"));
+        Contador contador(m_progreso, QStringLiteral("C"));
         while (qint32(juegos.size()) < maximo && lineas.siguiente(linea)) {
             QStringView corto, pieza;
             partes(linea, columna, ancho, corto, pieza);
             // A piece of one character holds no name between its delimiters.
             if (!acepta(corto, pieza) || fuera(corto))
                 continue;
-            m_progreso.setN2(contador.texto(qint32(juegos.size()) + 1));
-            m_progreso.pump();
-            juegos.push_back({corto, nombreDe(pieza, ancho)});
+            contador.muestra(qint32(juegos.size()) + 1);
+            juegos.push_back({lineas.guarda(corto), lineas.guarda(nombreDe(pieza, ancho))});
         }
         // What follows the last game taken is not read: a list that fills
         // the limit is taken as cut.
         m_cortada = qint32(juegos.size()) >= maximo;
-        m_progreso.pumpNow();
+        contador.termina();
     } while (lineas.reinicio());
     return !lineas.conNul() && !juegos.empty();
 }
@@ -244,13 +266,13 @@ bool ListImport::leeClones(ListReader &lineas, std::vector<Clon> &clones)
             if (clon.isEmpty() || padre.isEmpty()
                 || padre.compare(QLatin1String("neogeo"), Qt::CaseInsensitive) == 0 || fuera(padre))
                 continue;
-            clones.push_back({clon, padre});
+            clones.push_back({lineas.guarda(clon), lineas.guarda(padre)});
         }
     } while (lineas.reinicio());
     return !lineas.conNul();
 }
 
-void ListImport::aplicaCompleta(const std::vector<Juego> &juegos)
+void ListImport::aplicaCompleta(ListReader &lineas, const std::vector<Juego> &juegos)
 {
     tEmulador &emu = m_st.emu();
     const qint32 antes = qBound(0, emu.lCantidad, GameCatalogue::kMaxJuegos);
@@ -278,13 +300,13 @@ void ListImport::aplicaCompleta(const std::vector<Juego> &juegos)
     std::vector<char> movido(size_t(antes) + 1, 0); // needed at another place
     std::vector<char> usado(size_t(antes) + 1, 0), usadoAparte(size_t(aparcados), 0);
     for (qint32 n = 1; n <= nuevos; ++n) {
-        const QStringView corto = juegos[size_t(n - 1)].corto;
+        const ListReader::Pieza &corto = juegos[size_t(n - 1)].corto;
         int &de = fuente[size_t(n)];
         // A list in the same order finds each game where it stands.
-        if (n <= antes && primero[size_t(n)] && m_st.juegos[n].sIdent == corto)
+        if (n <= antes && primero[size_t(n)] && lineas.es(corto, m_st.juegos[n].sIdent))
             de = n;
-        else
-            de = porNombre.value(corto.toString(), 0);
+        else if (!porNombre.isEmpty())
+            de = porNombre.value(lineas.texto(corto), 0);
         if (de > 0) {
             usado[size_t(de)] = 1;
             if (de != n)
@@ -296,7 +318,9 @@ void ListImport::aplicaCompleta(const std::vector<Juego> &juegos)
     // The games that lost their place to the limit keep what the user keeps
     // about them; without a cut the list no longer holds them.
     std::vector<tJuego> nuevosAparte;
-    // The table and its index take their room at once.
+    // The table and its index take their room at once; records not held in
+    // memory before are fresh already.
+    const int frescos = m_st.juegos.enMemoria();
     m_st.juegos.reserva(nuevos + 1);
     if (m_cortada) {
         for (int i = 1; i <= antes; ++i)
@@ -314,14 +338,14 @@ void ListImport::aplicaCompleta(const std::vector<Juego> &juegos)
 
     for (qint32 n = 1; n <= nuevos; ++n) {
         const int de = fuente[size_t(n)];
-        if (de != n)
+        if (de != n && !(de == 0 && n >= frescos))
             m_st.juegos.assign(n, de == 0 ? tJuego{} : de < 0 ? aparte[size_t(-de - 1)] : copias.value(de));
         const Juego &nuevo = juegos[size_t(n - 1)];
-        if (m_st.juegos[n].sIdent != nuevo.corto)
-            m_st.juegos.setIdent(n, nuevo.corto.toString());
+        if (!lineas.es(nuevo.corto, m_st.juegos[n].sIdent))
+            m_st.juegos.setIdent(n, lineas.texto(nuevo.corto));
         tJuego &j = m_st.juegos[n];
-        if (j.sNombre != nuevo.nombre)
-            j.sNombre = nuevo.nombre.toString();
+        if (!lineas.es(nuevo.nombre, j.sNombre))
+            j.sNombre = lineas.texto(nuevo.nombre);
         j.sClonDe.clear();
         j.iExiste = 0;
     }
@@ -330,23 +354,22 @@ void ListImport::aplicaCompleta(const std::vector<Juego> &juegos)
     m_aplicada = true;
 }
 
-void ListImport::aplicaClones(const std::vector<Clon> &clones)
+void ListImport::aplicaClones(ListReader &lineas, const std::vector<Clon> &clones)
 {
     qint32 m = 0;
     QString ultimo, padre; // clone names are never empty
-    Contador contador{QString()};
+    Contador contador(m_progreso, QString());
     for (const Clon &c : clones) {
-        m_progreso.setN2(contador.texto(m));
-        m_progreso.pump();
-        if (c.clon != ultimo) {
-            ultimo = c.clon.toString();
+        contador.muestra(m);
+        if (!lineas.es(c.clon, ultimo)) {
+            lineas.ponEn(ultimo, c.clon);
             m = m_st.GetPosOfROM(ultimo);
         }
         if (m > 0) {
-            if (padre != c.padre) // clones of one parent share its name
-                padre = c.padre.toString();
+            if (!lineas.es(c.padre, padre)) // clones of one parent share its name
+                padre = lineas.texto(c.padre);
             m_st.juegos[m].sClonDe = padre;
         }
     }
-    m_progreso.pumpNow();
+    contador.termina();
 }

@@ -6,8 +6,9 @@
 #include <functional>
 #include <vector>
 
+#include "ListReader.h"
+
 class AppState;
-class ListReader;
 class Messenger;
 class ProgressSink;
 
@@ -43,7 +44,7 @@ public:
 
     // Short names kept out of the catalogue (machines that are no games); a
     // clone listed under such a parent stays a parent. Unset: none.
-    std::function<bool(const QString &)> dejaFuera;
+    std::function<bool(QStringView)> dejaFuera;
 
     // 1 when both lists were read, 0 when one could not be opened or was refused.
     qint16 mame_ImportaLista();
@@ -72,18 +73,18 @@ public:
     static QStringView nombreDe(QStringView pieza, bool ancho);
 
 private:
-    // Pieces of the lines, as views into the text that the readers hold.
+    // Pieces of the lines, kept by the readers until they are stored.
     struct Juego {
-        QStringView corto, nombre;
+        ListReader::Pieza corto, nombre;
     };
     struct Clon {
-        QStringView clon, padre;
+        ListReader::Pieza clon, padre;
     };
     bool leeCompleta(ListReader &lineas, std::vector<Juego> &juegos, bool &actual);
     bool leeClones(ListReader &lineas, std::vector<Clon> &clones);
-    void aplicaCompleta(const std::vector<Juego> &juegos);
+    void aplicaCompleta(ListReader &lineas, const std::vector<Juego> &juegos);
     static bool acepta(QStringView corto, QStringView pieza) { return !corto.isEmpty() && pieza.size() >= 2; }
-    void aplicaClones(const std::vector<Clon> &clones);
+    void aplicaClones(ListReader &lineas, const std::vector<Clon> &clones);
     void rechaza(const QString &archivo);
     bool fuera(QStringView corto) const;
 

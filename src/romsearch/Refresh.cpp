@@ -42,7 +42,7 @@ void Refresh::RecargaJuegos(qint16 modo, ProgressSink &progreso)
         const QString nota = actualizaDetalles(progreso, true);
         ListImport importa(m_st, m_msg, progreso);
         if (!m_st.detalles.isEmpty())
-            importa.dejaFuera = [this](const QString &corto) { return m_st.detalles.leftOut(corto); };
+            importa.dejaFuera = [this](QStringView corto) { return m_st.detalles.leftOut(corto); };
         importa.mame_ImportaLista(); // reports its own failures
         if (!importa.aplicada())
             llamaSiHay(m_vista.sinCatalogo);

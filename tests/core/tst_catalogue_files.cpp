@@ -1,4 +1,5 @@
 #include "AppState.h"
+#include "Blanks.h"
 #include "CatalogueFiles.h"
 #include "SettingsStore.h"
 #include "TestSupport.h"
@@ -49,6 +50,28 @@ private Q_SLOTS:
         QCOMPARE(f.at(46), QStringLiteral("-12"));
         QCOMPARE(f.at(26), QStringLiteral("1234"));
         QCOMPARE(f.at(2), QStringLiteral("note"));
+    }
+
+    // Plain texts are copied several characters at a time: a character to
+    // escape or beyond ASCII is found wherever it stands, and the text is
+    // written as the escaping gives it.
+    void textFieldsEscapedAtAnyPosition()
+    {
+        const QString llano = QStringLiteral("abcdefghijklmnopqrstu");
+        for (const QChar especial : {QChar(u'~'), QChar(u'\r'), QChar(u'\n'), QChar(u'&'), QChar(u'\u00f1'),
+                                     QChar(u'\u20ac'), QChar(u'\x7f'), QChar(u' ')}) {
+            for (int largo : {1, 7, 8, 9, 16, 17, 21}) {
+                for (int en = 0; en < largo; ++en) {
+                    tJuego j;
+                    j.sIdent = llano.left(largo);
+                    j.sIdent[en] = especial;
+                    j.sNombre = j.sIdent;
+                    const QByteArray linea = CatalogueFiles::lineaJuego(j).toUtf8();
+                    const QByteArray esperado = CatalogueFiles::escapa(recortaBlancos(j.sIdent)).toUtf8();
+                    QVERIFY2(linea.startsWith(esperado + '~' + esperado + '~'), linea.left(60).constData());
+                }
+            }
+        }
     }
 
     void separaCampos_data()

@@ -38,6 +38,15 @@ private Q_SLOTS:
         QVERIFY(!l.lee(d + "/missing"));
         QVERIFY(l.archivos.isEmpty() && l.subdirectorios.isEmpty());
         QVERIFY(!l.lee(d + "/b.zip")); // a file is no directory
+
+        // Names beyond ASCII read as the system's file names decode.
+        QTemporaryDir otro;
+        const QString cafe = QStringLiteral("caf\u00e9 \u00f1.zip");
+        TestSupport::escribeArchivo(otro.path() + "/" + cafe, QByteArray());
+        QDir().mkpath(otro.path() + QStringLiteral("/\u00e9t\u00e9"));
+        QVERIFY(l.lee(otro.path()));
+        QCOMPARE(l.archivos, QStringList{cafe});
+        QCOMPARE(l.subdirectorios, QStringList{QStringLiteral("\u00e9t\u00e9")});
     }
 
     void nameOrder_data()

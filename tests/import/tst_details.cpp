@@ -169,6 +169,74 @@ private Q_SLOTS:
         QVERIFY(d.isEmpty());
     }
 
+    // Whether a machine is a game or needs ROM files is answered from a scan
+    // of the file's flags, before the file is parsed: the same answers as the
+    // parsed table, whatever the lines hold.
+    void flagsScanAnswersAsParsed_data()
+    {
+        QTest::addColumn<QByteArray>("texto");
+        QTest::addColumn<QStringList>("nombres");
+        const QByteArray cabecera = MachineDetails::heading() + "\r\n";
+        QByteArray raro = cabecera;
+        raro += "dup\t1980\tFirst\tgood\t\r\n"            // given twice: the first flags stay
+                "dup\t1981\tSecond\tgood\tdx\r\n"
+                "dev\t1990\tMaker\tgood\td\r\n"
+                "dev\t1991\tMaker\tgood\t\r\n"
+                "\xEF\xBB\xBF" "dev\t\t\t\tn\r\n"          // reads as \"dev\": later, so it loses
+                "\xEF\xBB\xBF" "marked\t\t\t\tb\r\n"       // reads as \"marked\"
+                "marked\t\t\t\t\r\n"
+                "quoted\"\t\"19\"83\"\t\"A, B\"\t\"good\"\tbn\"x\"\r\n" // quotes are plain text
+                "short\t1985\r\n"                          // missing fields: no flags
+                "noflags\t1985\tMaker\tgood\r\n"
+                "extra\t1986\tMaker\tgood\tm\td\r\n"         // a sixth field is no flag
+                "spaces \t1987\tMaker\tgood\tn\r\n"          // the blank belongs to the name
+                "lfonly\t1988\tMaker\tgood\tdn\n"
+                "cr\rin\t1988\tMaker\tgood\tb\r\n"
+                "\r\n\n\tnoname\t\t\t\td\r\n"                 // blank lines, no name
+                "tab\t\t\t\t\tdbxmn\r\n"
+                "\xc3\xb1" "and\t\t\t\td\r\n"              // a name beyond ASCII
+                "bad\xff\t\t\t\tx\r\n"                      // no UTF-8: read as the parse reads it
+                "upper\t\t\t\tD\r\n"                          // flags are lower case
+                "last\t2001\tEnd\tgood\tbx";                     // no line end
+        for (int i = 0; i < 300; ++i) // enough machines for the table to grow
+            raro += "\r\nfill" + QByteArray::number(i) + "\t\t\t\t" + (i % 3 ? "" : "d");
+        const QStringList nombres = {"dup", "Dup", "dev", "marked", "quoted\"", "quoted", "short",
+                                     "noflags", "extra", "spaces ", "spaces", "lfonly", "cr\rin", "",
+                                     "tab", QString::fromUtf8("\xc3\xb1" "and"), QString::fromUtf8("bad\xff"),
+                                     "bad", "upper", "last", "fill0", "fill1", "fill299", "missing",
+                                     QString::fromUtf8("\xc3\xb1")};
+        QTest::newRow("awkward lines") << raro << nombres;
+        QTest::newRow("byte-order mark before the heading") << "\xEF\xBB\xBF" + cabecera + "dev\t\t\t\td\r\n"
+                                                            << QStringList{"dev"};
+        QTest::newRow("heading with LF only") << MachineDetails::heading() + "\ndev\t\t\t\td\n"
+                                              << QStringList{"dev", "x"};
+    }
+    void flagsScanAnswersAsParsed()
+    {
+        QFETCH(QByteArray, texto);
+        QFETCH(QStringList, nombres);
+        MachineDetails todo;
+        todo.parse(texto);
+        QTemporaryDir dir;
+        TestSupport::escribeArchivo(dir.filePath("listinfo.txt"), texto);
+        MachineDetails d;
+        d.read(dir.filePath("listinfo.txt"));
+        for (const QString &n : nombres) {
+            QCOMPARE(d.leftOut(n), todo.leftOut(n));
+            QCOMPARE(d.needsNoRoms(n), todo.needsNoRoms(n));
+        }
+        // The file is still parsed whole when needed, with the same answers.
+        QCOMPARE(d.toText(), todo.toText());
+        for (const QString &n : nombres)
+            QCOMPARE(d.leftOut(n), todo.leftOut(n));
+        if (nombres.size() > 3) {
+            QVERIFY(!d.leftOut(QStringLiteral("dup")));
+            QVERIFY(d.leftOut(QStringLiteral("dev")) && !d.needsNoRoms(QStringLiteral("dev")));
+            QVERIFY(d.leftOut(QStringLiteral("marked")));
+            QVERIFY(d.needsNoRoms(QStringLiteral("quoted\"")));
+        }
+    }
+
     void brokenListsAreRefused_data()
     {
         QTest::addColumn<QByteArray>("texto");

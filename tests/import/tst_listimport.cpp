@@ -110,6 +110,25 @@ private Q_SLOTS:
         QVERIFY(prog.pumps >= 14);
     }
 
+    // A splash that repaints now and then is given a counter only when it
+    // would show it, and the last counts before the final repaint.
+    void throttledProgressEndsOnTheLastCount()
+    {
+        struct Lenta : RecordingProgress {
+            bool due() const override { return false; }
+            void pumpNow() override { alFinal << n2; }
+            QStringList alFinal;
+        };
+        QTemporaryDir dir;
+        AppState st;
+        usaFixture(st, dir.path(), QStringLiteral("classic"));
+        RecordingMessenger msg;
+        Lenta prog;
+        QCOMPARE(ListImport(st, msg, prog).mame_ImportaLista(), qint16(1));
+        QCOMPARE(prog.n2s, (QStringList{QString(), "C 9", " 0"}));
+        QCOMPARE(prog.alFinal, (QStringList{"C 9", " 0"}));
+    }
+
     void currentLayout()
     {
         QTemporaryDir dir;

@@ -149,13 +149,22 @@ void w_intro::aplica()
     }
 }
 
+namespace {
+constexpr qint64 kCadaMs = 15;
+}
+
 void w_intro::pump()
 {
     // Thousands of updates: the labels take the latest texts and the splash
     // repaints about every 15 ms, not after each one.
-    if (m_ultimo.elapsed() < 15)
+    if (!due())
         return;
     pumpNow();
+}
+
+bool w_intro::due() const
+{
+    return m_ultimo.elapsed() >= kCadaMs;
 }
 
 void w_intro::pumpNow()

@@ -20,6 +20,7 @@ public:
     void setN1(const QString &texto) override;
     void setN2(const QString &texto) override;
     void pump() override;
+    bool due() const override;
     void pumpNow() override;
 
     static QString prefijoEmulador(qint32 iLenguaje);
