@@ -1,3 +1,4 @@
+#include "HugePages.h"
 #include "NumberText.h"
 #include "QtMessenger.h"
 #include "SettingsStore.h"
@@ -47,6 +48,7 @@ int main(int argc, char *argv[])
     // system: memory touched for the first time is what a start pays most for.
     mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
     mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
+    HugePages::monton(16 * 1024 * 1024);
 #endif
     QCoreApplication::setApplicationName(QStringLiteral("Tarvel"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TARVEL_VERSION));

@@ -5,6 +5,7 @@
 #include <new>
 
 #include <sys/mman.h>
+#include <unistd.h>
 
 namespace HugePages {
 
@@ -55,6 +56,22 @@ void aconseja(void *p, size_t bytes)
         madvise(reinterpret_cast<void *>(desde), hasta - desde, MADV_HUGEPAGE);
 #else
     (void)p;
+    (void)bytes;
+#endif
+}
+
+void monton(size_t bytes)
+{
+#ifdef __GLIBC__
+    auto *antes = static_cast<char *>(sbrk(0));
+    void *p = std::malloc(bytes);
+    auto *despues = static_cast<char *>(sbrk(0));
+    // Back to the top of the heap; the break stays (nothing is trimmed below
+    // the threshold that main sets).
+    std::free(p);
+    if (p && antes != reinterpret_cast<char *>(-1) && despues > antes)
+        aconseja(antes, size_t(despues - antes));
+#else
     (void)bytes;
 #endif
 }
