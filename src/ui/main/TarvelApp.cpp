@@ -14,6 +14,7 @@
 #include "WindowPlacement.h"
 #include "w_grupos.h"
 #include "w_imagen.h"
+#include "WaitPointer.h"
 #include "w_info.h"
 #include "w_instruc.h"
 #include "w_intro.h"
@@ -72,7 +73,7 @@ bool TarvelApp::guardaCatalogo()
 {
     ++m_guardados;
     NullProgress nada;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QApplication::setOverrideCursor(WaitPointer::cursor());
     const bool ok = CatalogueFiles(m_st, *m_msg, nada).GuardaCatalogo(m_settings);
     QApplication::restoreOverrideCursor();
     return ok;
@@ -102,7 +103,7 @@ void TarvelApp::ocupado(bool si)
     // While the catalogue is rewritten no command of the window may run.
     m_ventana->setEnabled(!si);
     if (si)
-        QApplication::setOverrideCursor(Qt::WaitCursor);
+        QApplication::setOverrideCursor(WaitPointer::cursor());
     else
         QApplication::restoreOverrideCursor();
 }
@@ -205,7 +206,7 @@ void TarvelApp::Load()
 {
     w_mame *v = m_ventana.get();
     m_st.iOcupado = -1;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QApplication::setOverrideCursor(WaitPointer::cursor());
     WindowPlacement::CentraVentana(v);
     WindowPlacement::RestauraVentana(m_settings, v);
     v->AcomodaEnResize();

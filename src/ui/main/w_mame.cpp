@@ -20,6 +20,7 @@
 #include "SettingsStore.h"
 #include "Twips.h"
 #include "w_imagen.h"
+#include "WaitPointer.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -495,7 +496,7 @@ void w_mame::procesaEventos()
 void w_mame::punteroOcupado(bool ocupado)
 {
     if (ocupado)
-        QApplication::setOverrideCursor(Qt::WaitCursor);
+        QApplication::setOverrideCursor(WaitPointer::cursor());
     else
         QApplication::restoreOverrideCursor();
 }
