@@ -4,6 +4,10 @@
 #include <cstdlib>
 #include <new>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -62,15 +66,26 @@ void aconseja(void *p, size_t bytes)
 
 void monton(size_t bytes)
 {
-#ifdef __GLIBC__
-    auto *antes = static_cast<char *>(sbrk(0));
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
+    const auto fin = reinterpret_cast<uintptr_t>(sbrk(0));
+    if (fin == uintptr_t(-1))
+        return;
+    // The free top of the heap starts below the break; what lies between it
+    // and the first whole large page would be handed out first, in small
+    // pages. It is taken here and never written, so it never costs a page.
+    static void *hueco = nullptr;
+    const uintptr_t cima = fin - mallinfo2().keepcost;
+    const uintptr_t borde = redondea(cima + kPagina, kGrande);
+    hueco = std::malloc(borde - cima - sizeof(size_t));
+    if (!hueco || reinterpret_cast<uintptr_t>(hueco) < cima || reinterpret_cast<uintptr_t>(hueco) >= borde)
+        return; // not the top of the heap: the room stays as it is
     void *p = std::malloc(bytes);
-    auto *despues = static_cast<char *>(sbrk(0));
+    const auto despues = reinterpret_cast<uintptr_t>(sbrk(0));
     // Back to the top of the heap; the break stays (nothing is trimmed below
     // the threshold that main sets).
     std::free(p);
-    if (p && antes != reinterpret_cast<char *>(-1) && despues > antes)
-        aconseja(antes, size_t(despues - antes));
+    if (p && despues > borde)
+        aconseja(reinterpret_cast<void *>(borde), despues - borde);
 #else
     (void)bytes;
 #endif
