@@ -13,6 +13,10 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <thread>
+#ifdef TARVEL_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#endif
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -69,6 +73,14 @@ int main(int argc, char *argv[])
     case StartArguments::Accion::Arrancar:
         break;
     }
+    // The font configuration (some dozens of files of rules) is read on a
+    // second core while the application connects to the display; the
+    // windows' first text waits for it.
+    std::jthread configuracionFuentes([] {
+#ifdef TARVEL_FONTCONFIG
+        FcInit();
+#endif
+    });
     QString error;
     if (r.usuario)
         error = UserDirectory::prepara(r.directorio, lang);
@@ -98,6 +110,7 @@ int main(int argc, char *argv[])
             return 1;
     }
     SettingsStore settings;
+    configuracionFuentes.join();
     TarvelApp tarvel(QDir::currentPath(), settings);
     tarvel.Load();
     // Looking the icon up reads the icon theme's whole index: it waits until
