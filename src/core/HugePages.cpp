@@ -76,7 +76,10 @@ void monton(size_t bytes)
     static void *hueco = nullptr;
     const uintptr_t cima = fin - mallinfo2().keepcost;
     const uintptr_t borde = redondea(cima + kPagina, kGrande);
-    hueco = std::malloc(borde - cima - sizeof(size_t));
+    // Sized so that the header of the block after it ends at the boundary: a
+    // large page whose first bytes were written before the advice below
+    // comes in small pages.
+    hueco = std::malloc(borde - cima - 3 * sizeof(size_t));
     if (!hueco || reinterpret_cast<uintptr_t>(hueco) < cima || reinterpret_cast<uintptr_t>(hueco) >= borde)
         return; // not the top of the heap: the room stays as it is
     void *p = std::malloc(bytes);
