@@ -1,6 +1,7 @@
 #include "w_mame.h"
 
 #include "ApplyToAll.h"
+#include "CaptionWidths.h"
 #include "AppState.h"
 #include "CommandLine.h"
 #include "CompactStyle.h"
@@ -545,8 +546,17 @@ void w_mame::PonIdioma(int iLenguaje)
     if (t.sle_buscar)
         sle_buscar->setPlaceholderText(*t.sle_buscar);
     PonDetalles(m_st.lJuegoActual); // the driver's status in the new language
-    MainLayout::ajustaTextos(*this);
+    MainLayout::ajustaTextos(*this, m_anchosPrevios.get());
+    m_anchosPrevios.reset();
     m_textosAjustados = true;
+}
+
+void w_mame::anticipaTextos(int iLenguaje)
+{
+    if (m_textosAjustados || ganchos.ponIdioma || m_anchosPrevios)
+        return;
+    m_anchosPrevios = std::make_unique<CaptionWidths>();
+    m_anchosPrevios->mide(MainLayout::textosPrevistos(*this, LanguageTables::PonIdioma(iLenguaje, m_st.emu())));
 }
 
 void w_mame::FijarATodos(qint32 a)
@@ -715,7 +725,8 @@ void w_mame::resizeEvent(QResizeEvent *e)
 void w_mame::showEvent(QShowEvent *e)
 {
     if (!m_textosAjustados) {
-        MainLayout::ajustaTextos(*this);
+        MainLayout::ajustaTextos(*this, m_anchosPrevios.get());
+        m_anchosPrevios.reset();
         m_textosAjustados = true;
     }
     QWidget::showEvent(e);
