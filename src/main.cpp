@@ -42,6 +42,18 @@ void escribe(FILE *f, const QString &texto)
         std::fputc('\n', f);
 }
 
+// The font configuration (some dozens of files of rules) is read on a second
+// core while the application connects to the display; the windows' first
+// text waits for it.
+std::jthread leeConfiguracionDeFuentes()
+{
+#ifdef TARVEL_FONTCONFIG
+    return std::jthread([] { FcInit(); });
+#else
+    return {};
+#endif
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -73,14 +85,7 @@ int main(int argc, char *argv[])
     case StartArguments::Accion::Arrancar:
         break;
     }
-    // The font configuration (some dozens of files of rules) is read on a
-    // second core while the application connects to the display; the
-    // windows' first text waits for it.
-    std::jthread configuracionFuentes([] {
-#ifdef TARVEL_FONTCONFIG
-        FcInit();
-#endif
-    });
+    std::jthread configuracionFuentes = leeConfiguracionDeFuentes();
     QString error;
     if (r.usuario)
         error = UserDirectory::prepara(r.directorio, lang);
@@ -110,7 +115,8 @@ int main(int argc, char *argv[])
             return 1;
     }
     SettingsStore settings;
-    configuracionFuentes.join();
+    if (configuracionFuentes.joinable())
+        configuracionFuentes.join();
     TarvelApp tarvel(QDir::currentPath(), settings);
     tarvel.Load();
     // Looking the icon up reads the icon theme's whole index: it waits until
