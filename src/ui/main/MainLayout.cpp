@@ -98,10 +98,10 @@ bool textosDe(const w_mame &w, const QWidget *c, QStringList &textos)
         textos << l->text();
         return esEtiquetaDeTexto(l->objectName());
     }
-    if (const auto *d = qobject_cast<const QComboBox *>(c)) {
+    if (const auto *d = qobject_cast<const QComboBox *>(c); d && d != w.ddlb_grupos) {
         for (int k = 0; k < d->count(); ++k)
             textos << d->itemText(k);
-        return d != w.ddlb_grupos;
+        return true;
     }
     return false;
 }

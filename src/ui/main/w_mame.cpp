@@ -1,8 +1,8 @@
 #include "w_mame.h"
 
 #include "ApplyToAll.h"
-#include "CaptionWidths.h"
 #include "AppState.h"
+#include "CaptionWidths.h"
 #include "CommandLine.h"
 #include "CompactStyle.h"
 #include "CurrentMameTexts.h"
@@ -20,8 +20,8 @@
 #include "SearchBox.h"
 #include "SettingsStore.h"
 #include "Twips.h"
-#include "w_imagen.h"
 #include "WaitPointer.h"
+#include "w_imagen.h"
 
 #include <QAbstractButton>
 #include <QApplication>
