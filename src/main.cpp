@@ -1,3 +1,4 @@
+#include "HugePages.h"
 #include "NumberText.h"
 #include "QtMessenger.h"
 #include "SettingsStore.h"
@@ -12,6 +13,10 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <thread>
+#ifdef TARVEL_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#endif
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -37,6 +42,18 @@ void escribe(FILE *f, const QString &texto)
         std::fputc('\n', f);
 }
 
+// The font configuration (some dozens of files of rules) is read on a second
+// core while the application connects to the display; the windows' first
+// text waits for it.
+std::jthread leeConfiguracionDeFuentes()
+{
+#ifdef TARVEL_FONTCONFIG
+    return std::jthread([] { FcInit(); });
+#else
+    return {};
+#endif
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -47,6 +64,7 @@ int main(int argc, char *argv[])
     // system: memory touched for the first time is what a start pays most for.
     mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
     mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
+    HugePages::monton(16 * 1024 * 1024);
 #endif
     QCoreApplication::setApplicationName(QStringLiteral("Tarvel"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TARVEL_VERSION));
@@ -67,6 +85,7 @@ int main(int argc, char *argv[])
     case StartArguments::Accion::Arrancar:
         break;
     }
+    std::jthread configuracionFuentes = leeConfiguracionDeFuentes();
     QString error;
     if (r.usuario)
         error = UserDirectory::prepara(r.directorio, lang);
@@ -96,6 +115,8 @@ int main(int argc, char *argv[])
             return 1;
     }
     SettingsStore settings;
+    if (configuracionFuentes.joinable())
+        configuracionFuentes.join();
     TarvelApp tarvel(QDir::currentPath(), settings);
     tarvel.Load();
     // Looking the icon up reads the icon theme's whole index: it waits until

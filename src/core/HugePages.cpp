@@ -4,7 +4,12 @@
 #include <cstdlib>
 #include <new>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <sys/mman.h>
+#include <unistd.h>
 
 namespace HugePages {
 
@@ -55,6 +60,36 @@ void aconseja(void *p, size_t bytes)
         madvise(reinterpret_cast<void *>(desde), hasta - desde, MADV_HUGEPAGE);
 #else
     (void)p;
+    (void)bytes;
+#endif
+}
+
+void monton(size_t bytes)
+{
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
+    const auto fin = reinterpret_cast<uintptr_t>(sbrk(0));
+    if (fin == uintptr_t(-1))
+        return;
+    // The free top of the heap starts below the break; what lies between it
+    // and the first whole large page would be handed out first, in small
+    // pages. It is taken here and never written, so it never costs a page.
+    static void *hueco = nullptr;
+    const uintptr_t cima = fin - mallinfo2().keepcost;
+    const uintptr_t borde = redondea(cima + kPagina, kGrande);
+    // Sized so that the header of the block after it ends at the boundary: a
+    // large page whose first bytes were written before the advice below
+    // comes in small pages.
+    hueco = std::malloc(borde - cima - 3 * sizeof(size_t));
+    if (!hueco || reinterpret_cast<uintptr_t>(hueco) < cima || reinterpret_cast<uintptr_t>(hueco) >= borde)
+        return; // not the top of the heap: the room stays as it is
+    void *p = std::malloc(bytes);
+    const auto despues = reinterpret_cast<uintptr_t>(sbrk(0));
+    // Back to the top of the heap; the break stays (nothing is trimmed below
+    // the threshold that main sets).
+    std::free(p);
+    if (p && despues > borde)
+        aconseja(reinterpret_cast<void *>(borde), despues - borde);
+#else
     (void)bytes;
 #endif
 }

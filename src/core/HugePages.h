@@ -14,5 +14,10 @@ void devuelve(void *p, size_t bytes);
 // Asks for large pages in the whole ones that [p, p + bytes) holds, memory
 // taken elsewhere and not written yet.
 void aconseja(void *p, size_t bytes);
+// Grows the program's heap by about bytes now, untouched, and asks for large
+// pages in it: what the start allocates in many small pieces then costs a
+// fault per 2 MiB instead of one per 4 KiB. Nothing happens where the heap is
+// not grown by the break (another allocator, a sanitizer).
+void monton(size_t bytes);
 
 } // namespace HugePages

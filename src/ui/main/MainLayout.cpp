@@ -57,35 +57,77 @@ int bordeLibre(const QWidget *c, const QRect &lugar, bool abajo)
     return borde;
 }
 
-// The width that c's text needs with the face that fm measures.
-int anchoCon(const w_mame &w, const QWidget *c, const QFontMetrics &fm)
+// What c's width holds besides its text: the box and its gap, a button's or
+// a frame title's edges, a drop-down's arrow and frame.
+int extraDe(const QWidget *c)
 {
     if (const auto *b = qobject_cast<const QCheckBox *>(c)) {
         const QStyle *s = b->style();
         return s->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, b) +
-               s->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, b) + fm.horizontalAdvance(b->text()) + 1;
+               s->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, b) + 1;
     }
-    if (const auto *b = qobject_cast<const QPushButton *>(c))
-        return fm.horizontalAdvance(b->text()) + 6;
-    if (const auto *g = qobject_cast<const QGroupBox *>(c))
-        return fm.horizontalAdvance(g->title()) + 12; // as FrameBox draws it
-    if (const auto *l = qobject_cast<const QLabel *>(c))
-        return esEtiquetaDeTexto(l->objectName()) ? fm.horizontalAdvance(l->text()) : 0;
+    if (qobject_cast<const QPushButton *>(c))
+        return 6;
+    if (qobject_cast<const QGroupBox *>(c))
+        return 12; // as FrameBox draws it
     if (const auto *d = qobject_cast<const QComboBox *>(c)) {
-        if (d == w.ddlb_grupos)
-            return 0;
-        int texto = 0;
-        for (int k = 0; k < d->count(); ++k)
-            texto = qMax(texto, fm.horizontalAdvance(d->itemText(k)));
         QStyleOptionComboBox o;
         o.initFrom(d);
         o.editable = false;
         o.frame = true;
         const QRect campo = d->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, d);
         // The entry is drawn one pixel inside the field on each side.
-        return texto + 2 + (d->width() - campo.width());
+        return 2 + (d->width() - campo.width());
     }
     return 0;
+}
+
+// The texts whose widest sets c's width (every entry of a drop-down); false
+// for a control whose text is the game's data, which needs no width.
+bool textosDe(const w_mame &w, const QWidget *c, QStringList &textos)
+{
+    if (const auto *b = qobject_cast<const QAbstractButton *>(c)) {
+        textos << b->text();
+        return qobject_cast<const QCheckBox *>(c) || qobject_cast<const QPushButton *>(c);
+    }
+    if (const auto *g = qobject_cast<const QGroupBox *>(c)) {
+        textos << g->title();
+        return true;
+    }
+    if (const auto *l = qobject_cast<const QLabel *>(c)) {
+        textos << l->text();
+        return esEtiquetaDeTexto(l->objectName());
+    }
+    if (const auto *d = qobject_cast<const QComboBox *>(c); d && d != w.ddlb_grupos) {
+        for (int k = 0; k < d->count(); ++k)
+            textos << d->itemText(k);
+        return true;
+    }
+    return false;
+}
+
+// The width that c's text needs with the face that fm measures; with
+// anchos, cara is that face, looked up among the widths measured ahead.
+int anchoCon(const w_mame &w, const QWidget *c, const QFontMetrics &fm, CaptionWidths *anchos = nullptr,
+             const QFont *cara = nullptr)
+{
+    QStringList textos;
+    if (!textosDe(w, c, textos))
+        return 0;
+    int texto = 0;
+    for (const QString &t : textos)
+        texto = qMax(texto, anchos && cara ? anchos->ancho(*cara, t, fm) : fm.horizontalAdvance(t));
+    return texto + extraDe(c);
+}
+
+// c's face as laid out, which the fitting measures first.
+QFont caraDeDiseno(const QWidget *c)
+{
+    QFont f = c->font();
+    const double puntos = c->property(kPuntos).toDouble();
+    if (f.pointSizeF() != puntos)
+        f.setPointSizeF(puntos);
+    return f;
 }
 
 // The controls whose text is a caption, with their place and face as laid
@@ -120,7 +162,43 @@ void MainLayout::anotaLugares(w_mame &w)
     controlesConTexto(w);
 }
 
-void MainLayout::ajustaTextos(w_mame &w)
+std::vector<CaptionWidths::Pedido> MainLayout::textosPrevistos(w_mame &w, const LanguageTables::Textos &t)
+{
+    QHash<QString, QString> captions;
+    for (const auto &c : t.captions)
+        captions.insert(c.first, c.second);
+    const QHash<QString, const QStringList *> entradas = {
+        {QStringLiteral("ddlb_res"), t.ddlb_res ? &*t.ddlb_res : nullptr},
+        {QStringLiteral("ddlb_modovis"), t.ddlb_modovis ? &*t.ddlb_modovis : nullptr},
+        {QStringLiteral("ddlb_vesa"), &t.ddlb_vesa},
+        {QStringLiteral("ddlb_freq"), &t.ddlb_freq},
+        {QStringLiteral("ddlb_fps"), &t.ddlb_fps},
+        {QStringLiteral("ddlb_monitor"), &t.ddlb_monitor},
+        {QStringLiteral("ddlb_sound"), &t.ddlb_sound},
+        {QStringLiteral("ddlb_joy"), &t.ddlb_joy},
+    };
+    std::vector<CaptionWidths::Pedido> pedidos;
+    for (QWidget *c : controlesConTexto(w)) {
+        QStringList textos;
+        if (!textosDe(w, c, textos) || (qobject_cast<QLabel *>(c) && static_cast<QLabel *>(c)->wordWrap()))
+            continue;
+        const QString nombre = c->objectName();
+        if (qobject_cast<QComboBox *>(c)) {
+            // The language's entries, over the first ones the list holds.
+            if (const QStringList *l = entradas.value(nombre))
+                textos = *l + textos.mid(l->size());
+        } else if (const auto it = captions.constFind(nombre); it != captions.constEnd()) {
+            textos = {*it};
+        }
+        // Faces down to the smallest one that fits the place as laid out:
+        // a control that grows first stops at the same face or a larger one.
+        pedidos.push_back({caraDeDiseno(c), textos, extraDe(c), c->property(kLugar).toRect().width(),
+                           kPuntosMinimos});
+    }
+    return pedidos;
+}
+
+void MainLayout::ajustaTextos(w_mame &w, CaptionWidths *anchos)
 {
     const std::vector<QWidget *> controles = controlesConTexto(w);
     for (QWidget *c : controles) {
@@ -149,7 +227,7 @@ void MainLayout::ajustaTextos(w_mame &w)
             }
             continue;
         }
-        int necesita = anchoNecesario(w, c);
+        int necesita = anchoCon(w, c, c->fontMetrics(), anchos, &c->font());
         if (necesita <= c->width())
             continue;
         // Grows to the right: check boxes, drop-downs, left-aligned captions.
@@ -167,7 +245,7 @@ void MainLayout::ajustaTextos(w_mame &w)
         QFont f = c->font();
         while (necesita > c->width() && f.pointSizeF() - 0.25 >= kPuntosMinimos) {
             f.setPointSizeF(f.pointSizeF() - 0.25);
-            necesita = anchoCon(w, c, QFontMetrics(f, c));
+            necesita = anchoCon(w, c, QFontMetrics(f, c), anchos, &f);
         }
         if (f.pointSizeF() != c->font().pointSizeF())
             c->setFont(f);

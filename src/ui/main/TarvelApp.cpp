@@ -11,6 +11,7 @@
 #include "PropertiesClosing.h"
 #include "Refresh.h"
 #include "StartupCheck.h"
+#include "WaitPointer.h"
 #include "WindowPlacement.h"
 #include "w_grupos.h"
 #include "w_imagen.h"
@@ -72,7 +73,7 @@ bool TarvelApp::guardaCatalogo()
 {
     ++m_guardados;
     NullProgress nada;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QApplication::setOverrideCursor(WaitPointer::cursor());
     const bool ok = CatalogueFiles(m_st, *m_msg, nada).GuardaCatalogo(m_settings);
     QApplication::restoreOverrideCursor();
     return ok;
@@ -102,7 +103,7 @@ void TarvelApp::ocupado(bool si)
     // While the catalogue is rewritten no command of the window may run.
     m_ventana->setEnabled(!si);
     if (si)
-        QApplication::setOverrideCursor(Qt::WaitCursor);
+        QApplication::setOverrideCursor(WaitPointer::cursor());
     else
         QApplication::restoreOverrideCursor();
 }
@@ -205,7 +206,7 @@ void TarvelApp::Load()
 {
     w_mame *v = m_ventana.get();
     m_st.iOcupado = -1;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QApplication::setOverrideCursor(WaitPointer::cursor());
     WindowPlacement::CentraVentana(v);
     WindowPlacement::RestauraVentana(m_settings, v);
     v->AcomodaEnResize();
@@ -251,6 +252,8 @@ void TarvelApp::Inicializa()
     avisaAjustesRotos();
     // Before the lists are made: the list script and the play use this MAME.
     MameLocator::adopta(m_st);
+    // Measured while the splash shows and the catalogue is read.
+    v->anticipaTextos(m_st.iLenguaje);
 
     abreSplash();
 

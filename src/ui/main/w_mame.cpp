@@ -2,6 +2,7 @@
 
 #include "ApplyToAll.h"
 #include "AppState.h"
+#include "CaptionWidths.h"
 #include "CommandLine.h"
 #include "CompactStyle.h"
 #include "CurrentMameTexts.h"
@@ -19,6 +20,7 @@
 #include "SearchBox.h"
 #include "SettingsStore.h"
 #include "Twips.h"
+#include "WaitPointer.h"
 #include "w_imagen.h"
 
 #include <QAbstractButton>
@@ -495,7 +497,7 @@ void w_mame::procesaEventos()
 void w_mame::punteroOcupado(bool ocupado)
 {
     if (ocupado)
-        QApplication::setOverrideCursor(Qt::WaitCursor);
+        QApplication::setOverrideCursor(WaitPointer::cursor());
     else
         QApplication::restoreOverrideCursor();
 }
@@ -544,8 +546,17 @@ void w_mame::PonIdioma(int iLenguaje)
     if (t.sle_buscar)
         sle_buscar->setPlaceholderText(*t.sle_buscar);
     PonDetalles(m_st.lJuegoActual); // the driver's status in the new language
-    MainLayout::ajustaTextos(*this);
+    MainLayout::ajustaTextos(*this, m_anchosPrevios.get());
+    m_anchosPrevios.reset();
     m_textosAjustados = true;
+}
+
+void w_mame::anticipaTextos(int iLenguaje)
+{
+    if (m_textosAjustados || ganchos.ponIdioma || m_anchosPrevios)
+        return;
+    m_anchosPrevios = std::make_unique<CaptionWidths>();
+    m_anchosPrevios->mide(MainLayout::textosPrevistos(*this, LanguageTables::PonIdioma(iLenguaje, m_st.emu())));
 }
 
 void w_mame::FijarATodos(qint32 a)
@@ -714,7 +725,8 @@ void w_mame::resizeEvent(QResizeEvent *e)
 void w_mame::showEvent(QShowEvent *e)
 {
     if (!m_textosAjustados) {
-        MainLayout::ajustaTextos(*this);
+        MainLayout::ajustaTextos(*this, m_anchosPrevios.get());
+        m_anchosPrevios.reset();
         m_textosAjustados = true;
     }
     QWidget::showEvent(e);
