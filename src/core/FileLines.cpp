@@ -32,15 +32,22 @@ bool FileLines::siguiente(QByteArrayView &linea)
     const qsizetype n = m_bytes.size();
     if (m_pos >= n)
         return false;
-    const char *d = m_bytes.data();
-    const auto *lf = static_cast<const char *>(std::memchr(d + m_pos, '\n', size_t(n - m_pos)));
+    const Tramo t = lineaEn(m_bytes, m_pos);
+    linea = m_bytes.sliced(m_pos, t.fin - m_pos);
+    m_pos = t.proximo;
+    return true;
+}
+
+FileLines::Tramo FileLines::lineaEn(QByteArrayView bytes, qsizetype pos)
+{
+    const qsizetype n = bytes.size();
+    const char *d = bytes.data();
+    const auto *lf = static_cast<const char *>(std::memchr(d + pos, '\n', size_t(n - pos)));
     qsizetype fin = lf ? lf - d : n;
     const qsizetype proximo = lf ? fin + 1 : n;
-    if (fin > m_pos && d[fin - 1] == '\r')
+    if (fin > pos && d[fin - 1] == '\r')
         --fin;
-    linea = m_bytes.sliced(m_pos, fin - m_pos);
-    m_pos = proximo;
-    return true;
+    return {fin, proximo};
 }
 
 void FileLines::rebobina()

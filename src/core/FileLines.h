@@ -26,6 +26,13 @@ public:
     bool siguiente(QByteArrayView &linea);
     // Back to the first line.
     void rebobina();
+    // The line of bytes that starts at pos: where it ends (before its LF or
+    // CR LF) and where the next one starts.
+    struct Tramo {
+        qsizetype fin;
+        qsizetype proximo;
+    };
+    static Tramo lineaEn(QByteArrayView bytes, qsizetype pos);
     // The text of a line given by siguiente(); valid until the next call.
     QStringView texto(QByteArrayView linea);
     // Decodes pieces of the lines as the file is decoded.

@@ -1,6 +1,6 @@
 #include "ListReader.h"
 
-#include <cstring>
+#include "FileLines.h"
 
 namespace {
 
@@ -143,10 +143,7 @@ bool ListReader::siguiente(QStringView &linea)
         const qsizetype n = m_bytes.size();
         if (m_pos >= n)
             return false;
-        const char *d = m_bytes.data();
-        const auto *lf = static_cast<const char *>(std::memchr(d + m_pos, '\n', size_t(n - m_pos)));
-        qsizetype fin = lf ? lf - d : n;
-        const qsizetype proximo = lf ? fin + 1 : n;
+        const auto [fin, proximo] = FileLines::lineaEn(m_bytes, m_pos);
         if (m_modo == Modo::Utf8 && proximo > m_comprobado && !compruebaHasta(proximo)) {
             // Not UTF-8 after all: the whole list again, as Windows-1252.
             m_reinicio = m_dadas > 0;
@@ -155,8 +152,6 @@ bool ListReader::siguiente(QStringView &linea)
                 return false;
             continue;
         }
-        if (fin > m_pos && d[fin - 1] == '\r')
-            --fin;
         const QByteArrayView bytes = m_bytes.sliced(m_pos, fin - m_pos);
         if (bytes.contains('\0'))
             m_conNul = true;
