@@ -16,15 +16,17 @@
 
 namespace {
 // The background picture, stored as plain pixels (a binary PPM) at the size
-// it is shown and kept uncompressed in the program: the picture is read in
-// place, with no decoder, no image plugin and no copy.
+// it is shown and kept uncompressed in the program: no decoder and no image
+// plugin read it. Its pixels are laid out once in the screen's own format, so
+// that each paint is a plain copy: a picture in another format is converted
+// at every paint, on threads started for it.
 QImage fondo()
 {
     const QResource recurso(QStringLiteral(":/splash.ppm"));
-    const bool enSitio = recurso.compressionAlgorithm() == QResource::NoCompression;
-    const QByteArray d = enSitio ? QByteArray::fromRawData(reinterpret_cast<const char *>(recurso.data()),
-                                                           recurso.size())
-                                 : recurso.uncompressedData();
+    const QByteArray d = recurso.compressionAlgorithm() == QResource::NoCompression
+                             ? QByteArray::fromRawData(reinterpret_cast<const char *>(recurso.data()),
+                                                       recurso.size())
+                             : recurso.uncompressedData();
     // "P6", width, height, "255", each followed by one blank or line end.
     int campos[3] = {0, 0, 0};
     qsizetype i = 2;
@@ -42,11 +44,16 @@ QImage fondo()
     if (!d.startsWith("P6") || campos[2] != 255 || ancho <= 0 || alto <= 0
         || d.size() - i < qsizetype(ancho) * alto * 3)
         return QImage();
-    const QImage imagen(reinterpret_cast<const uchar *>(d.constData() + i), ancho, alto, ancho * 3,
-                        QImage::Format_RGB888);
-    // The program's own data lasts as long as the program; a decompressed
-    // copy does not.
-    return enSitio ? imagen : imagen.copy();
+    QImage imagen(ancho, alto, QImage::Format_RGB32);
+    if (imagen.isNull())
+        return imagen;
+    const auto *p = reinterpret_cast<const uchar *>(d.constData() + i);
+    for (int y = 0; y < alto; ++y) {
+        auto *fila = reinterpret_cast<QRgb *>(imagen.scanLine(y));
+        for (int x = 0; x < ancho; ++x, p += 3)
+            fila[x] = qRgb(p[0], p[1], p[2]);
+    }
+    return imagen;
 }
 
 QLabel *etiqueta(QWidget *padre, const char *nombre, const QColor &color, const QRect &geom,
@@ -117,11 +124,19 @@ void w_intro::paintEvent(QPaintEvent *e)
 {
     // Drawn from the stored pixels as they are: a background brush would
     // first copy the picture into a pixmap of the screen's format.
+    m_pintado = true;
     QPainter pintor(this);
     if (m_fondo.isNull())
         pintor.fillRect(e->rect(), Qt::black);
     else
         pintor.drawImage(e->rect(), m_fondo, e->rect());
+}
+
+void w_intro::hideEvent(QHideEvent *e)
+{
+    // A splash is not shown again once closed: its picture goes at once.
+    m_fondo = QImage();
+    QWidget::hideEvent(e);
 }
 
 void w_intro::setInfo(const QString &texto)

@@ -23,6 +23,9 @@ public:
     bool due() const override;
     void pumpNow() override;
 
+    // Painted at least once since it was shown.
+    bool pintado() const { return m_pintado; }
+
     static QString prefijoEmulador(qint32 iLenguaje);
     static QString textoCargando(qint32 iLenguaje);
 
@@ -35,6 +38,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *e) override;
+    void hideEvent(QHideEvent *e) override;
 
 private:
     // Progress texts wait here until the splash is next painted.
@@ -47,4 +51,5 @@ private:
     QImage m_fondo;
     QElapsedTimer m_ultimo;
     Pendiente m_info, m_n1, m_n2;
+    bool m_pintado = false;
 };

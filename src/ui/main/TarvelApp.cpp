@@ -46,6 +46,7 @@ TarvelApp::~TarvelApp()
 {
     m_ventana.reset();
     m_splash.reset();
+    m_splashOculto.reset();
 }
 
 void TarvelApp::cablea()
@@ -83,19 +84,27 @@ w_intro *TarvelApp::abreSplash()
 {
     if (!m_splash)
         m_splash = std::make_unique<w_intro>(m_st);
+    // A splash screen shown before the event loop runs takes its events at
+    // once: when the window system has shown it by then, it is painted.
     m_splash->show();
     m_splash->raise();
     m_splash->pumpNow();
     m_splash->pumpNow();
-    m_splash->repaint();
+    if (!m_splash->pintado())
+        m_splash->repaint();
     return m_splash.get();
 }
 
 void TarvelApp::cierraSplash()
 {
-    if (m_splash)
-        m_splash->close();
-    m_splash.reset();
+    if (!m_splash)
+        return;
+    m_splash->close();
+    // The window itself outlives its closing by a moment: programs that
+    // follow the windows being shown (task bars, start timers) may still
+    // ask for the name of one they saw appear.
+    m_splashOculto = std::move(m_splash);
+    QTimer::singleShot(1000, m_ventana.get(), [this] { m_splashOculto.reset(); });
 }
 
 void TarvelApp::ocupado(bool si)

@@ -70,6 +70,7 @@ private:
     LogViewer *m_visor;
     std::unique_ptr<w_mame> m_ventana;
     std::unique_ptr<w_intro> m_splash;
+    std::unique_ptr<w_intro> m_splashOculto; // hidden, gone a moment later
     QPointer<w_instruc> m_instruc;
     int m_guardados = 0;
     bool m_terminado = false;
