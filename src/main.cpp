@@ -108,16 +108,22 @@ int main(int argc, char *argv[])
     QApplication::setQuitOnLastWindowClosed(false);
     // Taken after the application exists: the lock records the program's
     // name, which tells a live holder from a process that reused its id.
+    // The lock file is written through to the disk, which may take long:
+    // meanwhile the windows are built, and nothing is read from the
+    // settings until the lock is held.
     StartLock bloqueo(QDir::currentPath());
+    std::jthread tomaBloqueo([&bloqueo] { bloqueo.intenta(); });
+    SettingsStore settings{SettingsStore::SinLeer{}};
+    if (configuracionFuentes.joinable())
+        configuracionFuentes.join();
+    TarvelApp tarvel(QDir::currentPath(), settings);
+    tomaBloqueo.join();
     {
         QtMessenger msg;
         if (!bloqueo.toma(msg, lang))
             return 1;
     }
-    SettingsStore settings;
-    if (configuracionFuentes.joinable())
-        configuracionFuentes.join();
-    TarvelApp tarvel(QDir::currentPath(), settings);
+    settings.lee();
     tarvel.Load();
     // Looking the icon up reads the icon theme's whole index: it waits until
     // the main window is on the screen.

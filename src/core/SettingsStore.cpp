@@ -16,15 +16,30 @@
 
 using NumberText::conBlanco;
 
-SettingsStore::SettingsStore()
-    : SettingsStore(QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Tarvel"),
-                              QStringLiteral("Tarvel"))
-                        .fileName())
+QString SettingsStore::archivoDeUsuario()
+{
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Tarvel"), QStringLiteral("Tarvel"))
+        .fileName();
+}
+
+SettingsStore::SettingsStore() : SettingsStore(archivoDeUsuario())
 {
 }
 
 SettingsStore::SettingsStore(const QString &archivoIni) : m_archivo(archivoIni)
 {
+    lee();
+}
+
+SettingsStore::SettingsStore(SinLeer) : m_archivo(archivoDeUsuario())
+{
+}
+
+void SettingsStore::lee()
+{
+    if (m_leido)
+        return;
+    m_leido = true;
     carga();
 }
 

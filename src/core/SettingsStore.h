@@ -11,9 +11,9 @@ class AppState;
 // placements). By default $XDG_CONFIG_HOME/Tarvel/Tarvel.ini; tests pass a
 // file of their own.
 //
-// The file is read once, when the store is made, and written whole at each
-// sync through a temporary file, so that a failed write (a full disk) leaves
-// the previous file as it was. A file that cannot be read as settings (not
+// The file is read once, when the store is made (or at lee()), and written
+// whole at each sync through a temporary file, so that a failed write (a
+// full disk) leaves the previous file as it was. A file that cannot be read as settings (not
 // text, or not in the INI layout) leaves the store empty, so that the
 // program starts from its defaults; it is set aside under a name of its own
 // before anything is written in its place (a store that only reads leaves
@@ -23,6 +23,11 @@ class SettingsStore
 public:
     SettingsStore();
     explicit SettingsStore(const QString &archivoIni);
+    // The user's store, not read yet: lee() reads it. The program reads its
+    // settings only once it holds its start directory.
+    struct SinLeer {};
+    explicit SettingsStore(SinLeer);
+    void lee();
     ~SettingsStore();
     SettingsStore(const SettingsStore &) = delete;
     SettingsStore &operator=(const SettingsStore &) = delete;
@@ -63,7 +68,10 @@ private:
     void carga();
     QString claveDe(const QString &seccion, const QString &clave) const;
 
+    static QString archivoDeUsuario();
+
     QString m_archivo;
+    bool m_leido = false;
     QMap<QString, QString> m_valores;
     bool m_pendiente = false;
     QString m_error;

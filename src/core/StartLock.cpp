@@ -28,9 +28,18 @@ StartLock::StartLock(const QString &inicio) : m_lock(ruta(inicio))
     m_lock.setStaleLockTime(0);
 }
 
+void StartLock::intenta()
+{
+    if (m_intentado)
+        return;
+    m_intentado = true;
+    m_tomado = m_lock.tryLock(0);
+}
+
 bool StartLock::toma(Messenger &msg, qint32 iLenguaje)
 {
-    if (m_lock.tryLock(0))
+    intenta();
+    if (m_tomado)
         return true;
     const StartTexts::Textos &tx = StartTexts::textos(iLenguaje);
     if (m_lock.error() != QLockFile::LockFailedError) {

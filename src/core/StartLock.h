@@ -19,9 +19,15 @@ public:
     // user's language and returns false. A lock that cannot be made at all
     // (no runtime directory) does not keep the program from starting.
     bool toma(Messenger &msg, qint32 iLenguaje);
+    // Only tries to take the lock (once), with no word to the user: it may
+    // run on another thread while the program goes on; toma() then tells
+    // its outcome.
+    void intenta();
 
     static QString ruta(const QString &inicio);
 
 private:
     QLockFile m_lock;
+    bool m_intentado = false;
+    bool m_tomado = false;
 };
