@@ -119,8 +119,6 @@ private Q_SLOTS:
     void infoVuelveIgual();
     void textosEnteros_data();
     void textosEnteros();
-    void textosMedidosAntes_data();
-    void textosMedidosAntes();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -950,35 +948,6 @@ void tst_w_mame::textosEnteros()
                 cabe(d->itemText(k), fm.horizontalAdvance(d->itemText(k)), campo.width());
         }
     }
-}
-
-void tst_w_mame::textosMedidosAntes_data()
-{
-    textosEnteros_data();
-}
-
-void tst_w_mame::textosMedidosAntes()
-{
-    // Widths measured ahead on another thread fit every control to the very
-    // face and place that measuring as it fits gives.
-    QFETCH(int, idioma);
-    m_w->ganchos = w_mame::Ganchos{};
-    w_mame antes(*m_st, *m_settings, *m_msg);
-    antes.anticipaTextos(idioma);
-    m_w->PonIdioma(idioma);
-    antes.PonIdioma(idioma);
-    int comparados = 0;
-    for (QWidget *c : m_w->findChildren<QWidget *>()) {
-        // Qt's own parts of a control share their names.
-        if (c->objectName().isEmpty() || c->objectName().startsWith(QLatin1String("qt_")))
-            continue;
-        const QWidget *o = antes.findChild<QWidget *>(c->objectName());
-        QVERIFY2(o, qPrintable(c->objectName()));
-        QCOMPARE(o->geometry(), c->geometry());
-        QCOMPARE(o->font().pointSizeF(), c->font().pointSizeF());
-        ++comparados;
-    }
-    QVERIFY(comparados > 80);
 }
 
 QTEST_MAIN(tst_w_mame)

@@ -106,28 +106,16 @@ bool textosDe(const w_mame &w, const QWidget *c, QStringList &textos)
     return false;
 }
 
-// The width that c's text needs with the face that fm measures; with
-// anchos, cara is that face, looked up among the widths measured ahead.
-int anchoCon(const w_mame &w, const QWidget *c, const QFontMetrics &fm, CaptionWidths *anchos = nullptr,
-             const QFont *cara = nullptr)
+// The width that c's text needs with the face that fm measures.
+int anchoCon(const w_mame &w, const QWidget *c, const QFontMetrics &fm)
 {
     QStringList textos;
     if (!textosDe(w, c, textos))
         return 0;
     int texto = 0;
     for (const QString &t : textos)
-        texto = qMax(texto, anchos && cara ? anchos->ancho(*cara, t, fm) : fm.horizontalAdvance(t));
+        texto = qMax(texto, fm.horizontalAdvance(t));
     return texto + extraDe(c);
-}
-
-// c's face as laid out, which the fitting measures first.
-QFont caraDeDiseno(const QWidget *c)
-{
-    QFont f = c->font();
-    const double puntos = c->property(kPuntos).toDouble();
-    if (f.pointSizeF() != puntos)
-        f.setPointSizeF(puntos);
-    return f;
 }
 
 // The controls whose text is a caption, with their place and face as laid
@@ -162,43 +150,7 @@ void MainLayout::anotaLugares(w_mame &w)
     controlesConTexto(w);
 }
 
-std::vector<CaptionWidths::Pedido> MainLayout::textosPrevistos(w_mame &w, const LanguageTables::Textos &t)
-{
-    QHash<QString, QString> captions;
-    for (const auto &c : t.captions)
-        captions.insert(c.first, c.second);
-    const QHash<QString, const QStringList *> entradas = {
-        {QStringLiteral("ddlb_res"), t.ddlb_res ? &*t.ddlb_res : nullptr},
-        {QStringLiteral("ddlb_modovis"), t.ddlb_modovis ? &*t.ddlb_modovis : nullptr},
-        {QStringLiteral("ddlb_vesa"), &t.ddlb_vesa},
-        {QStringLiteral("ddlb_freq"), &t.ddlb_freq},
-        {QStringLiteral("ddlb_fps"), &t.ddlb_fps},
-        {QStringLiteral("ddlb_monitor"), &t.ddlb_monitor},
-        {QStringLiteral("ddlb_sound"), &t.ddlb_sound},
-        {QStringLiteral("ddlb_joy"), &t.ddlb_joy},
-    };
-    std::vector<CaptionWidths::Pedido> pedidos;
-    for (QWidget *c : controlesConTexto(w)) {
-        QStringList textos;
-        if (!textosDe(w, c, textos) || (qobject_cast<QLabel *>(c) && static_cast<QLabel *>(c)->wordWrap()))
-            continue;
-        const QString nombre = c->objectName();
-        if (qobject_cast<QComboBox *>(c)) {
-            // The language's entries, over the first ones the list holds.
-            if (const QStringList *l = entradas.value(nombre))
-                textos = *l + textos.mid(l->size());
-        } else if (const auto it = captions.constFind(nombre); it != captions.constEnd()) {
-            textos = {*it};
-        }
-        // Faces down to the smallest one that fits the place as laid out:
-        // a control that grows first stops at the same face or a larger one.
-        pedidos.push_back({caraDeDiseno(c), textos, extraDe(c), c->property(kLugar).toRect().width(),
-                           kPuntosMinimos});
-    }
-    return pedidos;
-}
-
-void MainLayout::ajustaTextos(w_mame &w, CaptionWidths *anchos)
+void MainLayout::ajustaTextos(w_mame &w)
 {
     const std::vector<QWidget *> controles = controlesConTexto(w);
     for (QWidget *c : controles) {
@@ -227,7 +179,7 @@ void MainLayout::ajustaTextos(w_mame &w, CaptionWidths *anchos)
             }
             continue;
         }
-        int necesita = anchoCon(w, c, c->fontMetrics(), anchos, &c->font());
+        int necesita = anchoCon(w, c, c->fontMetrics());
         if (necesita <= c->width())
             continue;
         // Grows to the right: check boxes, drop-downs, left-aligned captions.
@@ -245,7 +197,7 @@ void MainLayout::ajustaTextos(w_mame &w, CaptionWidths *anchos)
         QFont f = c->font();
         while (necesita > c->width() && f.pointSizeF() - 0.25 >= kPuntosMinimos) {
             f.setPointSizeF(f.pointSizeF() - 0.25);
-            necesita = anchoCon(w, c, QFontMetrics(f, c), anchos, &f);
+            necesita = anchoCon(w, c, QFontMetrics(f, c));
         }
         if (f.pointSizeF() != c->font().pointSizeF())
             c->setFont(f);

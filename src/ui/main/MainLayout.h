@@ -1,12 +1,8 @@
 #pragma once
 
-#include "CaptionWidths.h"
-#include "LanguageTables.h"
-
 #include <QFont>
 
-#include <vector>
-
+class QWidget;
 class w_mame;
 
 // The main window's controls: made and placed at their places in twips,
@@ -28,12 +24,8 @@ public:
     // current language: a control whose text does not fit first grows to
     // the right into free room (never past its neighbour or its frame's
     // border), then takes a smaller face, down to kPuntosMinimos. Places
-    // stay as laid out. Run after the texts change; anchos holds widths
-    // measured ahead, if any.
-    static void ajustaTextos(w_mame &w, CaptionWidths *anchos = nullptr);
-    // The faces and texts that the fitting measures first once t is applied
-    // to w (after anotaLugares).
-    static std::vector<CaptionWidths::Pedido> textosPrevistos(w_mame &w, const LanguageTables::Textos &t);
+    // stay as laid out. Run after the texts change.
+    static void ajustaTextos(w_mame &w);
     static constexpr double kPuntosMinimos = 6.75;
     // Pixels that the text of c (its widest entry, for a drop-down) needs
     // in c's width; 0 for a control whose text is the game's data.

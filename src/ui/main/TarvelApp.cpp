@@ -261,8 +261,6 @@ void TarvelApp::Inicializa()
     avisaAjustesRotos();
     // Before the lists are made: the list script and the play use this MAME.
     MameLocator::adopta(m_st);
-    // Measured while the splash shows and the catalogue is read.
-    v->anticipaTextos(m_st.iLenguaje);
 
     abreSplash();
 

@@ -2,7 +2,6 @@
 
 #include "ApplyToAll.h"
 #include "AppState.h"
-#include "CaptionWidths.h"
 #include "CommandLine.h"
 #include "CompactStyle.h"
 #include "CurrentMameTexts.h"
@@ -546,17 +545,8 @@ void w_mame::PonIdioma(int iLenguaje)
     if (t.sle_buscar)
         sle_buscar->setPlaceholderText(*t.sle_buscar);
     PonDetalles(m_st.lJuegoActual); // the driver's status in the new language
-    MainLayout::ajustaTextos(*this, m_anchosPrevios.get());
-    m_anchosPrevios.reset();
+    MainLayout::ajustaTextos(*this);
     m_textosAjustados = true;
-}
-
-void w_mame::anticipaTextos(int iLenguaje)
-{
-    if (m_textosAjustados || ganchos.ponIdioma || m_anchosPrevios)
-        return;
-    m_anchosPrevios = std::make_unique<CaptionWidths>();
-    m_anchosPrevios->mide(MainLayout::textosPrevistos(*this, LanguageTables::PonIdioma(iLenguaje, m_st.emu())));
 }
 
 void w_mame::FijarATodos(qint32 a)
@@ -725,8 +715,7 @@ void w_mame::resizeEvent(QResizeEvent *e)
 void w_mame::showEvent(QShowEvent *e)
 {
     if (!m_textosAjustados) {
-        MainLayout::ajustaTextos(*this, m_anchosPrevios.get());
-        m_anchosPrevios.reset();
+        MainLayout::ajustaTextos(*this);
         m_textosAjustados = true;
     }
     QWidget::showEvent(e);

@@ -11,7 +11,6 @@
 #include <functional>
 
 class AppState;
-class CaptionWidths;
 class GameListModel;
 class InfoBox;
 class KeyPreview;
@@ -101,9 +100,6 @@ public:
     void GuardaOpciones(qint32 a) override;
     void mame_GeneraParametros(qint32 n);
     void PonIdioma(int iLenguaje);
-    // Starts measuring, on a second core, the captions that PonIdioma will
-    // fit for this language: called before the start's other work.
-    void anticipaTextos(int iLenguaje);
     void FijarATodos(qint32 a);
     void do_jugar();
     void do_asignarAGrupo();
@@ -261,5 +257,4 @@ private:
     QString m_identPanel; // the panel's game during a refresh
     bool m_pulsando = false; // the mouse button is down on the game list
     bool m_textosAjustados = false; // the captions were fitted to their controls
-    std::unique_ptr<CaptionWidths> m_anchosPrevios; // measured ahead for the first fitting
 };
