@@ -7,6 +7,7 @@
 #include "TarvelApp.h"
 #include "UserDirectory.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
@@ -106,6 +107,12 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.tarvel"));
     // The exit command ends the program after its one save.
     QApplication::setQuitOnLastWindowClosed(false);
+    // Accessibility connects to the session bus when it is first asked about,
+    // and the main thread waits for that. Asked here, before any window is
+    // built: where no session bus runs, D-Bus forks this process to start one,
+    // and while the windows were being built that fork made each first write
+    // to the memory shared with the child fault again (3 ms in half the starts).
+    QAccessible::isActive();
     // Taken after the application exists: the lock records the program's
     // name, which tells a live holder from a process that reused its id.
     // The lock file is written through to the disk, which may take long:
