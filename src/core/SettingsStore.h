@@ -13,11 +13,11 @@ class AppState;
 //
 // The file is read once, when the store is made (or at lee()), and written
 // whole at each sync through a temporary file, so that a failed write (a
-// full disk) leaves the previous file as it was. A file that cannot be read as settings (not
-// text, or not in the INI layout) leaves the store empty, so that the
-// program starts from its defaults; it is set aside under a name of its own
-// before anything is written in its place (a store that only reads leaves
-// it where it is).
+// full disk) leaves the previous file as it was. A file that cannot be read
+// as settings (not text, or not in the INI layout) leaves the store empty,
+// so that the program starts from its defaults; it is set aside under a name
+// of its own before anything is written in its place (a store that only
+// reads leaves it where it is).
 class SettingsStore
 {
 public:
