@@ -9,10 +9,16 @@
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPalette>
 #include <QResource>
+
+#include <cstdint>
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace {
 // The background picture, stored as plain pixels (a binary PPM) at the size
@@ -56,6 +62,26 @@ QImage fondo()
     return imagen;
 }
 
+// Faults in the pages of the buffer that a first paint is about to fill,
+// with one call: the window's buffer is fresh memory shared with the window
+// system, and page by page each first write would fault on its own.
+void adelantaPaginas(const QPaintDevice *destino)
+{
+#ifdef MADV_POPULATE_WRITE
+    if (!destino || destino->devType() != QInternal::Image)
+        return;
+    const auto *imagen = static_cast<const QImage *>(destino);
+    if (imagen->isNull())
+        return;
+    const auto pagina = uintptr_t(sysconf(_SC_PAGESIZE));
+    const auto desde = reinterpret_cast<uintptr_t>(imagen->constBits()) & ~(pagina - 1);
+    const auto hasta = reinterpret_cast<uintptr_t>(imagen->constBits()) + uintptr_t(imagen->sizeInBytes());
+    madvise(reinterpret_cast<void *>(desde), hasta - desde, MADV_POPULATE_WRITE); // a hint
+#else
+    (void)destino;
+#endif
+}
+
 QLabel *etiqueta(QWidget *padre, const char *nombre, const QColor &color, const QRect &geom,
                  Qt::Alignment alin = Qt::AlignLeft | Qt::AlignVCenter)
 {
@@ -83,7 +109,12 @@ QString w_intro::textoCargando(qint32 iLenguaje)
 }
 
 w_intro::w_intro(const AppState &st, QWidget *parent)
-    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint |
+                          // Nothing on it takes input, and the pointer passes
+                          // through: a splash that opens under the pointer
+                          // would otherwise get entered, and the window system
+                          // asked about the pointer, while the start waits.
+                          Qt::WindowTransparentForInput)
 {
     DialogResources::carga();
     setObjectName(QStringLiteral("w_intro"));
@@ -124,8 +155,10 @@ void w_intro::paintEvent(QPaintEvent *e)
 {
     // Drawn from the stored pixels as they are: a background brush would
     // first copy the picture into a pixmap of the screen's format.
-    m_pintado = true;
     QPainter pintor(this);
+    if (!m_pintado)
+        adelantaPaginas(pintor.paintEngine()->paintDevice());
+    m_pintado = true;
     if (m_fondo.isNull())
         pintor.fillRect(e->rect(), Qt::black);
     else
