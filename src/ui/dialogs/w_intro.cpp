@@ -156,7 +156,7 @@ void w_intro::paintEvent(QPaintEvent *e)
     // Drawn from the stored pixels as they are: a background brush would
     // first copy the picture into a pixmap of the screen's format.
     QPainter pintor(this);
-    if (!m_pintado)
+    if (!m_pintado && pintor.isActive())
         adelantaPaginas(pintor.paintEngine()->paintDevice());
     m_pintado = true;
     if (m_fondo.isNull())
