@@ -5,7 +5,6 @@
 #include "PanelValues.h"
 
 #include <QPointer>
-#include <memory>
 #include <QString>
 #include <QWidget>
 #include <functional>
