@@ -129,6 +129,18 @@ private Q_SLOTS:
         QVERIFY(i.msg.mensajes.isEmpty());
         QCOMPARE(i.app->ventana()->st_mame->text(), QStringLiteral("MAME 36b6"));
         QCOMPARE(i.app->ventana()->windowTitle(), QStringLiteral("The Tarvel 1.12"));
+        // The splash is off the screen, its window still there a moment for
+        // those who saw it appear, then gone.
+        const auto splash = [] {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (w->objectName() == QLatin1String("w_intro"))
+                    return w;
+            return static_cast<QWidget *>(nullptr);
+        };
+        QVERIFY(splash());
+        QVERIFY(!splash()->isVisible());
+        QVERIFY(splash()->windowHandle() && splash()->windowHandle()->handle());
+        QTRY_VERIFY_WITH_TIMEOUT(!splash(), 5000);
     }
 
     void normalStartWithoutSearch()

@@ -99,10 +99,11 @@ void TarvelApp::cierraSplash()
 {
     if (!m_splash)
         return;
-    m_splash->close();
-    // The window itself outlives its closing by a moment: programs that
-    // follow the windows being shown (task bars, start timers) may still
-    // ask for the name of one they saw appear.
+    // Hidden rather than closed: closing a window takes its window-system
+    // window away at once, and programs that follow the windows being shown
+    // (task bars, start timers) may still ask for the name of one they saw
+    // appear. It goes a moment later, with the splash itself.
+    m_splash->hide();
     m_splashOculto = std::move(m_splash);
     QTimer::singleShot(1000, m_ventana.get(), [this] { m_splashOculto.reset(); });
 }
