@@ -15,6 +15,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStringDecoder>
 
 #include <cstring>
 
@@ -276,7 +277,10 @@ QString CatalogueFiles::lineaJuego(const tJuego &j)
     QByteArray b;
     b.reserve(tamanoLinea(j));
     agregaLineaJuego(b, j);
-    return QString::fromUtf8(b);
+    // A line whose first text starts with U+FEFF keeps it: fromUtf8 would
+    // take it for a byte-order mark and leave it out.
+    return QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
+                                                    QStringDecoder::Flag::ConvertInitialBom)(b);
 }
 
 void CatalogueFiles::agregaLineaJuego(QByteArray &out, const tJuego &j, bool finDeLinea)

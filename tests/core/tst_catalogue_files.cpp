@@ -52,6 +52,28 @@ private Q_SLOTS:
         QCOMPARE(f.at(2), QStringLiteral("note"));
     }
 
+    // U+FEFF inside the file is text: a record line that starts with one
+    // keeps it in its short name, in its line and through a save; only at
+    // the very start of the file is it a byte-order mark.
+    void markInsideTheFileIsText()
+    {
+        Fixture f;
+        f.carga("a~x~\r\n\xEF\xBB\xBF (Uid)~y~\r\n");
+        QCOMPARE(f.st.cantidad(), 2);
+        QCOMPARE(f.st.juegos[2].sIdent, QStringLiteral("\uFEFF (Uid)"));
+        QVERIFY(CatalogueFiles::lineaJuego(f.st.juegos[2]).toUtf8().startsWith("\xEF\xBB\xBF (Uid)~y~"));
+        SettingsStore s(f.path("t.ini"));
+        QVERIFY(f.cf.GuardaCatalogo(s));
+        const QByteArray escrito = TestSupport::leeArchivo(f.path("tarvelg.dat"));
+        QVERIFY(escrito.contains("\r\n\xEF\xBB\xBF (Uid)~y~"));
+        Fixture g;
+        g.carga(escrito);
+        QCOMPARE(g.st.juegos[2].sIdent, f.st.juegos[2].sIdent);
+        Fixture h;
+        h.carga("\xEF\xBB\xBF\xEF\xBB\xBF (Uid)~y~\r\n");
+        QCOMPARE(h.st.juegos[1].sIdent, QStringLiteral("\uFEFF (Uid)"));
+    }
+
     // Plain texts are copied several characters at a time: a character to
     // escape or beyond ASCII is found wherever it stands, and the text is
     // written as the escaping gives it.
