@@ -234,6 +234,11 @@ private Q_SLOTS:
         QTest::newRow("binary bytes") << QByteArray("\x00\xff\xfe~\x01\x80~\x00~7~\r\n", 13) << 1 << 0 << 0 << 0;
         QTest::newRow("megabyte line") << QByteArray(1 << 20, 'x') << 1 << 0 << 0 << 0;
         QTest::newRow("lone CR is no line end") << QByteArray("a~A~~1~\rb~B~\r\n") << 1 << 0 << 0 << 0;
+        // No line feed at all: a file saved with lone carriage returns (an
+        // old Mac editor), never by this program; read as one line, each save
+        // would have kept one game of it.
+        QTest::newRow("CR-only line ends")
+            << (QByteArray("a~A~\rb~B~\r") + "c~C~~" + QByteArray("7~").repeated(44) + "\r") << 3 << 7 << 7 << 7;
     }
     void malformedFilesLoad()
     {
