@@ -5,6 +5,7 @@
 #include "tEmulador.h"
 #include "tGrupo.h"
 
+#include <QHash>
 #include <QString>
 #include <array>
 #include <vector>
@@ -40,6 +41,10 @@ public:
     // what the user kept about them: never shown, saved after the catalogue,
     // and taken back by the import that lists their game again.
     std::vector<tJuego> parked;
+    // Catalogue files on disk that the load could not read, with the
+    // system's reason: what they hold was never in memory, so no save
+    // writes over them.
+    QHash<QString, QString> sinLeer;
 
     // State kept in the settings store.
     qint32 iLenguaje = 0;

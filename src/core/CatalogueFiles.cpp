@@ -15,6 +15,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringDecoder>
 
 #include <cstring>
@@ -340,10 +341,25 @@ bool CatalogueFiles::abreParaLeer(QString &ruta, const QString &nombreFijo, File
                       .arg(nombreFijo));
     ruta = nombreFijo;
     QString error;
-    if (archivo.abre(m_st.resuelve(ruta), &error))
+    const QString plano = m_st.resuelve(ruta);
+    if (archivo.abre(plano, &error))
         return true;
-    m_msg.muestra(QStringLiteral("No se puede leer '%1': %2").arg(m_st.resuelve(ruta), error));
+    using MessageTexts::Id;
+    const bool existe = QFileInfo::exists(plano);
+    if (existe)
+        m_st.sinLeer.insert(plano, error);
+    m_msg.muestra(MessageTexts::textoOIngles(existe ? Id::NoLeidoGuardado : Id::NoLeido, m_st.iLenguaje)
+                      .arg(plano, error));
     return false;
+}
+
+bool CatalogueFiles::sinLeer(const QString &ruta, QString &error) const
+{
+    const auto i = m_st.sinLeer.constFind(ruta);
+    if (i == m_st.sinLeer.cend() || !QFileInfo::exists(ruta))
+        return false;
+    error = i.value();
+    return true;
 }
 
 void CatalogueFiles::CargaCatalogo()
@@ -422,13 +438,13 @@ void CatalogueFiles::CargaGrupos()
 bool CatalogueFiles::escribe(QString &ruta, const QByteArray &datos)
 {
     QString error;
-    if (TextFiles::escribeBytes(m_st.resuelve(ruta), datos, &error))
+    if (!sinLeer(m_st.resuelve(ruta), error) && TextFiles::escribeBytes(m_st.resuelve(ruta), datos, &error))
         return true;
     // The home directory takes the place of the root of drive C.
     const QString nombre = QDir::isAbsolutePath(ruta) ? PathHelpers::NombreDeRuta(ruta) : ruta;
     const QString otra = QDir::homePath() + QLatin1Char('/') + nombre;
     QString error2;
-    if (TextFiles::escribeBytes(otra, datos, &error2)) {
+    if (!sinLeer(otra, error2) && TextFiles::escribeBytes(otra, datos, &error2)) {
         ruta = otra;
         return true;
     }

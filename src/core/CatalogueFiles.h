@@ -51,6 +51,8 @@ public:
 private:
     bool abreParaLeer(QString &ruta, const QString &nombreFijo, FileLines &archivo);
     bool escribe(QString &ruta, const QByteArray &datos);
+    // True, with the load's reason, for a file on disk that the load could not read.
+    bool sinLeer(const QString &ruta, QString &error) const;
 
     AppState &m_st;
     Messenger &m_msg;

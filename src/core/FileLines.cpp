@@ -8,6 +8,7 @@ bool FileLines::abre(const QString &ruta, QString *error)
     m_leidos.clear();
     m_bytes = QByteArrayView();
     m_pos = 0;
+    m_soloCr = false;
     m_decodificador.emplace(m_bytes);
     m_f.setFileName(ruta);
     if (!m_f.open(QIODevice::ReadOnly)) {
@@ -24,6 +25,9 @@ bool FileLines::abre(const QString &ruta, QString *error)
     }
     m_decodificador.emplace(m_bytes);
     m_pos = m_decodificador->inicio();
+    // A file without a single line feed whose lines end in carriage returns
+    // (an old Mac editor's) is read line by line, not as one line.
+    m_soloCr = !m_bytes.contains('\n') && m_bytes.contains('\r');
     return true;
 }
 
@@ -32,6 +36,13 @@ bool FileLines::siguiente(QByteArrayView &linea)
     const qsizetype n = m_bytes.size();
     if (m_pos >= n)
         return false;
+    if (m_soloCr) {
+        const qsizetype cr = m_bytes.indexOf('\r', m_pos);
+        const qsizetype fin = cr < 0 ? n : cr;
+        linea = m_bytes.sliced(m_pos, fin - m_pos);
+        m_pos = cr < 0 ? n : cr + 1;
+        return true;
+    }
     const Tramo t = lineaEn(m_bytes, m_pos);
     linea = m_bytes.sliced(m_pos, t.fin - m_pos);
     m_pos = t.proximo;

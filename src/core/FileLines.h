@@ -21,7 +21,8 @@ class FileLines
 public:
     // False when the file cannot be opened (no lines then); error gets the reason.
     bool abre(const QString &ruta, QString *error = nullptr);
-    // The next line's bytes without its end (LF or CR LF); false at the end.
+    // The next line's bytes without its end (LF or CR LF; a lone CR in a
+    // file without line feeds); false at the end.
     // The bytes stay valid while the file is open.
     bool siguiente(QByteArrayView &linea);
     // Back to the first line.
@@ -43,6 +44,7 @@ private:
     QByteArray m_leidos; // the bytes, when the file could not be mapped
     QByteArrayView m_bytes;
     qsizetype m_pos = 0;
+    bool m_soloCr = false; // lines end in lone carriage returns
     std::optional<FileDecoder> m_decodificador;
     QString m_texto;
 };

@@ -63,8 +63,14 @@ bool SettingsStore::pareceBinario(const QByteArray &bytes)
 void SettingsStore::carga()
 {
     QFile f(m_archivo);
-    if (!f.exists() || !f.open(QIODevice::ReadOnly))
-        return; // no settings yet (or none readable): the start values stay
+    if (!f.exists())
+        return; // no settings yet: the start values stay
+    if (!f.open(QIODevice::ReadOnly)) {
+        // A file that cannot be read is set aside as a broken one, not
+        // written over; a directory in its place no save can replace.
+        m_roto = QFileInfo(m_archivo).isFile();
+        return;
+    }
     m_roto = pareceBinario(f.readAll());
     f.close();
     if (!m_roto) {

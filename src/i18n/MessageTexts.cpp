@@ -73,6 +73,14 @@ constexpr Entrada kTextos[] = {
      {u"'%1' cannot be read as a list written by MAME; the catalogue stays as it was.",
       u"'%1' no se puede leer como una lista escrita por MAME; el catálogo se queda como estaba.",
       u"'%1' nun se pue lleer como una llista escrita por MAME; el catálogu queda como taba."}},
+    {Id::NoLeido,
+     {u"Could not read '%1' (%2).",
+      u"No se ha podido leer '%1' (%2).",
+      u"Nun se pudo lleer '%1' (%2)."}},
+    {Id::NoLeidoGuardado,
+     {u"Could not read '%1' (%2); it will not be written over.",
+      u"No se ha podido leer '%1' (%2); no se escribirá encima.",
+      u"Nun se pudo lleer '%1' (%2); nun se va escribir enriba."}},
 };
 
 const Tres *busca(Id id)

@@ -26,6 +26,8 @@ enum class Id {
     AjustesApartados,   // %1 settings file, %2 the copy it was set aside as
     AjustesIlegibles,   // %1 settings file, %2 why it could not be set aside
     ListaRechazada,     // %1 a list file that is no list MAME wrote
+    NoLeido,            // a catalogue file not read: %1 file, %2 reason
+    NoLeidoGuardado,    // the same, for a file on disk that is kept as it is
     kCuantos            // how many there are
 };
 

@@ -234,6 +234,11 @@ private Q_SLOTS:
         QTest::newRow("binary bytes") << QByteArray("\x00\xff\xfe~\x01\x80~\x00~7~\r\n", 13) << 1 << 0 << 0 << 0;
         QTest::newRow("megabyte line") << QByteArray(1 << 20, 'x') << 1 << 0 << 0 << 0;
         QTest::newRow("lone CR is no line end") << QByteArray("a~A~~1~\rb~B~\r\n") << 1 << 0 << 0 << 0;
+        // No line feed at all: a file saved with lone carriage returns (an
+        // old Mac editor), never by this program; read as one line, each save
+        // would have kept one game of it.
+        QTest::newRow("CR-only line ends")
+            << (QByteArray("a~A~\rb~B~\r") + "c~C~~" + QByteArray("7~").repeated(44) + "\r") << 3 << 7 << 7 << 7;
     }
     void malformedFilesLoad()
     {
@@ -486,6 +491,47 @@ private Q_SLOTS:
                                               .arg(f.path("t.ini"), QString::fromLocal8Bit(std::strerror(EFBIG))));
         QVERIFY(TestSupport::leeArchivo(f.path("tarvelg.dat")).startsWith("a~"));
         QVERIFY(!QFile::exists(f.path("t.ini")));
+    }
+
+    // A file on disk that the load could not read is never written over:
+    // its catalogue was not in memory. The save goes to the fallback place,
+    // and the load says why in the user's language.
+    void unreadableFileIsNotWrittenOver_data()
+    {
+        QTest::addColumn<QString>("nombre");
+        QTest::newRow("game file") << QStringLiteral("tarvelg.dat");
+        QTest::newRow("group file") << QStringLiteral("tarvelp.dat");
+    }
+    void unreadableFileIsNotWrittenOver()
+    {
+        QFETCH(QString, nombre);
+        Fixture f;
+        QTemporaryDir home;
+        const QByteArray homeAntes = qgetenv("HOME");
+        qputenv("HOME", home.path().toLocal8Bit());
+        f.st.iLenguaje = 1;
+        const QByteArray suyo = "mine~My own notes~\r\n";
+        TestSupport::escribeArchivo(f.path("tarvelg.dat"), suyo);
+        TestSupport::escribeArchivo(f.path("tarvelp.dat"), suyo);
+        bool ok = false;
+        {
+            TestSupport::SinLectura sinLectura(f.path(nombre));
+            f.cf.CargaCatalogo();
+            f.st.emu().lCantidad = 1;
+            f.st.juegos.setIdent(1, "new");
+            SettingsStore s(f.path("t.ini"));
+            ok = f.cf.GuardaCatalogo(s);
+        }
+        qputenv("HOME", homeAntes);
+        QVERIFY(ok);
+        QCOMPARE(TestSupport::leeArchivo(f.path(nombre)), suyo);
+        QVERIFY(QFile::exists(home.filePath(nombre)));
+        const QString &ruta = nombre == QLatin1String("tarvelg.dat") ? f.st.sArchivoDataJuegos : f.st.sArchivoDataGrupos;
+        QCOMPARE(ruta, home.filePath(nombre));
+        QCOMPARE(f.msg.mensajes.size(), 2);
+        QCOMPARE(f.msg.mensajes[1].texto,
+                 QStringLiteral("No se ha podido leer '%1' (%2); no se escribirá encima.")
+                     .arg(f.path(nombre), QString::fromLocal8Bit(std::strerror(EACCES))));
     }
 
     void writeFallsBackToHomeThenReports()

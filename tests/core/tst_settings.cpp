@@ -246,6 +246,29 @@ private Q_SLOTS:
         QCOMPARE(leido.lJuegoActual, 7);
     }
 
+    // A settings file that is there but cannot be read is set aside too:
+    // the first save must not replace the user's settings with the start values.
+    void unreadableFileIsSetAside()
+    {
+        QTemporaryDir dir;
+        const QString archivo = dir.filePath("Tarvel.ini");
+        const QByteArray suyo("[General]\nemul_sRutaROMS=/my/roms/\n");
+        TestSupport::escribeArchivo(archivo, suyo);
+        QString apartado;
+        {
+            TestSupport::SinLectura sinLectura(archivo);
+            SettingsStore s(archivo);
+            AppState st;
+            s.datos_lee(st);
+            QVERIFY(s.roto());
+            QVERIFY(s.datos_escribe(st));
+            apartado = s.apartado();
+        }
+        QVERIFY(!apartado.isEmpty());
+        QCOMPARE(TestSupport::leeArchivo(apartado), suyo);
+        QVERIFY(!TestSupport::leeArchivo(archivo).contains("/my/roms/"));
+    }
+
     void pathHelpers()
     {
         using namespace PathHelpers;

@@ -15,7 +15,10 @@
 #include <cstring>
 #include <sched.h>
 #include <sys/mount.h>
+#include <linux/capability.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 Messenger::Respuesta RecordingMessenger::muestra(const QString &texto, const QString &titulo,
                                                  Botones botones, bool pregunta, Respuesta defecto)
@@ -153,6 +156,42 @@ LimiteDeArchivo::~LimiteDeArchivo()
     r.rlim_cur = m_antes[0];
     r.rlim_max = m_antes[1];
     setrlimit(RLIMIT_FSIZE, &r);
+}
+
+namespace {
+
+bool capacidades(bool pon, __user_cap_data_struct (&datos)[2])
+{
+    __user_cap_header_struct cabecera{_LINUX_CAPABILITY_VERSION_3, 0};
+    if (!pon)
+        return syscall(SYS_capget, &cabecera, datos) == 0;
+    return syscall(SYS_capset, &cabecera, datos) == 0;
+}
+
+} // namespace
+
+SinLectura::SinLectura(const QString &ruta) : m_ruta(ruta)
+{
+    QFile::setPermissions(ruta, QFile::WriteOwner);
+    __user_cap_data_struct datos[2]{};
+    if (geteuid() != 0 || !capacidades(false, datos))
+        return;
+    m_efectivas[0] = datos[0].effective;
+    m_efectivas[1] = datos[1].effective;
+    datos[0].effective &= ~(1u << CAP_DAC_OVERRIDE | 1u << CAP_DAC_READ_SEARCH);
+    m_capacidades = capacidades(true, datos);
+}
+
+SinLectura::~SinLectura()
+{
+    if (m_capacidades) {
+        __user_cap_data_struct datos[2]{};
+        capacidades(false, datos);
+        datos[0].effective = m_efectivas[0];
+        datos[1].effective = m_efectivas[1];
+        capacidades(true, datos);
+    }
+    QFile::setPermissions(m_ruta, QFile::ReadOwner | QFile::WriteOwner);
 }
 
 } // namespace TestSupport

@@ -115,4 +115,21 @@ public:
 private:
     quint64 m_antes[2];
 };
+
+// While alive, the file at `ruta` exists and can be written but not read by
+// this process, also when it runs as root (the capabilities that pass over
+// file permissions are put aside, and given back at the end).
+class SinLectura
+{
+public:
+    explicit SinLectura(const QString &ruta);
+    ~SinLectura();
+    SinLectura(const SinLectura &) = delete;
+    SinLectura &operator=(const SinLectura &) = delete;
+
+private:
+    QString m_ruta;
+    quint32 m_efectivas[2] = {0, 0};
+    bool m_capacidades = false;
+};
 } // namespace TestSupport
