@@ -1,10 +1,10 @@
 #include "FocusReturn.h"
 
 #include <QApplication>
-#include <QDialog>
-#include <QWindow>
 #include <QPointer>
 #include <QTimer>
+#include <QWidget>
+#include <QWindow>
 
 FocusReturn::FocusReturn(QObject *parent)
     : QObject(parent)
@@ -14,16 +14,17 @@ FocusReturn::FocusReturn(QObject *parent)
 
 bool FocusReturn::eventFilter(QObject *o, QEvent *e)
 {
-    if (e->type() != QEvent::Hide)
+    if (e->type() != QEvent::Hide || !o->isWidgetType())
         return false;
-    auto *d = qobject_cast<QDialog *>(o);
-    // Only a modal dialog that held the keyboard as it closed: one closed
-    // while the user works in another program leaves the keyboard there.
-    if (!d || !d->isWindow() || !d->isModal() || !d->parentWidget() ||
-        QGuiApplication::focusWindow() != d->windowHandle())
+    auto *w = static_cast<QWidget *>(o);
+    // Only a window of ours that held the keyboard as it closed: one closed
+    // while the user works in another program leaves the keyboard there. A
+    // drop-down's popup never holds it.
+    if (!w->isWindow() || !w->parentWidget() || w->windowType() == Qt::Popup ||
+        w->windowType() == Qt::ToolTip || QGuiApplication::focusWindow() != w->windowHandle())
         return false;
-    QPointer<QWidget> ventana = d->parentWidget()->window();
-    // Once the dialog's own closing is over (a nested event loop ends first).
+    QPointer<QWidget> ventana = w->parentWidget()->window();
+    // Once the window's own closing is over (a dialog's event loop ends first).
     QTimer::singleShot(0, ventana, [ventana] {
         // A dialog opened from a dialog gives the keyboard back to that one.
         const QWidget *modal = QApplication::activeModalWidget();

@@ -2,8 +2,8 @@
 
 #include <QObject>
 
-// When a modal dialog or message box closes, the window it belongs to takes
-// the keyboard back. A window manager does that by itself; on an X server
+// When a dialog, a message box or a window such as the key help closes, the
+// window it belongs to takes the keyboard back. A window manager does that by itself; on an X server
 // without one (an arcade cabinet, a kiosk) the keyboard would go to no window
 // at all, and every key after the first dialog would be lost.
 class FocusReturn : public QObject

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QTimer>
@@ -25,22 +24,24 @@ void tecla(Qt::Key k)
     QTest::keyClick(foco, k);
 }
 
-// Once d is up, a real key closes it; it closes whatever else happens, so that
-// a failure cannot hold the test up.
-void cierraCon(QDialog *d, Qt::Key k, bool *activo)
+// d takes the keyboard; once it has it, a real key closes it. It closes
+// whatever else happens, so that a failure cannot hold the test up.
+void cierraCon(QWidget *d, Qt::Key k, bool *activo)
 {
     QTimer::singleShot(0, d, [d, k, activo] {
-        *activo = QTest::qWaitForWindowActive(d);
-        tecla(k);
+        d->activateWindow();
+        *activo = QTest::qWaitFor([d] { return QGuiApplication::focusWindow() == d->windowHandle(); }, 2000);
+        if (*activo)
+            tecla(k);
         if (d->isVisible())
-            d->reject();
+            d->close();
     });
 }
 } // namespace
 
-// A message box, then a dialog that opens a dialog of its own, each closed
-// with a real key: every time the window that opened it takes the keyboard
-// back, so that the next key reaches it.
+// A message box, a dialog that opens a dialog of its own, and a window beside
+// the main one, each closed with a real key: every time the window that
+// opened it takes the keyboard back, so that the next key reaches it.
 void tst_focusreturn::tecladoVuelveTrasElDialogo()
 {
     FocusReturn vuelta;
@@ -58,27 +59,27 @@ void tst_focusreturn::tecladoVuelveTrasElDialogo()
     QMessageBox caja(QMessageBox::NoIcon, QStringLiteral("Tarvel"), QStringLiteral("Key"), QMessageBox::Ok,
                      &principal);
     cierraCon(&caja, Qt::Key_Return, &activo);
-    caja.exec();
+    QCOMPARE(caja.exec(), int(QMessageBox::Ok));
     QVERIFY(activo);
     QTRY_COMPARE(QGuiApplication::focusWindow(), principal.windowHandle());
     tecla(Qt::Key_Down);
     QCOMPARE(lista->currentRow(), 1);
 
     QDialog dialogo(&principal);
-    auto *campo = new QLineEdit(&dialogo);
-    (new QVBoxLayout(&dialogo))->addWidget(campo);
     QDialog interior(&dialogo);
     bool activoInterior = false;
     QWindow *focoTrasInterior = nullptr;
     QTimer::singleShot(0, &dialogo, [&] {
-        activo = QTest::qWaitForWindowActive(&dialogo);
+        dialogo.activateWindow();
+        activo = QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == dialogo.windowHandle(); }, 2000);
         cierraCon(&interior, Qt::Key_Escape, &activoInterior);
         interior.exec();
         QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == dialogo.windowHandle(); }, 2000);
         focoTrasInterior = QGuiApplication::focusWindow();
-        tecla(Qt::Key_Escape);
+        if (focoTrasInterior == dialogo.windowHandle())
+            tecla(Qt::Key_Escape);
         if (dialogo.isVisible())
-            dialogo.reject();
+            dialogo.close();
     });
     dialogo.exec();
     QVERIFY(activo);
@@ -87,6 +88,17 @@ void tst_focusreturn::tecladoVuelveTrasElDialogo()
     QTRY_COMPARE(QGuiApplication::focusWindow(), principal.windowHandle());
     tecla(Qt::Key_Down);
     QCOMPARE(lista->currentRow(), 2);
+
+    // A window beside the main one that leaves it usable (the key help).
+    QDialog ayuda(&principal);
+    ayuda.show();
+    ayuda.activateWindow();
+    QTRY_COMPARE(QGuiApplication::focusWindow(), ayuda.windowHandle());
+    tecla(Qt::Key_Escape);
+    QVERIFY(!ayuda.isVisible());
+    QTRY_COMPARE(QGuiApplication::focusWindow(), principal.windowHandle());
+    tecla(Qt::Key_Up);
+    QCOMPARE(lista->currentRow(), 1);
 }
 
 QTEST_MAIN(tst_focusreturn)
