@@ -421,6 +421,11 @@ void tst_w_mame::anchoSegunLaVentana()
     QTRY_COMPARE(m_w->width(), m_w->px(6000));
     QCOMPARE(m_w->lb_juegos->width(), antes);
     QCOMPARE(m_w->ddlb_grupos->width(), antes);
+    // Re-wording the window (a language chosen in the settings) keeps both widths.
+    m_w->ganchos = w_mame::Ganchos{};
+    m_w->PonIdioma(1);
+    QCOMPARE(m_w->lb_juegos->width(), antes);
+    QCOMPARE(m_w->ddlb_grupos->width(), antes);
 }
 
 void tst_w_mame::teclas()

@@ -127,8 +127,10 @@ std::vector<QWidget *> controlesConTexto(w_mame &w)
         const bool caption = qobject_cast<QCheckBox *>(c) || qobject_cast<QPushButton *>(c) ||
                              qobject_cast<QGroupBox *>(c) || qobject_cast<QLabel *>(c) ||
                              qobject_cast<QComboBox *>(c);
-        // The details label shows a game's data, not a caption.
-        if (!caption || c->objectName().isEmpty() || c->isWindow() || c == w.st_detalles)
+        // The details label shows a game's data, not a caption; the group
+        // drop-down shows data too, and its width follows the window's.
+        if (!caption || c->objectName().isEmpty() || c->isWindow() || c == w.st_detalles ||
+            c == w.ddlb_grupos)
             continue;
         if (!c->property(kLugar).isValid()) {
             c->setProperty(kLugar, c->geometry());

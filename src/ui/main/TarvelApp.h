@@ -4,6 +4,7 @@
 #include "QtMessenger.h"
 #include "QtProcessStarter.h"
 #include "DesktopLogViewer.h"
+#include "FocusReturn.h"
 #include "SettingsStore.h"
 
 #include <QPointer>
@@ -62,6 +63,7 @@ private:
 
     AppState m_st;
     SettingsStore &m_settings;
+    FocusReturn m_focoDeVuelta;
     QtMessenger m_qtMsg;
     QtProcessStarter m_qtStarter;
     DesktopLogViewer m_qtVisor;
