@@ -5,6 +5,7 @@
 #include "w_imagen.h"
 #include "w_mame.h"
 
+#include <QPointer>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -85,9 +86,13 @@ class tst_startup : public QObject
                 if (!m || !m->windowHandle() || !m->isVisible())
                     return;
                 vistas << QString::fromLatin1(m->metaObject()->className());
-                // The user types into the window in front.
+                // The user types into the window in front, once it is the
+                // active window for the widgets too (a dialog counts as
+                // active for its window while its parent is, and a
+                // window-wide shortcut such as F11 needs it really active).
                 m->activateWindow();
-                if (!QTest::qWaitForWindowActive(m))
+                QPointer<QWidget> delante = m;
+                if (!QTest::qWaitFor([delante] { return delante && QApplication::activeWindow() == delante; }))
                     return;
                 const QList<Qt::Key> teclas = guion.isEmpty() ? QList<Qt::Key>{Qt::Key_Return} : guion.takeFirst();
                 for (Qt::Key k : teclas)
