@@ -438,7 +438,8 @@ void CatalogueFiles::CargaGrupos()
 bool CatalogueFiles::escribe(QString &ruta, const QByteArray &datos)
 {
     QString error;
-    if (!sinLeer(m_st.resuelve(ruta), error) && TextFiles::escribeBytes(m_st.resuelve(ruta), datos, &error))
+    const QString plano = m_st.resuelve(ruta);
+    if (!sinLeer(plano, error) && TextFiles::escribeBytes(plano, datos, &error))
         return true;
     // The home directory takes the place of the root of drive C.
     const QString nombre = QDir::isAbsolutePath(ruta) ? PathHelpers::NombreDeRuta(ruta) : ruta;
@@ -449,7 +450,7 @@ bool CatalogueFiles::escribe(QString &ruta, const QByteArray &datos)
         return true;
     }
     m_msg.muestra(MessageTexts::textoOIngles(MessageTexts::Id::GuardadoFallido, m_st.iLenguaje)
-                      .arg(m_st.resuelve(ruta), error, otra, error2));
+                      .arg(plano, error, otra, error2));
     return false;
 }
 
