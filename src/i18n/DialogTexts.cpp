@@ -93,6 +93,12 @@ constexpr std::array<const char16_t *, 3> kIlegible{
     u"The directory %1 can't be read.", u"No se puede leer el directorio %1.",
     u"Nun se pue lleer el direutoriu %1."};
 
+constexpr std::array<const char16_t *, 3> kCampoDirectorio{u"&Path:", u"&Ruta:", u"&Ruta:"};
+
+constexpr std::array<const char16_t *, 3> kInexistente{
+    u"%1 is not an existing directory.", u"%1 no es un directorio existente.",
+    u"%1 nun ye un direutoriu esistente."};
+
 bool valido(qint32 lang)
 {
     return lang >= 0 && lang <= 2;
@@ -135,6 +141,16 @@ QString tituloDirectorio(qint32 lang)
 QString directorioIlegible(qint32 lang)
 {
     return QString::fromUtf16(kIlegible[static_cast<size_t>(valido(lang) ? lang : 1)]);
+}
+
+QString campoDirectorio(qint32 lang)
+{
+    return QString::fromUtf16(kCampoDirectorio[static_cast<size_t>(valido(lang) ? lang : 1)]);
+}
+
+QString directorioInexistente(qint32 lang)
+{
+    return QString::fromUtf16(kInexistente[static_cast<size_t>(valido(lang) ? lang : 1)]);
 }
 
 } // namespace DialogTexts

@@ -53,5 +53,9 @@ QStringList lineasAyuda(qint32 lang); // empty for an unknown language
 QString tituloDirectorio(qint32 lang);
 // A directory or drive that cannot be read; %1 is its path.
 QString directorioIlegible(qint32 lang);
+// The caption of the picker's path field, with its Alt key.
+QString campoDirectorio(qint32 lang);
+// A typed path that is not an existing directory; %1 is the path as typed.
+QString directorioInexistente(qint32 lang);
 
 } // namespace DialogTexts

@@ -1,13 +1,16 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
-// Opens the search log in the desktop's text viewer. The windows use
-// QDesktopServices; tests record.
+// Opens the search log in the desktop's text viewer. The windows start the
+// desktop's opener; tests record.
 class LogViewer
 {
 public:
     virtual ~LogViewer() = default;
-    // False when no viewer could be started.
-    virtual bool abre(const QString &ruta) = 0;
+    // False when no viewer could be started. An opener that started and
+    // fails later (it tells so by its exit) calls fallaLuego from the event
+    // loop instead.
+    virtual bool abre(const QString &ruta, std::function<void()> fallaLuego) = 0;
 };

@@ -70,10 +70,16 @@ void Refresh::refrescar_roms()
     RecargaJuegos(1, progreso ? *progreso : nada);
     llamaSiHay(m_vista.cierraProgreso);
     llamaSiHay(m_vista.ocupado, false);
-    // Once the refresh is over; a viewer that does not start is told about
-    // without holding anything up.
-    if (!m_rutaLog.isEmpty() && !m_visor.abre(m_rutaLog))
-        m_msg.avisa(MessageTexts::textoOIngles(MessageTexts::Id::LogNoAbre, m_st.iLenguaje)
-                        .arg(QDir::toNativeSeparators(QFileInfo(m_rutaLog).absoluteFilePath())),
-                    m_st.sTitulo);
+    // Once the refresh is over; a viewer that does not start, or whose
+    // opener fails afterwards, is told about without holding anything up.
+    if (m_rutaLog.isEmpty())
+        return;
+    // The late report comes after this object is gone: it keeps its own copies.
+    Messenger *msg = &m_msg;
+    const QString texto = MessageTexts::textoOIngles(MessageTexts::Id::LogNoAbre, m_st.iLenguaje)
+                              .arg(QDir::toNativeSeparators(QFileInfo(m_rutaLog).absoluteFilePath()));
+    const QString titulo = m_st.sTitulo;
+    const auto avisa = [msg, texto, titulo] { msg->avisa(texto, titulo); };
+    if (!m_visor.abre(m_rutaLog, avisa))
+        avisa();
 }

@@ -170,19 +170,24 @@ private Q_SLOTS:
         QCOMPARE(visor.abiertos.size(), 1);
     }
 
-    // With no viewer to start, the user is told where the log is, in the
-    // user's language, once the refresh has ended and without waiting.
+    // With no viewer to start, or an opener that fails after the refresh
+    // is over, the user is told where the log is, in the user's language,
+    // once the refresh has ended and without waiting.
     void logThatCannotBeOpenedIsNamed_data()
     {
         QTest::addColumn<int>("idioma");
+        QTest::addColumn<bool>("luego");
         QTest::addColumn<QString>("inicio");
-        QTest::newRow("English") << 0 << "The ROM search log could not be opened";
-        QTest::newRow("Spanish") << 1 << "No se ha podido abrir el log";
-        QTest::newRow("Asturian") << 2 << "Nun se pudo abrir el log";
+        QTest::newRow("English") << 0 << false << "The ROM search log could not be opened";
+        QTest::newRow("Spanish") << 1 << false << "No se ha podido abrir el log";
+        QTest::newRow("Asturian") << 2 << false << "Nun se pudo abrir el log";
+        QTest::newRow("English, opener fails later") << 0 << true << "The ROM search log could not be opened";
+        QTest::newRow("Asturian, opener fails later") << 2 << true << "Nun se pudo abrir el log";
     }
     void logThatCannotBeOpenedIsNamed()
     {
         QFETCH(int, idioma);
+        QFETCH(bool, luego);
         QFETCH(QString, inicio);
         QTemporaryDir dir;
         TestSupport::escribeArchivo(dir.filePath("listfull.txt"), "Name:     Description:\r\npuckman   \"Puck Man\"\r\n");
@@ -192,12 +197,18 @@ private Q_SLOTS:
         st.iLenguaje = idioma;
         RecordingMessenger msg;
         RecordingViewer visor;
-        visor.resultado = false;
+        visor.resultado = luego;
         QStringList pasos;
         Refresh::Vista v;
         v.ocupado = [&](bool b) { pasos << (b ? "bloquea" : "libera"); };
         Refresh(st, msg, visor, v).refrescar_roms();
         QCOMPARE(pasos, (QStringList{"bloquea", "libera"}));
+        if (luego) {
+            // The opener's failure comes when the refresh is long gone.
+            QVERIFY(msg.mensajes.isEmpty());
+            QCOMPARE(visor.fallos.size(), 1);
+            visor.fallos.first()();
+        }
         QCOMPARE(msg.mensajes.size(), 1);
         const RecordingMessenger::Mensaje &m = msg.mensajes.first();
         QVERIFY(m.sinEsperar);

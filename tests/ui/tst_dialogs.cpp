@@ -392,8 +392,7 @@ void tst_dialogs::dirselect()
         QCOMPARE(d.File1->count(), 1);
         QCOMPARE(d.File1->item(0)->text(), QStringLiteral("pacman.zip"));
         d.show();
-        // Highlighting is not opening.
-        d.marcaLinea(d.lineas() - 1);
+        QCOMPARE(d.sle_ruta->text(), base + QStringLiteral("/roms"));
         d.cb_ok->click();
         QCOMPARE(m_st.sDirElegido, base + QStringLiteral("/roms"));
     }
@@ -406,11 +405,11 @@ void tst_dialogs::dirselect()
         QCOMPARE(d.Drive1->currentIndex(), 0);
         QCOMPARE(msg.mensajes.size(), 1);
         QVERIFY(msg.mensajes[0].texto.contains(ausente));
-        // Enter opens the highlighted directory first; Enter again is OK.
+        // Right opens the highlighted directory; Enter is OK.
         const int fila = d.lineas() - 1;
         QCOMPARE(d.linea(fila)->text(0), QStringLiteral("roms"));
         d.marcaLinea(fila);
-        QTest::keyClick(d.Dir1, Qt::Key_Return);
+        QTest::keyClick(d.Dir1, Qt::Key_Right);
         QCOMPARE(d.directorioAbierto(), base + QStringLiteral("/roms"));
         QVERIFY(d.isVisible());
         d.abreLinea(0);

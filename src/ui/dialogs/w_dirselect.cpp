@@ -11,12 +11,15 @@
 #include <QKeyEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+#include <QUrl>
 
 w_dirselect::w_dirselect(AppState &st, SettingsStore &settings, Messenger &messenger, QWidget *parent,
                          const QString &inicial, const QStringList &unidades)
@@ -27,7 +30,7 @@ w_dirselect::w_dirselect(AppState &st, SettingsStore &settings, Messenger &messe
 {
     setObjectName(QStringLiteral("w_dirselect"));
     setModal(true);
-    setFixedSize(Twips::x(this, 6300), Twips::y(this, 4500));
+    setFixedSize(Twips::x(this, 6300), Twips::y(this, 5130));
 
     Drive1 = new QComboBox(this);
     Drive1->setObjectName(QStringLiteral("Drive1"));
@@ -40,22 +43,37 @@ w_dirselect::w_dirselect(AppState &st, SettingsStore &settings, Messenger &messe
     Dir1->setStyleSheet(QStringLiteral("QTreeView::branch { image: none; border-image: none; }"));
     Dir1->setIndentation(Twips::x(this, 180));
     Dir1->setObjectName(QStringLiteral("Dir1"));
-    Dir1->setGeometry(Twips::rect(this, 90, 480, 3000, 3900));
+    Dir1->setGeometry(Twips::rect(this, 90, 480, 3000, 3120));
     File1 = new QListWidget(this);
     File1->setObjectName(QStringLiteral("File1"));
-    File1->setGeometry(Twips::rect(this, 3180, 90, 3030, 3750));
+    File1->setGeometry(Twips::rect(this, 3180, 90, 3030, 3510));
     File1->setSelectionMode(QAbstractItemView::NoSelection);
     File1->setFocusPolicy(Qt::NoFocus);
     QPalette gris = File1->palette();
     gris.setColor(QPalette::Base, gris.color(QPalette::Window).darker(112));
     File1->setPalette(gris);
+    st_ruta = new QLabel(this);
+    st_ruta->setObjectName(QStringLiteral("st_ruta"));
+    st_ruta->setGeometry(Twips::rect(this, 90, 3690, 1000, 330));
+    sle_ruta = new QLineEdit(this);
+    sle_ruta->setObjectName(QStringLiteral("sle_ruta"));
+    sle_ruta->setGeometry(Twips::rect(this, 1110, 3690, 5100, 330));
+    st_ruta->setBuddy(sle_ruta);
+    st_aviso = new QLabel(this);
+    st_aviso->setObjectName(QStringLiteral("st_aviso"));
+    st_aviso->setGeometry(Twips::rect(this, 90, 4080, 6120, 420));
+    st_aviso->setWordWrap(true);
+    st_aviso->setTextFormat(Qt::PlainText);
+    QPalette rojo = st_aviso->palette();
+    rojo.setColor(QPalette::WindowText, Qt::darkRed);
+    st_aviso->setPalette(rojo);
     cb_ok = new QPushButton(QStringLiteral("OK"), this);
     cb_ok->setObjectName(QStringLiteral("cb_ok"));
-    cb_ok->setGeometry(Twips::rect(this, 3180, 3960, 1425, 420));
+    cb_ok->setGeometry(Twips::rect(this, 3180, 4590, 1425, 420));
     cb_ok->setDefault(true);
     cb_cancel = new QPushButton(QStringLiteral("Cancel"), this);
     cb_cancel->setObjectName(QStringLiteral("cb_cancel"));
-    cb_cancel->setGeometry(Twips::rect(this, 4785, 3960, 1425, 420));
+    cb_cancel->setGeometry(Twips::rect(this, 4785, 4590, 1425, 420));
     cb_cancel->setAutoDefault(false);
 
     for (const QString &u : m_arbol.unidades())
@@ -64,17 +82,21 @@ w_dirselect::w_dirselect(AppState &st, SettingsStore &settings, Messenger &messe
     connect(Drive1, &QComboBox::activated, this, &w_dirselect::eligeUnidad);
     connect(Dir1, &QTreeWidget::itemDoubleClicked, this,
             [this](QTreeWidgetItem *item) { abreLinea(item->data(0, Qt::UserRole).toInt()); });
+    connect(Dir1, &QTreeWidget::currentItemChanged, this, &w_dirselect::ponRutaDeLinea);
     Dir1->installEventFilter(this);
-    connect(cb_ok, &QPushButton::clicked, this, [this] {
-        m_st.sDirElegido = m_arbol.actual();
-        accept();
-    });
+    connect(sle_ruta, &QLineEdit::textEdited, st_aviso, &QLabel::clear);
+    connect(cb_ok, &QPushButton::clicked, this, &w_dirselect::acepta);
     connect(cb_cancel, &QPushButton::clicked, this, &QDialog::reject);
+    setTabOrder(Drive1, Dir1);
+    setTabOrder(Dir1, sle_ruta);
+    setTabOrder(sle_ruta, cb_ok);
+    setTabOrder(cb_ok, cb_cancel);
 
     WindowPlacement::CentraVentana(this);
     WindowPlacement::RestauraPosicion(m_settings, this);
     m_sDirInicial = m_arbol.actual();
     setWindowTitle(DialogTexts::tituloDirectorio(m_st.iLenguaje));
+    st_ruta->setText(DialogTexts::campoDirectorio(m_st.iLenguaje));
     muestra();
     Dir1->setFocus();
 }
@@ -114,6 +136,42 @@ void w_dirselect::muestra()
     }
     File1->clear();
     File1->addItems(m_arbol.archivos());
+}
+
+void w_dirselect::ponRutaDeLinea()
+{
+    const int fila = lineaActual();
+    const auto &lineas = m_arbol.lineas();
+    if (fila < 0 || fila >= static_cast<int>(lineas.size()))
+        return;
+    sle_ruta->setText(QDir::toNativeSeparators(lineas[static_cast<size_t>(fila)].ruta));
+    st_aviso->clear();
+}
+
+void w_dirselect::acepta()
+{
+    QString texto = sle_ruta->text().trimmed();
+    if (texto.isEmpty()) {
+        ponRutaDeLinea();
+        texto = sle_ruta->text();
+    }
+    // A pasted file:// address, a home-relative path and one relative to
+    // the open directory are taken too.
+    QString ruta = texto;
+    if (ruta.startsWith(QLatin1String("file://")))
+        ruta = QUrl(ruta).toLocalFile();
+    ruta = QDir::fromNativeSeparators(ruta);
+    if (ruta == QLatin1String("~") || ruta.startsWith(QLatin1String("~/")))
+        ruta = QDir::homePath() + ruta.mid(1);
+    ruta = QDir::cleanPath(QDir(m_arbol.actual()).absoluteFilePath(ruta));
+    if (ruta.isEmpty() || !QFileInfo(ruta).isDir()) {
+        st_aviso->setText(DialogTexts::directorioInexistente(m_st.iLenguaje).arg(texto));
+        sle_ruta->setFocus();
+        sle_ruta->selectAll();
+        return;
+    }
+    m_st.sDirElegido = ruta;
+    accept();
 }
 
 void w_dirselect::abreOAvisa(const QString &ruta)
@@ -175,10 +233,12 @@ void w_dirselect::marcaLinea(int fila)
 
 bool w_dirselect::eventFilter(QObject *obj, QEvent *ev)
 {
-    // Enter on a highlighted directory opens it; on the open one it is OK.
+    // Right opens the highlighted directory to show what is inside; Enter
+    // is left to the dialog's OK.
     if (obj == Dir1 && ev->type() == QEvent::KeyPress) {
-        const int k = static_cast<QKeyEvent *>(ev)->key();
-        if ((k == Qt::Key_Return || k == Qt::Key_Enter) && lineaActual() >= 0 &&
+        const auto *tecla = static_cast<QKeyEvent *>(ev);
+        if (tecla->key() == Qt::Key_Right && (tecla->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+            lineaActual() >= 0 &&
             lineaActual() != m_filaAbierta) {
             abreLinea(lineaActual());
             return true;

@@ -8,13 +8,19 @@ class AppState;
 class Messenger;
 class SettingsStore;
 class QComboBox;
+class QLabel;
+class QLineEdit;
 class QListWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
 class QPushButton;
 
-// The directory picker. OK gives the directory open in the tree (an entry
-// only highlighted is not it) in sDirElegido; Cancel leaves it empty.
+// The directory picker. OK gives in sDirElegido the directory named in the
+// path field: the one highlighted in the tree, or a path typed or pasted
+// there. A typed path that is not a directory is said in the picker, which
+// stays open. Cancel leaves sDirElegido empty.
+// Keys in the tree: arrows highlight, Right opens the highlighted directory
+// (as a double click does), Enter is OK, Escape is Cancel.
 class w_dirselect : public QDialog
 {
     Q_OBJECT
@@ -39,6 +45,9 @@ public:
     QComboBox *Drive1 = nullptr;
     QTreeWidget *Dir1 = nullptr; // the chain down to the open directory, then its subdirectories
     QListWidget *File1 = nullptr;
+    QLabel *st_ruta = nullptr;
+    QLineEdit *sle_ruta = nullptr; // the highlighted directory's path, or one typed
+    QLabel *st_aviso = nullptr;    // why the typed path was not taken
     QPushButton *cb_ok = nullptr;
     QPushButton *cb_cancel = nullptr;
 
@@ -48,6 +57,8 @@ protected:
 
 private:
     void muestra();
+    void ponRutaDeLinea();
+    void acepta();
     void abreOAvisa(const QString &ruta);
 
     AppState &m_st;

@@ -1,10 +1,53 @@
 #include "DesktopLogViewer.h"
 
 #include <QDesktopServices>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
 
-bool DesktopLogViewer::abre(const QString &ruta)
+DesktopLogViewer::~DesktopLogViewer()
 {
-    // False when no opener (xdg-open or the desktop's own) could be started.
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(ruta));
+    // An opener still running is left to end on its own (with the viewer it
+    // may be waiting for); nobody is told about it any more.
+    for (QProcess *p : m_procesos.findChildren<QProcess *>(Qt::FindDirectChildrenOnly)) {
+        p->disconnect();
+        if (p->state() == QProcess::NotRunning) {
+            delete p;
+            continue;
+        }
+        p->setParent(nullptr);
+        QObject::connect(p, &QProcess::finished, p, &QObject::deleteLater);
+    }
+}
+
+bool DesktopLogViewer::abre(const QString &ruta, std::function<void()> fallaLuego)
+{
+    const QString xdgOpen = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (xdgOpen.isEmpty()) {
+        // The desktop's own opener, if any; it only tells whether it started.
+        return QDesktopServices::openUrl(QUrl::fromLocalFile(ruta));
+    }
+    auto *p = new QProcess(&m_procesos);
+    p->setProgram(xdgOpen);
+    p->setArguments({ruta});
+    p->setStandardInputFile(QProcess::nullDevice());
+    p->setProcessChannelMode(QProcess::ForwardedChannels); // its complaints go to our stderr
+    ++m_enCurso;
+    auto termina = [this, p, fallaLuego](bool bien) {
+        --m_enCurso;
+        p->disconnect();
+        p->deleteLater();
+        if (!bien && fallaLuego)
+            fallaLuego();
+    };
+    QObject::connect(p, &QProcess::finished, p, [termina](int codigo, QProcess::ExitStatus estado) {
+        termina(estado == QProcess::NormalExit && codigo == 0);
+    });
+    // A start that fails gives no finished().
+    QObject::connect(p, &QProcess::errorOccurred, p, [termina](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            termina(false);
+    });
+    p->start();
+    return true;
 }

@@ -2,9 +2,23 @@
 
 #include "LogViewer.h"
 
-// Opens the search log in the desktop's viewer for text files.
+#include <QObject>
+
+// Opens the search log in the desktop's viewer for text files. xdg-open is
+// watched until it exits, as it tells a viewer that could not be run (no
+// terminal for a text-mode viewer, no application for text files) only by
+// its exit code; the UI thread never waits for it.
 class DesktopLogViewer : public LogViewer
 {
 public:
-    bool abre(const QString &ruta) override;
+    DesktopLogViewer() = default;
+    ~DesktopLogViewer() override;
+    bool abre(const QString &ruta, std::function<void()> fallaLuego) override;
+
+    // Openers started that have not ended yet.
+    int enCurso() const { return m_enCurso; }
+
+private:
+    QObject m_procesos; // parent of the openers that run
+    int m_enCurso = 0;
 };

@@ -1,0 +1,305 @@
+#include "AppState.h"
+#include "SettingsStore.h"
+#include "TestSupport.h"
+#include "w_dirselect.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QtTest>
+#include <functional>
+
+namespace {
+
+// Runs `pasos` on the directory picker once exec() has it on screen, from
+// the picker's own modal loop; whatever is still open afterwards is
+// cancelled, so that a failing case cannot hang the test.
+class AlMostrarse : public QObject
+{
+public:
+    explicit AlMostrarse(std::function<void(w_dirselect &)> pasos) : m_pasos(std::move(pasos))
+    {
+        qApp->installEventFilter(this);
+    }
+    bool ejecutado = false;
+
+protected:
+    bool eventFilter(QObject *obj, QEvent *ev) override
+    {
+        auto *d = qobject_cast<w_dirselect *>(obj);
+        if (d && ev->type() == QEvent::Show && !ejecutado) {
+            ejecutado = true;
+            QPointer<w_dirselect> p(d);
+            QMetaObject::invokeMethod(
+                this,
+                [this, p] {
+                    if (p && QTest::qWaitForWindowActive(p))
+                        m_pasos(*p);
+                    if (p && p->isVisible())
+                        p->reject();
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    std::function<void(w_dirselect &)> m_pasos;
+};
+
+// Keys as the user types them: to whatever has the focus.
+void teclea(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
+{
+    QTest::keyClick(QApplication::focusWidget(), k, m);
+}
+
+QString nombreDelFoco()
+{
+    return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+}
+
+} // namespace
+
+// The picker opened at <tmp>/roms, which holds sub and sub2; <tmp>/otro
+// beside it. Lines of the tree: "/", ..., <tmp>, roms (open), sub, sub2.
+class tst_dirselect : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { TestSupport::aislaSettings(); }
+    void init();
+    void cleanup();
+
+    void clickAndOkTakeTheHighlightedDirectory();
+    void treeKeys_data();
+    void treeKeys();
+    void typedPath_data();
+    void typedPath();
+    void pastedPath();
+    void badPathIsSaidAndPickerStays_data();
+    void badPathIsSaidAndPickerStays();
+    void escapeCancels_data();
+    void escapeCancels();
+
+private:
+    // exec() of a picker on roms, with `pasos` answering it.
+    int elige(const std::function<void(w_dirselect &)> &pasos);
+
+    std::unique_ptr<QTemporaryDir> m_tmp;
+    std::unique_ptr<SettingsStore> m_settings;
+    RecordingMessenger m_msg;
+    AppState m_st;
+    QString m_roms;
+};
+
+void tst_dirselect::init()
+{
+    m_tmp = std::make_unique<QTemporaryDir>();
+    m_settings = std::make_unique<SettingsStore>(m_tmp->filePath(QStringLiteral("t.ini")));
+    m_st = AppState();
+    m_st.ponDefectos();
+    m_st.iLenguaje = 0;
+    m_msg.mensajes.clear();
+    m_roms = m_tmp->filePath(QStringLiteral("roms"));
+    QVERIFY(QDir(m_roms).mkpath(QStringLiteral("sub")));
+    QVERIFY(QDir(m_roms).mkpath(QStringLiteral("sub2")));
+    QVERIFY(QDir(m_tmp->path()).mkpath(QStringLiteral("otro")));
+    TestSupport::escribeArchivo(m_roms + QStringLiteral("/pacman.zip"), "");
+}
+
+void tst_dirselect::cleanup()
+{
+    m_settings.reset();
+    m_tmp.reset();
+}
+
+int tst_dirselect::elige(const std::function<void(w_dirselect &)> &pasos)
+{
+    m_st.sDirElegido = QStringLiteral("left from before");
+    w_dirselect d(m_st, *m_settings, m_msg, nullptr, m_roms, {QStringLiteral("/")});
+    AlMostrarse respuesta(pasos);
+    const int r = d.exec();
+    if (!respuesta.ejecutado)
+        qWarning("the picker was never shown");
+    return r;
+}
+
+void tst_dirselect::clickAndOkTakeTheHighlightedDirectory()
+{
+    QString campo, abierto;
+    const int r = elige([&](w_dirselect &d) {
+        QTreeWidgetItem *sub = d.linea(d.lineas() - 2);
+        QTest::mouseClick(d.Dir1->viewport(), Qt::LeftButton, {}, d.Dir1->visualItemRect(sub).center());
+        campo = d.sle_ruta->text();
+        abierto = d.directorioAbierto();
+        QTest::mouseClick(d.cb_ok, Qt::LeftButton);
+    });
+    QCOMPARE(campo, m_roms + QStringLiteral("/sub"));
+    QCOMPARE(abierto, m_roms); // a click highlights, it does not open
+    QCOMPARE(r, int(QDialog::Accepted));
+    QCOMPARE(m_st.sDirElegido, m_roms + QStringLiteral("/sub"));
+    QVERIFY(m_msg.mensajes.isEmpty());
+}
+
+void tst_dirselect::treeKeys_data()
+{
+    QTest::addColumn<QList<int>>("teclas"); // then Enter
+    QTest::addColumn<QString>("elegido");   // under the temporary directory
+    QTest::addColumn<QString>("abierto");   // open when Enter came
+    QTest::newRow("the open directory") << QList<int>{} << "roms" << "roms";
+    QTest::newRow("down") << QList<int>{Qt::Key_Down} << "roms/sub" << "roms";
+    QTest::newRow("down down") << QList<int>{Qt::Key_Down, Qt::Key_Down} << "roms/sub2" << "roms";
+    QTest::newRow("up to the parent") << QList<int>{Qt::Key_Up} << "" << "roms";
+    QTest::newRow("right opens") << QList<int>{Qt::Key_Down, Qt::Key_Right} << "roms/sub" << "roms/sub";
+    // As in any tree: Right on an open line goes down to its first child.
+    QTest::newRow("right on the open one") << QList<int>{Qt::Key_Right} << "roms/sub" << "roms";
+}
+
+void tst_dirselect::treeKeys()
+{
+    QFETCH(QList<int>, teclas);
+    QFETCH(QString, elegido);
+    QFETCH(QString, abierto);
+    QString foco, abiertoAlFinal;
+    const int r = elige([&](w_dirselect &d) {
+        foco = nombreDelFoco();
+        for (int k : teclas)
+            teclea(Qt::Key(k));
+        abiertoAlFinal = d.directorioAbierto();
+        teclea(Qt::Key_Return);
+    });
+    QCOMPARE(foco, QStringLiteral("Dir1"));
+    const auto bajo = [this](const QString &rel) {
+        return rel.isEmpty() ? m_tmp->path() : m_tmp->filePath(rel);
+    };
+    QCOMPARE(abiertoAlFinal, bajo(abierto));
+    QCOMPARE(r, int(QDialog::Accepted));
+    QCOMPARE(m_st.sDirElegido, bajo(elegido));
+}
+
+void tst_dirselect::typedPath_data()
+{
+    QTest::addColumn<QString>("escrito"); // {tmp} stands for the temporary directory
+    QTest::addColumn<QString>("elegido");
+    QTest::newRow("absolute") << "{tmp}/otro" << "otro";
+    QTest::newRow("trailing slash and dots") << "{tmp}/roms/../otro/" << "otro";
+    QTest::newRow("relative to the open directory") << "sub2" << "roms/sub2";
+    QTest::newRow("blanks around") << "  {tmp}/otro  " << "otro";
+    QTest::newRow("file address") << "file://{tmp}/otro" << "otro";
+}
+
+void tst_dirselect::typedPath()
+{
+    QFETCH(QString, escrito);
+    QFETCH(QString, elegido);
+    escrito.replace(QStringLiteral("{tmp}"), m_tmp->path());
+    QString foco;
+    const int r = elige([&](w_dirselect &) {
+        teclea(Qt::Key_Tab);
+        foco = nombreDelFoco();
+        teclea(Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), escrito);
+        teclea(Qt::Key_Return);
+    });
+    QCOMPARE(foco, QStringLiteral("sle_ruta"));
+    QCOMPARE(r, int(QDialog::Accepted));
+    QCOMPARE(m_st.sDirElegido, m_tmp->filePath(elegido));
+}
+
+void tst_dirselect::pastedPath()
+{
+    QApplication::clipboard()->setText(m_tmp->filePath(QStringLiteral("otro")));
+    QString campo;
+    const int r = elige([&](w_dirselect &d) {
+        teclea(Qt::Key_Tab);
+        teclea(Qt::Key_A, Qt::ControlModifier);
+        teclea(Qt::Key_V, Qt::ControlModifier);
+        campo = d.sle_ruta->text();
+        QTest::mouseClick(d.cb_ok, Qt::LeftButton);
+    });
+    if (campo.isEmpty())
+        QSKIP("no clipboard on this platform");
+    QCOMPARE(r, int(QDialog::Accepted));
+    QCOMPARE(m_st.sDirElegido, m_tmp->filePath(QStringLiteral("otro")));
+}
+
+void tst_dirselect::badPathIsSaidAndPickerStays_data()
+{
+    QTest::addColumn<int>("idioma");
+    QTest::addColumn<QString>("escrito");
+    QTest::addColumn<QString>("aviso"); // %1 the path as typed
+    QTest::newRow("English, missing") << 0 << "/no/such/dir" << "%1 is not an existing directory.";
+    QTest::newRow("Spanish, missing") << 1 << "/no/such/dir" << "%1 no es un directorio existente.";
+    QTest::newRow("Asturian, missing") << 2 << "/no/such/dir" << "%1 nun ye un direutoriu esistente.";
+    QTest::newRow("English, a file") << 0 << "pacman.zip" << "%1 is not an existing directory.";
+}
+
+void tst_dirselect::badPathIsSaidAndPickerStays()
+{
+    QFETCH(int, idioma);
+    QFETCH(QString, escrito);
+    QFETCH(QString, aviso);
+    m_st.iLenguaje = idioma;
+    QString dicho, foco, trasEditar;
+    bool abierta = false;
+    const int r = elige([&](w_dirselect &d) {
+        teclea(Qt::Key_Tab);
+        teclea(Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), escrito);
+        teclea(Qt::Key_Return);
+        abierta = d.isVisible();
+        dicho = d.st_aviso->text();
+        foco = nombreDelFoco();
+        // The user mends the path: the notice goes, and Enter takes it.
+        teclea(Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), m_tmp->filePath(QStringLiteral("otro")));
+        trasEditar = d.st_aviso->text();
+        teclea(Qt::Key_Return);
+    });
+    QVERIFY(abierta);
+    QCOMPARE(dicho, aviso.arg(escrito));
+    QCOMPARE(foco, QStringLiteral("sle_ruta"));
+    QVERIFY(trasEditar.isEmpty());
+    QVERIFY(m_msg.mensajes.isEmpty()); // said in the picker, no box over it
+    QCOMPARE(r, int(QDialog::Accepted));
+    QCOMPARE(m_st.sDirElegido, m_tmp->filePath(QStringLiteral("otro")));
+}
+
+void tst_dirselect::escapeCancels_data()
+{
+    QTest::addColumn<bool>("enElCampo");
+    QTest::addColumn<QString>("escrito"); // typed in the field first, when there
+    QTest::newRow("in the tree, a line highlighted") << false << "";
+    QTest::newRow("in the field, a good path typed") << true << "/";
+    QTest::newRow("in the field, after a bad path") << true << "/no/such/dir";
+}
+
+void tst_dirselect::escapeCancels()
+{
+    QFETCH(bool, enElCampo);
+    QFETCH(QString, escrito);
+    QString abiertoAlFinal;
+    const int r = elige([&](w_dirselect &d) {
+        if (enElCampo) {
+            teclea(Qt::Key_Tab);
+            teclea(Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(QApplication::focusWidget(), escrito);
+            if (escrito.contains(QLatin1String("no/such")))
+                teclea(Qt::Key_Return);
+        } else {
+            teclea(Qt::Key_Down);
+            teclea(Qt::Key_Right);
+        }
+        teclea(Qt::Key_Escape);
+        abiertoAlFinal = d.directorioAbierto();
+    });
+    QCOMPARE(r, int(QDialog::Rejected));
+    QVERIFY(m_st.sDirElegido.isEmpty());
+    QCOMPARE(abiertoAlFinal, m_roms); // the tree is back where it opened
+}
+
+QTEST_MAIN(tst_dirselect)
+#include "tst_dirselect.moc"
