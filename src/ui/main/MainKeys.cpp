@@ -13,13 +13,14 @@
 #include <QPushButton>
 
 namespace {
-struct Keys {
+// A command and its keys, as the window registers them.
+struct Binding {
     MainKeys::Command command;
     const char *name;
     QList<QKeySequence> shortcuts;
 };
 
-QList<Keys> table()
+QList<Binding> table()
 {
     using C = MainKeys::Command;
     return {
@@ -34,7 +35,7 @@ QList<Keys> table()
 
 MainKeys::MainKeys(w_mame &w) : QObject(&w), m_w(w)
 {
-    for (const Keys &k : table()) {
+    for (const Binding &k : table()) {
         auto *a = new QAction(&w);
         a->setObjectName(QLatin1String(k.name));
         a->setShortcuts(k.shortcuts);
