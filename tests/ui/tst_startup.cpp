@@ -462,8 +462,12 @@ private Q_SLOTS:
             QCOMPARE(v->focusWidget(), v->lb_juegos);
         };
 
-        pulsa(Qt::Key_F5, {Qt::Key_Return});
-        QCOMPARE(c.vistas, QStringList{"QMessageBox"});
+        // A function key without a command shows nothing (a message box
+        // would be answered, and seen, before the key press returns).
+        QTest::keyClick(v->windowHandle(), Qt::Key_F5);
+        QVERIFY(c.vistas.isEmpty());
+        QVERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(v->focusWidget(), v->lb_juegos);
         pulsa(Qt::Key_F11, {Qt::Key_Down, Qt::Key_Return}); // from group 0 to group 1
         QCOMPARE(c.vistas, QStringList{"w_grupos"});
         QCOMPARE(st.juegos[st.GetPosOfROM(juego)].idGrupo, qint16(1));
@@ -477,6 +481,29 @@ private Q_SLOTS:
         QVERIFY(i.app->terminado());
         i.arranca();
         QCOMPARE(i.app->estado().juegos[i.app->estado().GetPosOfROM(juego)].idGrupo, qint16(1));
+    }
+
+    // A key held (or stuck) while the program starts: Escape's auto-repeat
+    // reaching the new window does not end the program; a fresh press does.
+    void heldEscapeDoesNotEndAFreshStart()
+    {
+        Inicio i;
+        i.listas();
+        i.arranca();
+        w_mame *v = i.app->ventana();
+        QVERIFY(QTest::qWaitForWindowActive(v));
+        const int guardados = i.app->guardados();
+        const QString esc(QChar(0x1b));
+        for (int k = 0; k < 5; ++k)
+            qt_handleKeyEvent(v->windowHandle(), QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, esc, true);
+        qt_handleKeyEvent(v->windowHandle(), QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier, esc);
+        QVERIFY(!i.app->terminado());
+        QVERIFY(v->isVisible());
+        QCOMPARE(i.app->guardados(), guardados);
+        QCOMPARE(QApplication::focusWidget(), v->lb_juegos);
+        QTest::keyClick(v->windowHandle(), Qt::Key_Escape);
+        QVERIFY(i.app->terminado());
+        QCOMPARE(i.app->guardados(), guardados + 1);
     }
 
     // The snapshot window comes after the main window, with the current

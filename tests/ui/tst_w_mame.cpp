@@ -103,6 +103,12 @@ private Q_SLOTS:
     void restauraSeleccion();
     void anchoSegunLaVentana();
     void teclas();
+    void teclasSinOrden_data();
+    void teclasSinOrden();
+    void arribaSoloDondeNoSeUsa_data();
+    void arribaSoloDondeNoSeUsa();
+    void escapeRepetidoNoSale_data();
+    void escapeRepetidoNoSale();
     void busquedaPorLetras();
     void campoDeBusqueda();
     void busquedaEnGrupoYModo();
@@ -436,13 +442,6 @@ void tst_w_mame::teclas()
     QVERIFY(QTest::qWaitForWindowActive(m_w.get()));
 
     m_w->lb_juegos->setFocus();
-    QTest::keyClick(m_w->lb_juegos, Qt::Key_F5);
-    QCOMPARE(m_msg->mensajes.size(), 1);
-    QCOMPARE(m_msg->mensajes.first().texto, QStringLiteral("Key. Falta implementar"));
-    QVERIFY(m_msg->mensajes.first().botones == Messenger::Botones::Ok);
-    QVERIFY(!m_msg->mensajes.first().pregunta);
-    QVERIFY(m_log.isEmpty());
-
     QTest::keyClick(m_w->lb_juegos, Qt::Key_Return);
     QCOMPARE(m_log, QStringList{"jugar"});
     m_log.clear();
@@ -459,16 +458,122 @@ void tst_w_mame::teclas()
     QTest::keyClick(m_w->sle_info, Qt::Key_F9);
     QTest::keyClick(m_w->sle_info, Qt::Key_F10);
     QTest::keyClick(m_w->sle_info, Qt::Key_F11);
-    QCOMPARE(m_log, (QStringList{"ayuda", "propiedades", "asignar"}));
-    QCOMPARE(m_msg->mensajes.size(), 1);
-
-    m_w->ddlb_vesa->setFocus();
-    QTest::keyClick(m_w->ddlb_vesa, Qt::Key_Up);
-    QCOMPARE(QApplication::focusWidget(), m_w->lb_juegos);
+    QTest::keyClick(m_w->sle_info, Qt::Key_F1);
+    QCOMPARE(m_log, (QStringList{"ayuda", "propiedades", "asignar", "ayuda"}));
+    QVERIFY(m_msg->mensajes.isEmpty());
+    QCOMPARE(m_w->sle_info->toPlainText(), QStringLiteral("\n"));
 
     m_log.clear();
     m_w->sle_res_x->setFocus();
     QTest::keyClick(m_w->sle_res_x, Qt::Key_Escape);
+    QCOMPARE(m_log, QStringList{"salir"});
+}
+
+// The function keys that run no command pass by: no message, no hook, the
+// list keeps the focus and the current game.
+void tst_w_mame::teclasSinOrden_data()
+{
+    QTest::addColumn<int>("tecla");
+    for (Qt::Key k : {Qt::Key_F2, Qt::Key_F3, Qt::Key_F4, Qt::Key_F5, Qt::Key_F6, Qt::Key_F7, Qt::Key_F8,
+                      Qt::Key_F12})
+        QTest::newRow(QKeySequence(k).toString().toLatin1().constData()) << int(k);
+}
+
+void tst_w_mame::teclasSinOrden()
+{
+    QFETCH(int, tecla);
+    m_w->LlenaListaJuegos();
+    m_w->SeleccionaJuego(2);
+    m_w->show();
+    m_w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_w.get()));
+    m_w->lb_juegos->setFocus();
+    m_log.clear();
+    QTest::keyClick(m_w->windowHandle(), Qt::Key(tecla));
+    QVERIFY(m_msg->mensajes.isEmpty());
+    QVERIFY(m_log.isEmpty());
+    QCOMPARE(QApplication::focusWidget(), m_w->lb_juegos);
+    QCOMPARE(m_st->lJuegoActual, 2);
+}
+
+// Up acts once, where it is pressed: a control that moves with it keeps the
+// key and the focus; from one that has no use for it the list takes the focus.
+void tst_w_mame::arribaSoloDondeNoSeUsa_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("alaLista");
+    QTest::newRow("view drop-down") << "ddlb_modovis" << false;
+    QTest::newRow("option drop-down") << "ddlb_vesa" << false;
+    QTest::newRow("info text") << "sle_info" << false;
+    QTest::newRow("check box") << "cbx_cheat" << true;
+    QTest::newRow("line field") << "sle_res_x" << true;
+    QTest::newRow("search field") << "sle_buscar" << true;
+    QTest::newRow("button") << "cb_jugar" << true;
+}
+
+void tst_w_mame::arribaSoloDondeNoSeUsa()
+{
+    QFETCH(QString, control);
+    QFETCH(bool, alaLista);
+    m_st->lVisualizarLista = 2;
+    m_w->PonModoVisualizacion();
+    m_w->LlenaListaJuegos();
+    m_w->ddlb_vesa->setCurrentIndex(1);
+    m_w->sle_info->setPlainText(QStringLiteral("one\ntwo"));
+    m_w->sle_info->moveCursor(QTextCursor::End);
+    m_w->show();
+    m_w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_w.get()));
+    auto *w = m_w->findChild<QWidget *>(control);
+    QVERIFY(w && w->isEnabled() && w->isVisible());
+    w->setFocus();
+    QCOMPARE(QApplication::focusWidget(), w);
+    const int lineaInfo = m_w->sle_info->textCursor().blockNumber();
+    m_log.clear();
+    QTest::keyClick(m_w->windowHandle(), Qt::Key_Up);
+    QCOMPARE(QApplication::focusWidget(), alaLista ? static_cast<QWidget *>(m_w->lb_juegos) : w);
+    // The view moved by one entry, and only by the key.
+    QCOMPARE(m_w->ddlb_modovis->currentIndex(), control == "ddlb_modovis" ? 1 : 2);
+    QCOMPARE(m_st->lVisualizarLista, control == "ddlb_modovis" ? 1 : 2);
+    QCOMPARE(m_w->ddlb_vesa->currentIndex(), control == "ddlb_vesa" ? 0 : 1);
+    QCOMPARE(m_w->sle_info->textCursor().blockNumber(), control == "sle_info" ? lineaInfo - 1 : lineaInfo);
+    QVERIFY(!m_log.contains("jugar"));
+}
+
+// Escape exits on a fresh press only: its auto-repeat (a key held, or stuck,
+// since before the window came) passes by, through the window system's way
+// and through a key event sent straight to the focused control.
+void tst_w_mame::escapeRepetidoNoSale_data()
+{
+    QTest::addColumn<bool>("porLaVentana");
+    QTest::newRow("window system") << true;
+    QTest::newRow("sent to the control") << false;
+}
+
+void tst_w_mame::escapeRepetidoNoSale()
+{
+    QFETCH(bool, porLaVentana);
+    m_w->LlenaListaJuegos();
+    m_w->show();
+    m_w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_w.get()));
+    m_w->lb_juegos->setFocus();
+    m_log.clear();
+    const QString esc(QChar(0x1b));
+    for (int k = 0; k < 3; ++k) {
+        if (porLaVentana) {
+            qt_handleKeyEvent(m_w->windowHandle(), QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, esc, true);
+            qt_handleKeyEvent(m_w->windowHandle(), QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier, esc, true);
+        } else {
+            QKeyEvent pulsa(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, esc, true);
+            QApplication::sendEvent(m_w->lb_juegos, &pulsa);
+            QKeyEvent suelta(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier, esc, true);
+            QApplication::sendEvent(m_w->lb_juegos, &suelta);
+        }
+    }
+    QVERIFY(m_log.isEmpty());
+    QCOMPARE(QApplication::focusWidget(), m_w->lb_juegos);
+    QTest::keyClick(m_w->windowHandle(), Qt::Key_Escape);
     QCOMPARE(m_log, QStringList{"salir"});
 }
 

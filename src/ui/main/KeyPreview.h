@@ -7,18 +7,25 @@
 class QKeyEvent;
 class QWidget;
 
-// Lets a window see every key pressed in it before its controls do, exactly
-// once: the handler runs when the key first arrives (at the focused control,
-// or at the window when no control has the focus); unless the handler used
-// the key up, the key then goes on to that control as usual. The key's way
-// on to the window (and a modal window that the handler opened and closed
-// meanwhile) never runs the handler a second time.
+// Lets a window take part in the keys pressed in it, for what its shortcuts
+// cannot say: a key that depends on which control has the focus, or that the
+// window handles only when the focused control had no use for it. The
+// handler is asked at up to three points of one key press:
+// - Claim: the key is one of the window's shortcuts, and the focused control
+//   may claim it (true: the shortcut does not act, the key reaches the
+//   control as a key press);
+// - Before: the key press first arrives (at the focused control, or at the
+//   window when no control has the focus); true uses it up;
+// - Unused: the control, and every parent up to the window, let it go by.
+// The key's way on to the window (and a modal window that the handler opened
+// and closed meanwhile) never asks the handler a second time.
 class KeyPreview : public QObject
 {
 public:
-    // The handler gets the key and the widget it was meant for; it returns
-    // true when the key is used up.
-    using Handler = std::function<bool(QKeyEvent *, QWidget *)>;
+    enum class Phase { Claim, Before, Unused };
+    // The handler gets the key, the widget it was meant for and the point of
+    // its way; it returns true when it claims or uses up the key.
+    using Handler = std::function<bool(QKeyEvent *, QWidget *, Phase)>;
 
     KeyPreview(QWidget *window, Handler handler);
     ~KeyPreview() override;

@@ -2,62 +2,121 @@
 
 #include "GameListModel.h"
 #include "InfoBox.h"
-#include "Messenger.h"
 #include "SearchBox.h"
 #include "w_mame.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
 
-bool MainKeys::teclaAbajo(QKeyEvent *e, QWidget *destino)
+namespace {
+// A command and its keys, as the window registers them.
+struct Binding {
+    MainKeys::Command command;
+    const char *name;
+    QList<QKeySequence> shortcuts;
+};
+
+QList<Binding> table()
 {
-    if (e->matches(QKeySequence::Find)) {
-        m_w.sle_buscar->setFocus(Qt::ShortcutFocusReason);
-        m_w.sle_buscar->selectAll();
-        return true;
+    using C = MainKeys::Command;
+    return {
+        {C::KeyHelp, "keyHelp", {QKeySequence(Qt::Key_F1), QKeySequence(Qt::Key_F9)}},
+        {C::Settings, "settings", {QKeySequence(Qt::Key_F10)}},
+        {C::AssignGroup, "assignGroup", {QKeySequence(Qt::Key_F11)}},
+        {C::Find, "find", QKeySequence::keyBindings(QKeySequence::Find)},
+        {C::Exit, "exit", {QKeySequence(Qt::Key_Escape)}},
+    };
+}
+} // namespace
+
+MainKeys::MainKeys(w_mame &w) : QObject(&w), m_w(w)
+{
+    for (const Binding &k : table()) {
+        auto *a = new QAction(&w);
+        a->setObjectName(QLatin1String(k.name));
+        a->setShortcuts(k.shortcuts);
+        a->setShortcutContext(Qt::WindowShortcut);
+        a->setAutoRepeat(false);
+        connect(a, &QAction::triggered, this, [this, c = k.command] { run(c); });
+        w.addAction(a);
+        m_actions[int(k.command)] = a;
     }
-    switch (e->key()) {
-    case Qt::Key_F1: case Qt::Key_F2: case Qt::Key_F3: case Qt::Key_F4:
-    case Qt::Key_F5: case Qt::Key_F6: case Qt::Key_F7: case Qt::Key_F8: case Qt::Key_F12:
-        m_msg.muestra(QStringLiteral("Key. Falta implementar"), QString(), Messenger::Botones::Ok,
-                      false);
-        return false;
-    case Qt::Key_F9:
+    new KeyPreview(&w, [this](QKeyEvent *e, QWidget *destino, KeyPreview::Phase p) { return key(e, destino, p); });
+}
+
+QAction *MainKeys::action(Command c) const
+{
+    return m_actions[int(c)];
+}
+
+void MainKeys::run(Command c)
+{
+    switch (c) {
+    case Command::KeyHelp:
         if (m_w.ganchos.ayudaTeclas)
             m_w.ganchos.ayudaTeclas();
-        return false;
-    case Qt::Key_F10:
+        break;
+    case Command::Settings:
         if (m_w.ganchos.propiedades)
             m_w.ganchos.propiedades();
-        return false;
-    case Qt::Key_F11:
+        break;
+    case Command::AssignGroup:
         m_w.do_asignarAGrupo();
+        break;
+    case Command::Find:
+        m_w.sle_buscar->setFocus(Qt::ShortcutFocusReason);
+        m_w.sle_buscar->selectAll();
+        break;
+    case Command::Exit:
+        m_w.cb_salir->click();
+        break;
+    }
+}
+
+bool MainKeys::key(QKeyEvent *e, QWidget *destino, KeyPreview::Phase phase)
+{
+    using P = KeyPreview::Phase;
+    QLineEdit *buscar = m_w.sle_buscar;
+    switch (phase) {
+    case P::Claim:
+        // A text in the search field is cleared by Escape before it exits.
+        return destino == buscar && e->key() == Qt::Key_Escape && !buscar->text().isEmpty();
+    case P::Unused:
+        // Up from a control that does not use it, and Down from the search
+        // field, go to the list; a drop-down, a field or the list that moves
+        // with the key keeps it.
+        if (e->key() == Qt::Key_Up || (e->key() == Qt::Key_Down && destino == buscar))
+            m_w.lb_juegos->setFocus(Qt::OtherFocusReason);
         return false;
+    case P::Before:
+        break;
+    }
+    switch (e->key()) {
     case Qt::Key_Up:
-        m_w.lb_juegos->setFocus(Qt::OtherFocusReason);
+        // A button's own Up only moves the focus to the control before it;
+        // in this window Up goes to the list.
+        if (qobject_cast<QAbstractButton *>(destino)) {
+            m_w.lb_juegos->setFocus(Qt::OtherFocusReason);
+            return true;
+        }
         return false;
-    case Qt::Key_Down:
-        // From the search field into the list, at the game found.
-        if (destino != m_w.sle_buscar)
-            return false;
-        m_w.lb_juegos->setFocus(Qt::OtherFocusReason);
-        return true;
     case Qt::Key_Space:
         // The list's own search would jump to the next clone line, whose
         // text begins with blanks; Space on the list does nothing.
         return destino == m_w.lb_juegos;
     case Qt::Key_Escape:
-        // In the search field, a text is cleared first (the whole list
-        // comes back) and the list takes the focus.
-        if (destino == m_w.sle_buscar && !m_w.sle_buscar->text().isEmpty()) {
+        // Claimed above: the text is cleared (the whole list comes back)
+        // and the list takes the focus.
+        if (destino == buscar && !buscar->text().isEmpty()) {
             m_w.busqueda().borra();
             m_w.lb_juegos->setFocus(Qt::OtherFocusReason);
             return true;
         }
-        m_w.cb_salir->click();
-        return true;
+        return false;
     case Qt::Key_Return:
     case Qt::Key_Enter:
         // Enter presses the focused button, breaks a line in the info text
@@ -69,7 +128,7 @@ bool MainKeys::teclaAbajo(QKeyEvent *e, QWidget *destino)
         if (destino == m_w.sle_info && !m_w.sle_info->isReadOnly())
             return false;
         // A search that found nothing has no game to play.
-        if (destino == m_w.sle_buscar && m_w.busqueda().filtrando() && m_w.modeloJuegos().count() == 0)
+        if (destino == buscar && m_w.busqueda().filtrando() && m_w.modeloJuegos().count() == 0)
             return true;
         m_w.cb_jugar->click();
         return true;

@@ -1,23 +1,39 @@
 #pragma once
 
-class Messenger;
-class QKeyEvent;
-class QWidget;
+#include "KeyPreview.h"
+
+#include <QObject>
+
+class QAction;
 class w_mame;
 
-// The main window's KeyDown: what each key does before the focused control
-// (destino) gets it. F1 to F8 and F12 a message, F9 the key help, F10 the
-// settings, F11 the group picker, Up the list's focus, Escape exits and
-// Enter plays (the default and cancel buttons); Ctrl+F and the keys of the
-// search field (Escape clears it, Down goes into the list).
-class MainKeys
+// The main window's keys. The commands are actions of the window, each made
+// once with its keys: F1 and F9 the key help, F10 the settings, F11 the group
+// picker, Ctrl+F the search field, Escape the exit. None acts on a key's
+// auto-repeat: a key held (or stuck) while the program starts does not run a
+// command the user never saw coming, and the exit needs a fresh press.
+// The other function keys do nothing.
+//
+// What depends on the focused control goes through a KeyPreview: Enter
+// (the window is no dialog, so it has no default button of Qt's), Up (to the
+// list from a button, or from a control that has no use for it), Space on
+// the list and the search field's Escape and Down. A key that the focused
+// control uses (a drop-down's entry, a text's line, the list's row) is
+// handled there, and not also by the window.
+class MainKeys : public QObject
 {
 public:
-    MainKeys(w_mame &w, Messenger &msg) : m_w(w), m_msg(msg) {}
-    // True when the key is used up (the control does not get it).
-    bool teclaAbajo(QKeyEvent *e, QWidget *destino);
+    enum class Command { KeyHelp, Settings, AssignGroup, Find, Exit };
+
+    explicit MainKeys(w_mame &w);
+
+    // The window's action for a command (its keys are its shortcuts).
+    QAction *action(Command c) const;
 
 private:
+    void run(Command c);
+    bool key(QKeyEvent *e, QWidget *destino, KeyPreview::Phase phase);
+
     w_mame &m_w;
-    Messenger &m_msg;
+    QAction *m_actions[5] = {};
 };

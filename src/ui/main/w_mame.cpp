@@ -9,7 +9,6 @@
 #include "GameListModel.h"
 #include "GroupAssignment.h"
 #include "InfoBox.h"
-#include "KeyPreview.h"
 #include "LanguageTables.h"
 #include "MainKeys.h"
 #include "MainLayout.h"
@@ -27,7 +26,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -62,10 +60,7 @@ w_mame::w_mame(AppState &st, SettingsStore &settings, Messenger &msg, QWidget *p
     // Client area 8850 x 5730 twips at design.
     resize(px(8850), py(5730));
 
-    // The window sees every key before its controls.
-    new KeyPreview(this, [teclas = MainKeys(*this, m_msg)](QKeyEvent *e, QWidget *destino) mutable {
-        return teclas.teclaAbajo(e, destino);
-    });
+    installKeys();
     // The clickable labels and the list's focus are watched here.
     for (QWidget *w : findChildren<QWidget *>())
         w->installEventFilter(this);
@@ -647,6 +642,15 @@ void w_mame::pasoImagen()
 {
     if (imagenActiva())
         PonVisibleImageSegun(0);
+}
+
+// ---------------------------------------------------------------- keys
+
+void w_mame::installKeys()
+{
+    // The window's commands on their keys, and the keys that depend on the
+    // focused control.
+    new MainKeys(*this);
 }
 
 // ---------------------------------------------------------------- events

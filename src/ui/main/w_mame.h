@@ -12,7 +12,6 @@
 class AppState;
 class GameListModel;
 class InfoBox;
-class KeyPreview;
 class SearchBox;
 class SettingsStore;
 class Messenger;
@@ -222,6 +221,8 @@ protected:
 
 private:
     void conecta();
+    // The keys of the window (MainKeys).
+    void installKeys();
     void clickEtiqueta(QObject *etiqueta);
     // Before a dialog or when the list loses the focus: the snapshot window
     // leaves the always-on-top order.
