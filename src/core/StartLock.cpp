@@ -29,6 +29,16 @@ void StartLock::intenta()
         return;
     m_intentado = true;
     m_tomado = m_lock.tryLock(0);
+    if (m_tomado || m_lock.error() != QLockFile::LockFailedError)
+        return;
+    // A lock file that names no holder (left empty or damaged by a crash or
+    // a full disk) would block every start: Qt judges a lock by the process
+    // it names. It is stale unless a running copy still holds it, which
+    // removeStaleLockFile checks (the holder keeps the file locked).
+    qint64 pid = 0;
+    QString maquina, programa;
+    if (!m_lock.getLockInfo(&pid, &maquina, &programa) && m_lock.removeStaleLockFile())
+        m_tomado = m_lock.tryLock(0);
 }
 
 StartLock::Estado StartLock::toma()

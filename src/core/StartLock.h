@@ -7,7 +7,8 @@
 // runtime directory, named after the start directory's canonical path, so
 // that nothing is written among the user's files and a directory reached
 // through a symbolic link is the same directory. A lock left by a copy that
-// crashed names a process that no longer runs and does not block.
+// crashed names a process that no longer runs and does not block; nor does
+// one that names no process at all, unless a running copy holds it.
 class StartLock
 {
 public:
