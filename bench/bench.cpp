@@ -18,6 +18,7 @@
 
 #include "AppState.h"
 #include "CatalogueFiles.h"
+#include "CatalogueMessages.h"
 #include "ListImport.h"
 #include "Messenger.h"
 #include "PathHelpers.h"
@@ -255,7 +256,7 @@ int main(int argc, char **argv)
         guardaYAgrega(otroLog, log, log.indexOf("--------------------"));
     });
 
-    CatalogueFiles archivos(st, msg, prog);
+    CatalogueFiles archivos(st, msg, prog, &CatalogueMessages::texto);
     archivos.GruposPorDefecto();
     archivos.GuardaCatalogo(settings); // the floors read and write what the save writes
     const QStringList datos = {st.sArchivoDataJuegos, st.sArchivoDataGrupos};

@@ -3,6 +3,7 @@
 // checks that what the save would write reads back to the same lines.
 #include "AppState.h"
 #include "CatalogueFiles.h"
+#include "CatalogueMessages.h"
 #include "MemoryFile.h"
 #include "ProgressSink.h"
 #include "Quiet.h"
@@ -26,7 +27,7 @@ void carga(AppState &st, const MemoryFile &juegos, const MemoryFile &grupos)
     st.emu().lCantidad = GameCatalogue::kMaxJuegos;
     Quiet msg;
     NullProgress prog;
-    CatalogueFiles(st, msg, prog).CargaCatalogo();
+    CatalogueFiles(st, msg, prog, &CatalogueMessages::texto).CargaCatalogo();
 }
 
 

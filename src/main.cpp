@@ -4,6 +4,8 @@
 #include "SettingsStore.h"
 #include "StartArguments.h"
 #include "StartLock.h"
+#include "StartLockNotice.h"
+#include "StartMessages.h"
 #include "TarvelApp.h"
 #include "UserDirectory.h"
 
@@ -74,25 +76,28 @@ int main(int argc, char *argv[])
         argumentos << QString::fromLocal8Bit(argv[i]);
     const qint32 lang = idioma();
     const StartArguments::Resultado r =
-        StartArguments::lee(argumentos, lang, QCoreApplication::applicationVersion(), UserDirectory::ruta());
+        StartArguments::lee(argumentos, QCoreApplication::applicationVersion(), UserDirectory::ruta());
     switch (r.accion) {
     case StartArguments::Accion::Ayuda:
+        escribe(stdout, StartMessages::ayuda(lang, UserDirectory::ruta()));
+        return 0;
     case StartArguments::Accion::Version:
         escribe(stdout, r.texto);
         return 0;
     case StartArguments::Accion::Error:
-        escribe(stderr, QStringLiteral("tarvel: ") + r.texto);
+        escribe(stderr, QStringLiteral("tarvel: ") + StartMessages::texto(r.problema, lang));
         return StartArguments::kSalidaError;
     case StartArguments::Accion::Arrancar:
         break;
     }
     std::jthread configuracionFuentes = leeConfiguracionDeFuentes();
-    QString error;
+    StartProblem problema;
     if (r.usuario)
-        error = UserDirectory::prepara(r.directorio, lang);
-    if (error.isEmpty() && !r.directorio.isEmpty())
-        error = StartArguments::entra(r.directorio, lang);
-    if (!error.isEmpty()) {
+        problema = UserDirectory::prepara(r.directorio);
+    if (!problema && !r.directorio.isEmpty())
+        problema = StartArguments::entra(r.directorio);
+    if (problema) {
+        const QString error = StartMessages::texto(problema, lang);
         escribe(stderr, QStringLiteral("tarvel: ") + error);
         if (r.usuario) {
             // Started from the menu, nobody reads the terminal.
@@ -127,7 +132,7 @@ int main(int argc, char *argv[])
     tomaBloqueo.join();
     {
         QtMessenger msg;
-        if (!bloqueo.toma(msg, lang))
+        if (!StartLockNotice::toma(bloqueo, msg, lang))
             return 1;
     }
     settings.lee();

@@ -5,7 +5,6 @@
 #include "FileDecoder.h"
 #include "FileLines.h"
 #include "HugePages.h"
-#include "MessageTexts.h"
 #include "Messenger.h"
 #include "NumberText.h"
 #include "PathHelpers.h"
@@ -76,8 +75,8 @@ const Escape kEscapes[] = {
 
 } // namespace
 
-CatalogueFiles::CatalogueFiles(AppState &st, Messenger &msg, ProgressSink &progreso)
-    : m_st(st), m_msg(msg), m_progreso(progreso)
+CatalogueFiles::CatalogueFiles(AppState &st, Messenger &msg, ProgressSink &progreso, Wording palabras)
+    : m_st(st), m_msg(msg), m_progreso(progreso), m_palabras(palabras)
 {
 }
 
@@ -344,12 +343,12 @@ bool CatalogueFiles::abreParaLeer(QString &ruta, const QString &nombreFijo, File
     const QString plano = m_st.resuelve(ruta);
     if (archivo.abre(plano, &error))
         return true;
-    using MessageTexts::Id;
     const bool existe = QFileInfo::exists(plano);
     if (existe)
         m_st.sinLeer.insert(plano, error);
-    m_msg.muestra(MessageTexts::textoOIngles(existe ? Id::NoLeidoGuardado : Id::NoLeido, m_st.iLenguaje)
-                      .arg(plano, error));
+    using Reason = CatalogueProblem::Reason;
+    m_msg.muestra(m_palabras({existe ? Reason::UnreadableKept : Reason::Unreadable, plano, error, {}, {}},
+                             m_st.iLenguaje));
     return false;
 }
 
@@ -449,8 +448,7 @@ bool CatalogueFiles::escribe(QString &ruta, const QByteArray &datos)
         ruta = otra;
         return true;
     }
-    m_msg.muestra(MessageTexts::textoOIngles(MessageTexts::Id::GuardadoFallido, m_st.iLenguaje)
-                      .arg(plano, error, otra, error2));
+    m_msg.muestra(m_palabras({CatalogueProblem::Reason::SaveFailed, plano, error, otra, error2}, m_st.iLenguaje));
     return false;
 }
 
@@ -496,8 +494,9 @@ bool CatalogueFiles::GuardaCatalogo(SettingsStore &settings)
         return false;
 
     if (!settings.datos_escribe(m_st)) {
-        m_msg.muestra(MessageTexts::textoOIngles(MessageTexts::Id::AjustesNoGuardados, m_st.iLenguaje)
-                          .arg(settings.archivo(), settings.error()));
+        m_msg.muestra(m_palabras({CatalogueProblem::Reason::SettingsNotSaved, settings.archivo(), settings.error(),
+                                  {}, {}},
+                                 m_st.iLenguaje));
         return false;
     }
     return true;

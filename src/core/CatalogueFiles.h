@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CatalogueProblem.h"
 #include "FieldSplitter.h"
 #include "tJuego.h"
 
@@ -26,7 +27,10 @@ class CatalogueFiles
 public:
     static constexpr const char *kMarcaAparte = "#parked";
 
-    CatalogueFiles(AppState &st, Messenger &msg, ProgressSink &progreso);
+    // Words a problem in the user's language (CatalogueMessages::texto).
+    using Wording = QString (*)(const CatalogueProblem &problema, qint32 iLenguaje);
+
+    CatalogueFiles(AppState &st, Messenger &msg, ProgressSink &progreso, Wording palabras);
 
     // Reads both files whole and sets the counts from what was read (at most
     // 100 groups; games past the table's size are parked).
@@ -57,5 +61,6 @@ private:
     AppState &m_st;
     Messenger &m_msg;
     ProgressSink &m_progreso;
+    Wording m_palabras;
     FieldSplitter m_campos;
 };

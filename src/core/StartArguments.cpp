@@ -1,7 +1,5 @@
 #include "StartArguments.h"
 
-#include "StartTexts.h"
-
 #include <QCommandLineParser>
 #include <QFile>
 
@@ -9,41 +7,25 @@
 #include <cstring>
 #include <unistd.h>
 
-namespace {
-
-QString t(const char16_t *texto)
+StartArguments::Resultado StartArguments::lee(const QStringList &argumentos, const QString &version,
+                                              const QString &dirUsuario)
 {
-    return QString::fromUtf16(texto);
-}
-
-} // namespace
-
-StartArguments::Resultado StartArguments::lee(const QStringList &argumentos, qint32 iLenguaje,
-                                              const QString &version, const QString &dirUsuario)
-{
-    const StartTexts::Textos &tx = StartTexts::textos(iLenguaje);
-    const QCommandLineOption ayuda({QStringLiteral("h"), QStringLiteral("help")}, t(tx.optAyuda));
-    const QCommandLineOption verVersion({QStringLiteral("v"), QStringLiteral("version")}, t(tx.optVersion));
-    const QCommandLineOption usuario(QStringLiteral("user-dir"), t(tx.optUsuario).arg(dirUsuario));
+    const QCommandLineOption ayuda(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption verVersion(QStringList{QStringLiteral("v"), QStringLiteral("version")});
+    const QCommandLineOption usuario(QStringLiteral("user-dir"));
     QCommandLineParser p;
     p.addOptions({usuario, ayuda, verVersion});
 
     Resultado r;
-    auto error = [&](const QString &que) {
+    auto error = [&](StartProblem::Reason razon, const QString &detalle = QString()) {
         r.accion = Accion::Error;
-        r.texto = que + QLatin1Char('\n') + t(tx.pruebaAyuda);
+        r.problema = {razon, QString(), detalle};
         return r;
     };
     if (!p.parse(argumentos))
-        return error(p.errorText());
+        return error(StartProblem::Reason::BadArguments, p.errorText());
     if (p.isSet(ayuda)) {
         r.accion = Accion::Ayuda;
-        const QString formato = QStringLiteral("  %1 %2\n");
-        r.texto = t(tx.uso) + QLatin1Char('\n') + t(tx.descripcion) + QStringLiteral("\n\n");
-        r.texto += formato.arg(QStringLiteral("DIR"), -15).arg(t(tx.argDirectorio));
-        r.texto += formato.arg(QStringLiteral("--user-dir"), -15).arg(usuario.description());
-        r.texto += formato.arg(QStringLiteral("-h, --help"), -15).arg(ayuda.description());
-        r.texto += formato.arg(QStringLiteral("-v, --version"), -15).arg(verVersion.description());
         return r;
     }
     if (p.isSet(verVersion)) {
@@ -54,25 +36,21 @@ StartArguments::Resultado StartArguments::lee(const QStringList &argumentos, qin
     const QStringList dirs = p.positionalArguments();
     r.usuario = p.isSet(usuario);
     if (dirs.size() + (r.usuario ? 1 : 0) > 1)
-        return error(t(tx.unSoloDirectorio));
-    if (dirs.size() == 1 && dirs[0].isEmpty()) {
-        r.accion = Accion::Error; // an empty word names no directory
-        r.texto = t(tx.noExiste).arg(QStringLiteral("\"\""));
-        return r;
-    }
+        return error(StartProblem::Reason::OneDirectoryOnly);
+    if (dirs.size() == 1 && dirs[0].isEmpty())
+        return error(StartProblem::Reason::NotFound); // an empty word names no directory
     r.directorio = r.usuario ? dirUsuario : dirs.value(0);
     return r;
 }
 
-QString StartArguments::entra(const QString &dir, qint32 iLenguaje)
+StartProblem StartArguments::entra(const QString &dir)
 {
-    const StartTexts::Textos &tx = StartTexts::textos(iLenguaje);
     if (::chdir(QFile::encodeName(dir).constData()) == 0)
-        return QString();
+        return {};
     const int e = errno;
     if (e == ENOENT)
-        return t(tx.noExiste).arg(dir);
+        return {StartProblem::Reason::NotFound, dir, QString()};
     if (e == ENOTDIR)
-        return t(tx.noEsDirectorio).arg(dir);
-    return t(tx.noSeEntra).arg(dir, QString::fromLocal8Bit(std::strerror(e)));
+        return {StartProblem::Reason::NotADirectory, dir, QString()};
+    return {StartProblem::Reason::CannotEnter, dir, QString::fromLocal8Bit(std::strerror(e))};
 }

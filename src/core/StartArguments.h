@@ -1,5 +1,7 @@
 #pragma once
 
+#include "StartProblem.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -16,13 +18,14 @@ public:
         Accion accion = Accion::Arrancar;
         QString directorio;   // the start directory asked for; empty: the working directory
         bool usuario = false; // the per-user directory (--user-dir)
-        QString texto;        // the help, the version line or the error
+        QString texto;        // the version line (Version)
+        StartProblem problema; // what is wrong with the command line (Error)
     };
 
-    // argumentos as the process got them, the program's name first.
-    static Resultado lee(const QStringList &argumentos, qint32 iLenguaje, const QString &version,
-                         const QString &dirUsuario);
+    // argumentos as the process got them, the program's name first. The
+    // help's text is StartMessages::ayuda.
+    static Resultado lee(const QStringList &argumentos, const QString &version, const QString &dirUsuario);
 
-    // Makes dir the working directory. Empty when done, else what went wrong.
-    static QString entra(const QString &dir, qint32 iLenguaje);
+    // Makes dir the working directory. No problem when done, else what went wrong.
+    static StartProblem entra(const QString &dir);
 };

@@ -1,14 +1,9 @@
 #include "StartLock.h"
 
-#include "Messenger.h"
-#include "StartTexts.h"
-
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
-
-#include <cstdio>
 
 QString StartLock::ruta(const QString &inicio)
 {
@@ -34,21 +29,22 @@ void StartLock::intenta()
         return;
     m_intentado = true;
     m_tomado = m_lock.tryLock(0);
+    if (m_tomado || m_lock.error() != QLockFile::LockFailedError)
+        return;
+    // A lock file that names no holder (left empty or damaged by a crash or
+    // a full disk) would block every start: Qt judges a lock by the process
+    // it names. It is stale unless a running copy still holds it, which
+    // removeStaleLockFile checks (the holder keeps the file locked).
+    qint64 pid = 0;
+    QString maquina, programa;
+    if (!m_lock.getLockInfo(&pid, &maquina, &programa) && m_lock.removeStaleLockFile())
+        m_tomado = m_lock.tryLock(0);
 }
 
-bool StartLock::toma(Messenger &msg, qint32 iLenguaje)
+StartLock::Estado StartLock::toma()
 {
     intenta();
     if (m_tomado)
-        return true;
-    const StartTexts::Textos &tx = StartTexts::textos(iLenguaje);
-    if (m_lock.error() != QLockFile::LockFailedError) {
-        const QString aviso = QString::fromUtf16(tx.sinBloqueo).arg(m_lock.fileName());
-        std::fprintf(stderr, "tarvel: %s\n", aviso.toLocal8Bit().constData());
-        return true;
-    }
-    const QString texto = QString::fromUtf16(tx.yaEnMarcha);
-    std::fprintf(stderr, "tarvel: %s\n", texto.toLocal8Bit().constData());
-    msg.muestra(texto);
-    return false;
+        return Estado::Tomado;
+    return m_lock.error() == QLockFile::LockFailedError ? Estado::OtraCopia : Estado::SinBloqueo;
 }

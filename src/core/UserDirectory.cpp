@@ -1,6 +1,5 @@
 #include "UserDirectory.h"
 
-#include "StartTexts.h"
 #include "TextFiles.h"
 
 #include <QDir>
@@ -31,12 +30,13 @@ QByteArray UserDirectory::script()
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-QString UserDirectory::prepara(const QString &dir, qint32 iLenguaje)
+StartProblem UserDirectory::prepara(const QString &dir)
 {
-    const StartTexts::Textos &tx = StartTexts::textos(iLenguaje);
-    auto texto = [](const char16_t *t) { return QString::fromUtf16(t); };
+    auto noSeCrea = [&dir](int e) {
+        return StartProblem{StartProblem::Reason::CannotCreate, dir, QString::fromLocal8Bit(std::strerror(e))};
+    };
     if (dir.isEmpty())
-        return texto(tx.noSeCrea).arg(dir, QString::fromLocal8Bit(std::strerror(ENOENT)));
+        return noSeCrea(ENOENT);
     const QByteArray ruta = QFile::encodeName(dir);
     // mkdir -p, keeping the reason of a failure to tell it.
     for (qsizetype i = 1; i <= ruta.size(); ++i) {
@@ -44,18 +44,18 @@ QString UserDirectory::prepara(const QString &dir, qint32 iLenguaje)
             continue;
         const QByteArray parte = ruta.left(i);
         if (::mkdir(parte.constData(), 0755) != 0 && errno != EEXIST)
-            return texto(tx.noSeCrea).arg(dir, QString::fromLocal8Bit(std::strerror(errno)));
+            return noSeCrea(errno);
     }
     if (!QFileInfo(dir).isDir())
-        return texto(tx.noSeCrea).arg(dir, QString::fromLocal8Bit(std::strerror(ENOTDIR)));
+        return noSeCrea(ENOTDIR);
     const QString destino = QDir(dir).filePath(QLatin1String(kScript));
     if (QFileInfo::exists(destino))
-        return QString();
+        return {};
     const QByteArray contenido = script();
     QString error;
     if (contenido.isEmpty() || !TextFiles::escribeBytes(destino, contenido, &error))
-        return texto(tx.noSeEscribe).arg(destino, error);
+        return {StartProblem::Reason::CannotWrite, destino, error};
     QFile::setPermissions(destino, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
                                        QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
-    return QString();
+    return {};
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "StartProblem.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -14,8 +16,8 @@ public:
 
     static QString ruta();
     // Makes dir and writes the list script into it when it is not there (a
-    // script the user changed stays). Empty when done, else what went wrong.
-    static QString prepara(const QString &dir, qint32 iLenguaje);
+    // script the user changed stays). No problem when done, else what went wrong.
+    static StartProblem prepara(const QString &dir);
     // The list script this program ships.
     static QByteArray script();
 };

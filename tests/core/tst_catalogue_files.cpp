@@ -1,6 +1,7 @@
 #include "AppState.h"
 #include "Blanks.h"
 #include "CatalogueFiles.h"
+#include "CatalogueMessages.h"
 #include "SettingsStore.h"
 #include "TestSupport.h"
 
@@ -18,7 +19,7 @@ class tst_catalogue_files : public QObject
         AppState st;
         RecordingMessenger msg;
         RecordingProgress prog;
-        CatalogueFiles cf{st, msg, prog};
+        CatalogueFiles cf{st, msg, prog, &CatalogueMessages::texto};
         Fixture() { st.sRutaInicial = dir.path(); }
         QString path(const QString &n) const { return dir.filePath(n); }
         // Both files written, then loaded.
@@ -136,7 +137,7 @@ private Q_SLOTS:
             f.st.juegos.assign(i, j);
         }
         f.st.emu().lCantidad = 70;
-        CatalogueFiles(f.st, f.msg, f.prog).GruposPorDefecto();
+        CatalogueFiles(f.st, f.msg, f.prog, &CatalogueMessages::texto).GruposPorDefecto();
         f.st.grupos[10].idGrupo = 9;
         f.st.grupos[10].setNombre(QString(45, 'g'));
         f.st.lGruposCantidad = 10;

@@ -1,5 +1,6 @@
 #include "AppState.h"
 #include "ListGeneration.h"
+#include "RecordingStarter.h"
 #include "TestSupport.h"
 
 #include <QtTest>

@@ -2,6 +2,8 @@
 #include "MameLocator.h"
 #include "SettingsStore.h"
 #include "TarvelApp.h"
+#include "RecordingStarter.h"
+#include "RecordingViewer.h"
 #include "TestSupport.h"
 #include "w_mame.h"
 #include "w_manejo.h"

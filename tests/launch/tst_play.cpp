@@ -1,11 +1,13 @@
 #include "AppState.h"
 #include "AutoZipLauncher.h"
 #include "CatalogueFiles.h"
+#include "CatalogueMessages.h"
 #include "CommandLine.h"
 #include "PlayCommand.h"
 #include "PlayHooks.h"
 #include "QtProcessStarter.h"
 #include "SettingsStore.h"
+#include "RecordingStarter.h"
 #include "TestSupport.h"
 
 #include <QTemporaryDir>
@@ -92,7 +94,7 @@ struct Banco {
         st.emu().lCantidad = 3;
         st.lJuegoActual = 1;
         settings = std::make_unique<SettingsStore>(dir.filePath("Tarvel.ini"));
-        cat = std::make_unique<CatalogueFiles>(st, msg, progreso);
+        cat = std::make_unique<CatalogueFiles>(st, msg, progreso, &CatalogueMessages::texto);
         ventana = std::make_unique<Ventana>(st, *cat, *settings);
     }
     QStringList lineasCatalogo() const

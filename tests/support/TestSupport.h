@@ -1,16 +1,14 @@
 #pragma once
 
-#include "LogViewer.h"
 #include "Messenger.h"
-#include "ProcessStarter.h"
 #include "ProgressSink.h"
 
 #include <QList>
-#include <functional>
 #include <QString>
 #include <QStringList>
 
-// Recording fakes for the seams, shared by the tests.
+// Recording fakes for the seams of the lowest layer and helpers, shared by the tests
+// (RecordingStarter.h and RecordingViewer.h hold the fakes of the higher seams).
 
 class RecordingMessenger : public Messenger
 {
@@ -42,47 +40,6 @@ public:
     QString info, n1, n2;
     QStringList infos, n1s, n2s;
     int pumps = 0;
-};
-
-class RecordingStarter : public ProcessStarter
-{
-public:
-    struct Inicio {
-        QString programa;
-        QStringList argumentos;
-        QString directorio;
-        int vigilancia = 0; // watch time of a watched start; 0 for a detached one
-    };
-    bool startDetached(const QString &programa, const QStringList &argumentos,
-                       const QString &directorio, QString *error) override;
-    // Recorded in inicios too; the test calls the report itself (avisos).
-    bool startWatched(const QString &programa, const QStringList &argumentos,
-                      const QString &directorio, int watchMs, std::function<void(const Ending &)> ended,
-                      QString *error) override;
-    // Recorded in lecturas; nothing is started unless lector gives a process.
-    std::unique_ptr<QProcess> startReading(const QString &programa, const QStringList &argumentos,
-                                           const QString &directorio, QString *error) override;
-    QList<Inicio> inicios;
-    QList<std::function<void(const Ending &)>> avisos;
-    QList<Inicio> lecturas;
-    std::function<std::unique_ptr<QProcess>(const Inicio &)> lector;
-    bool resultado = true;
-    // Runs before the start is recorded, e.g. to look at files on disk.
-    std::function<void(const Inicio &)> alIniciar;
-};
-
-class RecordingViewer : public LogViewer
-{
-public:
-    bool abre(const QString &ruta, std::function<void()> fallaLuego) override
-    {
-        abiertos << ruta;
-        fallos << std::move(fallaLuego);
-        return resultado;
-    }
-    QStringList abiertos;
-    QList<std::function<void()>> fallos; // the test calls one for an opener failing later
-    bool resultado = true; // false: as if no viewer could be started
 };
 
 class AppState;

@@ -1,5 +1,7 @@
 #include "QtMessenger.h"
 #include "StartLock.h"
+#include "StartLockNotice.h"
+#include "StartMessages.h"
 #include "TestSupport.h"
 #include "UserDirectory.h"
 
@@ -194,7 +196,7 @@ private Q_SLOTS:
         QVERIFY(QFile::exists(bloqueo));
         StartLock otra(juegos);
         RecordingMessenger msg;
-        QVERIFY(otra.toma(msg, 0));
+        QVERIFY(StartLockNotice::toma(otra, msg, 0));
         QVERIFY(msg.mensajes.isEmpty());
     }
 
@@ -223,10 +225,11 @@ private Q_SLOTS:
         });
         StartLock lock(dir.path());
         QtMessenger msg;
-        QVERIFY(!lock.toma(msg, lang));
+        QVERIFY(!StartLockNotice::toma(lock, msg, lang));
         QCOMPARE(visto, texto);
         otraCopia.unlock();
-        QVERIFY(StartLock(dir.path()).toma(msg, lang));
+        StartLock otraVez(dir.path());
+        QVERIFY(StartLockNotice::toma(otraVez, msg, lang));
     }
 
     // The menu's start directory is made with the list script; a script the
@@ -236,17 +239,17 @@ private Q_SLOTS:
         qputenv("XDG_DATA_HOME", ruta("data/deep").toLocal8Bit());
         const QString dir = UserDirectory::ruta();
         QCOMPARE(dir, ruta("data/deep/tarvel"));
-        QCOMPARE(UserDirectory::prepara(dir, 0), QString());
+        QVERIFY(!UserDirectory::prepara(dir));
         const QString script = dir + "/tarvelcreatefiles.sh";
         QCOMPARE(TestSupport::leeArchivo(script),
                  TestSupport::leeArchivo(TARVEL_SOURCE_DIR "/resources/startdir/tarvelcreatefiles.sh"));
         QVERIFY(QFileInfo(script).isExecutable());
         TestSupport::escribeArchivo(script, "# mine\n");
-        QCOMPARE(UserDirectory::prepara(dir, 0), QString());
+        QVERIFY(!UserDirectory::prepara(dir));
         QCOMPARE(TestSupport::leeArchivo(script), QByteArray("# mine\n"));
 
         TestSupport::escribeArchivo(ruta("data/file"), "x");
-        QCOMPARE(UserDirectory::prepara(ruta("data/file/tarvel"), 1),
+        QCOMPARE(StartMessages::texto(UserDirectory::prepara(ruta("data/file/tarvel")), 1),
                  QStringLiteral("No se puede crear el directorio %1: %2")
                      .arg(ruta("data/file/tarvel"), QString::fromLocal8Bit(std::strerror(ENOTDIR))));
     }

@@ -1,6 +1,8 @@
 #include "CatalogueFiles.h"
 #include "SettingsStore.h"
 #include "TarvelApp.h"
+#include "RecordingStarter.h"
+#include "RecordingViewer.h"
 #include "TestSupport.h"
 #include "w_imagen.h"
 #include "w_mame.h"

@@ -1,6 +1,7 @@
 #include "TarvelApp.h"
 
 #include "CatalogueFiles.h"
+#include "CatalogueMessages.h"
 #include "DetailsRun.h"
 #include "GroupAssignment.h"
 #include "InfoBox.h"
@@ -75,7 +76,7 @@ bool TarvelApp::guardaCatalogo()
     ++m_guardados;
     NullProgress nada;
     QApplication::setOverrideCursor(WaitPointer::cursor());
-    const bool ok = CatalogueFiles(m_st, *m_msg, nada).GuardaCatalogo(m_settings);
+    const bool ok = CatalogueFiles(m_st, *m_msg, nada, &CatalogueMessages::texto).GuardaCatalogo(m_settings);
     QApplication::restoreOverrideCursor();
     return ok;
 }
@@ -276,7 +277,7 @@ void TarvelApp::Inicializa()
     // A first start whose lists could not be made keeps a catalogue that exists.
     const bool primera = n > 0 && !(!check.listasPresentes() && check.catalogoPresente());
     if (primera) {
-        CatalogueFiles archivos(m_st, *m_msg, progreso);
+        CatalogueFiles archivos(m_st, *m_msg, progreso, &CatalogueMessages::texto);
         archivos.GruposPorDefecto();
         // The count in the settings belongs to a catalogue that was not read.
         m_st.emu().lCantidad = 0;
@@ -291,7 +292,7 @@ void TarvelApp::Inicializa()
         guardaCatalogo();
         m_st.lJuegoActual = 1;
     } else {
-        CatalogueFiles(m_st, *m_msg, progreso).CargaCatalogo();
+        CatalogueFiles(m_st, *m_msg, progreso, &CatalogueMessages::texto).CargaCatalogo();
         RecargaJuegos(qint16(m_st.lBuscarAlComenzar));
     }
     v->SaneaEstado();
@@ -328,7 +329,7 @@ void TarvelApp::cargaGrupos(ProgressSink &progreso)
 {
     // A missing group file leaves the default groups.
     if (QFileInfo(m_st.resuelve(m_st.sArchivoDataGrupos)).isFile())
-        CatalogueFiles(m_st, *m_msg, progreso).CargaGrupos();
+        CatalogueFiles(m_st, *m_msg, progreso, &CatalogueMessages::texto).CargaGrupos();
 }
 
 void TarvelApp::avisaAjustesRotos()

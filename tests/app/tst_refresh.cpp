@@ -1,5 +1,7 @@
 #include "AppState.h"
 #include "Refresh.h"
+#include "RecordingStarter.h"
+#include "RecordingViewer.h"
 #include "TestSupport.h"
 
 #include <QtTest>

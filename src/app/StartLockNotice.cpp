@@ -1,0 +1,26 @@
+#include "StartLockNotice.h"
+
+#include "Messenger.h"
+#include "StartLock.h"
+#include "StartMessages.h"
+
+#include <cstdio>
+
+bool StartLockNotice::toma(StartLock &bloqueo, Messenger &msg, qint32 iLenguaje)
+{
+    switch (bloqueo.toma()) {
+    case StartLock::Estado::Tomado:
+        return true;
+    case StartLock::Estado::SinBloqueo: {
+        const QString aviso = StartMessages::sinBloqueo(iLenguaje, bloqueo.archivo());
+        std::fprintf(stderr, "tarvel: %s\n", aviso.toLocal8Bit().constData());
+        return true;
+    }
+    case StartLock::Estado::OtraCopia:
+        break;
+    }
+    const QString texto = StartMessages::yaEnMarcha(iLenguaje);
+    std::fprintf(stderr, "tarvel: %s\n", texto.toLocal8Bit().constData());
+    msg.muestra(texto);
+    return false;
+}

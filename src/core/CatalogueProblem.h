@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+// What went wrong with a catalogue file, as values: the layer that talks to
+// the user words it in the user's language.
+struct CatalogueProblem {
+    enum class Reason {
+        Unreadable,       // the file could not be read (ruta, error)
+        UnreadableKept,   // ... and it stays on disk untouched (ruta, error)
+        SaveFailed,       // neither the place nor the fallback took the file (all four)
+        SettingsNotSaved, // the settings file (ruta, error)
+    };
+    Reason reason = Reason::Unreadable;
+    QString ruta;  // the file
+    QString error; // the system's reason
+    QString otraRuta, otroError; // the fallback place and its reason (SaveFailed)
+};

@@ -1,0 +1,95 @@
+#include "StartLock.h"
+#include "TestSupport.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QLockFile>
+#include <QProcess>
+#include <QSysInfo>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+// What a start does with a lock file already in place for its directory.
+class tst_startlock : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("Tarvel")); }
+
+    void leftBehind_data()
+    {
+        QTest::addColumn<QByteArray>("contenido");
+        QTest::addColumn<bool>("deOtroProceso"); // the process id is that of a live process that is no Tarvel
+        QTest::addColumn<bool>("sujeto");        // a running copy holds the file
+        QTest::addColumn<int>("estado");
+        const int tomado = int(StartLock::Estado::Tomado), otra = int(StartLock::Estado::OtraCopia);
+        QTest::newRow("empty") << QByteArray() << false << false << tomado;
+        QTest::newRow("garbage") << QByteArray("\x01\xff garbage\n\n") << false << false << tomado;
+        QTest::newRow("no process id") << QByteArray("tarvel\n") << false << false << tomado;
+        QTest::newRow("negative process id") << QByteArray("-5\nTarvel\n") << false << false << tomado;
+        QTest::newRow("foreign live process") << QByteArray() << true << false << tomado;
+        QTest::newRow("empty, held by a running copy") << QByteArray() << false << true << otra;
+        QTest::newRow("garbage, held by a running copy") << QByteArray("zz\n") << false << true << otra;
+    }
+    void leftBehind()
+    {
+        QFETCH(QByteArray, contenido);
+        QFETCH(bool, deOtroProceso);
+        QFETCH(bool, sujeto);
+        QFETCH(int, estado);
+        QTemporaryDir dir;
+        const QString ruta = StartLock::ruta(dir.path());
+        QProcess otro;
+        if (deOtroProceso) {
+            otro.start(QStringLiteral("sleep"), {QStringLiteral("60")});
+            QVERIFY(otro.waitForStarted());
+            contenido = QByteArray::number(otro.processId()) + "\nTarvel\n" +
+                        QSysInfo::machineHostName().toUtf8() + '\n';
+        }
+        TestSupport::escribeArchivo(ruta, contenido);
+        int fd = -1;
+        if (sujeto) {
+            // What a running copy does with its lock file: keeps it open and locked.
+            fd = ::open(QFile::encodeName(ruta).constData(), O_RDWR);
+            QVERIFY(fd >= 0);
+            QCOMPARE(::flock(fd, LOCK_EX | LOCK_NB), 0);
+        }
+
+        StartLock lock(dir.path());
+        QCOMPARE(int(lock.toma()), estado);
+        if (estado == int(StartLock::Estado::Tomado)) {
+            // The lock is this copy's now: a second start is refused.
+            QLockFile segunda(ruta);
+            QVERIFY(!segunda.tryLock(0));
+            QCOMPARE(segunda.error(), QLockFile::LockFailedError);
+        } else {
+            QCOMPARE(TestSupport::leeArchivo(ruta), contenido);
+        }
+        if (fd >= 0)
+            ::close(fd);
+        if (deOtroProceso) {
+            otro.kill();
+            otro.waitForFinished();
+        }
+    }
+
+    // The lock of a running copy is never taken over.
+    void heldByARunningCopy()
+    {
+        QTemporaryDir dir;
+        QLockFile otraCopia(StartLock::ruta(dir.path()));
+        QVERIFY(otraCopia.tryLock(0));
+        StartLock lock(dir.path());
+        QCOMPARE(lock.toma(), StartLock::Estado::OtraCopia);
+        otraCopia.unlock();
+        QCOMPARE(StartLock(dir.path()).toma(), StartLock::Estado::Tomado);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_startlock)
+#include "tst_startlock.moc"
