@@ -25,12 +25,10 @@ bool MainKeys::teclaAbajo(QKeyEvent *e, QWidget *destino)
                       false);
         return false;
     case Qt::Key_F9:
-        if (m_w.ganchos.ayudaTeclas)
-            m_w.ganchos.ayudaTeclas();
+        Q_EMIT m_w.keyHelpRequested();
         return false;
     case Qt::Key_F10:
-        if (m_w.ganchos.propiedades)
-            m_w.ganchos.propiedades();
+        Q_EMIT m_w.propertiesRequested();
         return false;
     case Qt::Key_F11:
         m_w.do_asignarAGrupo();

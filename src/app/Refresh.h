@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+#include <functional>
+
+class AppState;
+class LogViewer;
+class MainView;
+class Messenger;
+class ProcessStarter;
+class ProgressSink;
+
+// Brings the catalogue up to date with the disk: import MAME's lists,
+// search the directories, rewrite the count line, refill the game list,
+// and open the search log. The main window shows each step.
+class Refresh
+{
+public:
+    // With current MAME lists the starter has MAME list its machine
+    // details when they are missing or out of date; without one only the
+    // details file is read.
+    Refresh(AppState &st, Messenger &msg, LogViewer &visor, MainView &vista,
+            ProcessStarter *starter = nullptr);
+
+    // sinCatalogo runs when the import gave no catalogue (a list missing or
+    // refused), before the search.
+    void RecargaJuegos(qint16 modo, ProgressSink &progreso,
+                       const std::function<void()> &sinCatalogo = {});
+    void refrescar_roms();
+
+private:
+    QString actualizaDetalles(ProgressSink &progreso, bool conMame);
+
+    AppState &m_st;
+    Messenger &m_msg;
+    LogViewer &m_visor;
+    MainView &m_vista;
+    ProcessStarter *m_starter;
+    QString m_rutaLog;
+};
