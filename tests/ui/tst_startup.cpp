@@ -534,10 +534,10 @@ private Q_SLOTS:
         QCOMPARE(st.juegos[actual].lVecesJugadas, 1);
     }
 
-    // The play lets the window's events run with the window enabled: a
-    // second Enter that arrives while the emulator is being started (or a
-    // click on the count label, a refresh) is dropped: one start, one count,
-    // one save, no refresh.
+    // The play lets the window's events run with the window enabled: an
+    // Enter (or a click on the count label, a refresh) that arrives while the
+    // emulator is being started after a click on the play button is dropped:
+    // one start, one count, one save, no refresh.
     void secondRequestDuringAPlayIsDropped_data()
     {
         QTest::addColumn<bool>("refresco");
@@ -560,12 +560,12 @@ private Q_SLOTS:
             if (durante++ > 0)
                 return;
             if (refresco)
-                QTest::mouseClick(TestSupport::control<QLabel>(v, "st_ngames"), Qt::LeftButton);
+                QTest::mouseClick(control<QLabel>(v, "st_ngames"), Qt::LeftButton);
             else
-                QTest::keyClick(v->windowHandle(), Qt::Key_Return);
+                QTest::keyClick(control<QListView>(v, "lb_juegos"), Qt::Key_Return);
             QCoreApplication::processEvents();
         };
-        QTest::keyClick(v->windowHandle(), Qt::Key_Return);
+        QTest::mouseClick(control<QPushButton>(v, "cb_jugar"), Qt::LeftButton);
         QCOMPARE(durante, 1);
         QCOMPARE(i.starter.inicios.size(), 1);
         QCOMPARE(st.juegos[actual].lVecesJugadas, 1);
