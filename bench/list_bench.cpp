@@ -210,7 +210,7 @@ int main(int argc, char **argv)
     std::vector<double> tLineas, tModelo, tItems, tModo0;
     QListWidget items;
     items.setUniformItemSizes(true);
-    items.resize(w.lb_juegos->size());
+    items.resize(w.findChild<QListView *>(QStringLiteral("lb_juegos"))->size());
     items.show();
     for (int v = 0; v < vueltas; ++v) {
         tLineas.push_back(reloj([&] { (void)GameListLines::filas(st, 0, 4); }));
@@ -261,12 +261,12 @@ int main(int argc, char **argv)
 
     // Keystrokes in the search field, each until the list is refilled, the
     // first game found is current and the window is drawn.
-    QLineEdit *campo = w.sle_buscar;
+    QLineEdit *campo = w.findChild<QLineEdit *>(QStringLiteral("sle_buscar"));
     std::vector<double> tFoco, tPrimera, tSiguientes, tNada, tBorra;
     int halladas = 0;
     for (int v = 0; v < vueltas; ++v) {
         // A new list: its games' texts are folded when the field takes the focus.
-        w.lb_juegos->setFocus();
+        w.findChild<QListView *>(QStringLiteral("lb_juegos"))->setFocus();
         w.LlenaListaJuegos();
         QApplication::processEvents();
         tFoco.push_back(reloj([&] {

@@ -2,7 +2,7 @@
 
 #include "AppState.h"
 #include "Blanks.h"
-#include "Hooks.h"
+#include "MainView.h"
 #include "NumberText.h"
 
 namespace {
@@ -32,22 +32,23 @@ qint32 GroupAssignment::idDeEntrada(const QString &entrada)
     return id;
 }
 
-void GroupAssignment::do_asignarAGrupo(AppState &st, const Vista &v)
+void GroupAssignment::do_asignarAGrupo(AppState &st, MainView &v)
 {
-    llamaSiHay(v.guardaOpciones, st.lJuegoActual);
+    v.GuardaOpciones(st.lJuegoActual);
     st.lResultadoDialogo = -1;
-    llamaSiHay(v.eligeGrupo);
-    if (st.lResultadoDialogo < 0)
+    const std::optional<qint32> grupo = v.chooseGroup();
+    if (!grupo || *grupo < 0)
         return;
+    st.lResultadoDialogo = *grupo;
     // Without a current game there is no record to change.
     if (st.lJuegoActual >= 1 && st.lJuegoActual <= GameCatalogue::kMaxJuegos)
-        st.juegos[st.lJuegoActual].idGrupo = static_cast<qint16>(st.lResultadoDialogo);
-    llamaSiHay(v.muestraOpciones, st.lJuegoActual);
-    llamaSiHay(v.llenaListaJuegos);
-    llamaSiHay(v.seleccionaJuego, st.lJuegoActual);
+        st.juegos[st.lJuegoActual].idGrupo = static_cast<qint16>(*grupo);
+    v.MuestraOpciones(st.lJuegoActual);
+    v.LlenaListaJuegos();
+    v.SeleccionaJuego(st.lJuegoActual);
 }
 
-void GroupAssignment::Reset_AsignacionGrupos(AppState &st, const Vista &v)
+void GroupAssignment::Reset_AsignacionGrupos(AppState &st, MainView &v)
 {
     const qint32 n = ultimoJuego(st);
     for (qint32 i = 1; i <= n; ++i)
@@ -55,17 +56,17 @@ void GroupAssignment::Reset_AsignacionGrupos(AppState &st, const Vista &v)
     for (tJuego &j : st.parked)
         j.idGrupo = 0;
     st.lGrupoEnCurso = 0;
-    llamaSiHay(v.seleccionaGrupo, 0);
-    llamaSiHay(v.llenaListaJuegos);
-    llamaSiHay(v.muestraOpciones, st.lJuegoActual);
+    v.SeleccionaGrupo(0);
+    v.LlenaListaJuegos();
+    v.MuestraOpciones(st.lJuegoActual);
 }
 
-void GroupAssignment::Reset_VecesJugadas(AppState &st, const Vista &v)
+void GroupAssignment::Reset_VecesJugadas(AppState &st, MainView &v)
 {
     const qint32 n = ultimoJuego(st);
     for (qint32 i = 1; i <= n; ++i)
         st.juegos[i].lVecesJugadas = 0;
     for (tJuego &j : st.parked)
         j.lVecesJugadas = 0;
-    llamaSiHay(v.muestraOpciones, st.lJuegoActual);
+    v.MuestraOpciones(st.lJuegoActual);
 }

@@ -1,31 +1,37 @@
 #include "PropertiesClosing.h"
 
 #include "AppState.h"
-#include "Hooks.h"
+#include "GroupAssignment.h"
+#include "MainView.h"
 
-void PropertiesClosing::ejecuta(AppState &st, const Acciones &a)
+void PropertiesClosing::ejecuta(AppState &st, MainView &v, const std::function<void()> &refrescarRoms)
 {
-    llamaSiHay(a.guardaOpciones);
+    v.GuardaOpciones(st.lJuegoActual);
     st.lResultadoDialogo = -1;
-    llamaSiHay(a.muestraDialogo);
+    v.showProperties();
     if (st.iResetGrupos) {
         st.iResetGrupos = 0;
-        llamaSiHay(a.resetGrupos);
+        GroupAssignment::Reset_AsignacionGrupos(st, v);
     }
     if (st.iResetVecesJugadas) {
         st.iResetVecesJugadas = 0;
-        llamaSiHay(a.resetVecesJugadas);
+        GroupAssignment::Reset_VecesJugadas(st, v);
     }
     if (st.lResultadoDialogo == 1) {
-        llamaSiHay(a.ponIdioma, st.iLenguaje);
-        llamaSiHay(a.llenaGrupos);
-        llamaSiHay(a.seleccionaGrupo, st.lGrupoEnCurso);
-        llamaSiHay(a.muestraOpciones, st.lJuegoActual);
+        // Main and snapshot window captions.
+        v.PonIdioma(st.iLenguaje);
+        v.applySnapshotLanguage(st.iLenguaje);
+        v.LlenaGrupos();
+        v.SeleccionaGrupo(st.lGrupoEnCurso);
+        // The current game shown again: after OK its group may have a new
+        // id, and a stale panel would write the old one back at the next store.
+        v.MuestraOpciones(st.lJuegoActual);
     }
     if (st.iRefrescarROMS) {
         st.iRefrescarROMS = 0;
-        llamaSiHay(a.refrescarRoms);
-        llamaSiHay(a.restauraSeleccion);
+        if (refrescarRoms)
+            refrescarRoms();
+        v.RestauraSeleccion();
     }
-    llamaSiHay(a.focoLista);
+    v.focusGameList();
 }

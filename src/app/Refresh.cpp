@@ -2,9 +2,9 @@
 
 #include "AppState.h"
 #include "DetailsRun.h"
-#include "Hooks.h"
 #include "ListImport.h"
 #include "LogViewer.h"
+#include "MainView.h"
 #include "MessageTexts.h"
 #include "Messenger.h"
 #include "ProgressSink.h"
@@ -13,9 +13,9 @@
 #include <QDir>
 #include <QFileInfo>
 
-Refresh::Refresh(AppState &st, Messenger &msg, LogViewer &visor, Vista vista,
+Refresh::Refresh(AppState &st, Messenger &msg, LogViewer &visor, MainView &vista,
                  ProcessStarter *starter)
-    : m_st(st), m_msg(msg), m_visor(visor), m_vista(std::move(vista)), m_starter(starter)
+    : m_st(st), m_msg(msg), m_visor(visor), m_vista(vista), m_starter(starter)
 {
 }
 
@@ -32,10 +32,11 @@ QString Refresh::actualizaDetalles(ProgressSink &progreso, bool conMame)
     return CurrentMameTexts::logNote(m_st.iLenguaje, d.failure(), d.detail());
 }
 
-void Refresh::RecargaJuegos(qint16 modo, ProgressSink &progreso)
+void Refresh::RecargaJuegos(qint16 modo, ProgressSink &progreso,
+                            const std::function<void()> &sinCatalogo)
 {
     if (modo == 1) {
-        llamaSiHay(m_vista.vaciaLista);
+        m_vista.VaciaLista();
         // The current game is followed by its short name, as its data is.
         const qint32 actual = m_st.lJuegoActual;
         const QString ident = (actual >= 1 && actual <= m_st.cantidad()) ? m_st.juegos[actual].sIdent : QString();
@@ -44,32 +45,34 @@ void Refresh::RecargaJuegos(qint16 modo, ProgressSink &progreso)
         if (!m_st.detalles.isEmpty())
             importa.dejaFuera = [this](QStringView corto) { return m_st.detalles.leftOut(corto); };
         importa.mame_ImportaLista(); // reports its own failures
-        if (!importa.aplicada())
-            llamaSiHay(m_vista.sinCatalogo);
+        if (!importa.aplicada() && sinCatalogo)
+            sinCatalogo();
         if (!ident.isEmpty() && m_st.GetPosOfROM(ident) > 0)
             m_st.lJuegoActual = m_st.GetPosOfROM(ident);
         RomSearch busca(m_st, m_msg, progreso);
         busca.setNota(nota);
         busca.mame_BuscaROMS();
         m_rutaLog = busca.rutaLog();
-        llamaSiHay(m_vista.ponIdioma, m_st.iLenguaje);
+        m_vista.PonIdioma(m_st.iLenguaje);
     } else {
         actualizaDetalles(progreso, false);
     }
-    llamaSiHay(m_vista.llenaLista);
+    m_vista.LlenaListaJuegos();
 }
 
 void Refresh::refrescar_roms()
 {
     // The import rewrites the catalogue: no command may run meanwhile.
-    llamaSiHay(m_vista.ocupado, true);
-    ProgressSink *progreso = m_vista.abreProgreso ? m_vista.abreProgreso() : nullptr;
+    m_vista.blockCommands(true);
+    m_vista.setBusyPointer(true);
+    ProgressSink *progreso = m_vista.openProgress();
     NullProgress nada;
     if (progreso)
         progreso->pumpNow();
     RecargaJuegos(1, progreso ? *progreso : nada);
-    llamaSiHay(m_vista.cierraProgreso);
-    llamaSiHay(m_vista.ocupado, false);
+    m_vista.closeProgress();
+    m_vista.blockCommands(false);
+    m_vista.setBusyPointer(false);
     // Once the refresh is over; a viewer that does not start, or whose
     // opener fails afterwards, is told about without holding anything up.
     if (m_rutaLog.isEmpty())

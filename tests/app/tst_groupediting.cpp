@@ -1,12 +1,50 @@
 #include "AppState.h"
 #include "GroupAssignment.h"
 #include "GroupEditing.h"
+#include "MainView.h"
 #include "PropertiesAccept.h"
 #include "PropertiesClosing.h"
 
 #include <QtTest>
 
 namespace {
+// The main window as the group commands see it: each step named in hechos.
+class Vista : public MainView
+{
+public:
+    explicit Vista(AppState &st) : m_st(st) {}
+    void GuardaOpciones(qint32 j) override { hechos << QStringLiteral("guarda %1").arg(j); }
+    void MuestraOpciones(qint32 j) override { hechos << QStringLiteral("muestra %1").arg(j); }
+    void LlenaListaJuegos() override { hechos << "lista"; }
+    void SeleccionaJuego(qint32 j) override { hechos << QStringLiteral("selecciona %1").arg(j); }
+    void SeleccionaGrupo(qint32 g) override { hechos << QStringLiteral("grupo %1").arg(g); }
+    void LlenaGrupos() override { hechos << "grupos"; }
+    void RestauraSeleccion() override { hechos << "restaura"; }
+    void focusGameList() override { hechos << "foco"; }
+    void PonIdioma(int l) override { hechos << QStringLiteral("idioma %1").arg(l); }
+    void applySnapshotLanguage(int l) override { hechos << QStringLiteral("imagen %1").arg(l); }
+    std::optional<qint32> chooseGroup() override
+    {
+        hechos << QStringLiteral("picker %1").arg(m_st.lResultadoDialogo);
+        if (respuesta < 0)
+            return std::nullopt;
+        return respuesta;
+    }
+    void showProperties() override
+    {
+        hechos << "dialogo";
+        if (dialogo)
+            dialogo();
+    }
+
+    QStringList hechos;
+    qint32 respuesta = -1;             // the group picker's answer
+    std::function<void()> dialogo;     // what the properties dialog leaves
+
+private:
+    AppState &m_st;
+};
+
 // Five groups (ids 0 to 4) and one game per group id 0..5 (id 5 names no group).
 void preparaTabla(AppState &st, int grupos = 5)
 {
@@ -218,14 +256,16 @@ void tst_groupediting::cierreOrden_data()
     QTest::addColumn<int>("resultado");
     QTest::addColumn<int>("banderas"); // 1 groups, 2 counters, 4 refresh
     QTest::addColumn<QStringList>("pasos");
-    QTest::newRow("cancel") << -1 << 0 << QStringList{"guarda", "dialogo", "foco"};
+    QTest::newRow("cancel") << -1 << 0 << QStringList{"guarda 7", "dialogo", "foco"};
     QTest::newRow("ok sin cambios") << 1 << 0
-                                    << QStringList{"guarda", "dialogo", "idioma 2", "grupos", "grupo 3",
-                                                   "opciones 7", "foco"};
+                                    << QStringList{"guarda 7", "dialogo", "idioma 2", "imagen 2", "grupos",
+                                                   "grupo 3", "muestra 7", "foco"};
+    // The group reset (group 0, list, panel) and the counter reset (panel)
+    // run before the language; the reset left group 0 current.
     QTest::newRow("ok con todo") << 1 << 7
-                                 << QStringList{"guarda", "dialogo", "resetGrupos", "resetVeces",
-                                                "idioma 2", "grupos", "grupo 3", "opciones 7",
-                                                "refresca", "restaura", "foco"};
+                                 << QStringList{"guarda 7", "dialogo", "grupo 0", "lista", "muestra 7",
+                                                "muestra 7", "idioma 2", "imagen 2", "grupos", "grupo 0",
+                                                "muestra 7", "refresca", "restaura", "foco"};
 }
 
 void tst_groupediting::cierreOrden()
@@ -237,27 +277,16 @@ void tst_groupediting::cierreOrden()
     st.iLenguaje = 2;
     st.lGrupoEnCurso = 3;
     st.lJuegoActual = 7;
-    QStringList hechos;
-    PropertiesClosing::Acciones a;
-    a.guardaOpciones = [&] { hechos << "guarda"; };
-    a.muestraDialogo = [&] {
+    Vista v(st);
+    QStringList &hechos = v.hechos;
+    v.dialogo = [&] {
         QCOMPARE(st.lResultadoDialogo, -1);
-        hechos << "dialogo";
         st.lResultadoDialogo = resultado;
         st.iResetGrupos = (banderas & 1) ? -1 : 0;
         st.iResetVecesJugadas = (banderas & 2) ? -1 : 0;
         st.iRefrescarROMS = (banderas & 4) ? -1 : 0;
     };
-    a.resetGrupos = [&] { hechos << "resetGrupos"; };
-    a.resetVecesJugadas = [&] { hechos << "resetVeces"; };
-    a.ponIdioma = [&](qint32 l) { hechos << QStringLiteral("idioma %1").arg(l); };
-    a.llenaGrupos = [&] { hechos << "grupos"; };
-    a.seleccionaGrupo = [&](qint32 g) { hechos << QStringLiteral("grupo %1").arg(g); };
-    a.muestraOpciones = [&](qint32 j) { hechos << QStringLiteral("opciones %1").arg(j); };
-    a.refrescarRoms = [&] { hechos << "refresca"; };
-    a.restauraSeleccion = [&] { hechos << "restaura"; };
-    a.focoLista = [&] { hechos << "foco"; };
-    PropertiesClosing::ejecuta(st, a);
+    PropertiesClosing::ejecuta(st, v, [&] { hechos << "refresca"; });
     QCOMPARE(hechos, pasos);
     QCOMPARE(st.iResetGrupos, qint16(0));
     QCOMPARE(st.iResetVecesJugadas, qint16(0));
@@ -304,16 +333,9 @@ void tst_groupediting::asignar()
     preparaTabla(st);
     st.lJuegoActual = 6;
     st.lResultadoDialogo = 12; // a stale answer is never taken
-    QStringList hechos;
-    GroupAssignment::Vista v;
-    v.guardaOpciones = [&](qint32 j) { hechos << QStringLiteral("guarda %1").arg(j); };
-    v.eligeGrupo = [&] {
-        hechos << QStringLiteral("picker %1").arg(st.lResultadoDialogo);
-        st.lResultadoDialogo = respuesta;
-    };
-    v.muestraOpciones = [&](qint32 j) { hechos << QStringLiteral("muestra %1").arg(j); };
-    v.llenaListaJuegos = [&] { hechos << "lista"; };
-    v.seleccionaJuego = [&](qint32 j) { hechos << QStringLiteral("selecciona %1").arg(j); };
+    Vista v(st);
+    QStringList &hechos = v.hechos;
+    v.respuesta = respuesta;
     GroupAssignment::do_asignarAGrupo(st, v);
     QCOMPARE(st.juegos[6].idGrupo, qint16(grupo));
     QStringList esperado{"guarda 6", "picker -1"};
@@ -333,11 +355,8 @@ void tst_groupediting::resets()
     st.parked.resize(1);
     st.parked[0].idGrupo = 3;
     st.parked[0].lVecesJugadas = 9;
-    QStringList hechos;
-    GroupAssignment::Vista v;
-    v.seleccionaGrupo = [&](qint32 g) { hechos << QStringLiteral("grupo %1").arg(g); };
-    v.llenaListaJuegos = [&] { hechos << "lista"; };
-    v.muestraOpciones = [&](qint32 j) { hechos << QStringLiteral("muestra %1").arg(j); };
+    Vista v(st);
+    QStringList &hechos = v.hechos;
     GroupAssignment::Reset_AsignacionGrupos(st, v);
     QCOMPARE(gruposDeJuegos(st), QList<qint16>(6, 0));
     QCOMPARE(st.parked[0].idGrupo, qint16(0));

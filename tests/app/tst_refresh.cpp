@@ -1,4 +1,5 @@
 #include "AppState.h"
+#include "MainView.h"
 #include "Refresh.h"
 #include "RecordingStarter.h"
 #include "RecordingViewer.h"
@@ -20,6 +21,36 @@ QByteArray lista(const QStringList &nombres, bool actual = true)
 const QStringList kMaquinas{"pong",    "puckman", "pacman", "neogeo",  "z80",    "ym2151",
                             "fruitmc", "cdgame",  "newgame", "mybios", "myclone"};
 
+// The main window as the refresh sees it: each step named in pasos.
+class Vista : public MainView
+{
+public:
+    explicit Vista(const AppState &st, ProgressSink *progreso = nullptr) : m_st(st), m_progreso(progreso) {}
+    void VaciaLista() override { pasos << "vacia"; }
+    void PonIdioma(int i) override { pasos << QStringLiteral("idioma%1").arg(i); }
+    void LlenaListaJuegos() override { pasos << QStringLiteral("llena%1").arg(m_st.emu().lEncontrados); }
+    ProgressSink *openProgress() override
+    {
+        if (m_progreso)
+            pasos << "abre";
+        return m_progreso;
+    }
+    void closeProgress() override
+    {
+        if (m_progreso)
+            pasos << "cierra";
+    }
+    void blockCommands(bool b) override { pasos << (b ? "bloquea" : "libera"); }
+    void setBusyPointer(bool b) override { puntero += b ? 1 : -1; }
+
+    QStringList pasos;
+    int puntero = 0; // back to 0: balanced
+
+private:
+    const AppState &m_st;
+    ProgressSink *m_progreso;
+};
+
 // A start directory with today's lists, refreshed with recording seams.
 struct Actual {
     QTemporaryDir dir;
@@ -33,7 +64,11 @@ struct Actual {
         st.sRutaInicial = dir.path();
         TestSupport::escribeArchivo(dir.filePath("listfull.txt"), lista(kMaquinas));
     }
-    void recarga() { Refresh(st, msg, visor, Refresh::Vista(), &starter).RecargaJuegos(1, prog); }
+    void recarga()
+    {
+        MainView vista;
+        Refresh(st, msg, visor, vista, &starter).RecargaJuegos(1, prog);
+    }
     QByteArray log() const { return TestSupport::leeArchivo(dir.filePath("_MAMERomSearch.log")); }
 };
 
@@ -64,17 +99,12 @@ private Q_SLOTS:
         RecordingMessenger msg;
         RecordingViewer visor;
         RecordingProgress prog;
-        QStringList pasos;
-        Refresh::Vista v;
-        v.vaciaLista = [&] { pasos << "vacia"; };
-        v.ponIdioma = [&](qint32 i) { pasos << QStringLiteral("idioma%1").arg(i); };
-        v.llenaLista = [&] { pasos << QStringLiteral("llena%1").arg(st.emu().lEncontrados); };
-        v.abreProgreso = [&]() -> ProgressSink * { pasos << "abre"; return &prog; };
-        v.cierraProgreso = [&] { pasos << "cierra"; };
-        v.ocupado = [&](bool b) { pasos << (b ? "bloquea" : "libera"); };
+        Vista v(st, &prog);
+        QStringList &pasos = v.pasos;
         Refresh r(st, msg, visor, v);
         r.refrescar_roms();
         QCOMPARE(pasos, (QStringList{"bloquea", "abre", "vacia", "idioma0", "llena2", "cierra", "libera"}));
+        QCOMPARE(v.puntero, 0);
         QCOMPARE(visor.abiertos, QStringList{dir.filePath("_MAMERomSearch.log")});
         QVERIFY(msg.mensajes.isEmpty());
 
@@ -163,11 +193,14 @@ private Q_SLOTS:
         st.sRutaInicial = dir.path();
         RecordingMessenger msg;
         RecordingViewer visor;
-        QStringList pasos;
-        Refresh::Vista v;
-        v.ocupado = [&](bool b) { pasos << (b ? "bloquea" : "libera"); };
+        Vista v(st);
         Refresh(st, msg, visor, v).refrescar_roms();
+        QStringList pasos;
+        for (const QString &p : v.pasos)
+            if (p == "bloquea" || p == "libera")
+                pasos << p;
         QCOMPARE(pasos, (QStringList{"bloquea", "libera"}));
+        QCOMPARE(v.puntero, 0);
         QCOMPARE(msg.mensajes.size(), 1); // the missing list is reported by the import
         QCOMPARE(visor.abiertos.size(), 1);
     }
@@ -200,11 +233,14 @@ private Q_SLOTS:
         RecordingMessenger msg;
         RecordingViewer visor;
         visor.resultado = luego;
-        QStringList pasos;
-        Refresh::Vista v;
-        v.ocupado = [&](bool b) { pasos << (b ? "bloquea" : "libera"); };
+        Vista v(st);
         Refresh(st, msg, visor, v).refrescar_roms();
+        QStringList pasos;
+        for (const QString &p : v.pasos)
+            if (p == "bloquea" || p == "libera")
+                pasos << p;
         QCOMPARE(pasos, (QStringList{"bloquea", "libera"}));
+        QCOMPARE(v.puntero, 0);
         if (luego) {
             // The opener's failure comes when the refresh is long gone.
             QVERIFY(msg.mensajes.isEmpty());

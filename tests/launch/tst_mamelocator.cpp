@@ -1,4 +1,5 @@
 #include "AppState.h"
+#include "Controls.h"
 #include "MameLocator.h"
 #include "SettingsStore.h"
 #include "TarvelApp.h"
@@ -117,7 +118,7 @@ private Q_SLOTS:
         }
         w_mame *v = app.ventana();
         v->activateWindow();
-        QTest::keyClick(v->lb_juegos, Qt::Key_Return);
+        QTest::keyClick(TestSupport::control<QListView>(v, "lb_juegos"), Qt::Key_Return);
         QCOMPARE(starter.inicios.size(), 2);
         QCOMPARE(starter.inicios[1].programa, mame);
         QCOMPARE(starter.inicios[1].argumentos.value(0), QStringLiteral("pong"));

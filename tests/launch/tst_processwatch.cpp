@@ -1,6 +1,6 @@
 #include "AppState.h"
 #include "PlayCommand.h"
-#include "PlayHooks.h"
+#include "MainView.h"
 #include "ProcessWatch.h"
 #include "QtMessenger.h"
 #include "QtProcessStarter.h"
@@ -139,7 +139,7 @@ private Q_SLOTS:
         st.lMameActual = true;
         QtMessenger msg;
         QtProcessStarter starter;
-        PlayHooks ventana;
+        MainView ventana;
         QVERIFY(PlayCommand(st, msg, starter, ventana).do_jugar());
 
         QMessageBox *caja = nullptr;

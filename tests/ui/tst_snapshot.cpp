@@ -1,4 +1,5 @@
 #include "AppState.h"
+#include "Controls.h"
 #include "Messenger.h"
 #include "SettingsStore.h"
 #include "SnapshotFiles.h"
@@ -14,6 +15,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
+
+using TestSupport::control;
 
 namespace {
 // A 1 x 1 GIF: Qt reads GIF but does not write it.
@@ -290,7 +293,6 @@ void tst_snapshot::botonesNoMuestranLaVentanaOculta()
     QFETCH(int, juego);
     RecordingMessenger msg;
     w_mame principal(m_st, *m_settings, msg);
-    principal.ganchos.acercaDe = [] {};
     m_st.SiempreVisible = 1;
     principal.CargaImagen()->MuestraImagen(1);
     m_st.MostrarImagen = mostrar;
@@ -298,10 +300,10 @@ void tst_snapshot::botonesNoMuestranLaVentanaOculta()
         principal.imagen()->hide();
     principal.MuestraImagen(juego);
     QVERIFY(principal.imagen()->isHidden());
-    principal.cb_info->click();
-    principal.cb_info2->click();
-    principal.cb_grupo->click();
-    QTest::mouseClick(principal.st_sNombre, Qt::LeftButton);
+    control<QPushButton>(&principal, "cb_info")->click();
+    control<QPushButton>(&principal, "cb_info2")->click();
+    control<QPushButton>(&principal, "cb_grupo")->click();
+    QTest::mouseClick(control<QLabel>(&principal, "st_sNombre"), Qt::LeftButton);
     QVERIFY(principal.imagen()->isHidden());
 }
 
@@ -318,8 +320,8 @@ void tst_snapshot::listaAlFrenteSinQuedarseEncima()
     m_st.juegos[1].sNombre = "Pac";
     m_st.emu().lCantidad = 7;
     principal.LlenaListaJuegos();
-    const QAbstractItemModel *lineas = principal.lb_juegos->model();
-    principal.lb_juegos->setCurrentIndex(
+    const QAbstractItemModel *lineas = control<QListView>(&principal, "lb_juegos")->model();
+    control<QListView>(&principal, "lb_juegos")->setCurrentIndex(
         lineas->match(lineas->index(0, 0), Qt::DisplayRole, "Pac", 1, Qt::MatchStartsWith).value(0));
     QCOMPARE(m_st.lJuegoActual, 1);
     QVERIFY(principal.imagen()->isVisible());
@@ -327,7 +329,7 @@ void tst_snapshot::listaAlFrenteSinQuedarseEncima()
     // With SiempreVisible off, the list leaves the stacking order alone.
     principal.PonVisibleImageSegun(1);
     m_st.SiempreVisible = 0;
-    principal.lb_juegos->setCurrentIndex(
+    control<QListView>(&principal, "lb_juegos")->setCurrentIndex(
         lineas->match(lineas->index(0, 0), Qt::DisplayRole, "Game abc2", 1, Qt::MatchContains).value(0));
     QCOMPARE(m_st.lJuegoActual, 3);
     QVERIFY(principal.imagen()->encima());
@@ -368,3 +370,4 @@ void tst_snapshot::tituloPorIdioma()
 
 QTEST_MAIN(tst_snapshot)
 #include "tst_snapshot.moc"
+

@@ -1,4 +1,5 @@
 #include "CatalogueFiles.h"
+#include "Controls.h"
 #include "SettingsStore.h"
 #include "TarvelApp.h"
 #include "RecordingStarter.h"
@@ -21,6 +22,8 @@
 #include <QScreen>
 #include <QTimer>
 #include <QtTest>
+
+using TestSupport::control;
 
 // The program started as a whole in a temporary start directory, with
 // recording seams and a settings file of its own.
@@ -134,7 +137,7 @@ private Q_SLOTS:
         QVERIFY(QFile::exists(i.path("_MAMERomSearch.log")));
         QVERIFY(i.visor.abiertos.isEmpty()); // the log is opened by the refresh command only
         QVERIFY(i.msg.mensajes.isEmpty());
-        QCOMPARE(i.app->ventana()->st_mame->text(), QStringLiteral("MAME 36b6"));
+        QCOMPARE(control<QLabel>(i.app->ventana(), "st_mame")->text(), QStringLiteral("MAME 36b6"));
         QCOMPARE(i.app->ventana()->windowTitle(), QStringLiteral("The Tarvel 1.12"));
         // The splash is off the screen, its window still there a moment for
         // those who saw it appear, then gone.
@@ -171,7 +174,7 @@ private Q_SLOTS:
         QCOMPARE(j.app->estado().cantidad(), 3);
         QVERIFY(!QFile::exists(j.path("_MAMERomSearch.log")));
         QCOMPARE(TestSupport::leeArchivo(j.path("tarvelg.dat")), antes);
-        QVERIFY(j.app->ventana()->lb_juegos->model()->rowCount() > 0);
+        QVERIFY(control<QListView>(j.app->ventana(), "lb_juegos")->model()->rowCount() > 0);
     }
 
     void exitSavesOnce_data()
@@ -191,13 +194,13 @@ private Q_SLOTS:
         w_mame *v = i.app->ventana();
         v->activateWindow();
         if (como == 0)
-            QTest::keyClick(v->lb_juegos, Qt::Key_Escape);
+            QTest::keyClick(control<QListView>(v, "lb_juegos"), Qt::Key_Escape);
         else if (como == 1)
-            v->cb_salir->click();
+            control<QPushButton>(v, "cb_salir")->click();
         else
             v->close();
         v->close(); // a later close saves nothing more
-        v->cb_jugar->click(); // nor a play still queued
+        control<QPushButton>(v, "cb_jugar")->click(); // nor a play still queued
         QCOMPARE(i.app->guardados() - antes, 1);
         QVERIFY(i.starter.inicios.isEmpty());
         QVERIFY(i.app->terminado());
@@ -400,14 +403,14 @@ private Q_SLOTS:
         AppState &st = i.app->estado();
         w_mame *v = i.app->ventana();
         v->SeleccionaJuego(st.GetPosOfROM("puckman"));
-        QCOMPARE(v->st_sIdent->text(), QStringLiteral("puckman"));
-        v->cbx_cheat->setChecked(true);
+        QCOMPARE(control<QLabel>(v, "st_sIdent")->text(), QStringLiteral("puckman"));
+        control<QCheckBox>(v, "cbx_cheat")->setChecked(true);
         TestSupport::escribeArchivo(i.path("listfull.txt"),
                                     "Name:     Description:\r\n"
                                     "aaa       \"A first game\"\r\n"
                                     "puckman   \"Puck Man (Japan set 1)\"\r\n"
                                     "pacman    \"Pac-Man (Midway)\"\r\n");
-        QTest::mouseClick(v->st_ngames, Qt::LeftButton);
+        QTest::mouseClick(control<QLabel>(v, "st_ngames"), Qt::LeftButton);
         QCOMPARE(st.GetPosOfROM("puckman"), 2);
         i.app->salir();
         QCOMPARE(st.juegos[2].iCheat, qint16(1));
@@ -429,7 +432,7 @@ private Q_SLOTS:
             deshabilitada = !v->isEnabled();
             v->close();
         };
-        v->cb_refresh->click();
+        control<QPushButton>(v, "cb_refresh")->click();
         QVERIFY(deshabilitada);
         QCOMPARE(i.app->guardados(), antes);
         QVERIFY(!i.app->terminado());
@@ -451,7 +454,7 @@ private Q_SLOTS:
         w_mame *v = i.app->ventana();
         AppState &st = i.app->estado();
         QVERIFY(QTest::qWaitForWindowActive(v));
-        QCOMPARE(QApplication::focusWidget(), v->lb_juegos);
+        QCOMPARE(QApplication::focusWidget(), control<QListView>(v, "lb_juegos"));
         const QString juego = st.juegos[st.lJuegoActual].sIdent;
         Contestador c;
         auto pulsa = [&](Qt::Key tecla, QList<Qt::Key> enLaVentana) {
@@ -461,7 +464,7 @@ private Q_SLOTS:
             QTRY_VERIFY(!QApplication::activeModalWidget());
             QTest::qWait(100); // room for a second window, if one were coming
             // The list takes the focus as soon as the window is active again.
-            QCOMPARE(v->focusWidget(), v->lb_juegos);
+            QCOMPARE(v->focusWidget(), control<QListView>(v, "lb_juegos"));
         };
 
         // A function key without a command shows nothing (a message box
@@ -528,8 +531,8 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(v));
         QTest::qWait(50); // room for a late activation of the snapshot window
         QCOMPARE(QApplication::activeWindow(), v);
-        QCOMPARE(QApplication::focusWidget(), v->lb_juegos);
-        QVERIFY(v->sle_buscar->isClearButtonEnabled());
+        QCOMPARE(QApplication::focusWidget(), control<QListView>(v, "lb_juegos"));
+        QVERIFY(control<QLineEdit>(v, "sle_buscar")->isClearButtonEnabled());
         QTest::keyClick(v->windowHandle(), Qt::Key_Return);
         QCOMPARE(i.starter.inicios.size(), 1);
         QVERIFY(i.starter.inicios.first().argumentos.contains("puckman"));
@@ -560,6 +563,51 @@ private Q_SLOTS:
         QCOMPARE(st.juegos[actual].lVecesJugadas, 1);
     }
 
+    // The play lets the window's events run with the window enabled: an
+    // Enter (or a click on the count label, a refresh) that arrives while the
+    // emulator is being started after a click on the play button is dropped:
+    // one start, one count, one save, no refresh.
+    void secondRequestDuringAPlayIsDropped_data()
+    {
+        QTest::addColumn<bool>("refresco");
+        QTest::newRow("Enter") << false;
+        QTest::newRow("refresh") << true;
+    }
+    void secondRequestDuringAPlayIsDropped()
+    {
+        QFETCH(bool, refresco);
+        Inicio i;
+        i.listas();
+        i.arranca();
+        w_mame *v = i.app->ventana();
+        AppState &st = i.app->estado();
+        QVERIFY(QTest::qWaitForWindowActive(v));
+        const qint32 actual = st.lJuegoActual;
+        const int guardados = i.app->guardados();
+        int durante = 0;
+        i.starter.alIniciar = [&](const RecordingStarter::Inicio &) {
+            if (durante++ > 0)
+                return;
+            if (refresco)
+                QTest::mouseClick(control<QLabel>(v, "st_ngames"), Qt::LeftButton);
+            else
+                QTest::keyClick(control<QListView>(v, "lb_juegos"), Qt::Key_Return);
+            QCoreApplication::processEvents();
+        };
+        QTest::mouseClick(control<QPushButton>(v, "cb_jugar"), Qt::LeftButton);
+        QCOMPARE(durante, 1);
+        QCOMPARE(i.starter.inicios.size(), 1);
+        QCOMPARE(st.juegos[actual].lVecesJugadas, 1);
+        QCOMPARE(i.app->guardados(), guardados + 1);
+        QVERIFY(i.visor.abiertos.isEmpty()); // a refresh opens the search log
+        QVERIFY(i.msg.mensajes.isEmpty());
+        // Once the play is over the next Enter plays again.
+        i.starter.alIniciar = nullptr;
+        QTest::keyClick(v->windowHandle(), Qt::Key_Return);
+        QCOMPARE(i.starter.inicios.size(), 2);
+        QCOMPARE(st.juegos[actual].lVecesJugadas, 2);
+    }
+
     // The search field through the real windows: the typed words find a
     // clone (its parent stays over it), a modal window opened from the field
     // gives the focus back to the list with the words still applied, Enter
@@ -573,21 +621,21 @@ private Q_SLOTS:
         AppState &st = i.app->estado();
         QVERIFY(QTest::qWaitForWindowActive(v));
         QTest::keyClick(v->windowHandle(), Qt::Key_F, Qt::ControlModifier);
-        QCOMPARE(QApplication::focusWidget(), v->sle_buscar);
+        QCOMPARE(QApplication::focusWidget(), control<QLineEdit>(v, "sle_buscar"));
         for (char letra : QByteArray("midway"))
             QTest::keyClick(v->windowHandle(), letra);
-        QCOMPARE(v->lb_juegos->model()->rowCount(), 2);
+        QCOMPARE(control<QListView>(v, "lb_juegos")->model()->rowCount(), 2);
         QCOMPARE(st.juegos[st.lJuegoActual].sIdent, QStringLiteral("pacman"));
-        QCOMPARE(v->st_sIdent->text(), QStringLiteral("pacman"));
+        QCOMPARE(control<QLabel>(v, "st_sIdent")->text(), QStringLiteral("pacman"));
 
         Contestador c;
         c.guion = {{Qt::Key_Escape}};
         QTest::keyClick(v->windowHandle(), Qt::Key_F11);
         QTRY_VERIFY(!QApplication::activeModalWidget());
         QCOMPARE(c.vistas, QStringList{"w_grupos"});
-        QCOMPARE(v->focusWidget(), v->lb_juegos);
-        QCOMPARE(v->sle_buscar->text(), QStringLiteral("midway"));
-        QCOMPARE(v->lb_juegos->model()->rowCount(), 2);
+        QCOMPARE(v->focusWidget(), control<QListView>(v, "lb_juegos"));
+        QCOMPARE(control<QLineEdit>(v, "sle_buscar")->text(), QStringLiteral("midway"));
+        QCOMPARE(control<QListView>(v, "lb_juegos")->model()->rowCount(), 2);
 
         QTest::keyClick(v->windowHandle(), Qt::Key_Return);
         QCOMPARE(i.starter.inicios.size(), 1);
@@ -598,8 +646,8 @@ private Q_SLOTS:
         QTest::keyClick(v->windowHandle(), Qt::Key_F, Qt::ControlModifier);
         QTest::keyClick(v->windowHandle(), Qt::Key_Escape);
         QVERIFY(!i.app->terminado());
-        QVERIFY(v->sle_buscar->text().isEmpty());
-        QCOMPARE(v->focusWidget(), v->lb_juegos);
+        QVERIFY(control<QLineEdit>(v, "sle_buscar")->text().isEmpty());
+        QCOMPARE(v->focusWidget(), control<QListView>(v, "lb_juegos"));
         QTest::keyClick(v->windowHandle(), Qt::Key_Escape);
         QVERIFY(i.app->terminado());
         QCOMPARE(i.app->guardados(), guardados + 1);
@@ -634,16 +682,17 @@ private Q_SLOTS:
         i.arranca();
         w_mame *v = i.app->ventana();
         const AppState &st = i.app->estado();
-        QCOMPARE(v->lb_juegos->model()->rowCount(), 2); // puckman and its clone pacman
-        QCOMPARE(v->st_ngames->text(), QStringLiteral(" 2"));
-        QCOMPARE(v->ddlb_modovis->currentIndex(), st.lVisualizarLista);
+        QCOMPARE(control<QListView>(v, "lb_juegos")->model()->rowCount(), 2); // puckman and its clone pacman
+        QCOMPARE(control<QLabel>(v, "st_ngames")->text(), QStringLiteral(" 2"));
+        QCOMPARE(control<QComboBox>(v, "ddlb_modovis")->currentIndex(), st.lVisualizarLista);
         QVERIFY(st.lVisualizarLista >= 0 && st.lVisualizarLista <= 4);
         QVERIFY(st.lJuegoActual >= 1 && st.lJuegoActual <= st.cantidad());
-        QCOMPARE(v->st_sIdent->text(), st.juegos[st.lJuegoActual].sIdent);
-        QVERIFY(!v->lb_juegos->selectionModel()->selectedIndexes().isEmpty());
-        QCOMPARE(v->cb_jugar->text(), st.iLenguaje == 0 ? QStringLiteral("Play") : QStringLiteral("Jugar"));
+        QCOMPARE(control<QLabel>(v, "st_sIdent")->text(), st.juegos[st.lJuegoActual].sIdent);
+        QVERIFY(!control<QListView>(v, "lb_juegos")->selectionModel()->selectedIndexes().isEmpty());
+        QCOMPARE(control<QPushButton>(v, "cb_jugar")->text(), st.iLenguaje == 0 ? QStringLiteral("Play") : QStringLiteral("Jugar"));
     }
 };
 
 QTEST_MAIN(tst_startup)
 #include "tst_startup.moc"
+

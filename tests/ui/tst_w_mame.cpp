@@ -1,5 +1,6 @@
 #include "AppState.h"
 #include "CommandLine.h"
+#include "Controls.h"
 #include "GameListLines.h"
 #include "GameListModel.h"
 #include "SearchBox.h"
@@ -26,6 +27,8 @@
 
 #include <QtTest>
 
+using TestSupport::control;
+
 namespace {
 void grupo(AppState &st, int fila, qint32 id, const QString &nombre)
 {
@@ -45,28 +48,28 @@ void elige(QComboBox *c, int k)
 QStringList lineasDe(const w_mame &w)
 {
     QStringList l;
-    const QAbstractItemModel *m = w.lb_juegos->model();
+    const QAbstractItemModel *m = control<QListView>(&w, "lb_juegos")->model();
     for (int k = 0; k < m->rowCount(); ++k)
         l << m->index(k, 0).data().toString();
     return l;
 }
 int cuenta(const w_mame &w)
 {
-    return w.lb_juegos->model()->rowCount();
+    return control<QListView>(&w, "lb_juegos")->model()->rowCount();
 }
 QModelIndexList elegidas(const w_mame &w)
 {
-    return w.lb_juegos->selectionModel()->selectedIndexes();
+    return control<QListView>(&w, "lb_juegos")->selectionModel()->selectedIndexes();
 }
 // The first line starting with (or holding) a text.
 QModelIndex lineaCon(const w_mame &w, const QString &texto, Qt::MatchFlags como = Qt::MatchStartsWith)
 {
-    const QAbstractItemModel *m = w.lb_juegos->model();
+    const QAbstractItemModel *m = control<QListView>(&w, "lb_juegos")->model();
     return m->match(m->index(0, 0), Qt::DisplayRole, texto, 1, como).value(0);
 }
 void poneFila(w_mame &w, int fila)
 {
-    w.lb_juegos->setCurrentIndex(w.lb_juegos->model()->index(fila, 0));
+    control<QListView>(&w, "lb_juegos")->setCurrentIndex(control<QListView>(&w, "lb_juegos")->model()->index(fila, 0));
 }
 
 // Types into w as the keyboard does; a line feed is the Enter key.
@@ -79,6 +82,46 @@ void teclea(QWidget *w, const QString &texto)
             QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
     }
 }
+// The window whose panel, command line and apply-to-all steps are recorded
+// in place of being carried out, until ownHandling is set.
+class RecordingWindow : public w_mame
+{
+public:
+    RecordingWindow(AppState &st, SettingsStore &settings, Messenger &msg, QStringList &log)
+        : w_mame(st, settings, msg), m_log(log)
+    {
+    }
+    void MuestraOpciones(qint32 n) override
+    {
+        if (ownHandling)
+            return w_mame::MuestraOpciones(n);
+        PonDetalles(n);
+        m_log << QStringLiteral("muestra %1").arg(n);
+    }
+    void GuardaOpciones(qint32 a) override
+    {
+        if (ownHandling)
+            return w_mame::GuardaOpciones(a);
+        m_log << QStringLiteral("guarda %1").arg(a);
+    }
+    void mame_GeneraParametros(qint32 n) override
+    {
+        if (ownHandling)
+            return w_mame::mame_GeneraParametros(n);
+        m_log << QStringLiteral("parametros %1").arg(n);
+    }
+    void FijarATodos(qint32 a) override
+    {
+        if (ownHandling)
+            return w_mame::FijarATodos(a);
+        m_log << QStringLiteral("todos %1 %2").arg(a).arg(findChild<QPushButton *>("cb_setall")->text());
+    }
+
+    bool ownHandling = false;
+
+private:
+    QStringList &m_log;
+};
 } // namespace
 
 class tst_w_mame : public QObject
@@ -131,7 +174,10 @@ private:
     std::unique_ptr<AppState> m_st;
     std::unique_ptr<SettingsStore> m_settings;
     std::unique_ptr<RecordingMessenger> m_msg;
-    std::unique_ptr<w_mame> m_w;
+    // The window's own handling back, its requests no longer recorded.
+    void useOwnHandling();
+
+    std::unique_ptr<RecordingWindow> m_w;
     QStringList m_log;
 };
 
@@ -164,20 +210,24 @@ void tst_w_mame::init()
     st.lJuegoActual = 1;
     m_settings = std::make_unique<SettingsStore>(m_dir->filePath("Tarvel.ini"));
     m_msg = std::make_unique<RecordingMessenger>();
-    m_w = std::make_unique<w_mame>(st, *m_settings, *m_msg);
     m_log.clear();
-    auto &g = m_w->ganchos;
-    g.muestraOpciones = [this](qint32 n) { m_log << QStringLiteral("muestra %1").arg(n); };
-    g.guardaOpciones = [this](qint32 a) { m_log << QStringLiteral("guarda %1").arg(a); };
-    g.generaParametros = [this](qint32 n) { m_log << QStringLiteral("parametros %1").arg(n); };
-    g.fijarATodos = [this](qint32 a) { m_log << QStringLiteral("todos %1 %2").arg(a).arg(m_w->cb_setall->text()); };
-    g.jugar = [this] { m_log << "jugar"; };
-    g.salir = [this] { m_log << "salir"; };
-    g.refrescar = [this] { m_log << "refrescar"; };
-    g.asignarAGrupo = [this] { m_log << "asignar"; };
-    g.acercaDe = [this] { m_log << "acerca"; };
-    g.ayudaTeclas = [this] { m_log << "ayuda"; };
-    g.propiedades = [this] { m_log << "propiedades"; };
+    m_w = std::make_unique<RecordingWindow>(st, *m_settings, *m_msg, m_log);
+    const auto records = [this](w_mame *w, void (w_mame::*senal)(), const char *paso) {
+        connect(w, senal, this, [this, paso] { m_log << QString::fromLatin1(paso); });
+    };
+    records(m_w.get(), &w_mame::playRequested, "jugar");
+    records(m_w.get(), &w_mame::exitRequested, "salir");
+    records(m_w.get(), &w_mame::refreshRequested, "refrescar");
+    records(m_w.get(), &w_mame::groupAssignmentRequested, "asignar");
+    records(m_w.get(), &w_mame::aboutRequested, "acerca");
+    records(m_w.get(), &w_mame::keyHelpRequested, "ayuda");
+    records(m_w.get(), &w_mame::propertiesRequested, "propiedades");
+}
+
+void tst_w_mame::useOwnHandling()
+{
+    m_w->ownHandling = true;
+    disconnect(m_w.get(), nullptr, this, nullptr);
 }
 
 void tst_w_mame::cleanup()
@@ -218,18 +268,18 @@ void tst_w_mame::controlesDelDiseno()
         else if (n.startsWith("cb_") || n.startsWith("Command"))
             QVERIFY2(qobject_cast<QPushButton *>(w), qPrintable(n));
     }
-    QCOMPARE(m_w->ddlb_sbits->count(), 2);
+    QCOMPARE(control<QComboBox>(m_w.get(), "ddlb_sbits")->count(), 2);
     // Every list holds its entries before any language is applied.
-    QCOMPARE(m_w->ddlb_modovis->count(), 5);
-    QCOMPARE(m_w->ddlb_res->count(), 9);
-    QCOMPARE(m_w->ddlb_joy->count(), 21);
-    QCOMPARE(m_w->ddlb_sfreq->itemText(2), QStringLiteral("11025"));
-    QCOMPARE(m_w->hsc_beam->minimum(), 100);
-    QCOMPARE(m_w->hsc_flicker->maximum(), 10000);
-    QCOMPARE(m_w->hsc_volume->minimum(), -32);
-    QCOMPARE(m_w->hsc_volume->pageStep(), 10);
-    QCOMPARE(m_w->cb_grupo->text(), QStringLiteral("F11 Asignar a grupo"));
-    QCOMPARE(m_w->fr_vga->title(), QStringLiteral("Más"));
+    QCOMPARE(control<QComboBox>(m_w.get(), "ddlb_modovis")->count(), 5);
+    QCOMPARE(control<QComboBox>(m_w.get(), "ddlb_res")->count(), 9);
+    QCOMPARE(control<QComboBox>(m_w.get(), "ddlb_joy")->count(), 21);
+    QCOMPARE(control<QComboBox>(m_w.get(), "ddlb_sfreq")->itemText(2), QStringLiteral("11025"));
+    QCOMPARE(control<QScrollBar>(m_w.get(), "hsc_beam")->minimum(), 100);
+    QCOMPARE(control<QScrollBar>(m_w.get(), "hsc_flicker")->maximum(), 10000);
+    QCOMPARE(control<QScrollBar>(m_w.get(), "hsc_volume")->minimum(), -32);
+    QCOMPARE(control<QScrollBar>(m_w.get(), "hsc_volume")->pageStep(), 10);
+    QCOMPARE(control<QPushButton>(m_w.get(), "cb_grupo")->text(), QStringLiteral("F11 Asignar a grupo"));
+    QCOMPARE(control<QGroupBox>(m_w.get(), "fr_vga")->title(), QStringLiteral("Más"));
 }
 
 void tst_w_mame::lugaresYTamanos_data()
@@ -272,7 +322,7 @@ void tst_w_mame::ventana()
     QVERIFY(!f.testFlag(Qt::WindowMaximizeButtonHint));
     QVERIFY(m_w->minimumSize() != m_w->maximumSize()); // resizable
     QCOMPARE(m_w->size(), QSize(m_w->px(8850), m_w->py(5730)));
-    QVERIFY(m_w->cb_jugar->isDefault());
+    QVERIFY(control<QPushButton>(m_w.get(), "cb_jugar")->isDefault());
     QCOMPARE(m_w->windowTitle(), QStringLiteral("The Tarvel 1.12"));
     QCOMPARE(m_w->objectName(), QStringLiteral("w_mame"));
 }
@@ -284,25 +334,25 @@ void tst_w_mame::llenaLista()
     const QStringList lineas = lineasDe(*m_w);
     QCOMPARE(lineas, GameListLines::lineas(*m_st, 0, 4));
     QCOMPARE(lineas.size(), 6);
-    QCOMPARE(m_w->st_ngames->text(), QStringLiteral(" 6"));
+    QCOMPARE(control<QLabel>(m_w.get(), "st_ngames")->text(), QStringLiteral(" 6"));
     QVERIFY(m_log.isEmpty()); // filling is not a selection
     m_st->lVisualizarLista = 2;
     m_st->lGrupoEnCurso = 2;
     m_w->LlenaListaJuegos();
     QCOMPARE(cuenta(*m_w), 0);
-    QCOMPARE(m_w->st_ngames->text(), QStringLiteral(" 0"));
+    QCOMPARE(control<QLabel>(m_w.get(), "st_ngames")->text(), QStringLiteral(" 0"));
 }
 
 void tst_w_mame::cambioDeGrupo()
 {
     m_w->LlenaGrupos();
-    QCOMPARE(m_w->ddlb_grupos->count(), 4);
-    QCOMPARE(m_w->ddlb_grupos->itemText(0), QStringLiteral(" 0 - Todos / All"));
-    QCOMPARE(m_w->ddlb_grupos->currentIndex(), -1);
+    QCOMPARE(control<QComboBox>(m_w.get(), "ddlb_grupos")->count(), 4);
+    QCOMPARE(control<QComboBox>(m_w.get(), "ddlb_grupos")->itemText(0), QStringLiteral(" 0 - Todos / All"));
+    QCOMPARE(control<QComboBox>(m_w.get(), "ddlb_grupos")->currentIndex(), -1);
     m_st->lJuegoActual = 1; // Pac-Man, group 1
     m_w->SeleccionaGrupo(2); // Frogger only
     QCOMPARE(m_st->lGrupoEnCurso, 2);
-    QCOMPARE(m_w->ddlb_grupos->currentText(), QStringLiteral(" 2 - Dos"));
+    QCOMPARE(control<QComboBox>(m_w.get(), "ddlb_grupos")->currentText(), QStringLiteral(" 2 - Dos"));
     QCOMPARE(cuenta(*m_w), 1);
     // The current game is not in the group: nothing selected, the panel
     // shows the stored game again, nothing stored first.
@@ -319,18 +369,18 @@ void tst_w_mame::cambioDeGrupo()
 
     // An id that matches no entry leaves the drop-down as it was.
     m_w->SeleccionaGrupo(55);
-    QCOMPARE(m_w->ddlb_grupos->currentText(), QStringLiteral(" 1 - Uno"));
+    QCOMPARE(control<QComboBox>(m_w.get(), "ddlb_grupos")->currentText(), QStringLiteral(" 1 - Uno"));
 }
 
 void tst_w_mame::grupoDoceNoEsGrupoUno()
 {
     m_w->LlenaGrupos();
     m_w->SeleccionaGrupo(12);
-    QCOMPARE(m_w->ddlb_grupos->currentText(), QStringLiteral(" 12 - Doce"));
+    QCOMPARE(control<QComboBox>(m_w.get(), "ddlb_grupos")->currentText(), QStringLiteral(" 12 - Doce"));
     QCOMPARE(cuenta(*m_w), 2); // Galaga and its clone Gallag
-    elige(m_w->ddlb_grupos, 1);
+    elige(control<QComboBox>(m_w.get(), "ddlb_grupos"), 1);
     QCOMPARE(m_st->lGrupoEnCurso, 1);
-    elige(m_w->ddlb_grupos, 2);
+    elige(control<QComboBox>(m_w.get(), "ddlb_grupos"), 2);
     QCOMPARE(m_st->lGrupoEnCurso, 12);
 }
 
@@ -338,7 +388,7 @@ void tst_w_mame::cambioDeModoGuardaElPanel()
 {
     m_st->lJuegoActual = 3; // Zaxxon, not present
     m_w->LlenaListaJuegos();
-    elige(m_w->ddlb_modovis, 3);
+    elige(control<QComboBox>(m_w.get(), "ddlb_modovis"), 3);
     QCOMPARE(m_st->lVisualizarLista, 3);
     QCOMPARE(cuenta(*m_w), 1); // Zaxxon
     // The panel is stored first; the selection does not reload the snapshot
@@ -359,10 +409,10 @@ void tst_w_mame::clickDelUsuarioCambiaDeJuego()
     m_log.clear();
     m_w->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_w.get()));
-    const QPoint p = m_w->lb_juegos->visualRect(m_w->lb_juegos->model()->index(fila, 0)).center();
-    QTest::mousePress(m_w->lb_juegos->viewport(), Qt::LeftButton, {}, p);
-    QTest::mouseRelease(m_w->lb_juegos->viewport(), Qt::LeftButton, {}, p);
-    QTest::mouseDClick(m_w->lb_juegos->viewport(), Qt::LeftButton, {}, p);
+    const QPoint p = control<QListView>(m_w.get(), "lb_juegos")->visualRect(control<QListView>(m_w.get(), "lb_juegos")->model()->index(fila, 0)).center();
+    QTest::mousePress(control<QListView>(m_w.get(), "lb_juegos")->viewport(), Qt::LeftButton, {}, p);
+    QTest::mouseRelease(control<QListView>(m_w.get(), "lb_juegos")->viewport(), Qt::LeftButton, {}, p);
+    QTest::mouseDClick(control<QListView>(m_w.get(), "lb_juegos")->viewport(), Qt::LeftButton, {}, p);
     QVERIFY(m_log.contains("jugar"));
 }
 
@@ -381,8 +431,8 @@ void tst_w_mame::ocupadoNoHaceNada()
     m_w->LlenaGrupos();
     m_st->iOcupado = -1;
     poneFila(*m_w, 1);
-    elige(m_w->ddlb_grupos, 3);
-    elige(m_w->ddlb_modovis, 4);
+    elige(control<QComboBox>(m_w.get(), "ddlb_grupos"), 3);
+    elige(control<QComboBox>(m_w.get(), "ddlb_modovis"), 4);
     QVERIFY(m_log.isEmpty());
     QCOMPARE(m_st->lGrupoEnCurso, 0);
     QCOMPARE(m_st->lVisualizarLista, 0);
@@ -396,10 +446,10 @@ void tst_w_mame::restauraSeleccion()
     m_st->lJuegoActual = 0;
     m_w->RestauraSeleccion();
     // No current game: the first line's game becomes current.
-    QCOMPARE(m_w->ddlb_grupos->currentText(), QStringLiteral(" 1 - Uno"));
+    QCOMPARE(control<QComboBox>(m_w.get(), "ddlb_grupos")->currentText(), QStringLiteral(" 1 - Uno"));
     QCOMPARE(m_st->lJuegoActual, 1);
     QCOMPARE(m_log.mid(m_log.size() - 2), (QStringList{"muestra 1", "parametros 1"}));
-    QCOMPARE(m_w->lb_juegos->currentIndex().row(), 0);
+    QCOMPARE(control<QListView>(m_w.get(), "lb_juegos")->currentIndex().row(), 0);
     QCOMPARE(elegidas(*m_w).size(), 1);
 
     m_log.clear();
@@ -417,21 +467,21 @@ void tst_w_mame::anchoSegunLaVentana()
     m_w->resize(m_w->px(12000), m_w->height());
     QTRY_COMPARE(m_w->width(), m_w->px(12000));
     const double ancho = m_w->frameGeometry().width() * 1440.0 / m_w->logicalDpiX();
-    QCOMPARE(m_w->lb_juegos->width(), m_w->px(qRound(ancho - 6310)));
-    QCOMPARE(m_w->ddlb_grupos->width(), m_w->lb_juegos->width());
-    QCOMPARE(m_w->lb_juegos->height(), m_w->py(3015));
-    QCOMPARE(m_w->sle_buscar->width(), m_w->lb_juegos->width());
-    const int antes = m_w->lb_juegos->width();
+    QCOMPARE(control<QListView>(m_w.get(), "lb_juegos")->width(), m_w->px(qRound(ancho - 6310)));
+    QCOMPARE(control<QComboBox>(m_w.get(), "ddlb_grupos")->width(), control<QListView>(m_w.get(), "lb_juegos")->width());
+    QCOMPARE(control<QListView>(m_w.get(), "lb_juegos")->height(), m_w->py(3015));
+    QCOMPARE(control<QLineEdit>(m_w.get(), "sle_buscar")->width(), control<QListView>(m_w.get(), "lb_juegos")->width());
+    const int antes = control<QListView>(m_w.get(), "lb_juegos")->width();
     // Narrowed until the width would be 30 twips or less: unchanged.
     m_w->resize(m_w->px(6000), m_w->height());
     QTRY_COMPARE(m_w->width(), m_w->px(6000));
-    QCOMPARE(m_w->lb_juegos->width(), antes);
-    QCOMPARE(m_w->ddlb_grupos->width(), antes);
+    QCOMPARE(control<QListView>(m_w.get(), "lb_juegos")->width(), antes);
+    QCOMPARE(control<QComboBox>(m_w.get(), "ddlb_grupos")->width(), antes);
     // Re-wording the window (a language chosen in the settings) keeps both widths.
-    m_w->ganchos = w_mame::Ganchos{};
+    useOwnHandling();
     m_w->PonIdioma(1);
-    QCOMPARE(m_w->lb_juegos->width(), antes);
-    QCOMPARE(m_w->ddlb_grupos->width(), antes);
+    QCOMPARE(control<QListView>(m_w.get(), "lb_juegos")->width(), antes);
+    QCOMPARE(control<QComboBox>(m_w.get(), "ddlb_grupos")->width(), antes);
 }
 
 void tst_w_mame::teclas()
@@ -441,31 +491,31 @@ void tst_w_mame::teclas()
     m_w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_w.get()));
 
-    m_w->lb_juegos->setFocus();
-    QTest::keyClick(m_w->lb_juegos, Qt::Key_Return);
+    control<QListView>(m_w.get(), "lb_juegos")->setFocus();
+    QTest::keyClick(control<QListView>(m_w.get(), "lb_juegos"), Qt::Key_Return);
     QCOMPARE(m_log, QStringList{"jugar"});
     m_log.clear();
-    m_w->cbx_cheat->setFocus();
-    QTest::keyClick(m_w->cbx_cheat, Qt::Key_Enter);
+    control<QCheckBox>(m_w.get(), "cbx_cheat")->setFocus();
+    QTest::keyClick(control<QCheckBox>(m_w.get(), "cbx_cheat"), Qt::Key_Enter);
     QCOMPARE(m_log, QStringList{"jugar"});
     m_log.clear();
     // Enter breaks a line in the info text.
-    m_w->sle_info->setFocus();
-    QTest::keyClick(m_w->sle_info, Qt::Key_Return);
+    control<InfoBox>(m_w.get(), "sle_info")->setFocus();
+    QTest::keyClick(control<InfoBox>(m_w.get(), "sle_info"), Qt::Key_Return);
     QVERIFY(m_log.isEmpty());
-    QCOMPARE(m_w->sle_info->toPlainText(), QStringLiteral("\n"));
+    QCOMPARE(control<InfoBox>(m_w.get(), "sle_info")->toPlainText(), QStringLiteral("\n"));
 
-    QTest::keyClick(m_w->sle_info, Qt::Key_F9);
-    QTest::keyClick(m_w->sle_info, Qt::Key_F10);
-    QTest::keyClick(m_w->sle_info, Qt::Key_F11);
-    QTest::keyClick(m_w->sle_info, Qt::Key_F1);
+    QTest::keyClick(control<InfoBox>(m_w.get(), "sle_info"), Qt::Key_F9);
+    QTest::keyClick(control<InfoBox>(m_w.get(), "sle_info"), Qt::Key_F10);
+    QTest::keyClick(control<InfoBox>(m_w.get(), "sle_info"), Qt::Key_F11);
+    QTest::keyClick(control<InfoBox>(m_w.get(), "sle_info"), Qt::Key_F1);
     QCOMPARE(m_log, (QStringList{"ayuda", "propiedades", "asignar", "ayuda"}));
     QVERIFY(m_msg->mensajes.isEmpty());
-    QCOMPARE(m_w->sle_info->toPlainText(), QStringLiteral("\n"));
+    QCOMPARE(control<InfoBox>(m_w.get(), "sle_info")->toPlainText(), QStringLiteral("\n"));
 
     m_log.clear();
-    m_w->sle_res_x->setFocus();
-    QTest::keyClick(m_w->sle_res_x, Qt::Key_Escape);
+    control<QLineEdit>(m_w.get(), "sle_res_x")->setFocus();
+    QTest::keyClick(control<QLineEdit>(m_w.get(), "sle_res_x"), Qt::Key_Escape);
     QCOMPARE(m_log, QStringList{"salir"});
 }
 
@@ -487,12 +537,12 @@ void tst_w_mame::teclasSinOrden()
     m_w->show();
     m_w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_w.get()));
-    m_w->lb_juegos->setFocus();
+    TestSupport::control<QListView>(m_w.get(), "lb_juegos")->setFocus();
     m_log.clear();
     QTest::keyClick(m_w->windowHandle(), Qt::Key(tecla));
     QVERIFY(m_msg->mensajes.isEmpty());
     QVERIFY(m_log.isEmpty());
-    QCOMPARE(QApplication::focusWidget(), m_w->lb_juegos);
+    QCOMPARE(QApplication::focusWidget(), TestSupport::control<QListView>(m_w.get(), "lb_juegos"));
     QCOMPARE(m_st->lJuegoActual, 2);
 }
 
@@ -518,9 +568,9 @@ void tst_w_mame::arribaSoloDondeNoSeUsa()
     m_st->lVisualizarLista = 2;
     m_w->PonModoVisualizacion();
     m_w->LlenaListaJuegos();
-    m_w->ddlb_vesa->setCurrentIndex(1);
-    m_w->sle_info->setPlainText(QStringLiteral("one\ntwo"));
-    m_w->sle_info->moveCursor(QTextCursor::End);
+    TestSupport::control<QComboBox>(m_w.get(), "ddlb_vesa")->setCurrentIndex(1);
+    TestSupport::control<InfoBox>(m_w.get(), "sle_info")->setPlainText(QStringLiteral("one\ntwo"));
+    TestSupport::control<InfoBox>(m_w.get(), "sle_info")->moveCursor(QTextCursor::End);
     m_w->show();
     m_w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_w.get()));
@@ -528,15 +578,15 @@ void tst_w_mame::arribaSoloDondeNoSeUsa()
     QVERIFY(w && w->isEnabled() && w->isVisible());
     w->setFocus();
     QCOMPARE(QApplication::focusWidget(), w);
-    const int lineaInfo = m_w->sle_info->textCursor().blockNumber();
+    const int lineaInfo = TestSupport::control<InfoBox>(m_w.get(), "sle_info")->textCursor().blockNumber();
     m_log.clear();
     QTest::keyClick(m_w->windowHandle(), Qt::Key_Up);
-    QCOMPARE(QApplication::focusWidget(), alaLista ? static_cast<QWidget *>(m_w->lb_juegos) : w);
+    QCOMPARE(QApplication::focusWidget(), alaLista ? static_cast<QWidget *>(TestSupport::control<QListView>(m_w.get(), "lb_juegos")) : w);
     // The view moved by one entry, and only by the key.
-    QCOMPARE(m_w->ddlb_modovis->currentIndex(), control == "ddlb_modovis" ? 1 : 2);
+    QCOMPARE(TestSupport::control<QComboBox>(m_w.get(), "ddlb_modovis")->currentIndex(), control == "ddlb_modovis" ? 1 : 2);
     QCOMPARE(m_st->lVisualizarLista, control == "ddlb_modovis" ? 1 : 2);
-    QCOMPARE(m_w->ddlb_vesa->currentIndex(), control == "ddlb_vesa" ? 0 : 1);
-    QCOMPARE(m_w->sle_info->textCursor().blockNumber(), control == "sle_info" ? lineaInfo - 1 : lineaInfo);
+    QCOMPARE(TestSupport::control<QComboBox>(m_w.get(), "ddlb_vesa")->currentIndex(), control == "ddlb_vesa" ? 0 : 1);
+    QCOMPARE(TestSupport::control<InfoBox>(m_w.get(), "sle_info")->textCursor().blockNumber(), control == "sle_info" ? lineaInfo - 1 : lineaInfo);
     QVERIFY(!m_log.contains("jugar"));
 }
 
@@ -557,7 +607,7 @@ void tst_w_mame::escapeRepetidoNoSale()
     m_w->show();
     m_w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_w.get()));
-    m_w->lb_juegos->setFocus();
+    TestSupport::control<QListView>(m_w.get(), "lb_juegos")->setFocus();
     m_log.clear();
     const QString esc(QChar(0x1b));
     for (int k = 0; k < 3; ++k) {
@@ -566,13 +616,13 @@ void tst_w_mame::escapeRepetidoNoSale()
             qt_handleKeyEvent(m_w->windowHandle(), QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier, esc, true);
         } else {
             QKeyEvent pulsa(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, esc, true);
-            QApplication::sendEvent(m_w->lb_juegos, &pulsa);
+            QApplication::sendEvent(TestSupport::control<QListView>(m_w.get(), "lb_juegos"), &pulsa);
             QKeyEvent suelta(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier, esc, true);
-            QApplication::sendEvent(m_w->lb_juegos, &suelta);
+            QApplication::sendEvent(TestSupport::control<QListView>(m_w.get(), "lb_juegos"), &suelta);
         }
     }
     QVERIFY(m_log.isEmpty());
-    QCOMPARE(QApplication::focusWidget(), m_w->lb_juegos);
+    QCOMPARE(QApplication::focusWidget(), TestSupport::control<QListView>(m_w.get(), "lb_juegos"));
     QTest::keyClick(m_w->windowHandle(), Qt::Key_Escape);
     QCOMPARE(m_log, QStringList{"salir"});
 }
@@ -584,15 +634,15 @@ void tst_w_mame::busquedaPorLetras()
     m_w->show();
     m_w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_w.get()));
-    m_w->lb_juegos->setFocus();
-    QTest::keyClicks(m_w->lb_juegos, "gal");
-    QVERIFY(m_w->lb_juegos->currentIndex().isValid());
-    QVERIFY(m_w->lb_juegos->currentIndex().data().toString().startsWith("Galaga"));
+    control<QListView>(m_w.get(), "lb_juegos")->setFocus();
+    QTest::keyClicks(control<QListView>(m_w.get(), "lb_juegos"), "gal");
+    QVERIFY(control<QListView>(m_w.get(), "lb_juegos")->currentIndex().isValid());
+    QVERIFY(control<QListView>(m_w.get(), "lb_juegos")->currentIndex().data().toString().startsWith("Galaga"));
     QCOMPARE(m_st->lJuegoActual, 2);
     QTest::qWait(QApplication::keyboardInputInterval() + 50);
     // "Ms. Pac-Man" is a clone line: letters do not reach it.
-    QTest::keyClicks(m_w->lb_juegos, "ms");
-    QVERIFY(m_w->lb_juegos->currentIndex().data().toString().startsWith("Galaga"));
+    QTest::keyClicks(control<QListView>(m_w.get(), "lb_juegos"), "ms");
+    QVERIFY(control<QListView>(m_w.get(), "lb_juegos")->currentIndex().data().toString().startsWith("Galaga"));
 }
 
 // The search field through the keys: Ctrl+F, typing, Enter, Down, Escape.
@@ -603,51 +653,51 @@ void tst_w_mame::campoDeBusqueda()
     m_w->show();
     m_w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_w.get()));
-    QCOMPARE(m_w->sle_buscar->placeholderText(), QStringLiteral("Search"));
-    m_w->lb_juegos->setFocus();
-    QTest::keyClick(m_w->lb_juegos, Qt::Key_F, Qt::ControlModifier);
-    QCOMPARE(QApplication::focusWidget(), m_w->sle_buscar);
+    QCOMPARE(control<QLineEdit>(m_w.get(), "sle_buscar")->placeholderText(), QStringLiteral("Search"));
+    control<QListView>(m_w.get(), "lb_juegos")->setFocus();
+    QTest::keyClick(control<QListView>(m_w.get(), "lb_juegos"), Qt::Key_F, Qt::ControlModifier);
+    QCOMPARE(QApplication::focusWidget(), control<QLineEdit>(m_w.get(), "sle_buscar"));
     m_log.clear();
 
     // A clone found is listed under its parent, and becomes current as a
     // click on it would make it; the focus stays in the field.
-    QTest::keyClicks(m_w->sle_buscar, "ms PAC");
+    QTest::keyClicks(control<QLineEdit>(m_w.get(), "sle_buscar"), "ms PAC");
     QCOMPARE(lineasDe(*m_w), (QStringList{GameListLines::lineas(*m_st, 0, 0).at(3),
                                           GameListLines::lineas(*m_st, 0, 0).at(4)}));
-    QCOMPARE(m_w->st_ngames->text(), QStringLiteral(" 2"));
+    QCOMPARE(control<QLabel>(m_w.get(), "st_ngames")->text(), QStringLiteral(" 2"));
     QCOMPARE(m_log, (QStringList{"guarda 1", "muestra 4", "parametros 4"}));
     QCOMPARE(m_st->lJuegoActual, 4);
     QCOMPARE(elegidas(*m_w).value(0).row(), 1);
-    QCOMPARE(QApplication::focusWidget(), m_w->sle_buscar);
+    QCOMPARE(QApplication::focusWidget(), control<QLineEdit>(m_w.get(), "sle_buscar"));
     m_log.clear();
-    QTest::keyClick(m_w->sle_buscar, Qt::Key_Return);
+    QTest::keyClick(control<QLineEdit>(m_w.get(), "sle_buscar"), Qt::Key_Return);
     QCOMPARE(m_log, QStringList{"jugar"});
-    QTest::keyClick(m_w->sle_buscar, Qt::Key_Down);
-    QCOMPARE(QApplication::focusWidget(), m_w->lb_juegos);
-    QCOMPARE(m_w->lb_juegos->currentIndex().row(), 1);
+    QTest::keyClick(control<QLineEdit>(m_w.get(), "sle_buscar"), Qt::Key_Down);
+    QCOMPARE(QApplication::focusWidget(), control<QListView>(m_w.get(), "lb_juegos"));
+    QCOMPARE(control<QListView>(m_w.get(), "lb_juegos")->currentIndex().row(), 1);
 
     // Nothing found: an empty list, the current game stays, Enter plays nothing.
-    QTest::keyClick(m_w->lb_juegos, Qt::Key_F, Qt::ControlModifier);
+    QTest::keyClick(control<QListView>(m_w.get(), "lb_juegos"), Qt::Key_F, Qt::ControlModifier);
     m_log.clear();
-    QTest::keyClicks(m_w->sle_buscar, "zz"); // over the selected text
-    QCOMPARE(m_w->sle_buscar->text(), QStringLiteral("zz"));
+    QTest::keyClicks(control<QLineEdit>(m_w.get(), "sle_buscar"), "zz"); // over the selected text
+    QCOMPARE(control<QLineEdit>(m_w.get(), "sle_buscar")->text(), QStringLiteral("zz"));
     QCOMPARE(cuenta(*m_w), 0);
-    QCOMPARE(m_w->st_ngames->text(), QStringLiteral(" 0"));
-    QTest::keyClick(m_w->sle_buscar, Qt::Key_Return);
+    QCOMPARE(control<QLabel>(m_w.get(), "st_ngames")->text(), QStringLiteral(" 0"));
+    QTest::keyClick(control<QLineEdit>(m_w.get(), "sle_buscar"), Qt::Key_Return);
     QVERIFY(m_log.isEmpty());
     QCOMPARE(m_st->lJuegoActual, 4);
 
     // Escape clears the text: the whole list, the current game's line
     // selected, the list focused; with the field empty Escape exits.
-    QTest::keyClick(m_w->sle_buscar, Qt::Key_Escape);
-    QVERIFY(m_w->sle_buscar->text().isEmpty());
+    QTest::keyClick(control<QLineEdit>(m_w.get(), "sle_buscar"), Qt::Key_Escape);
+    QVERIFY(control<QLineEdit>(m_w.get(), "sle_buscar")->text().isEmpty());
     QCOMPARE(lineasDe(*m_w), GameListLines::lineas(*m_st, 0, 0));
-    QCOMPARE(m_w->st_ngames->text(), QStringLiteral(" 5"));
-    QCOMPARE(m_w->lb_juegos->currentIndex().row(), 4);
-    QCOMPARE(QApplication::focusWidget(), m_w->lb_juegos);
+    QCOMPARE(control<QLabel>(m_w.get(), "st_ngames")->text(), QStringLiteral(" 5"));
+    QCOMPARE(control<QListView>(m_w.get(), "lb_juegos")->currentIndex().row(), 4);
+    QCOMPARE(QApplication::focusWidget(), control<QListView>(m_w.get(), "lb_juegos"));
     QVERIFY(m_log.isEmpty());
-    m_w->sle_buscar->setFocus();
-    QTest::keyClick(m_w->sle_buscar, Qt::Key_Escape);
+    control<QLineEdit>(m_w.get(), "sle_buscar")->setFocus();
+    QTest::keyClick(control<QLineEdit>(m_w.get(), "sle_buscar"), Qt::Key_Escape);
     QCOMPARE(m_log, QStringList{"salir"});
 }
 
@@ -656,18 +706,18 @@ void tst_w_mame::busquedaEnGrupoYModo()
 {
     m_w->LlenaGrupos();
     m_w->LlenaListaJuegos();
-    m_w->sle_buscar->setText(QStringLiteral("a"));
+    control<QLineEdit>(m_w.get(), "sle_buscar")->setText(QStringLiteral("a"));
     QCOMPARE(cuenta(*m_w), 4); // not Frogger: no "a" in its name nor its short name
-    m_w->sle_buscar->setText(QStringLiteral("g"));
+    control<QLineEdit>(m_w.get(), "sle_buscar")->setText(QStringLiteral("g"));
     QCOMPARE(cuenta(*m_w), 3); // Frogger, Galaga, Gallag
-    elige(m_w->ddlb_modovis, 3); // non existing: Zaxxon alone, no "g"
+    elige(control<QComboBox>(m_w.get(), "ddlb_modovis"), 3); // non existing: Zaxxon alone, no "g"
     QCOMPARE(cuenta(*m_w), 0);
-    elige(m_w->ddlb_modovis, 4);
+    elige(control<QComboBox>(m_w.get(), "ddlb_modovis"), 4);
     QCOMPARE(cuenta(*m_w), 3);
     m_w->SeleccionaGrupo(12); // Galaga and Gallag
     QCOMPARE(cuenta(*m_w), 2);
-    QCOMPARE(m_w->st_ngames->text(), QStringLiteral(" 2"));
-    m_w->sle_buscar->clear();
+    QCOMPARE(control<QLabel>(m_w.get(), "st_ngames")->text(), QStringLiteral(" 2"));
+    control<QLineEdit>(m_w.get(), "sle_buscar")->clear();
     QCOMPARE(lineasDe(*m_w), GameListLines::lineas(*m_st, 12, 4));
 }
 
@@ -675,24 +725,24 @@ void tst_w_mame::busquedaEnGrupoYModo()
 // language, only where a current MAME gave them.
 void tst_w_mame::detallesDeLaMaquina()
 {
-    m_w->ganchos = w_mame::Ganchos{};
+    useOwnHandling();
     m_w->PonIdioma(0);
     m_w->LlenaListaJuegos();
     m_w->SeleccionaJuego(2);
-    QVERIFY(m_w->st_detalles->isHidden());
+    QVERIFY(control<QLabel>(m_w.get(), "st_detalles")->isHidden());
     m_st->detalles.add("galaga", MachineDetails::Machine{"1981", "Namco", "imperfect", 0});
     m_w->LlenaListaJuegos();
     m_w->SeleccionaJuego(2);
-    QVERIFY(!m_w->st_detalles->isHidden());
-    QCOMPARE(m_w->st_detalles->text(), QString::fromUtf16(u"1981 · Namco · imperfect"));
+    QVERIFY(!control<QLabel>(m_w.get(), "st_detalles")->isHidden());
+    QCOMPARE(control<QLabel>(m_w.get(), "st_detalles")->text(), QString::fromUtf16(u"1981 · Namco · imperfect"));
     m_st->iLenguaje = 1; // as the properties dialog leaves it
     m_w->PonIdioma(1);
-    QCOMPARE(m_w->st_detalles->text(), QString::fromUtf16(u"1981 · Namco · imperfecto"));
+    QCOMPARE(control<QLabel>(m_w.get(), "st_detalles")->text(), QString::fromUtf16(u"1981 · Namco · imperfecto"));
     m_w->SeleccionaJuego(6); // not among the details
-    QVERIFY(m_w->st_detalles->text().isEmpty());
+    QVERIFY(control<QLabel>(m_w.get(), "st_detalles")->text().isEmpty());
     m_st->detalles.clear();
     m_w->LlenaListaJuegos();
-    QVERIFY(m_w->st_detalles->isHidden());
+    QVERIFY(control<QLabel>(m_w.get(), "st_detalles")->isHidden());
 }
 
 void tst_w_mame::lineaDeComandosAlRecibirElFoco()
@@ -701,38 +751,38 @@ void tst_w_mame::lineaDeComandosAlRecibirElFoco()
     m_w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_w.get()));
     m_st->lJuegoActual = 4;
-    m_w->sle_parametros->setFocus();
+    control<QLineEdit>(m_w.get(), "sle_parametros")->setFocus();
     QCOMPARE(m_log, (QStringList{"guarda 4", "parametros 4"}));
     m_log.clear();
-    m_w->lb_juegos->setFocus();
+    control<QListView>(m_w.get(), "lb_juegos")->setFocus();
     m_st->lJuegoActual = 0;
-    m_w->sle_parametros->setFocus();
+    control<QLineEdit>(m_w.get(), "sle_parametros")->setFocus();
     QVERIFY(m_log.isEmpty());
 }
 
 void tst_w_mame::botonesYEtiquetas()
 {
     m_st->lJuegoActual = 2;
-    m_w->Command3->click();
-    m_w->Command8->click();
-    m_w->cb_setall->click();
+    control<QPushButton>(m_w.get(), "Command3")->click();
+    control<QPushButton>(m_w.get(), "Command8")->click();
+    control<QPushButton>(m_w.get(), "cb_setall")->click();
     QCOMPARE(m_log, (QStringList{"todos -4 SET ALL", "todos -9 SET ALL", "todos -1 ?"}));
-    QCOMPARE(m_w->cb_setall->text(), QStringLiteral("SET ALL"));
+    QCOMPARE(control<QPushButton>(m_w.get(), "cb_setall")->text(), QStringLiteral("SET ALL"));
     m_log.clear();
-    m_w->cb_info->click();
-    m_w->cb_info2->click();
-    m_w->cb_prefs->click();
-    m_w->cb_grupo->click();
-    m_w->cb_refresh->click();
-    m_w->cb_jugar->click();
+    control<QPushButton>(m_w.get(), "cb_info")->click();
+    control<QPushButton>(m_w.get(), "cb_info2")->click();
+    control<QPushButton>(m_w.get(), "cb_prefs")->click();
+    control<QPushButton>(m_w.get(), "cb_grupo")->click();
+    control<QPushButton>(m_w.get(), "cb_refresh")->click();
+    control<QPushButton>(m_w.get(), "cb_jugar")->click();
     // The refresh button selects the current game again afterwards.
     QCOMPARE(m_log, (QStringList{"guarda 2", "acerca", "ayuda", "propiedades", "asignar",
                                  "refrescar", "muestra 2", "jugar"}));
     m_log.clear();
-    QTest::mouseClick(m_w->st_ngames, Qt::LeftButton);
-    QTest::mouseClick(m_w->st_idGrupo, Qt::LeftButton);
-    QTest::mouseClick(m_w->st_sGrupo, Qt::LeftButton);
-    QTest::mouseClick(m_w->st_sNombre, Qt::LeftButton);
+    QTest::mouseClick(control<QLabel>(m_w.get(), "st_ngames"), Qt::LeftButton);
+    QTest::mouseClick(control<QLabel>(m_w.get(), "st_idGrupo"), Qt::LeftButton);
+    QTest::mouseClick(control<QLabel>(m_w.get(), "st_sGrupo"), Qt::LeftButton);
+    QTest::mouseClick(control<QLabel>(m_w.get(), "st_sNombre"), Qt::LeftButton);
     QCOMPARE(m_log, (QStringList{"refrescar", "asignar", "asignar"}));
 }
 
@@ -770,51 +820,51 @@ void tst_w_mame::ajustesFueraDeRango()
     m_w->PonModoVisualizacion();
     m_w->RestauraSeleccion();
     m_st->iOcupado = 0;
-    QCOMPARE(m_w->ddlb_modovis->currentIndex(), 0);
+    QCOMPARE(control<QComboBox>(m_w.get(), "ddlb_modovis")->currentIndex(), 0);
     QCOMPARE(m_st->lJuegoActual, GameListLines::indiceDeLinea(lineasDe(*m_w).value(0)));
     // Usable: a click on a line switches the game.
     poneFila(*m_w, cuenta(*m_w) - 1);
     QCOMPARE(m_st->lJuegoActual,
-             GameListLines::indiceDeLinea(m_w->lb_juegos->currentIndex().data().toString()));
+             GameListLines::indiceDeLinea(control<QListView>(m_w.get(), "lb_juegos")->currentIndex().data().toString()));
 }
 
 // The window's own handling of the panel, the language and the "ALL" buttons
 // (no hooks set).
 void tst_w_mame::panelGrupoPierdeModoGuarda()
 {
-    m_w->ganchos = w_mame::Ganchos{};
+    useOwnHandling();
     m_w->PonIdioma(0);
     m_w->LlenaGrupos();
     m_w->LlenaListaJuegos();
     m_w->SeleccionaGrupo(0);
     m_w->SeleccionaJuego(1);
-    QCOMPARE(m_w->st_sNombre->text(), QStringLiteral("Pac-Man"));
-    QCOMPARE(m_w->st_idGrupo->text(), QStringLiteral(" 1"));
-    QCOMPARE(m_w->st_sGrupo->text(), QStringLiteral("Uno")); // not padded out of sight
+    QCOMPARE(control<QLabel>(m_w.get(), "st_sNombre")->text(), QStringLiteral("Pac-Man"));
+    QCOMPARE(control<QLabel>(m_w.get(), "st_idGrupo")->text(), QStringLiteral(" 1"));
+    QCOMPARE(control<QLabel>(m_w.get(), "st_sGrupo")->text(), QStringLiteral("Uno")); // not padded out of sight
 
     // Changed in the panel, then the group changes: the stored value comes back.
-    m_w->cbx_cheat->setChecked(true);
+    control<QCheckBox>(m_w.get(), "cbx_cheat")->setChecked(true);
     m_w->SeleccionaGrupo(1);
-    QVERIFY(!m_w->cbx_cheat->isChecked());
+    QVERIFY(!control<QCheckBox>(m_w.get(), "cbx_cheat")->isChecked());
     QCOMPARE(m_st->juegos[1].iCheat, qint16(0));
 
     // The same change followed by a change of view mode is stored first.
-    m_w->cbx_cheat->setChecked(true);
-    elige(m_w->ddlb_modovis, 4);
-    QVERIFY(m_w->cbx_cheat->isChecked());
+    control<QCheckBox>(m_w.get(), "cbx_cheat")->setChecked(true);
+    elige(control<QComboBox>(m_w.get(), "ddlb_modovis"), 4);
+    QVERIFY(control<QCheckBox>(m_w.get(), "cbx_cheat")->isChecked());
     QCOMPARE(m_st->juegos[1].iCheat, qint16(1));
 
     // Switching games stores the panel into the game left.
-    m_w->sle_info->setPlainText(QStringLiteral("notes"));
+    control<InfoBox>(m_w.get(), "sle_info")->setPlainText(QStringLiteral("notes"));
     const QModelIndex zaxxon = lineaCon(*m_w, "Zaxxon");
     QVERIFY(zaxxon.isValid());
-    m_w->lb_juegos->setCurrentIndex(zaxxon);
+    control<QListView>(m_w.get(), "lb_juegos")->setCurrentIndex(zaxxon);
     QCOMPARE(m_st->lJuegoActual, 3);
     QCOMPARE(m_st->juegos[1].sInfo, QStringLiteral("notes"));
-    QCOMPARE(m_w->sle_info->toPlainText(), QString());
-    QCOMPARE(m_w->st_sNombre->text(), QStringLiteral("Zaxxon"));
-    QCOMPARE(m_w->sle_parametros->text(), CommandLine::mame_GeneraParametros(*m_st, 3));
-    QVERIFY(m_w->sle_parametros->text().contains("zaxxon"));
+    QCOMPARE(control<InfoBox>(m_w.get(), "sle_info")->toPlainText(), QString());
+    QCOMPARE(control<QLabel>(m_w.get(), "st_sNombre")->text(), QStringLiteral("Zaxxon"));
+    QCOMPARE(control<QLineEdit>(m_w.get(), "sle_parametros")->text(), CommandLine::mame_GeneraParametros(*m_st, 3));
+    QVERIFY(control<QLineEdit>(m_w.get(), "sle_parametros")->text().contains("zaxxon"));
 
     // A current MAME's dialect: the controls it has no option for are off.
     const QSet<QString> sin = CommandLine::controlesSinEquivalente();
@@ -825,83 +875,83 @@ void tst_w_mame::panelGrupoPierdeModoGuarda()
         QVERIFY2(!m_w->findChild<QWidget *>(c)->isEnabled(), qPrintable(c));
     m_st->lMameActual = false;
     m_w->MuestraOpciones(3);
-    QVERIFY(m_w->ddlb_vesa->isEnabled());
-    QVERIFY(m_w->cbx_tweak->isEnabled());
+    QVERIFY(control<QComboBox>(m_w.get(), "ddlb_vesa")->isEnabled());
+    QVERIFY(control<QCheckBox>(m_w.get(), "cbx_tweak")->isEnabled());
 }
 
 void tst_w_mame::idiomaConservaLasSelecciones()
 {
-    m_w->ganchos = w_mame::Ganchos{};
+    useOwnHandling();
     {
-        const QSignalBlocker b(m_w->ddlb_modovis);
-        m_w->ddlb_modovis->clear();
+        const QSignalBlocker b(control<QComboBox>(m_w.get(), "ddlb_modovis"));
+        control<QComboBox>(m_w.get(), "ddlb_modovis")->clear();
     }
     m_w->PonIdioma(1);
-    QCOMPARE(m_w->ddlb_modovis->count(), 5);
-    QCOMPARE(m_w->ddlb_modovis->itemText(4), QStringLiteral("Todos"));
-    QCOMPARE(m_w->cb_jugar->text(), QStringLiteral("Jugar"));
-    QCOMPARE(m_w->ddlb_joy->count(), 21);
+    QCOMPARE(control<QComboBox>(m_w.get(), "ddlb_modovis")->count(), 5);
+    QCOMPARE(control<QComboBox>(m_w.get(), "ddlb_modovis")->itemText(4), QStringLiteral("Todos"));
+    QCOMPARE(control<QPushButton>(m_w.get(), "cb_jugar")->text(), QStringLiteral("Jugar"));
+    QCOMPARE(control<QComboBox>(m_w.get(), "ddlb_joy")->count(), 21);
     m_st->iOcupado = -1;
-    m_w->ddlb_modovis->setCurrentIndex(2);
-    m_w->ddlb_res->setCurrentIndex(8);
+    control<QComboBox>(m_w.get(), "ddlb_modovis")->setCurrentIndex(2);
+    control<QComboBox>(m_w.get(), "ddlb_res")->setCurrentIndex(8);
     m_st->iOcupado = 0;
     m_w->PonIdioma(0);
-    QCOMPARE(m_w->ddlb_modovis->currentIndex(), 2);
-    QCOMPARE(m_w->ddlb_modovis->currentText(), QStringLiteral("Alternate dir. games"));
-    QCOMPARE(m_w->ddlb_res->currentText(), QStringLiteral("Other..."));
-    QCOMPARE(m_w->fr_vga->title(), QStringLiteral("More"));
-    QCOMPARE(m_w->cb_info2->text(), QStringLiteral("F9 Info"));
-    QCOMPARE(m_w->st_info->text(),
+    QCOMPARE(control<QComboBox>(m_w.get(), "ddlb_modovis")->currentIndex(), 2);
+    QCOMPARE(control<QComboBox>(m_w.get(), "ddlb_modovis")->currentText(), QStringLiteral("Alternate dir. games"));
+    QCOMPARE(control<QComboBox>(m_w.get(), "ddlb_res")->currentText(), QStringLiteral("Other..."));
+    QCOMPARE(control<QGroupBox>(m_w.get(), "fr_vga")->title(), QStringLiteral("More"));
+    QCOMPARE(control<QPushButton>(m_w.get(), "cb_info2")->text(), QStringLiteral("F9 Info"));
+    QCOMPARE(control<QLabel>(m_w.get(), "st_info")->text(),
              QStringLiteral(" 4 ROMS found in your system (of 6) [ 0 ZIP files with no-clone name]"));
     QCOMPARE(m_st->lVisualizarLista, 0); // re-wording is no choice of the user's
     // An unknown language leaves the texts alone.
     m_w->PonIdioma(5);
-    QCOMPARE(m_w->cb_jugar->text(), QStringLiteral("Play"));
+    QCOMPARE(control<QPushButton>(m_w.get(), "cb_jugar")->text(), QStringLiteral("Play"));
 }
 
 void tst_w_mame::reaccionesYBotonesTodos()
 {
-    m_w->ganchos = w_mame::Ganchos{};
+    useOwnHandling();
     m_w->PonIdioma(0);
     m_w->MuestraOpciones(2);
-    m_w->cbx_vis_ror->setChecked(true);
-    m_w->cbx_vis_rol->setChecked(true);
-    QVERIFY(!m_w->cbx_vis_ror->isChecked());
-    m_w->cbx_res_vector->setChecked(true);
-    QVERIFY(!m_w->hsc_beam->isHidden());
-    m_w->hsc_beam->setValue(150);
-    QCOMPARE(m_w->st_vBeam->text(), QStringLiteral(" 1.5"));
-    m_w->cbx_res_vector->setChecked(false);
-    QVERIFY(m_w->hsc_beam->isHidden());
+    control<QCheckBox>(m_w.get(), "cbx_vis_ror")->setChecked(true);
+    control<QCheckBox>(m_w.get(), "cbx_vis_rol")->setChecked(true);
+    QVERIFY(!control<QCheckBox>(m_w.get(), "cbx_vis_ror")->isChecked());
+    control<QCheckBox>(m_w.get(), "cbx_res_vector")->setChecked(true);
+    QVERIFY(!control<QScrollBar>(m_w.get(), "hsc_beam")->isHidden());
+    control<QScrollBar>(m_w.get(), "hsc_beam")->setValue(150);
+    QCOMPARE(control<QLabel>(m_w.get(), "st_vBeam")->text(), QStringLiteral(" 1.5"));
+    control<QCheckBox>(m_w.get(), "cbx_res_vector")->setChecked(false);
+    QVERIFY(control<QScrollBar>(m_w.get(), "hsc_beam")->isHidden());
 
-    m_w->cbx_cheat->setChecked(true);
+    control<QCheckBox>(m_w.get(), "cbx_cheat")->setChecked(true);
     m_msg->respuestas = {Messenger::Respuesta::No, Messenger::Respuesta::Yes};
-    m_w->Command8->click();
+    control<QPushButton>(m_w.get(), "Command8")->click();
     QCOMPARE(m_st->juegos[5].iCheat, qint16(0));
-    m_w->cb_setall->click();
+    control<QPushButton>(m_w.get(), "cb_setall")->click();
     QCOMPARE(m_msg->mensajes.size(), 2);
     QCOMPARE(m_msg->mensajes.last().titulo, QStringLiteral("Fix all settings"));
     for (int i = 1; i <= 6; ++i)
         QCOMPARE(m_st->juegos[i].iCheat, qint16(1));
     QCOMPARE(m_st->juegos[4].iRol, qint16(1));
-    QCOMPARE(m_w->cb_setall->text(), QStringLiteral("SET ALL"));
+    QCOMPARE(control<QPushButton>(m_w.get(), "cb_setall")->text(), QStringLiteral("SET ALL"));
 }
 
 void tst_w_mame::lineaDeComandosMuestraElCambio()
 {
-    m_w->ganchos = w_mame::Ganchos{};
+    useOwnHandling();
     m_w->PonIdioma(0);
     m_w->show();
     m_w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_w.get()));
-    m_w->lb_juegos->setFocus();
+    control<QListView>(m_w.get(), "lb_juegos")->setFocus();
     m_w->MuestraOpciones(2);
     m_w->mame_GeneraParametros(2);
     m_st->lJuegoActual = 2;
-    QVERIFY(!m_w->sle_parametros->text().contains("-cheat"));
-    m_w->cbx_cheat->setChecked(true);
-    m_w->sle_parametros->setFocus();
-    QVERIFY(m_w->sle_parametros->text().contains("-cheat"));
+    QVERIFY(!control<QLineEdit>(m_w.get(), "sle_parametros")->text().contains("-cheat"));
+    control<QCheckBox>(m_w.get(), "cbx_cheat")->setChecked(true);
+    control<QLineEdit>(m_w.get(), "sle_parametros")->setFocus();
+    QVERIFY(control<QLineEdit>(m_w.get(), "sle_parametros")->text().contains("-cheat"));
     QCOMPARE(m_st->juegos[2].iCheat, qint16(1));
 }
 
@@ -909,7 +959,7 @@ void tst_w_mame::lineaDeComandosMuestraElCambio()
 // selected; so does every pick in the drop-downs, also of the entry shown.
 void tst_w_mame::clickEnLoYaElegido()
 {
-    m_w->ganchos = w_mame::Ganchos{};
+    useOwnHandling();
     m_st->MostrarImagen = 1;
     QDir(m_dir->path()).mkpath("pantallas");
     QImage foto(32, 24, QImage::Format_RGB32);
@@ -923,27 +973,27 @@ void tst_w_mame::clickEnLoYaElegido()
     QVERIFY(QTest::qWaitForWindowActive(m_w.get()));
     m_w->SeleccionaJuego(1);
     QVERIFY(m_w->imagen() && m_w->imagen()->isVisible());
-    const QPoint linea = m_w->lb_juegos->visualRect(m_w->lb_juegos->currentIndex()).center();
+    const QPoint linea = control<QListView>(m_w.get(), "lb_juegos")->visualRect(control<QListView>(m_w.get(), "lb_juegos")->currentIndex()).center();
 
-    QTest::mouseClick(m_w->cbx_cheat, Qt::LeftButton);
-    QVERIFY(m_w->cbx_cheat->isChecked());
-    QVERIFY(!m_w->sle_parametros->text().contains("-cheat"));
+    QTest::mouseClick(control<QCheckBox>(m_w.get(), "cbx_cheat"), Qt::LeftButton);
+    QVERIFY(control<QCheckBox>(m_w.get(), "cbx_cheat")->isChecked());
+    QVERIFY(!control<QLineEdit>(m_w.get(), "sle_parametros")->text().contains("-cheat"));
     m_w->imagen()->close(); // the user closes the snapshot window
     QTRY_VERIFY(!m_w->imagen());
-    QTest::mouseClick(m_w->lb_juegos->viewport(), Qt::LeftButton, {}, linea);
+    QTest::mouseClick(control<QListView>(m_w.get(), "lb_juegos")->viewport(), Qt::LeftButton, {}, linea);
     QCOMPARE(m_st->juegos[1].iCheat, qint16(1));
-    QVERIFY(m_w->sle_parametros->text().contains("-cheat"));
+    QVERIFY(control<QLineEdit>(m_w.get(), "sle_parametros")->text().contains("-cheat"));
     QVERIFY(m_w->imagen() && m_w->imagen()->isVisible());
 
     // The view mode shown, picked again: the panel is stored first.
-    QTest::mouseClick(m_w->cbx_cheat, Qt::LeftButton);
-    elige(m_w->ddlb_modovis, m_w->ddlb_modovis->currentIndex());
+    QTest::mouseClick(control<QCheckBox>(m_w.get(), "cbx_cheat"), Qt::LeftButton);
+    elige(control<QComboBox>(m_w.get(), "ddlb_modovis"), control<QComboBox>(m_w.get(), "ddlb_modovis")->currentIndex());
     QCOMPARE(m_st->juegos[1].iCheat, qint16(0));
     // The group shown, picked again: the stored record is shown again.
     m_w->SeleccionaGrupo(0);
-    QTest::mouseClick(m_w->cbx_cheat, Qt::LeftButton);
-    elige(m_w->ddlb_grupos, m_w->ddlb_grupos->currentIndex());
-    QVERIFY(!m_w->cbx_cheat->isChecked());
+    QTest::mouseClick(control<QCheckBox>(m_w.get(), "cbx_cheat"), Qt::LeftButton);
+    elige(control<QComboBox>(m_w.get(), "ddlb_grupos"), control<QComboBox>(m_w.get(), "ddlb_grupos")->currentIndex());
+    QVERIFY(!control<QCheckBox>(m_w.get(), "cbx_cheat")->isChecked());
     QCOMPARE(m_st->juegos[1].iCheat, qint16(0));
 }
 
@@ -978,7 +1028,7 @@ void tst_w_mame::infoVuelveIgual()
     QFETCH(QString, guardado);
     QFETCH(QString, tecleado);
     QFETCH(QString, esperado);
-    m_w->ganchos = w_mame::Ganchos{};
+    useOwnHandling();
     m_st->juegos[1].sInfo = guardado;
     m_w->PonIdioma(0);
     m_w->LlenaListaJuegos();
@@ -989,13 +1039,13 @@ void tst_w_mame::infoVuelveIgual()
     QVERIFY(otro.isValid());
     for (int vuelta = 0; vuelta < 2; ++vuelta) {
         m_w->SeleccionaJuego(1);
-        QVERIFY(m_w->sle_info->document()->characterCount() <= InfoBox::kMaxMostrado + 1);
+        QVERIFY(control<InfoBox>(m_w.get(), "sle_info")->document()->characterCount() <= InfoBox::kMaxMostrado + 1);
         if (vuelta == 0 && !tecleado.isEmpty()) {
-            m_w->sle_info->setFocus();
-            m_w->sle_info->moveCursor(QTextCursor::End);
-            teclea(m_w->sle_info, tecleado);
+            control<InfoBox>(m_w.get(), "sle_info")->setFocus();
+            control<InfoBox>(m_w.get(), "sle_info")->moveCursor(QTextCursor::End);
+            teclea(control<InfoBox>(m_w.get(), "sle_info"), tecleado);
         }
-        m_w->lb_juegos->setCurrentIndex(otro); // leaving the game stores the panel
+        control<QListView>(m_w.get(), "lb_juegos")->setCurrentIndex(otro); // leaving the game stores the panel
         QCOMPARE(m_st->lJuegoActual, 6);
         QCOMPARE(m_st->juegos[1].sInfo.size(), esperado.size());
         QVERIFY(m_st->juegos[1].sInfo == esperado);
@@ -1015,7 +1065,7 @@ void tst_w_mame::textosEnteros_data()
 void tst_w_mame::textosEnteros()
 {
     QFETCH(int, idioma);
-    m_w->ganchos = w_mame::Ganchos{};
+    useOwnHandling();
     QHash<QWidget *, QPoint> lugares;
     for (QWidget *c : m_w->findChildren<QWidget *>())
         lugares.insert(c, c->pos());
@@ -1048,9 +1098,9 @@ void tst_w_mame::textosEnteros()
             cabe(g->title(), fm.horizontalAdvance(g->title()) + 10, g->width());
         } else if (auto *l = qobject_cast<QLabel *>(c); l && etiquetas.contains(l->objectName())) {
             cabe(l->text(), fm.horizontalAdvance(l->text()), l->width());
-        } else if (l == m_w->st_info) {
+        } else if (l == control<QLabel>(m_w.get(), "st_info")) {
             cabe(l->text(), l->heightForWidth(l->width()), l->height());
-        } else if (auto *d = qobject_cast<QComboBox *>(c); d && d != m_w->ddlb_grupos) {
+        } else if (auto *d = qobject_cast<QComboBox *>(c); d && d != control<QComboBox>(m_w.get(), "ddlb_grupos")) {
             QStyleOptionComboBox o;
             o.initFrom(d);
             const QRect campo = d->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, d);
@@ -1062,3 +1112,4 @@ void tst_w_mame::textosEnteros()
 
 QTEST_MAIN(tst_w_mame)
 #include "tst_w_mame.moc"
+

@@ -18,7 +18,7 @@ public:
     w_grupos(AppState &st, SettingsStore &settings, QWidget *parent = nullptr);
 
     // Shows a fresh picker modally; the answer is in lResultadoDialogo.
-    // Fits GroupAssignment::Vista::eligeGrupo.
+    // Behind w_mame::chooseGroup.
     static void elige(AppState &st, SettingsStore &settings, QWidget *parent);
 
     // Takes the selected entry as the answer and closes.

@@ -57,12 +57,10 @@ void MainKeys::run(Command c)
 {
     switch (c) {
     case Command::KeyHelp:
-        if (m_w.ganchos.ayudaTeclas)
-            m_w.ganchos.ayudaTeclas();
+        Q_EMIT m_w.keyHelpRequested();
         break;
     case Command::Settings:
-        if (m_w.ganchos.propiedades)
-            m_w.ganchos.propiedades();
+        Q_EMIT m_w.propertiesRequested();
         break;
     case Command::AssignGroup:
         m_w.do_asignarAGrupo();

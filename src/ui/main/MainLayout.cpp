@@ -98,7 +98,7 @@ bool textosDe(const w_mame &w, const QWidget *c, QStringList &textos)
         textos << l->text();
         return esEtiquetaDeTexto(l->objectName());
     }
-    if (const auto *d = qobject_cast<const QComboBox *>(c); d && d != w.ddlb_grupos) {
+    if (const auto *d = qobject_cast<const QComboBox *>(c); d && d->objectName() != QLatin1String("ddlb_grupos")) {
         for (int k = 0; k < d->count(); ++k)
             textos << d->itemText(k);
         return true;
@@ -129,8 +129,8 @@ std::vector<QWidget *> controlesConTexto(w_mame &w)
                              qobject_cast<QComboBox *>(c);
         // The details label shows a game's data, not a caption; the group
         // drop-down shows data too, and its width follows the window's.
-        if (!caption || c->objectName().isEmpty() || c->isWindow() || c == w.st_detalles ||
-            c == w.ddlb_grupos)
+        if (!caption || c->objectName().isEmpty() || c->isWindow() ||
+            c->objectName() == QLatin1String("st_detalles") || c->objectName() == QLatin1String("ddlb_grupos"))
             continue;
         if (!c->property(kLugar).isValid()) {
             c->setProperty(kLugar, c->geometry());

@@ -7,21 +7,18 @@
 #include "FocusReturn.h"
 #include "SettingsStore.h"
 
-#include <QPointer>
 #include <functional>
 #include <memory>
 
 class ProcessStarter;
-class ProgressSink;
 class LogViewer;
 class Messenger;
-class w_instruc;
-class w_intro;
+class Program;
 class w_mame;
 
-// The program as a whole: owns the state, the settings, the seams and the
-// main window; starts (first start or normal start), carries out the
-// commands that span several parts, and stops with exactly one save.
+// The program with its widgets: owns the state, the settings, the seams,
+// the main window and the program's controller, and connects the window's
+// requests to the controller (cablea). Touches no control of the window.
 class TarvelApp
 {
 public:
@@ -37,8 +34,9 @@ public:
 
     AppState &estado() { return m_st; }
     w_mame *ventana() const { return m_ventana.get(); }
-    int guardados() const { return m_guardados; }
-    bool terminado() const { return m_terminado; }
+    Program &programa() const { return *m_programa; }
+    int guardados() const;
+    bool terminado() const;
 
     void refrescar_roms();
     // sinCatalogo runs when the import gives no catalogue, before the search.
@@ -48,18 +46,7 @@ public:
     void asignarAGrupo();
 
 private:
-    void Inicializa();
-    // The part of the start that waits until the main window is on the
-    // screen: the snapshot window and the search field's clear button.
-    void afterShow();
     void cablea();
-    bool guardaCatalogo();
-    w_intro *abreSplash();
-    void cierraSplash();
-    void ocupado(bool si);
-    void leeDialectoMame();
-    void avisaAjustesRotos();
-    void cargaGrupos(ProgressSink &progreso);
 
     AppState m_st;
     SettingsStore &m_settings;
@@ -71,9 +58,5 @@ private:
     ProcessStarter *m_starter;
     LogViewer *m_visor;
     std::unique_ptr<w_mame> m_ventana;
-    std::unique_ptr<w_intro> m_splash;
-    std::unique_ptr<w_intro> m_splashOculto; // hidden, gone a moment later
-    QPointer<w_instruc> m_instruc;
-    int m_guardados = 0;
-    bool m_terminado = false;
+    std::unique_ptr<Program> m_programa;
 };

@@ -18,8 +18,14 @@
 #include "SearchBox.h"
 #include "SettingsStore.h"
 #include "Twips.h"
+#include "WindowPlacement.h"
 #include "WaitPointer.h"
+#include "w_grupos.h"
 #include "w_imagen.h"
+#include "w_info.h"
+#include "w_instruc.h"
+#include "w_intro.h"
+#include "w_manejo.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -34,6 +40,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QTimer>
 
 namespace {
 // Left edges, in twips, of the two controls that follow the window's width.
@@ -77,6 +84,8 @@ w_mame::~w_mame()
 {
     if (m_imagen)
         delete m_imagen.data();
+    m_splash.reset();
+    m_splashOculto.reset();
 }
 
 int w_mame::px(double twips) const
@@ -104,10 +113,7 @@ void w_mame::conecta()
     connect(ddlb_modovis, &QComboBox::activated, this, [this] { ddlb_modovis_Click(); });
 
     connect(cb_jugar, &QPushButton::clicked, this, [this] { do_jugar(); });
-    connect(cb_salir, &QPushButton::clicked, this, [this] {
-        if (ganchos.salir)
-            ganchos.salir();
-    });
+    connect(cb_salir, &QPushButton::clicked, this, &w_mame::exitRequested);
     // The button, unlike the count label, also selects the current game again.
     connect(cb_refresh, &QPushButton::clicked, this, [this] {
         pasoImagen();
@@ -117,19 +123,16 @@ void w_mame::conecta()
     connect(cb_info, &QPushButton::clicked, this, [this] {
         pasoImagen();
         GuardaOpciones(qMax(0, m_st.lJuegoActual));
-        if (ganchos.acercaDe)
-            ganchos.acercaDe();
+        Q_EMIT aboutRequested();
         lb_juegos->setFocus(Qt::OtherFocusReason);
     });
     connect(cb_info2, &QPushButton::clicked, this, [this] {
         pasoImagen();
-        if (ganchos.ayudaTeclas)
-            ganchos.ayudaTeclas();
+        Q_EMIT keyHelpRequested();
     });
     connect(cb_prefs, &QPushButton::clicked, this, [this] {
         pasoImagen();
-        if (ganchos.propiedades)
-            ganchos.propiedades();
+        Q_EMIT propertiesRequested();
     });
     connect(cb_grupo, &QPushButton::clicked, this, [this] {
         pasoImagen();
@@ -418,10 +421,6 @@ void w_mame::AcomodaEnResize()
 void w_mame::MuestraOpciones(qint32 n)
 {
     PonDetalles(n);
-    if (ganchos.muestraOpciones) {
-        ganchos.muestraOpciones(n);
-        return;
-    }
     if (!OptionsPanel::MuestraOpciones(m_st, n, m_panel))
         return;
     m_panelDe = n;
@@ -441,10 +440,6 @@ void w_mame::PonDetalles(qint32 n)
 
 void w_mame::GuardaOpciones(qint32 a)
 {
-    if (ganchos.guardaOpciones) {
-        ganchos.guardaOpciones(a);
-        return;
-    }
     if (a == 0 || (a > 0 && a != m_panelDe))
         return;
     leePanel();
@@ -455,14 +450,10 @@ void w_mame::GuardaOpciones(qint32 a)
 
 void w_mame::mame_GeneraParametros(qint32 n)
 {
-    if (ganchos.generaParametros) {
-        ganchos.generaParametros(n);
-        return;
-    }
-    muestraParametros(CommandLine::mame_GeneraParametros(m_st, n));
+    showCommandLine(CommandLine::mame_GeneraParametros(m_st, n));
 }
 
-void w_mame::muestraParametros(const QString &linea)
+void w_mame::showCommandLine(const QString &linea)
 {
     sle_parametros->setText(linea);
     sle_parametros->setCursorPosition(0);
@@ -473,35 +464,169 @@ void w_mame::addSearchClearButton()
     sle_buscar->setClearButtonEnabled(true);
 }
 
-void w_mame::enfocaLista()
+void w_mame::focusGameList()
 {
     lb_juegos->setFocus(Qt::OtherFocusReason);
 }
 
-bool w_mame::GuardaCatalogo()
-{
-    return ganchos.guardaCatalogo ? ganchos.guardaCatalogo() : true;
-}
-
-void w_mame::procesaEventos()
+void w_mame::processEvents()
 {
     QCoreApplication::processEvents();
 }
 
-void w_mame::punteroOcupado(bool ocupado)
+void w_mame::setBusyPointer(bool busy)
 {
-    if (ocupado)
+    if (busy)
         QApplication::setOverrideCursor(WaitPointer::cursor());
     else
         QApplication::restoreOverrideCursor();
 }
 
+void w_mame::blockCommands(bool blocked)
+{
+    // While the catalogue is rewritten no command of the window may run.
+    setEnabled(!blocked);
+}
+
+void w_mame::applySnapshotLanguage(int iLenguaje)
+{
+    if (m_imagen)
+        m_imagen->idioma(iLenguaje);
+}
+
+void w_mame::clearForStart()
+{
+    m_info.reinicia();
+    PonInfo(QString());
+    st_sNombre->clear();
+    st_sIdent->clear();
+    st_vecesjugadas->clear();
+    setWindowTitle(m_st.sTitulo);
+    sle_res_x->clear();
+    sle_res_y->clear();
+    sle_vis_lin->clear();
+    sle_info->clear();
+    st_idGrupo->clear();
+    st_sGrupo->clear();
+    st_mame->setText(m_st.emu().sNombre + QLatin1Char(' ') + m_st.emu().sVersion);
+}
+
+void w_mame::placeWindow()
+{
+    WindowPlacement::CentraVentana(this);
+    WindowPlacement::RestauraVentana(m_settings, this);
+    AcomodaEnResize();
+}
+
+void w_mame::prepareSnapshotWindow()
+{
+    CargaImagen();
+}
+
+void w_mame::showWindow()
+{
+    show();
+}
+
+void w_mame::afterShow()
+{
+    PonVisibleImage();
+    if (m_st.MostrarImagen == 0) {
+        if (m_imagen)
+            m_imagen->hide();
+    } else {
+        MuestraImagen(m_st.lJuegoActual);
+    }
+    // Shown (or shown and hidden) after the main window, the snapshot window
+    // leaves it the keyboard also where the window system activates every
+    // window that is shown.
+    activateWindow();
+    // Not seen until something is typed into the search field.
+    QTimer::singleShot(0, this, [this] { addSearchClearButton(); });
+}
+
+void w_mame::storePlacementAndClose()
+{
+    WindowPlacement::GuardaVentana(m_settings, this);
+    if (m_instruc)
+        m_instruc->close();
+    if (m_imagen)
+        m_imagen->close();
+    close();
+}
+
+ProgressSink *w_mame::openProgress()
+{
+    if (!m_splash)
+        m_splash = std::make_unique<w_intro>(m_st);
+    // A splash screen shown before the event loop runs takes its events at
+    // once: when the window system has shown it by then, it is painted.
+    m_splash->show();
+    m_splash->raise();
+    m_splash->pumpNow();
+    m_splash->pumpNow();
+    if (!m_splash->pintado())
+        m_splash->repaint();
+    return m_splash.get();
+}
+
+void w_mame::closeProgress()
+{
+    if (!m_splash)
+        return;
+    // Hidden rather than closed: closing a window takes its window-system
+    // window away at once, and programs that follow the windows being shown
+    // (task bars, start timers) may still ask for the name of one they saw
+    // appear. It goes a moment later, with the splash itself.
+    m_splash->hide();
+    m_splashOculto = std::move(m_splash);
+    QTimer::singleShot(1000, this, [this] { m_splashOculto.reset(); });
+}
+
+ProgressSink *w_mame::openedProgress()
+{
+    return m_splash.get();
+}
+
+std::optional<qint32> w_mame::chooseGroup()
+{
+    m_st.lResultadoDialogo = -1;
+    w_grupos::elige(m_st, m_settings, this);
+    if (m_st.lResultadoDialogo < 0)
+        return std::nullopt;
+    return m_st.lResultadoDialogo;
+}
+
+void w_mame::showProperties()
+{
+    w_manejo d(m_st, m_settings, m_msg, this);
+    d.generaLista = [this] { Q_EMIT listGenerationRequested(); };
+    d.ocultaImagen = [this] {
+        if (m_imagen)
+            m_imagen->hide();
+    };
+    d.ponVisibleImage = [this] {
+        if (m_st.MostrarImagen != 0) {
+            PonVisibleImage();
+            MuestraImagen(m_st.lJuegoActual);
+        }
+    };
+    d.exec();
+}
+
+void w_mame::showAbout()
+{
+    w_info info(m_st, this);
+    info.exec();
+}
+
+void w_mame::showKeyHelp()
+{
+    w_instruc::abre(m_st, m_settings, m_instruc, this);
+}
+
 void w_mame::PonIdioma(int iLenguaje)
 {
-    if (ganchos.ponIdioma) {
-        ganchos.ponIdioma(iLenguaje);
-        return;
-    }
     const LanguageTables::Textos t = LanguageTables::PonIdioma(iLenguaje, m_st.emu());
     for (const auto &c : t.captions) {
         QObject *o = findChild<QObject *>(c.first);
@@ -546,10 +671,6 @@ void w_mame::PonIdioma(int iLenguaje)
 
 void w_mame::FijarATodos(qint32 a)
 {
-    if (ganchos.fijarATodos) {
-        ganchos.fijarATodos(a);
-        return;
-    }
     leePanel();
     ApplyToAll::FijarATodos(m_st, m_msg, a, m_panel);
     escribePanel();
@@ -558,20 +679,17 @@ void w_mame::FijarATodos(qint32 a)
 
 void w_mame::do_jugar()
 {
-    if (ganchos.jugar)
-        ganchos.jugar();
+    Q_EMIT playRequested();
 }
 
 void w_mame::do_asignarAGrupo()
 {
-    if (ganchos.asignarAGrupo)
-        ganchos.asignarAGrupo();
+    Q_EMIT groupAssignmentRequested();
 }
 
 void w_mame::refrescar_roms()
 {
-    if (ganchos.refrescar)
-        ganchos.refrescar();
+    Q_EMIT refreshRequested();
 }
 
 void w_mame::PonInfo(const QString &texto)
@@ -742,7 +860,6 @@ void w_mame::closeEvent(QCloseEvent *e)
         e->ignore();
         return;
     }
-    if (ganchos.cerrar)
-        ganchos.cerrar();
+    Q_EMIT closed();
     QWidget::closeEvent(e);
 }

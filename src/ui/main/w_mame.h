@@ -1,13 +1,14 @@
 #pragma once
 
 #include "InfoLine.h"
-#include "PlayHooks.h"
+#include "MainControls.h"
+#include "MainView.h"
 #include "PanelValues.h"
 
 #include <QPointer>
 #include <QString>
 #include <QWidget>
-#include <functional>
+#include <memory>
 
 class AppState;
 class GameListModel;
@@ -15,6 +16,8 @@ class InfoBox;
 class SearchBox;
 class SettingsStore;
 class Messenger;
+class w_instruc;
+class w_intro;
 class w_imagen;
 class QStyle;
 class QCheckBox;
@@ -28,51 +31,42 @@ class QScrollBar;
 
 // The main window: the game list with its group and view-mode drop-downs on
 // the right, the options panel on the left and in the middle, the commands
-// at the foot. It shows the state held in AppState and calls the logic of
-// the other parts through the operations below; the ones that other parts
-// supply are hooks (Ganchos) that the application fills in.
-class w_mame : public QWidget, public PlayHooks
+// at the foot. It shows the state held in AppState, carries out what the
+// program asks of it (MainView) and tells the program what the user asked
+// for through its signals; the options panel, the language tables and the
+// "ALL" buttons are its own.
+class w_mame : public QWidget, public MainView, private MainControls
 {
     Q_OBJECT
 public:
-    // What the window calls in other parts. A hook that is set replaces the
-    // window's own handling (the options panel, the language tables and the
-    // "ALL" buttons are handled here); an empty hook of a command that the
-    // window does not carry out itself (play, exit, dialogs...) does nothing.
-    struct Ganchos {
-        std::function<void(qint32)> muestraOpciones;  // show game n in the panel
-        std::function<void(qint32)> guardaOpciones;   // store the panel (see GuardaOpciones)
-        std::function<void(qint32)> generaParametros; // build and show game n's command line
-        std::function<void(int)> ponIdioma;           // captions and lists for a language
-        std::function<void(qint32)> fijarATodos;      // confirm, then copy a section to all games
-        std::function<void()> jugar;                  // play the current game
-        std::function<void()> salir;                  // the exit command
-        std::function<void()> cerrar;                 // the window closed by other means
-        std::function<void()> refrescar;              // Refresh ROMs
-        std::function<void()> asignarAGrupo;          // group assignment
-        std::function<void()> acercaDe;               // about box, modal
-        std::function<void()> ayudaTeclas;            // key help window, modeless
-        std::function<void()> propiedades;            // properties dialog and its closing
-        std::function<bool()> guardaCatalogo;         // save both catalogue files and the settings
-    };
-
     w_mame(AppState &st, SettingsStore &settings, Messenger &msg, QWidget *parent = nullptr);
     ~w_mame() override;
 
-    Ganchos ganchos;
+Q_SIGNALS:
+    void playRequested();            // play the current game
+    void exitRequested();            // the exit command
+    void closed();                   // the window closed by other means
+    void refreshRequested();         // Refresh ROMs
+    void groupAssignmentRequested(); // put the current game into a group
+    void aboutRequested();           // about box
+    void keyHelpRequested();         // key help window
+    void propertiesRequested();      // properties dialog and its closing
+    void listGenerationRequested();  // the properties dialog's list generation
+
+public:
 
     // The game list and the drop-downs.
-    void LlenaListaJuegos();
+    void LlenaListaJuegos() override;
     // Empties the list (before a refresh), without any click handling.
-    void VaciaLista();
-    void SeleccionaJuego(qint32 n);
+    void VaciaLista() override;
+    void SeleccionaJuego(qint32 n) override;
     void CambiaJuego(qint32 n);
-    void SeleccionaGrupo(qint32 g);
-    void LlenaGrupos();
-    void RestauraSeleccion();
+    void SeleccionaGrupo(qint32 g) override;
+    void LlenaGrupos() override;
+    void RestauraSeleccion() override;
     void AcomodaEnResize();
     // The view-mode drop-down shows entry lVisualizarLista (when it holds it).
-    void PonModoVisualizacion();
+    void PonModoVisualizacion() override;
     // The lines of lb_juegos, and the search field's filter over them.
     GameListModel &modeloJuegos() const { return *m_modelo; }
     SearchBox &busqueda() const { return *m_busqueda; }
@@ -87,18 +81,20 @@ public:
     // after the settings are read, before the list is filled; SaneaEstado
     // (those and the current game) once the catalogue is loaded. Each returns
     // true when something was changed.
-    bool SaneaAjustes();
-    bool SaneaEstado();
+    bool SaneaAjustes() override;
+    bool SaneaEstado() override;
 
-    // Hooks of the other parts, under their own names.
-    void MuestraOpciones(qint32 n);
+    // The options panel and the command line.
+    void MuestraOpciones(qint32 n) override;
     // Year, manufacturer and driver status of game n, from the machine
     // details of a current MAME; the label is hidden without details.
     void PonDetalles(qint32 n);
     void GuardaOpciones(qint32 a) override;
-    void mame_GeneraParametros(qint32 n);
-    void PonIdioma(int iLenguaje);
-    void FijarATodos(qint32 a);
+    void mame_GeneraParametros(qint32 n) override;
+    void PonIdioma(int iLenguaje) override;
+    // Confirms, then copies a section of the panel (a < 0) to every game.
+    virtual void FijarATodos(qint32 a);
+    // The commands that the program carries out: each one only asks.
     void do_jugar();
     void do_asignarAGrupo();
     void refrescar_roms();
@@ -117,12 +113,26 @@ public:
     // The play count of game n in the current language.
     void PonVecesJugadas(qint32 n) override;
 
-    // What the play command asks of the window (PlayHooks).
-    void enfocaLista() override;
-    void muestraParametros(const QString &linea) override;
-    bool GuardaCatalogo() override;
-    void procesaEventos() override;
-    void punteroOcupado(bool ocupado) override;
+    // What else the program asks of the window (MainView).
+    void focusGameList() override;
+    void showCommandLine(const QString &linea) override;
+    void processEvents() override;
+    void setBusyPointer(bool busy) override;
+    void blockCommands(bool blocked) override;
+    void applySnapshotLanguage(int iLenguaje) override;
+    void clearForStart() override;
+    void placeWindow() override;
+    void prepareSnapshotWindow() override;
+    void showWindow() override;
+    void afterShow() override;
+    void storePlacementAndClose() override;
+    ProgressSink *openProgress() override;
+    void closeProgress() override;
+    ProgressSink *openedProgress() override;
+    std::optional<qint32> chooseGroup() override;
+    void showProperties() override;
+    void showAbout() override;
+    void showKeyHelp() override;
 
     // The snapshot window. CargaImagen creates it when it does not exist
     // (at start, or after the user closed it); imagen() may be null.
@@ -141,78 +151,12 @@ public:
     int px(double twips) const;
     int py(double twips) const;
 
-    // Controls, by their design names.
-    QLabel *st_sNombre, *st_clon, *st_sIdent, *st_vecesjugadas, *st_sGrupo, *st_idGrupo, *st_mame;
-    QPushButton *cb_setall;
-    QComboBox *ddlb_grupos;
-    QLineEdit *sle_buscar; // the search field over the list
-    QListView *lb_juegos;
-    QComboBox *ddlb_modovis;
-    QLabel *st_ngames;
-    QPushButton *cb_info2, *cb_grupo, *cb_jugar, *cb_info, *cb_prefs, *cb_salir;
-    QCheckBox *cbx_cheat;
-    QPushButton *Command8;
-    InfoBox *sle_info;
-    QLabel *st_info;
-    QPushButton *cb_refresh;
-    QLineEdit *sle_parametros;
-    QLabel *st_detalles; // the current game's machine details
-
-    QGroupBox *fr_modovideo;
-    QComboBox *ddlb_vesa;
-    QCheckBox *cbx_tweak;
-    QPushButton *Command1;
-
-    QGroupBox *fr_resolucion;
-    QComboBox *ddlb_res;
-    QCheckBox *cbx_8bit;
-    QLineEdit *sle_res_y;
-    QLabel *st_res_x;
-    QLineEdit *sle_res_x;
-    QCheckBox *cbx_translucency, *cbx_res_vector;
-    QLabel *st_beam, *st_vBeam;
-    QScrollBar *hsc_beam;
-    QLabel *st_flicker, *st_vflicker;
-    QScrollBar *hsc_flicker;
-    QPushButton *Command2;
-
-    QGroupBox *fr_vga;
-    QLabel *st_tipofreq;
-    QComboBox *ddlb_freq;
-    QPushButton *Command3;
-    QCheckBox *cbx_freq_sync, *cbx_alwayssynced, *cbx_triplebuffer;
-    QLabel *st_txtmonitor;
-    QComboBox *ddlb_monitor;
-    QCheckBox *cbx_waitinterlace;
-
-    QGroupBox *fr_videootros;
-    QCheckBox *cbx_vis_noscanlines, *cbx_vis_lin;
-    QLineEdit *sle_vis_lin;
-    QCheckBox *cbx_vis_nodob, *cbx_vis_ror, *cbx_vis_rol, *cbx_vis_flipx, *cbx_vis_flipy,
-        *cbx_vis_norotate, *cbx_stretch;
-    QPushButton *Command4;
-
-    QGroupBox *fr_segs;
-    QComboBox *ddlb_fps;
-    QPushButton *Command5;
-
-    QGroupBox *fr_sonido;
-    QCheckBox *cbx_sound;
-    QPushButton *Command6;
-    QComboBox *ddlb_sound;
-    QCheckBox *cbx_ym3218, *cbx_stereo;
-    QLabel *st_khz;
-    QComboBox *ddlb_sfreq, *ddlb_sbits;
-    QLabel *st_txtvolume, *st_volume;
-    QScrollBar *hsc_volume;
-
-    QGroupBox *fr_controles;
-    QLabel *st_txtjoy;
-    QComboBox *ddlb_joy;
-    QCheckBox *cbx_raton;
-    QPushButton *Command7;
-
 protected:
+    // The helpers that work on the controls.
+    friend class MainKeys;
+    friend class MainLayout;
+    friend class PanelControls;
+
     bool eventFilter(QObject *obj, QEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;
     void showEvent(QShowEvent *e) override;
@@ -244,6 +188,9 @@ private:
     SettingsStore &m_settings;
     Messenger &m_msg;
     QPointer<w_imagen> m_imagen;
+    QPointer<w_instruc> m_instruc;
+    std::unique_ptr<w_intro> m_splash;
+    std::unique_ptr<w_intro> m_splashOculto; // hidden, gone a moment later
     GameListModel *m_modelo = nullptr;
     SearchBox *m_busqueda = nullptr;
     // While the program itself changes the list's selection: no click handling.

@@ -5,16 +5,17 @@
 #include "CommandLine.h"
 #include "CurrentMameTexts.h"
 #include "GameCatalogue.h"
+#include "MainView.h"
 #include "MessageTexts.h"
 #include "Messenger.h"
-#include "PlayHooks.h"
 #include "ProcessStarter.h"
 
 #include <csignal>
 #include <limits>
 
-PlayCommand::PlayCommand(AppState &st, Messenger &msg, ProcessStarter &starter, PlayHooks &hooks)
-    : m_st(st), m_msg(msg), m_starter(starter), m_hooks(hooks)
+PlayCommand::PlayCommand(AppState &st, Messenger &msg, ProcessStarter &starter, MainView &view,
+                         std::function<bool()> guardaCatalogo)
+    : m_st(st), m_msg(msg), m_starter(starter), m_hooks(view), m_guardaCatalogo(std::move(guardaCatalogo))
 {
 }
 
@@ -49,20 +50,21 @@ bool PlayCommand::do_jugar()
         m_msg.muestra(textoSinJuego(m_st.iLenguaje), m_st.sTitulo);
         return false;
     }
-    m_hooks.enfocaLista();
+    m_hooks.focusGameList();
     tJuego &j = m_st.juegos[i];
     if (j.lVecesJugadas < std::numeric_limits<qint32>::max())
         ++j.lVecesJugadas;
     m_hooks.PonVecesJugadas(i);
     m_hooks.GuardaOpciones(i);
-    m_hooks.muestraParametros(CommandLine::mame_GeneraParametros(m_st, i));
+    m_hooks.showCommandLine(CommandLine::mame_GeneraParametros(m_st, i));
     for (int k = 0; k < 4; ++k)
-        m_hooks.procesaEventos();
+        m_hooks.processEvents();
     m_hooks.GuardaOpciones(i);
-    m_hooks.GuardaCatalogo();
-    m_hooks.procesaEventos();
+    if (m_guardaCatalogo)
+        m_guardaCatalogo();
+    m_hooks.processEvents();
     const bool lanzado = mame_Ejecuta(i);
-    m_hooks.procesaEventos();
+    m_hooks.processEvents();
     m_st.iRecolocarImagen = 1;
     return lanzado;
 }
@@ -71,17 +73,17 @@ bool PlayCommand::mame_Ejecuta(qint32 i)
 {
     if (i < 1 || i > GameCatalogue::kMaxJuegos)
         return false;
-    m_hooks.punteroOcupado(true);
+    m_hooks.setBusyPointer(true);
     m_hooks.GuardaOpciones(i);
     if (m_st.juegos[i].iExiste == 0) {
-        m_hooks.punteroOcupado(false);
+        m_hooks.setBusyPointer(false);
         m_msg.muestra(textoNoExiste(), m_st.sTitulo);
         return false;
     }
     if (m_st.SiempreVisible == 1 && m_st.MostrarImagen == 1)
         m_hooks.PonVisibleImageSegun(0);
     const bool lanzado = arranca(i);
-    m_hooks.punteroOcupado(false);
+    m_hooks.setBusyPointer(false);
     return lanzado;
 }
 
@@ -115,7 +117,7 @@ std::function<void(const ProcessStarter::Ending &)> PlayCommand::avisoDeFallo(qi
 bool PlayCommand::arranca(qint32 i)
 {
     const QString linea = CommandLine::mame_GeneraParametros(m_st, i);
-    m_hooks.muestraParametros(linea);
+    m_hooks.showCommandLine(linea);
     const CommandLine::Lanzamiento l = CommandLine::lanzamiento(m_st, i);
 
     QString programa = l.programa;
@@ -143,9 +145,9 @@ bool PlayCommand::arranca(qint32 i)
                                            avisoDeFallo(i), &motivo)))
         return true;
 
-    m_hooks.punteroOcupado(false);
+    m_hooks.setBusyPointer(false);
     m_msg.muestra(textoNoArranca(m_st.iLenguaje, programa.isEmpty() ? linea : programa, motivo),
                   m_st.sTitulo);
-    m_hooks.punteroOcupado(true);
+    m_hooks.setBusyPointer(true);
     return false;
 }

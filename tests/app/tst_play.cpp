@@ -4,7 +4,7 @@
 #include "CatalogueMessages.h"
 #include "CommandLine.h"
 #include "PlayCommand.h"
-#include "PlayHooks.h"
+#include "MainView.h"
 #include "QtProcessStarter.h"
 #include "SettingsStore.h"
 #include "RecordingStarter.h"
@@ -20,14 +20,14 @@
 namespace {
 
 // The main window as the play command sees it: every step is recorded.
-class Ventana : public PlayHooks
+class Ventana : public MainView
 {
 public:
     Ventana(AppState &st, CatalogueFiles &cat, SettingsStore &settings)
         : m_st(st), m_cat(cat), m_settings(settings)
     {
     }
-    void enfocaLista() override { pasos << "focus"; }
+    void focusGameList() override { pasos << "focus"; }
     void PonVecesJugadas(qint32 i) override
     {
         pasos << QStringLiteral("count %1").arg(m_st.juegos[i].lVecesJugadas);
@@ -37,19 +37,20 @@ public:
         pasos << QStringLiteral("store %1").arg(i);
         m_st.juegos[i].iCheat = 1; // the panel holds the cheat option
     }
-    void muestraParametros(const QString &l) override
+    void showCommandLine(const QString &l) override
     {
         pasos << "line";
         linea = l;
     }
-    bool GuardaCatalogo() override
+    // What the program hands the play command as its save.
+    bool GuardaCatalogo()
     {
         pasos << "save";
         return m_cat.GuardaCatalogo(m_settings);
     }
     void PonVisibleImageSegun(int modo) override { pasos << QStringLiteral("layer %1").arg(modo); }
-    void procesaEventos() override { pasos << "events"; }
-    void punteroOcupado(bool b) override { pasos << (b ? "busy" : "idle"); }
+    void processEvents() override { pasos << "events"; }
+    void setBusyPointer(bool b) override { pasos << (b ? "busy" : "idle"); }
 
     QStringList pasos;
     QString linea;
@@ -82,6 +83,10 @@ struct Banco {
     std::unique_ptr<SettingsStore> settings;
     std::unique_ptr<CatalogueFiles> cat;
     std::unique_ptr<Ventana> ventana;
+    std::function<bool()> guarda()
+    {
+        return [this] { return ventana->GuardaCatalogo(); };
+    }
     RecordingStarter starter;
 
     Banco()
@@ -123,7 +128,7 @@ private Q_SLOTS:
             b.ventana->pasos << "start";
             enDisco = b.lineasCatalogo();
         };
-        PlayCommand play(b.st, b.msg, b.starter, *b.ventana);
+        PlayCommand play(b.st, b.msg, b.starter, *b.ventana, b.guarda());
         QVERIFY(play.do_jugar());
 
         const QStringList esperado{"focus",  "count 1", "store 1", "line",   "events", "events",
@@ -151,7 +156,7 @@ private Q_SLOTS:
         b.st.juegos[1].iExiste = 0;
         b.st.juegos[1].lVecesJugadas = 4;
         b.st.iLenguaje = 1;
-        PlayCommand play(b.st, b.msg, b.starter, *b.ventana);
+        PlayCommand play(b.st, b.msg, b.starter, *b.ventana, b.guarda());
         QVERIFY(!play.do_jugar());
         QCOMPARE(b.starter.inicios.size(), 0);
         QCOMPARE(b.msg.mensajes.size(), 1);
@@ -183,7 +188,7 @@ private Q_SLOTS:
         Banco b;
         b.st.lJuegoActual = actual;
         b.st.iLenguaje = lenguaje;
-        PlayCommand play(b.st, b.msg, b.starter, *b.ventana);
+        PlayCommand play(b.st, b.msg, b.starter, *b.ventana, b.guarda());
         QVERIFY(!play.do_jugar());
         QCOMPARE(b.msg.mensajes.size(), 1);
         QCOMPARE(b.msg.mensajes.first().texto, texto);
@@ -210,7 +215,7 @@ private Q_SLOTS:
         Banco b;
         b.st.iLenguaje = lenguaje;
         b.starter.resultado = false;
-        PlayCommand play(b.st, b.msg, b.starter, *b.ventana);
+        PlayCommand play(b.st, b.msg, b.starter, *b.ventana, b.guarda());
         QVERIFY(!play.do_jugar());
         QCOMPARE(b.msg.mensajes.size(), 1);
         QVERIFY2(b.msg.mensajes.first().texto.startsWith(comienzo), qPrintable(b.msg.mensajes.first().texto));
@@ -243,7 +248,7 @@ private Q_SLOTS:
         b.st.lJuegoActual = juego;
         TestSupport::escribeArchivo(b.dir.filePath("roms"), "a file where a directory should be");
         QtProcessStarter starter;
-        PlayCommand play(b.st, b.msg, starter, *b.ventana);
+        PlayCommand play(b.st, b.msg, starter, *b.ventana, b.guarda());
         QVERIFY(!play.do_jugar());
         QCOMPARE(b.msg.mensajes.size(), 1);
         const QString texto = b.msg.mensajes.first().texto;
@@ -256,7 +261,7 @@ private Q_SLOTS:
     {
         Banco b;
         b.st.juegos[1].lVecesJugadas = std::numeric_limits<qint32>::max();
-        PlayCommand play(b.st, b.msg, b.starter, *b.ventana);
+        PlayCommand play(b.st, b.msg, b.starter, *b.ventana, b.guarda());
         QVERIFY(play.do_jugar());
         QCOMPARE(b.st.juegos[1].lVecesJugadas, std::numeric_limits<qint32>::max());
     }
@@ -279,7 +284,7 @@ private Q_SLOTS:
         Banco b;
         b.st.SiempreVisible = siempre;
         b.st.MostrarImagen = mostrar;
-        PlayCommand play(b.st, b.msg, b.starter, *b.ventana);
+        PlayCommand play(b.st, b.msg, b.starter, *b.ventana, b.guarda());
         QVERIFY(play.do_jugar());
         QCOMPARE(b.ventana->pasos.contains("layer 0"), quita);
     }
@@ -299,7 +304,7 @@ private Q_SLOTS:
         b.st.lMameActual = actual;
         b.st.lJuegoActual = 3;
         b.st.emu().sRutaZIPS = QStringLiteral("/srv/zips");
-        PlayCommand play(b.st, b.msg, b.starter, *b.ventana);
+        PlayCommand play(b.st, b.msg, b.starter, *b.ventana, b.guarda());
         QVERIFY(play.do_jugar());
         QCOMPARE(b.starter.inicios.size(), 1);
         const RecordingStarter::Inicio &i = b.starter.inicios.first();
@@ -355,7 +360,7 @@ private Q_SLOTS:
         QFETCH(QString, esperado);
         Banco b;
         b.st.juegos[1].sNombre = QStringLiteral("Pac-Man (Midway)");
-        PlayCommand(b.st, b.msg, b.starter, *b.ventana).do_jugar();
+        PlayCommand(b.st, b.msg, b.starter, *b.ventana, b.guarda()).do_jugar();
         QCOMPARE(b.starter.inicios.value(0).vigilancia, PlayCommand::kVigilanciaMs);
         QCOMPARE(b.starter.avisos.size(), 1);
         b.st.iLenguaje = idioma;
@@ -387,7 +392,7 @@ private Q_SLOTS:
         b.st.juegos[2].iVolumen = -12;
         b.st.lJuegoActual = 2;
         QtProcessStarter starter;
-        PlayCommand play(b.st, b.msg, starter, *b.ventana);
+        PlayCommand play(b.st, b.msg, starter, *b.ventana, b.guarda());
         QVERIFY(play.do_jugar());
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(b.dir.filePath("args.txt")), 15000);
         QCOMPARE(TestSupport::leeArchivo(b.dir.filePath("args.txt")),

@@ -4,17 +4,21 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <functional>
 
 class AppState;
 class Messenger;
-class PlayHooks;
+class MainView;
 
 // The play command: counts the play, puts the game's options on disk and
 // starts the emulator on the game without waiting for it.
 class PlayCommand
 {
 public:
-    PlayCommand(AppState &st, Messenger &msg, ProcessStarter &starter, PlayHooks &hooks);
+    // guardaCatalogo saves both catalogue files and the settings; false when
+    // that failed (the user has been told). Unset: nothing is saved.
+    PlayCommand(AppState &st, Messenger &msg, ProcessStarter &starter, MainView &view,
+                std::function<bool()> guardaCatalogo = {});
 
     // Plays the current game (AppState::lJuegoActual). False when there was
     // no game to play (the user was told and nothing changed) or the launch
@@ -43,5 +47,6 @@ private:
     AppState &m_st;
     Messenger &m_msg;
     ProcessStarter &m_starter;
-    PlayHooks &m_hooks;
+    MainView &m_hooks;
+    std::function<bool()> m_guardaCatalogo;
 };

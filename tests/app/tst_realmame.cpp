@@ -1,7 +1,7 @@
 #include "AppState.h"
 #include "CommandLine.h"
 #include "PlayCommand.h"
-#include "PlayHooks.h"
+#include "MainView.h"
 #include "TestSupport.h"
 
 #include <QDir>
@@ -197,7 +197,7 @@ private Q_SLOTS:
 
         StarterQueEspera starter(home());
         RecordingMessenger msg;
-        PlayHooks ventana;
+        MainView ventana;
         PlayCommand play(st, msg, starter, ventana);
         QVERIFY(play.do_jugar());
         QVERIFY2(msg.mensajes.isEmpty(), qPrintable(msg.mensajes.value(0).texto));

@@ -1,0 +1,250 @@
+#include "Program.h"
+
+#include "AppState.h"
+#include "CatalogueFiles.h"
+#include "CatalogueMessages.h"
+#include "DetailsRun.h"
+#include "GroupAssignment.h"
+#include "ListGeneration.h"
+#include "MainView.h"
+#include "MameLocator.h"
+#include "MessageTexts.h"
+#include "Messenger.h"
+#include "PlayCommand.h"
+#include "ProgressSink.h"
+#include "PropertiesClosing.h"
+#include "Refresh.h"
+#include "SettingsStore.h"
+#include "StartupCheck.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+Program::Program(AppState &st, SettingsStore &settings, Messenger &msg, ProcessStarter &starter,
+                 LogViewer &visor, MainView &view, QObject *parent)
+    : QObject(parent),
+      m_st(st),
+      m_settings(settings),
+      m_msg(msg),
+      m_starter(starter),
+      m_visor(visor),
+      m_view(view)
+{
+}
+
+void Program::exclusivo(const std::function<void()> &f)
+{
+    if (m_ocupado)
+        return;
+    m_ocupado = true;
+    f();
+    m_ocupado = false;
+}
+
+void Program::play()
+{
+    // Input still queued when the exit ran plays nothing and saves nothing more.
+    if (m_terminado)
+        return;
+    exclusivo([this] {
+        PlayCommand(m_st, m_msg, m_starter, m_view, [this] { return GuardaCatalogo(); }).do_jugar();
+    });
+}
+
+void Program::refresh()
+{
+    exclusivo([this] { refrescar_roms(); });
+}
+
+void Program::generateLists()
+{
+    exclusivo([this] { mame_GeneraLista(); });
+}
+
+void Program::about()
+{
+    m_view.showAbout();
+}
+
+void Program::keyHelp()
+{
+    m_view.showKeyHelp();
+}
+
+bool Program::GuardaCatalogo()
+{
+    return m_terminado || guardaCatalogo();
+}
+
+bool Program::guardaCatalogo()
+{
+    ++m_guardados;
+    NullProgress nada;
+    m_view.setBusyPointer(true);
+    const bool ok = CatalogueFiles(m_st, m_msg, nada, &CatalogueMessages::texto).GuardaCatalogo(m_settings);
+    m_view.setBusyPointer(false);
+    return ok;
+}
+
+ProgressSink *Program::abreSplash()
+{
+    return m_view.openProgress();
+}
+
+void Program::cierraSplash()
+{
+    m_view.closeProgress();
+}
+
+void Program::leeDialectoMame()
+{
+    m_st.lMameActual = DetailsRun::currentLists(m_st);
+}
+
+void Program::RecargaJuegos(qint16 modo, const std::function<void()> &sinCatalogo)
+{
+    NullProgress nada;
+    ProgressSink *splash = m_view.openedProgress();
+    Refresh r(m_st, m_msg, m_visor, m_view, &m_starter);
+    r.RecargaJuegos(modo, splash ? *splash : static_cast<ProgressSink &>(nada), sinCatalogo);
+}
+
+void Program::refrescar_roms()
+{
+    Refresh(m_st, m_msg, m_visor, m_view, &m_starter).refrescar_roms();
+}
+
+void Program::mame_GeneraLista()
+{
+    ListGeneration g(m_st, m_msg, m_starter);
+    g.refresca = [this] { refrescar_roms(); };
+    g.mame_GeneraLista();
+}
+
+void Program::asignarAGrupo()
+{
+    GroupAssignment::do_asignarAGrupo(m_st, m_view);
+    m_view.focusGameList();
+}
+
+void Program::propiedades()
+{
+    PropertiesClosing::ejecuta(m_st, m_view, [this] { refrescar_roms(); });
+}
+
+void Program::Load()
+{
+    m_st.iOcupado = -1;
+    m_view.setBusyPointer(true);
+    m_view.placeWindow();
+    m_st.lJuegoActual = 1;
+    Inicializa();
+    m_view.showWindow();
+    m_view.RestauraSeleccion();
+    // Enter plays the current game from the start.
+    m_view.focusGameList();
+    m_view.afterShow();
+    m_view.setBusyPointer(false);
+    m_st.iOcupado = 0;
+}
+
+void Program::Inicializa()
+{
+    // Constants, profile defaults and the start values that precede the settings.
+    const QString inicio = m_st.sRutaInicial;
+    m_st.ponDefectos();
+    m_st.sRutaInicial = inicio;
+    m_st.lMaxJuegos = GameCatalogue::kMaxClasico;
+    m_st.lMaxJuegosActual = GameCatalogue::kMaxJuegos;
+    m_st.lMaxGrupos = AppState::kMaxGrupos;
+    m_st.lGrupoEnCurso = 0;
+    m_view.clearForStart();
+
+    m_settings.datos_lee(m_st);
+    // Before anything is listed or worded by them.
+    m_view.SaneaAjustes();
+    avisaAjustesRotos();
+    // Before the lists are made: the list script and the play use this MAME.
+    MameLocator::adopta(m_st);
+
+    abreSplash();
+
+    StartupCheck check(m_st);
+    check.generaLista = [this] { mame_GeneraLista(); };
+    const qint16 n = check.CompruebaArchivos();
+    leeDialectoMame();
+    // The list generation's refresh closes the splash: the rest runs without it.
+    NullProgress sinSplash;
+    ProgressSink *splash = m_view.openedProgress();
+    ProgressSink &progreso = splash ? *splash : static_cast<ProgressSink &>(sinSplash);
+
+    // A first start whose lists could not be made keeps a catalogue that exists.
+    const bool primera = n > 0 && !(!check.listasPresentes() && check.catalogoPresente());
+    if (primera) {
+        CatalogueFiles archivos(m_st, m_msg, progreso, &CatalogueMessages::texto);
+        archivos.GruposPorDefecto();
+        // The count in the settings belongs to a catalogue that was not read.
+        m_st.emu().lCantidad = 0;
+        m_st.parked.clear();
+        // A game file left without its group file: what the user keeps about
+        // the games follows them into the new catalogue.
+        if (QFileInfo(m_st.resuelve(m_st.sArchivoDataJuegos)).isFile())
+            archivos.CargaJuegos();
+        // An import that gives no catalogue must not replace the one on disk.
+        RecargaJuegos(1, [this, &progreso] { cargaGrupos(progreso); });
+        m_st.lJuegoActual = 0;
+        guardaCatalogo();
+        m_st.lJuegoActual = 1;
+    } else {
+        CatalogueFiles(m_st, m_msg, progreso, &CatalogueMessages::texto).CargaCatalogo();
+        RecargaJuegos(qint16(m_st.lBuscarAlComenzar));
+    }
+    m_view.SaneaEstado();
+    m_view.LlenaGrupos();
+    m_view.PonIdioma(m_st.iLenguaje);
+    m_view.PonModoVisualizacion();
+    cierraSplash();
+    // Made (and placed beside the main window) here; shown once the main
+    // window is on the screen (afterShow), with the image plugins that read
+    // its picture.
+    m_view.prepareSnapshotWindow();
+    m_view.mame_GeneraParametros(m_st.lJuegoActual);
+}
+
+void Program::cargaGrupos(ProgressSink &progreso)
+{
+    // A missing group file leaves the default groups.
+    if (QFileInfo(m_st.resuelve(m_st.sArchivoDataGrupos)).isFile())
+        CatalogueFiles(m_st, m_msg, progreso, &CatalogueMessages::texto).CargaGrupos();
+}
+
+void Program::avisaAjustesRotos()
+{
+    // Said once, at the start that found the file: later saves write a good one.
+    if (!m_settings.roto())
+        return;
+    m_settings.apartaRoto();
+    using MessageTexts::Id;
+    const QString texto =
+        m_settings.apartado().isEmpty()
+            ? MessageTexts::textoOIngles(Id::AjustesIlegibles, m_st.iLenguaje)
+                  .arg(m_settings.archivo(), m_settings.errorApartado())
+            : MessageTexts::textoOIngles(Id::AjustesApartados, m_st.iLenguaje)
+                  .arg(m_settings.archivo(), m_settings.apartado());
+    m_msg.muestra(texto, m_st.sTitulo);
+}
+
+void Program::salir()
+{
+    if (m_terminado)
+        return; // closing the window after the exit command saves nothing more
+    m_terminado = true;
+    if (m_st.SiempreVisible == 1 && m_st.MostrarImagen == 1)
+        m_view.PonVisibleImageSegun(0);
+    m_view.processEvents();
+    m_view.GuardaOpciones(m_st.lJuegoActual);
+    guardaCatalogo();
+    m_view.processEvents();
+    m_view.storePlacementAndClose();
+    QCoreApplication::exit(0);
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QObject>
+#include <QtGlobal>
+#include <functional>
+
+class AppState;
+class LogViewer;
+class MainView;
+class Messenger;
+class ProcessStarter;
+class ProgressSink;
+class SettingsStore;
+
+// The program as a whole: starts (first start or normal start), carries out
+// the commands that span several parts, and stops with exactly one save. It
+// drives the main window only through MainView; the window's requests
+// arrive at the slots below.
+class Program : public QObject
+{
+    Q_OBJECT
+public:
+    Program(AppState &st, SettingsStore &settings, Messenger &msg, ProcessStarter &starter,
+            LogViewer &visor, MainView &view, QObject *parent = nullptr);
+
+    // The main window's Load event: the whole start-up. Shows the window.
+    void Load();
+    // The exit command: save once, keep the main window's placement, end.
+    void salir();
+
+    void refrescar_roms();
+    // sinCatalogo runs when the import gives no catalogue, before the search.
+    void RecargaJuegos(qint16 modo, const std::function<void()> &sinCatalogo = {});
+    void mame_GeneraLista();
+    void propiedades();
+    void asignarAGrupo();
+    // Both catalogue files and the settings; nothing once the program ended.
+    bool GuardaCatalogo();
+
+    int guardados() const { return m_guardados; }
+    bool terminado() const { return m_terminado; }
+    // A play, a refresh or a list generation is running.
+    bool ocupado() const { return m_ocupado; }
+
+    // The user's requests. A play, a refresh or a list generation asked for
+    // while one of them runs (the play lets the window's events run) is
+    // dropped: one emulator start, one count.
+    void play();
+    void refresh();
+    void generateLists();
+    void about();
+    void keyHelp();
+
+private:
+    void Inicializa();
+    bool guardaCatalogo();
+    ProgressSink *abreSplash();
+    void cierraSplash();
+    void leeDialectoMame();
+    void avisaAjustesRotos();
+    void cargaGrupos(ProgressSink &progreso);
+    // Runs f unless a command of the kind above is running.
+    void exclusivo(const std::function<void()> &f);
+
+    AppState &m_st;
+    SettingsStore &m_settings;
+    Messenger &m_msg;
+    ProcessStarter &m_starter;
+    LogViewer &m_visor;
+    MainView &m_view;
+    ProgressSink *m_progreso = nullptr; // the splash while it is open
+    int m_guardados = 0;
+    bool m_terminado = false;
+    bool m_ocupado = false;
+};
