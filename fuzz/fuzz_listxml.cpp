@@ -28,7 +28,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const qsizetype paso = size > 0 ? 1 + data[0] % 16 : 1;
     for (qsizetype i = 0; i < bytes.size(); i += paso)
         porTrozos.feed(bytes.mid(i, paso));
-    if (porTrozos.finish() != bien || troceada.toText() != entera.toText())
+    // A broken list is thrown away whole; how far the reader got before it
+    // saw the fault depends on the pieces (QXmlStreamReader checks the
+    // encoding of all the text it holds at once).
+    if (porTrozos.finish() != bien || (bien && troceada.toText() != entera.toText()))
         std::abort();
 
     // Fields lose their tabs and line ends on the way out: from then on
