@@ -340,6 +340,62 @@ private Q_SLOTS:
         }
     }
 
+    void borraSoloElSuyo_data()
+    {
+        QTest::addColumn<QString>("temporal");
+        QTest::addColumn<QString>("borrado");
+        QTest::newRow("start directory") << "" << "rm -rf '/s/galaga';";
+        QTest::newRow("root") << "/" << "rm -rf '/galaga';";
+        QTest::newRow("dot") << "." << "rm -rf './galaga';";
+        QTest::newRow("leading dash") << "-x" << "rm -rf './-x/galaga';";
+    }
+    // The removal names the game's own directory, never the temporary
+    // directory itself nor an empty path.
+    void borraSoloElSuyo()
+    {
+        QFETCH(QString, temporal);
+        QFETCH(QString, borrado);
+        AppState st;
+        st.sRutaInicial = QStringLiteral("/s");
+        st.sRutaTempZIP = temporal;
+        const QStringList lineas = AutoZipLauncher::lineas(st, "galaga", {"mame", "galaga"});
+        const QStringList borran = lineas.filter("rm -rf");
+        QCOMPARE(borran.size(), 2); // after the game, and for a link found unpacked
+        for (const QString &l : borran)
+            QVERIFY2(l.contains(borrado), qPrintable(l));
+    }
+
+    // A game directory that is a link (to anywhere) is the user's: nothing
+    // is unpacked through it and it is not removed.
+    void directorioQueEsEnlace()
+    {
+        if (QStandardPaths::findExecutable("unzip").isEmpty())
+            QSKIP("unzip is not installed");
+        QTemporaryDir raiz;
+        AppState st;
+        st.sRutaInicial = raiz.path();
+        st.sRutaTempZIP = QStringLiteral("roms");
+        st.emu().sRutaZIPS = QStringLiteral("zips");
+        TestSupport::escribeArchivo(raiz.filePath("outside/victim"), "orig");
+        TestSupport::escribeArchivo(raiz.filePath("zips/galaga.zip"), zipDeUno("rom.bin", "ROMDATA"));
+        QVERIFY(QDir().mkpath(raiz.filePath("roms")));
+        QVERIFY(QFile::link(raiz.filePath("outside"), raiz.filePath("roms/galaga")));
+        const QString emulador = raiz.filePath("emu/emu.sh");
+        TestSupport::escribeArchivo(emulador, kEmulador);
+        QVERIFY(QFile::setPermissions(emulador, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QVERIFY(AutoZipLauncher::escribe(st, "galaga", {emulador, "galaga"}));
+        QProcess sh;
+        sh.setWorkingDirectory(raiz.path());
+        sh.setStandardInputFile(QProcess::nullDevice());
+        sh.start("/bin/sh", {AutoZipLauncher::rutaScript(st), AutoZipLauncher::marca()});
+        QVERIFY(sh.waitForFinished(20000));
+        QCOMPARE(sh.exitCode(), 0);
+        QVERIFY(QFileInfo(raiz.filePath("roms/galaga")).isSymLink());
+        QCOMPARE(QDir(raiz.filePath("outside")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList{"victim"});
+        QCOMPARE(TestSupport::leeArchivo(raiz.filePath("outside/victim")), QByteArray("orig"));
+    }
+
     void sinMarca_data()
     {
         QTest::addColumn<QStringList>("argumentos");
