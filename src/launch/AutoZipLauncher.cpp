@@ -66,16 +66,29 @@ QStringList AutoZipLauncher::lineas(const AppState &st, const QString &sIdent,
     QStringList palabras;
     for (const QString &w : orden)
         palabras.append(citaShell(w));
+    const QString rechazo = citaShell(
+        QStringLiteral("The Tarvel AutoZIP Launcher. ZIP refused: an entry is a link or leaves the game folder"));
 
     return {
         QStringLiteral("#!/bin/sh"),
         QStringLiteral("if [ \"$1\" = %1 ]; then").arg(citaShell(marca())),
         QStringLiteral("# Fichero BAT generado por THE TARVEL, FrontEnd Para MAME"),
         QStringLiteral("echo The Tarvel AutoZIP Launcher"),
+        // unzip strips absolute and ".." paths itself, but an archive that
+        // tries is hostile, and a link it unpacks leads the emulator (or a
+        // later entry) out of the game directory: such a zip is refused.
+        QStringLiteral("if unzip -Z1 %1 2>/dev/null | grep -qE %2 || unzip -Zs %1 2>/dev/null | grep -q '^l';"
+                       " then echo %3 >&2; exit 1; fi")
+            .arg(zip, citaShell(QStringLiteral("^[/\\\\]|(^|[/\\\\])\\.\\.([/\\\\]|$)")), rechazo),
         // A game directory that is already there is the user's: leave it be.
         QStringLiteral("if [ -e %1 ] || [ -L %1 ]; then propio=1; else propio=0; mkdir -p %1; fi")
             .arg(juego),
         QStringLiteral("if [ \"$propio\" = 0 ]; then unzip -o -q %1 -d %2; fi").arg(zip, juego),
+        // Not every host's links show in the listing; any that was unpacked
+        // takes the game directory with it.
+        QStringLiteral("if [ \"$propio\" = 0 ] && [ -n \"$(find %1 -type l)\" ]; then rm -rf %1; echo %2 >&2;"
+                       " exit 1; fi")
+            .arg(juego, rechazo),
         palabras.join(QLatin1Char(' ')),
         QStringLiteral("echo The Tarvel AutoZIP Launcher. Finalizando"),
         QStringLiteral("if [ \"$propio\" = 0 ]; then rm -rf %1; fi").arg(juego),

@@ -246,6 +246,9 @@ private Q_SLOTS:
         QTest::newRow("an error message") << QByteArray("Error: unknown option: -listxml\n");
         QTest::newRow("more after the end") << xml + "<machine name=\"x\"/>";
         QTest::newRow("bad nesting") << QByteArray("<mame><machine name=\"a\"></mame>");
+        QByteArray codificacion = xml;
+        codificacion.insert(xml.indexOf("<manufacturer>Atari"), "\xA0");
+        QTest::newRow("a byte that is no UTF-8") << codificacion;
     }
     void brokenListsAreRefused()
     {
@@ -256,6 +259,12 @@ private Q_SLOTS:
         QString error;
         QVERIFY(!ListXmlReader(d).read(b, &error));
         QVERIFY(!error.isEmpty());
+        // The same when the text comes in pieces, as a running MAME's does.
+        MachineDetails porTrozos;
+        ListXmlReader lector(porTrozos);
+        for (qsizetype i = 0; i < texto.size(); i += 13)
+            lector.feed(texto.mid(i, 13));
+        QVERIFY(!lector.finish());
     }
 
     // The emulator is asked once; later runs read the file until the lists

@@ -1,9 +1,12 @@
 #include "AppState.h"
 #include "GameListLines.h"
 #include "GameListModel.h"
+#include "SearchBox.h"
 
 #include "TestSupport.h"
 
+#include <QAbstractItemModelTester>
+#include <QLineEdit>
 #include <QtTest>
 
 namespace {
@@ -29,6 +32,7 @@ private Q_SLOTS:
     void lineasEIndices();
     void busquedaPorLetras_data();
     void busquedaPorLetras();
+    void comprobadoPorElTester();
 };
 
 void tst_gamelistmodel::lineasEIndices()
@@ -91,6 +95,46 @@ void tst_gamelistmodel::busquedaPorLetras()
             QCOMPARE(m.match(inicio, Qt::DisplayRole, texto, hits, f),
                      m.QAbstractListModel::match(inicio, Qt::DisplayRole, texto, hits, f));
         }
+}
+
+// Qt's model tester watches the model while the list is filled, refilled
+// for another group and view mode, filtered by the search field and emptied.
+void tst_gamelistmodel::comprobadoPorElTester()
+{
+    AppState st;
+    catalogo(st);
+    TestSupport::ponJuego(st, 3, "zaxxon", "Zaxxon", 0, 2);
+    GameListModel m(st);
+    QAbstractItemModelTester tester(&m, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QLineEdit campo;
+    SearchBox busqueda(st, campo, m);
+
+    busqueda.llena(GameListLines::filas(st, 0, 4));
+    const int todas = m.rowCount();
+    QVERIFY(todas > 3);
+    busqueda.llena(GameListLines::filas(st, 0, 4)); // the same lines again
+    busqueda.llena(GameListLines::filas(st, 2, 4)); // one group
+    QCOMPARE(m.rowCount(), 1);
+    busqueda.llena(GameListLines::filas(st, 0, 0));
+    busqueda.llena(GameListLines::filas(st, 0, 4));
+    QCOMPARE(m.rowCount(), todas);
+
+    campo.setText("gal");
+    QVERIFY(m.rowCount() > 0 && m.rowCount() < todas);
+    campo.setText("gala");
+    campo.setText("nothing-has-this");
+    QCOMPARE(m.rowCount(), 0);
+    campo.setText(QString());
+    QCOMPARE(m.rowCount(), todas);
+    QVERIFY(!m.match(m.index(0), Qt::DisplayRole, "Ga").isEmpty());
+
+    busqueda.vacia();
+    QCOMPARE(m.rowCount(), 0);
+    m.vacia(); // already empty
+    m.pon(GameListLines::filas(st, 0, 4));
+    QCOMPARE(m.rowCount(), todas);
+    m.pon({});
+    QCOMPARE(m.rowCount(), 0);
 }
 
 QTEST_MAIN(tst_gamelistmodel)

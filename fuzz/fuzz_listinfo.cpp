@@ -1,0 +1,71 @@
+// Feeds arbitrary bytes to the machine details file (listinfo.txt) read from
+// a file: what the first look-ups find in the file line by line, and what the
+// scan of the flags says, must match the table parsed whole; the table's text
+// reads back as itself.
+#include "MachineDetails.h"
+#include "MemoryFile.h"
+
+#include <cstdlib>
+
+namespace {
+
+bool iguales(const MachineDetails::Machine *a, const MachineDetails::Machine *b)
+{
+    if (!a || !b)
+        return a == b;
+    return a->year == b->year && a->manufacturer == b->manufacturer && a->status == b->status
+           && a->flags == b->flags;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    static MemoryFile archivo(MachineDetails::kArchivo);
+    archivo.pon(data, size);
+    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size));
+
+    // Names to look up: the first field of the first lines, and one that is not there.
+    QStringList nombres;
+    for (const QByteArray &linea : bytes.split('\n').mid(1, 12))
+        nombres.append(QString::fromUtf8(linea.left(linea.indexOf('\t'))));
+    nombres.append(QStringLiteral("zz-none"));
+
+    MachineDetails leida;
+    const bool bien = leida.read(archivo.ruta());
+    MachineDetails entera;
+    if (entera.parse(bytes) != bien)
+        std::abort();
+    if (!bien)
+        return 0;
+
+    std::vector<std::optional<MachineDetails::Machine>> sueltas;
+    for (const QString &n : nombres) {
+        const MachineDetails::Machine *m = leida.find(n);
+        sueltas.push_back(m ? std::optional(*m) : std::nullopt);
+    }
+    std::vector<std::pair<bool, bool>> marcas;
+    for (const QString &n : nombres)
+        marcas.emplace_back(leida.leftOut(n), leida.needsNoRoms(n));
+
+    // The whole table, parsed from the same file.
+    if (leida.size() != entera.size() || leida.toText() != entera.toText())
+        std::abort();
+    for (size_t i = 0; i < size_t(nombres.size()); ++i) {
+        const MachineDetails::Machine *m = entera.find(nombres[int(i)]);
+        if (!iguales(sueltas[i] ? &*sueltas[i] : nullptr, m))
+            std::abort();
+        if (marcas[i] != std::pair(entera.leftOut(nombres[int(i)]), entera.needsNoRoms(nombres[int(i)])))
+            std::abort();
+    }
+
+    // Fields lose their tabs and line ends on the way out: from then on
+    // the text reads back as itself.
+    MachineDetails vuelta;
+    if (!vuelta.parse(entera.toText()))
+        std::abort();
+    MachineDetails otra;
+    if (!otra.parse(vuelta.toText()) || otra.toText() != vuelta.toText())
+        std::abort();
+    return 0;
+}

@@ -1,0 +1,43 @@
+// Feeds arbitrary bytes to the -listxml reader, once whole through a
+// device and once in pieces as a running MAME's output comes in: both must
+// read the same machines and agree on whether the list was whole; the
+// details file's text of what was read reads back as itself.
+#include "ListXmlReader.h"
+#include "MachineDetails.h"
+
+#include <QBuffer>
+
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+
+    MachineDetails entera;
+    QBuffer dispositivo;
+    dispositivo.setData(bytes);
+    dispositivo.open(QIODevice::ReadOnly);
+    ListXmlReader lector(entera);
+    const bool bien = lector.read(dispositivo, nullptr, 0);
+    if (bien && lector.bytes() != qint64(size))
+        std::abort();
+
+    // Piece lengths from the first byte: 1 to 16 bytes, the same for every piece.
+    MachineDetails troceada;
+    ListXmlReader porTrozos(troceada);
+    const qsizetype paso = size > 0 ? 1 + data[0] % 16 : 1;
+    for (qsizetype i = 0; i < bytes.size(); i += paso)
+        porTrozos.feed(bytes.mid(i, paso));
+    // A broken list is thrown away whole; how far the reader got before it
+    // saw the fault depends on the pieces (QXmlStreamReader checks the
+    // encoding of all the text it holds at once).
+    if (porTrozos.finish() != bien || (bien && troceada.toText() != entera.toText()))
+        std::abort();
+
+    // Fields lose their tabs and line ends on the way out: from then on
+    // the text reads back as itself.
+    MachineDetails vuelta, otra;
+    if (!vuelta.parse(entera.toText()) || !otra.parse(vuelta.toText()) || otra.toText() != vuelta.toText())
+        std::abort();
+    return 0;
+}
