@@ -1,5 +1,6 @@
 #include "AppState.h"
 #include "DesktopLogViewer.h"
+#include "MainView.h"
 #include "Refresh.h"
 #include "TestSupport.h"
 
@@ -53,7 +54,8 @@ void tst_desktoplogviewer::openerEndIsReported()
     st.iLenguaje = 1;
     RecordingMessenger msg;
     DesktopLogViewer visor;
-    Refresh(st, msg, visor, Refresh::Vista()).refrescar_roms();
+    MainView vista; // the window's steps do nothing here
+    Refresh(st, msg, visor, vista).refrescar_roms();
     const QString log = QDir(dir.path()).absoluteFilePath(QStringLiteral("_MAMERomSearch.log"));
 
     if (aviso) {

@@ -472,7 +472,7 @@ private Q_SLOTS:
         QTest::keyClick(v->windowHandle(), Qt::Key_F5);
         QVERIFY(c.vistas.isEmpty());
         QVERIFY(!QApplication::activeModalWidget());
-        QCOMPARE(v->focusWidget(), v->lb_juegos);
+        QCOMPARE(v->focusWidget(), control<QListView>(v, "lb_juegos"));
         pulsa(Qt::Key_F11, {Qt::Key_Down, Qt::Key_Return}); // from group 0 to group 1
         QCOMPARE(c.vistas, QStringList{"w_grupos"});
         QCOMPARE(st.juegos[st.GetPosOfROM(juego)].idGrupo, qint16(1));
@@ -505,7 +505,7 @@ private Q_SLOTS:
         QVERIFY(!i.app->terminado());
         QVERIFY(v->isVisible());
         QCOMPARE(i.app->guardados(), guardados);
-        QCOMPARE(QApplication::focusWidget(), v->lb_juegos);
+        QCOMPARE(QApplication::focusWidget(), control<QListView>(v, "lb_juegos"));
         QTest::keyClick(v->windowHandle(), Qt::Key_Escape);
         QVERIFY(i.app->terminado());
         QCOMPARE(i.app->guardados(), guardados + 1);
