@@ -1,6 +1,7 @@
 # The Debian package: cpack -G DEB in a build configured with
-# CMAKE_INSTALL_PREFIX=/usr (scripts/build-deb.sh does all of it and runs
-# lintian on the result).
+# CMAKE_INSTALL_PREFIX=/usr and CMAKE_INSTALL_BINDIR=games, since a package of
+# the games section keeps its program in /usr/games as MAME's does
+# (scripts/build-deb.sh does all of it and runs lintian on the result).
 
 # What Debian asks of every package besides the program: the copyright file
 # and the changelog, compressed at the highest level and without a name or a
@@ -27,8 +28,8 @@ set(CPACK_PACKAGE_CONTACT "Tarvel maintainers <maintainers@users.noreply.c-seed-
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "front end for the MAME arcade emulator")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "front end for the MAME arcade emulator
-Tarvel keeps the catalogue of the games that a MAME build knows, finds
+# The summary is the first line of the package's description; this is the rest.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Tarvel keeps the catalogue of the games that a MAME build knows, finds
 which of them are present on disk as ROM sets, and starts MAME on the
 game you choose.
 .

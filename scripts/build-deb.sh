@@ -22,7 +22,8 @@ generator=()
 command -v ninja >/dev/null && generator=(-G Ninja)
 build=build-deb
 cmake -S . -B "$build" "${generator[@]}" "${launcher[@]}" -DCMAKE_BUILD_TYPE=Release \
-      -DCMAKE_INSTALL_PREFIX=/usr -DTARVEL_TESTS=OFF -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON \
+      -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_INSTALL_BINDIR=games -DTARVEL_TESTS=OFF \
+      -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON \
       -DCMAKE_CXX_FLAGS="$(flags CPPFLAGS) $(flags CXXFLAGS)" \
       -DCMAKE_EXE_LINKER_FLAGS="$(flags LDFLAGS)" >/dev/null
 cmake --build "$build" -j2 --target tarvel
@@ -44,19 +45,21 @@ sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
 export DEBIAN_FRONTEND=noninteractive
 id=org.example.tarvel
-installed=(/usr/bin/tarvel "/usr/share/applications/$id.desktop" "/usr/share/icons/hicolor/48x48/apps/$id.png"
+installed=(/usr/games/tarvel "/usr/share/applications/$id.desktop" "/usr/share/icons/hicolor/48x48/apps/$id.png"
            "/usr/share/icons/hicolor/256x256/apps/$id.png" "/usr/share/metainfo/$id.metainfo.xml"
            /usr/share/man/man6/tarvel.6.gz /usr/share/doc/tarvel/copyright)
-$sudo apt-get install -y --no-install-recommends "./$deb" >/dev/null
+$sudo apt-get install -y "./$deb" >/dev/null 2>&1 || $sudo apt-get install -y "./$deb"
 for f in "${installed[@]}"; do [ -f "$f" ] || fail "not installed: $f"; done
-version="$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM /usr/bin/tarvel --version)"
+version="$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM /usr/games/tarvel --version)"
 [ "$version" = "Tarvel $(sed -n 's/^project(Tarvel VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)" ] ||
     fail "unexpected version line: $version"
 $sudo apt-get remove -y tarvel >/dev/null
-[ ! -e /usr/bin/tarvel ] || fail "/usr/bin/tarvel stayed after the removal"
-$sudo apt-get purge -y tarvel >/dev/null
+[ ! -e /usr/games/tarvel ] || fail "/usr/games/tarvel stayed after the removal"
+# With no configuration files of its own, a removed package is forgotten
+# at once; purge whatever dpkg still keeps of it.
+if dpkg-query -W tarvel >/dev/null 2>&1; then $sudo apt-get purge -y tarvel >/dev/null; fi
 for f in "${installed[@]}" /usr/share/doc/tarvel /usr/share/tarvel; do
     [ ! -e "$f" ] || fail "left after the purge: $f"
 done
-! dpkg-query -W -f='${Status}' tarvel 2>/dev/null | grep -q installed || fail "dpkg still knows tarvel"
+! dpkg-query -W -f='${Status}' tarvel 2>/dev/null | grep -q 'install ok installed' || fail "dpkg still knows tarvel"
 echo "build-deb: installed, started, removed and purged"
