@@ -32,7 +32,7 @@ rm -f "$build"/tarvel_*.deb
 (cd "$build" && cpack -G DEB >/dev/null)
 deb="$(ls "$build"/tarvel_*.deb)"
 echo "build-deb: $deb"
-dpkg-deb --info "$deb" | sed -n '/Package:/,$p'
+dpkg-deb --field "$deb"
 dpkg-deb --contents "$deb" | awk '{print $6, $7, $8}'
 
 # lintian's exit status is 2 on errors (with --fail-on error); warnings and
