@@ -12,7 +12,7 @@ fail() { echo "check-install: $*" >&2; exit 1; }
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 files=(bin/tarvel "share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml"
-       share/tarvel/tarvelcreatefiles.sh)
+       share/tarvel/tarvelcreatefiles.sh share/man/man6/tarvel.6.gz share/doc/tarvel/copyright)
 for s in 16 24 32 48 64 128 256; do files+=("share/icons/hicolor/${s}x${s}/apps/$id.png"); done
 for f in "${files[@]}"; do [ -f "$prefix/$f" ] || fail "not installed: $f"; done
 

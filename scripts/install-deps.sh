@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Installs what building, testing and the demo need, from Debian's packages.
-# With "fuzz", what the fuzz harnesses need instead (clang and its libFuzzer).
+# With "fuzz", what the fuzz harnesses need instead (clang and its libFuzzer);
+# with "deb", what building and checking the Debian package needs.
 set -euo pipefail
 pkgs=(cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev mame unzip imagemagick xauth xvfb
       desktop-file-utils appstream xdg-utils fonts-dejavu-extra libfontconfig-dev)
 if [ "${1:-}" = fuzz ]; then pkgs=(cmake make qt6-base-dev clang libclang-rt-14-dev); fi
+# dpkg-shlibdeps (dpkg-dev) finds the libraries' packages; CPack picks the ELF files with file.
+if [ "${1:-}" = deb ]; then pkgs=(cmake g++ make qt6-base-dev libgl-dev libfontconfig-dev dpkg-dev file lintian); fi
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
