@@ -8,6 +8,7 @@
 #include "w_intro.h"
 #include "w_manejo.h"
 
+#include <QGroupBox>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
