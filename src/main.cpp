@@ -103,6 +103,7 @@ int main(int argc, char *argv[])
             // Started from the menu, nobody reads the terminal.
             QApplication app(argc, argv);
             QtMessenger qt;
+            qt.setLanguage([lang] { return lang; });
             static_cast<Messenger &>(qt).muestra(error);
         }
         return StartArguments::kSalidaError;
@@ -132,6 +133,7 @@ int main(int argc, char *argv[])
     tomaBloqueo.join();
     {
         QtMessenger msg;
+        msg.setLanguage([lang] { return lang; });
         if (!StartLockNotice::toma(bloqueo, msg, lang))
             return 1;
     }

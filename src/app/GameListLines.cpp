@@ -131,6 +131,18 @@ const QString &GameListLines::sufijo(Tipo t)
     return t == Tipo::PadreAltDir ? kAlt : t == Tipo::PadreNoExiste ? kNo : kNada;
 }
 
+const QString &GameListLines::sufijo(Tipo t, qint32 lang)
+{
+    // The Spanish one is the list's own; the other languages name it theirs.
+    static const QString kNoIngles = QStringLiteral(" (MISSING)");
+    static const QString kNoAsturiano = QStringLiteral(" (NUN ESISTE)");
+    if (t == Tipo::PadreNoExiste && lang == 0)
+        return kNoIngles;
+    if (t == Tipo::PadreNoExiste && lang == 2)
+        return kNoAsturiano;
+    return sufijo(t);
+}
+
 bool GameListLines::seLista(qint16 iExiste, qint32 modo, QString *sufijoOut)
 {
     const std::optional<Tipo> t = tipoPadre(iExiste, modo);
@@ -227,7 +239,7 @@ std::vector<GameListLines::Linea> GameListLines::filas(const AppState &st, qint3
 QString GameListLines::texto(const AppState &st, Linea l)
 {
     const QString &nombre = st.juegos[l.indice].sNombre;
-    return l.tipo == Tipo::Clon ? lineaClon(nombre, l.indice) : lineaPadre(nombre, sufijo(l.tipo), l.indice);
+    return l.tipo == Tipo::Clon ? lineaClon(nombre, l.indice) : lineaPadre(nombre, sufijo(l.tipo, st.iLenguaje), l.indice);
 }
 
 QStringList GameListLines::lineas(const AppState &st, qint32 grupo, qint32 modo)

@@ -39,6 +39,8 @@ public:
     // with which suffix. Modes outside 0 to 4 list nothing.
     static bool seLista(qint16 iExiste, qint32 modo, QString *sufijo = nullptr);
     static const QString &sufijo(Tipo t);
+    // The same in the interface language lang (" (MISSING)" in English).
+    static const QString &sufijo(Tipo t, qint32 lang);
 
     // The lines of the list for a group (0: every group) and a view mode:
     // parents by full name without regard to case (equal names by the text

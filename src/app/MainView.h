@@ -44,6 +44,9 @@ public:
     // The fields that show a game emptied, the title and the emulator's
     // name written: the window as it is before the settings are read.
     virtual void clearForStart() {}
+    // The emulator's name and version label written again (the version MAME
+    // reported arrived).
+    virtual void showMameVersion() {}
 
     // ---- the options panel
     // Record n -> panel.

@@ -19,9 +19,9 @@ PlayCommand::PlayCommand(AppState &st, Messenger &msg, ProcessStarter &starter, 
 {
 }
 
-QString PlayCommand::textoNoExiste()
+QString PlayCommand::textoNoExiste(qint32 iLenguaje)
 {
-    return QStringLiteral("El juego no se encuentra marcado como existente");
+    return MessageTexts::textoOIngles(MessageTexts::Id::NoMarcado, iLenguaje);
 }
 
 QString PlayCommand::textoSinJuego(qint32 iLenguaje)
@@ -77,7 +77,7 @@ bool PlayCommand::mame_Ejecuta(qint32 i)
     m_hooks.GuardaOpciones(i);
     if (m_st.juegos[i].iExiste == 0) {
         m_hooks.setBusyPointer(false);
-        m_msg.muestra(textoNoExiste(), m_st.sTitulo);
+        m_msg.muestra(textoNoExiste(m_st.iLenguaje), m_st.sTitulo);
         return false;
     }
     if (m_st.SiempreVisible == 1 && m_st.MostrarImagen == 1)

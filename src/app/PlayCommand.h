@@ -28,7 +28,7 @@ public:
     bool mame_Ejecuta(qint32 i);
 
     // The message texts in the user's language.
-    static QString textoNoExiste();
+    static QString textoNoExiste(qint32 iLenguaje);
     static QString textoSinJuego(qint32 iLenguaje);
     static QString textoSinEjecutable(qint32 iLenguaje);
     static QString textoNoArranca(qint32 iLenguaje, const QString &programa, const QString &motivo);

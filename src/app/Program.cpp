@@ -8,6 +8,7 @@
 #include "ListGeneration.h"
 #include "MainView.h"
 #include "MameLocator.h"
+#include "MameVersion.h"
 #include "MessageTexts.h"
 #include "Messenger.h"
 #include "PlayCommand.h"
@@ -19,6 +20,8 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QProcess>
+#include <QTimer>
 
 Program::Program(AppState &st, SettingsStore &settings, Messenger &msg, ProcessStarter &starter,
                  LogViewer &visor, MainView &view, QObject *parent)
@@ -146,6 +149,25 @@ void Program::Load()
     m_view.afterShow();
     m_view.setBusyPointer(false);
     m_st.iOcupado = 0;
+    // After the start: the window never waits for MAME's answer.
+    QTimer::singleShot(0, this, &Program::askMameVersion);
+}
+
+void Program::askMameVersion()
+{
+    if (!m_st.lMameActual || !m_st.mameVersionFound.isEmpty())
+        return;
+    std::unique_ptr<QProcess> p = MameVersion::ask(m_starter, m_st, [this](const QString &version) {
+        if (version.isEmpty() || m_terminado)
+            return;
+        m_st.mameVersionFound = version;
+        m_view.showMameVersion();
+    });
+    if (!p)
+        return;
+    QProcess *raw = p.release();
+    raw->setParent(this);
+    connect(raw, &QProcess::finished, raw, &QObject::deleteLater);
 }
 
 void Program::Inicializa()
@@ -202,6 +224,8 @@ void Program::Inicializa()
     m_view.SaneaEstado();
     m_view.LlenaGrupos();
     m_view.PonIdioma(m_st.iLenguaje);
+    // The lists read tell which MAME the label names.
+    m_view.showMameVersion();
     m_view.PonModoVisualizacion();
     cierraSplash();
     // Made (and placed beside the main window) here; shown once the main

@@ -57,6 +57,9 @@ private:
     ProgressSink *abreSplash();
     void cierraSplash();
     void leeDialectoMame();
+    // With a current MAME's lists: asks MAME its version once the window is
+    // shown, and has the label show it when MAME answers.
+    void askMameVersion();
     void avisaAjustesRotos();
     void cargaGrupos(ProgressSink &progreso);
     // Runs f unless a command of the kind above is running.

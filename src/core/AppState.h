@@ -73,6 +73,9 @@ public:
     // True when the list file was written by a current MAME (wide columns):
     // the command line then speaks that MAME's options. Kept in memory only.
     bool lMameActual = false;
+    // The version that MAME reports of itself ("0.251"), once it answered;
+    // shown beside its name in that layout. Kept in memory only.
+    QString mameVersionFound;
     // What that MAME says about its machines (year, maker, status, kind);
     // empty with classic lists or when MAME could not tell.
     MachineDetails detalles;

@@ -336,8 +336,7 @@ bool CatalogueFiles::abreParaLeer(QString &ruta, const QString &nombreFijo, File
 {
     if (archivo.abre(m_st.resuelve(ruta)))
         return true;
-    m_msg.muestra(QStringLiteral("Necesito tener el '%1' en el mismo directorio en que está la apliación.")
-                      .arg(nombreFijo));
+    m_msg.muestra(m_palabras({CatalogueProblem::Reason::NotBesideProgram, nombreFijo, {}, {}, {}}, m_st.iLenguaje));
     ruta = nombreFijo;
     QString error;
     const QString plano = m_st.resuelve(ruta);

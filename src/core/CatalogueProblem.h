@@ -10,6 +10,7 @@ struct CatalogueProblem {
         UnreadableKept,   // ... and it stays on disk untouched (ruta, error)
         SaveFailed,       // neither the place nor the fallback took the file (all four)
         SettingsNotSaved, // the settings file (ruta, error)
+        NotBesideProgram, // the file is looked for in the start directory instead (ruta: its name)
     };
     Reason reason = Reason::Unreadable;
     QString ruta;  // the file

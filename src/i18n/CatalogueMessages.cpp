@@ -14,6 +14,8 @@ QString CatalogueMessages::texto(const CatalogueProblem &problema, qint32 iLengu
     case Reason::SaveFailed:
         return MessageTexts::textoOIngles(Id::GuardadoFallido, iLenguaje)
             .arg(problema.ruta, problema.error, problema.otraRuta, problema.otroError);
+    case Reason::NotBesideProgram:
+        return MessageTexts::textoOIngles(Id::FaltaJuntoAlPrograma, iLenguaje).arg(problema.ruta);
     case Reason::SettingsNotSaved:
         return MessageTexts::textoOIngles(Id::AjustesNoGuardados, iLenguaje).arg(problema.ruta, problema.error);
     }

@@ -7,31 +7,37 @@ namespace DialogTexts {
 namespace {
 
 constexpr std::array<Manejo, 3> kManejo{{
-    {u"Properties", u"Languaje", u"English", u"Español", u"Groups", u"Name:", u"New", u"Delete",
+    {u"Properties", u"Language", u"English", u"Español", u"Groups", u"Name:", u"New", u"Delete",
      u"Rename", u"Reset game group links", u"Reset game play counter", u"Alt ROM ZIP files Path:",
      u"Snapshot", u"Show", u"Always on top", u"Search for ROMS at start", u"Generate ROM files",
-     u"Can't delete group 0", u"There can be no more than 100 groups"},
+     u"Can't delete group 0", u"There can be no more than 100 groups", u"Emulator path",
+     u"ROMS path", u"Snapshots path", u"Temporary path to unpack ZIPS"},
     {u"Propiedades", u"Idioma", u"English", u"Español", u"Grupos", u"Nombre:", u"Nuevo", u"Borrar",
      u"Renombrar", u"Reset asignaciones de grupos", u"Reset contador de veces jugadas",
      u"Ruta alternativa ROMs en ZIPs:", u"Pantalla del juego", u"Mostrar", u"Siempre visible",
      u"Buscar ROMS al comenzar", u"Generar ficheros de ROMS", u"El grupo 0 no se puede borrar",
-     u"No puede haber más de 100 grupos"},
-    {u"Propiedades", u"Idioma", u"English", u"Español", u"Grupos", u"Nome:", u"Nuevu", u"Borrar",
-     u"Renombrar", u"Reset asignaciones de grupos", u"Reset contador de veces jugaes",
+     u"No puede haber más de 100 grupos", u"Ruta donde está el emulador", u"Ruta donde están las ROMS",
+     u"Ruta donde están las pantallas", u"Ruta temporal para descomprimir ZIPS"},
+    {u"Propiedades", u"Llingua", u"English", u"Español", u"Grupos", u"Nome:", u"Nuevu", u"Desaniciar",
+     u"Renomar", u"Reset asignaciones de grupos", u"Reset contador de veces jugaes",
      u"Ruta donde buscar ROMs en ZIPs:", u"Asemeyu'l juegu", u"Velu", u"Siempre visible",
      u"Buscar ROMS al comenzar", u"Generar ficheros de ROMS", u"El grupo 0 no puede borrase",
-     u"Nun pue haber más de 100 grupos"},
+     u"Nun pue haber más de 100 grupos", u"Ruta onde ta l'emulador", u"Ruta onde tán les ROMS",
+     u"Ruta onde tán les captures", u"Ruta temporal pa descomprimir ZIPS"},
 }};
 
 constexpr std::array<Info, 3> kInfo{{
     {u"This program is freeware.", u"If U like it, cool, me 2.", u"On IRC:", u"Dec, 1997 - Oct, 1999",
-     u"U can Copy and Paste the URLs !", u"For ", u"Presented on the Tarvel project pages"},
+     u"U can Copy and Paste the URLs !", u"For ", u"Presented on the Tarvel project pages",
+     u"The Tarvel Info", u"Written by the Tarvel developers", u"Built with Qt 6 for Linux", u"Official URL"},
     {u"Este programa es freeware.", u"Si te gusta, pues me alegro, a mi también.", u"En el IRC:",
      u"Dic, 1997 - Oct, 1999", u"Puedes copiar y pegar las direcciones.", u"Para ",
-     u"Presentado en las páginas del proyecto Tarvel"},
+     u"Presentado en las páginas del proyecto Tarvel", u"Información de The Tarvel",
+     u"Escrito por los desarrolladores de Tarvel", u"Hecho con Qt 6 para Linux", u"URL oficial"},
     {u"Esti programa ye freeware", u"Si ti gusta, alégrome muchu, a mi también.", u"Nel IRC:",
      u"Dic, 1997 - Oct, 1999", u"Pués apañar y pegar les direcciones.", u"Pa ",
-     u"Presentáu nes páxines del proyeutu Tarvel"},
+     u"Presentáu nes páxines del proyeutu Tarvel", u"Información de The Tarvel",
+     u"Escritu polos desendolcadores de Tarvel", u"Fechu con Qt 6 pa Linux", u"URL oficial"},
 }};
 
 constexpr std::array<const char16_t *, 3> kTeclas{u"Keys", u"Teclas", u"Tecles"};
@@ -63,7 +69,7 @@ constexpr std::array<const char16_t *, 21> kAyudaIngles{
 };
 
 constexpr std::array<const char16_t *, 21> kAyudaEspanol{
-    u"El log del ultimo refresco de ROMS está en _RomSearchLog.txt",
+    u"El log del último refresco de ROMS está en _RomSearchLog.txt",
     u"----------------",
     u"Para ver las pantallas de cada juego, pon archivos GIF, JPG o BMP en el directorio PCX\\ "
     u"con el nombre de cada juego que no sea clon (Ejemplo: GALAGA.GIF)",
@@ -84,9 +90,36 @@ constexpr std::array<const char16_t *, 21> kAyudaEspanol{
     u"F10      Muestra/oculta la aceleración de velocidad",
     u"F11      Muestra/oculta la velocidad de pantalla",
     u"F12      Graba una foto de la pantalla",
-    u"numpad +/-   Ajusta el volumne",
+    u"numpad +/-   Ajusta el volumen",
     u"numpad +/-   Ajusta el color",
     u"ESC      Sale del emulador",
+};
+
+constexpr std::array<const char16_t *, 21> kAyudaAsturiano{
+    u"El rexistru de la última gueta de ROMS ta en _RomSearchLog.txt",
+    u"----------------",
+    u"Pa ver les pantalles de cada xuegu, pon ficheros GIF, JPG o BMP nel direutoriu PCX\\ "
+    u"col nome de cada xuegu que nun seya clon (Exemplu: GALAGA.GIF)",
+    u"----------------",
+    u"Les tecles que vienen darréu funcionen en toles ROMS:",
+    u"3        Meter una moneda",
+    u"1        Entamar pa 1 xugador",
+    u"2        Entamar pa 2 xugadores",
+    u"Tab      Dir a los cambeos de los interruptores, la definición de tecles y joystick, y "
+    u"los creitos",
+    u"         Calcando TAB otra vegada vuelves al emulador",
+    u"P        Posa",
+    u"F3       Reaniciar",
+    u"F4       Amuesa los gráficos del xuegu. Colos cursores camuden los bancos y el color, "
+    u"F4 pa salir",
+    u"F8       Camuda los frames per segundu sobre la marcha (60, 30, 20 o 15)",
+    u"\u00BA       Camuda'l porcentaxe del volume del soníu 100,75,50,25,0",
+    u"F10      Amuesa/anubre l'aceleración de velocidá",
+    u"F11      Amuesa/anubre la velocidá de pantalla",
+    u"F12      Graba una semeya de la pantalla",
+    u"numpad +/-   Axusta'l volume",
+    u"numpad +/-   Axusta'l color",
+    u"ESC      Sal del emulador",
 };
 
 constexpr std::array<const char16_t *, 3> kIlegible{
@@ -98,6 +131,15 @@ constexpr std::array<const char16_t *, 3> kCampoDirectorio{u"&Path:", u"&Ruta:",
 constexpr std::array<const char16_t *, 3> kInexistente{
     u"%1 is not an existing directory.", u"%1 no es un directorio existente.",
     u"%1 nun ye un direutoriu esistente."};
+
+// Dialog buttons: OK, Cancel, Yes, No, Exit.
+constexpr std::array<std::array<const char16_t *, 5>, 3> kBotones{{
+    {u"OK", u"Cancel", u"&Yes", u"&No", u"Exit"},
+    {u"Aceptar", u"Cancelar", u"&Sí", u"&No", u"Salir"},
+    {u"Aceutar", u"Encaboxar", u"&Sí", u"&Non", u"Salir"},
+}};
+
+constexpr std::array<const char16_t *, 3> kGrupos{u"Groups", u"Grupos", u"Grupos"};
 
 bool valido(qint32 lang)
 {
@@ -126,8 +168,7 @@ QStringList lineasAyuda(qint32 lang)
     QStringList out;
     if (!valido(lang))
         return out;
-    // Asturian reads the Spanish help.
-    const auto &tabla = lang == 0 ? kAyudaIngles : kAyudaEspanol;
+    const auto &tabla = lang == 0 ? kAyudaIngles : lang == 1 ? kAyudaEspanol : kAyudaAsturiano;
     for (const char16_t *l : tabla)
         out << QString::fromUtf16(l);
     return out;
@@ -135,7 +176,9 @@ QStringList lineasAyuda(qint32 lang)
 
 QString tituloDirectorio(qint32 lang)
 {
-    return lang == 0 ? QStringLiteral("Directory selection") : QStringLiteral("Selección de directorio");
+    if (lang == 0)
+        return QStringLiteral("Directory selection");
+    return lang == 2 ? QStringLiteral("Esbilla de direutoriu") : QStringLiteral("Selección de directorio");
 }
 
 QString directorioIlegible(qint32 lang)
@@ -151,6 +194,16 @@ QString campoDirectorio(qint32 lang)
 QString directorioInexistente(qint32 lang)
 {
     return QString::fromUtf16(kInexistente[static_cast<size_t>(valido(lang) ? lang : 1)]);
+}
+
+QString button(qint32 lang, Button b)
+{
+    return QString::fromUtf16(kBotones[static_cast<size_t>(valido(lang) ? lang : 0)][static_cast<size_t>(b)]);
+}
+
+QString groupsTitle(qint32 lang)
+{
+    return QString::fromUtf16(kGrupos[static_cast<size_t>(valido(lang) ? lang : 0)]);
 }
 
 } // namespace DialogTexts

@@ -30,6 +30,11 @@ struct Manejo {
     const char16_t *cb_generar;
     const char16_t *sMensajeGrupo0;
     const char16_t *sMensajeMaxGrupos; // the table is full
+    // Captions of the path fields.
+    const char16_t *st_exe;
+    const char16_t *st_roms;
+    const char16_t *st_pics;
+    const char16_t *st_rutatemp;
 };
 const Manejo *manejo(qint32 lang);
 
@@ -42,6 +47,10 @@ struct Info {
     const char16_t *st_copypaste;
     const char16_t *prefijoEmulador;
     const char16_t *st_add1;
+    const char16_t *title;
+    const char16_t *writtenBy;   // Label2
+    const char16_t *builtWith;   // Label3
+    const char16_t *officialUrl; // Label1
 };
 const Info *info(qint32 lang);
 
@@ -57,5 +66,13 @@ QString directorioIlegible(qint32 lang);
 QString campoDirectorio(qint32 lang);
 // A typed path that is not an existing directory; %1 is the path as typed.
 QString directorioInexistente(qint32 lang);
+
+// The texts of the dialogs' and message boxes' buttons; a language outside
+// 0 to 2 gets the English ones.
+enum class Button { Ok, Cancel, Yes, No, Exit };
+QString button(qint32 lang, Button b);
+
+// Caption of the group picker; English outside 0 to 2.
+QString groupsTitle(qint32 lang);
 
 } // namespace DialogTexts

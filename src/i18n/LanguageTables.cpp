@@ -17,14 +17,14 @@ struct Caption {
 
 // In the order they are applied to the window.
 constexpr Caption kCaptions[] = {
-    {"cb_info", {"About", "Acerca de", "Acerca de"}},
+    {"cb_info", {"About", "Acerca de", "Tocante a"}},
     {"cb_prefs", {"F10 Settings", "F10 Config", "F10 Config"}},
-    {"cb_jugar", {"Play", "Jugar", "Jugar"}},
+    {"cb_jugar", {"Play", "Jugar", "Xugar"}},
     {"cb_grupo", {"F11 Assign to group", "F11 Asignar a un grupo", "F11 Asignar a un grupo"}},
     {"cb_salir", {"Exit", "Salir", "Salir"}},
     {"cbx_cheat", {"Cheat mode", "Modo 'Cheat'", "Modo 'Cheat'"}},
     {"cbx_freq_sync", {"Synchronize to beam", "Sincronizar con haz", "Sincronizar con haz"}},
-    {"cbx_raton", {"Disable mouse", "Deshablilitar ratón", "Deshablilitar ratón"}},
+    {"cbx_raton", {"Disable mouse", "Deshabilitar ratón", "Desactivar el mur"}},
     {"cbx_vis_flipx", {"Flip x", "Espejo horizontal", "Espeju horizontal"}},
     {"cbx_vis_flipy", {"Flip y", "Espejo vertical", "Espeju vertical"}},
     {"cbx_vis_lin", {"Scroll lines", "Subir lineas", "Subir línies"}},
@@ -71,7 +71,7 @@ constexpr Tres kModoVis[] = {
     {"Existing games", "Existentes", "Existentes"},
     {"Normal dir. games", "En dir. normal", "Nel dir. normal"},
     {"Alternate dir. games", "En dir. alternativo", "Nel dir. alternativu"},
-    {"Non existing games", "No Existentes", "No Existentes"},
+    {"Non existing games", "No Existentes", "Non esistentes"},
     {"All games", "Todos", "Todos"},
 };
 

@@ -12,6 +12,7 @@ namespace MessageTexts {
 
 enum class Id {
     SinJuego,           // play with no current game
+    NoMarcado,          // play of a game the catalogue does not mark as existing
     SinEjecutable,      // no emulator executable in the profile
     NoArranca,          // the emulator did not start (the program and reason follow)
     ExplorandoLista,    // import status line; %1 the list file
@@ -28,6 +29,9 @@ enum class Id {
     ListaRechazada,     // %1 a list file that is no list MAME wrote
     NoLeido,            // a catalogue file not read: %1 file, %2 reason
     NoLeidoGuardado,    // the same, for a file on disk that is kept as it is
+    FaltaJuntoAlPrograma, // %1 a catalogue file not found where the settings say
+    ListaNoEncontrada,  // %1 a list file that is not there
+    ScriptNoEncontrado, // %1 the list script; its hint (GenerandoPista) follows
     kCuantos            // how many there are
 };
 

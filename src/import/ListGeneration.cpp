@@ -48,7 +48,7 @@ qint16 ListGeneration::mame_GeneraLista()
     }
     bool iniciado = QFileInfo(script).isFile() && m_starter.startDetached(programa, args, m_st.sRutaInicial);
     if (!iniciado) {
-        m_msg.muestra(QStringLiteral("No encuentro el archivo '%1'. ").arg(QString::fromLatin1(kScript)) + t.pista);
+        m_msg.muestra(MessageTexts::textoOIngles(MessageTexts::Id::ScriptNoEncontrado, m_st.iLenguaje).arg(QString::fromLatin1(kScript)) + t.pista);
         return 1;
     }
     m_msg.muestra(t.espera, t.titulo, Messenger::Botones::OkCancel);

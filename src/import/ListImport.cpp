@@ -82,9 +82,9 @@ private:
     bool m_pendiente = false;
 };
 
-QString mensajeNoEncontrado(const QString &archivo)
+QString mensajeNoEncontrado(const QString &archivo, qint32 iLenguaje)
 {
-    return QStringLiteral("reset_PickGames() No se ha encontrado ") + archivo;
+    return MessageTexts::textoOIngles(MessageTexts::Id::ListaNoEncontrada, iLenguaje).arg(archivo);
 }
 
 } // namespace
@@ -193,7 +193,7 @@ qint16 ListImport::mame_ImportaLista()
 
     ListReader completa;
     if (!completa.abre(m_st.resuelve(emu.sArchivoConROMS))) {
-        m_msg.muestra(mensajeNoEncontrado(emu.sArchivoConROMS));
+        m_msg.muestra(mensajeNoEncontrado(emu.sArchivoConROMS, m_st.iLenguaje));
         return 0;
     }
     std::vector<Juego> juegos;
@@ -214,7 +214,7 @@ qint16 ListImport::mame_ImportaLista()
     aplicaCompleta(completa, juegos);
     if (!hayClones) {
         // The full list stays applied; every game is a parent until the next import.
-        m_msg.muestra(mensajeNoEncontrado(emu.sArchivoConClones));
+        m_msg.muestra(mensajeNoEncontrado(emu.sArchivoConClones, m_st.iLenguaje));
         return 0;
     }
     aplicaClones(clones, parejas);

@@ -32,8 +32,10 @@ QString RomSearch::textoDirectorios(qint32 iLenguaje)
 {
     if (iLenguaje == 0)
         return QStringLiteral("Searching ROMS stored in directories");
-    if (iLenguaje == 1 || iLenguaje == 2)
+    if (iLenguaje == 1)
         return QStringLiteral("Buscando ROMS en directorios");
+    if (iLenguaje == 2)
+        return QStringLiteral("Guetando ROMS en direutorios");
     return QString();
 }
 
@@ -41,9 +43,11 @@ QString RomSearch::textoZips(qint32 iLenguaje, const QString &sRutaZIPS)
 {
     if (iLenguaje == 0)
         return QStringLiteral("Searching ROMS ZIPped stored in '") + sRutaZIPS + QLatin1Char('\'');
-    if (iLenguaje == 1 || iLenguaje == 2)
+    if (iLenguaje == 1)
         return QStringLiteral("Buscando ROMS en ficheros ZIP en el directorio '") + sRutaZIPS
                + QLatin1Char('\'');
+    if (iLenguaje == 2)
+        return QStringLiteral("Guetando ROMS en ficheros ZIP nel direutoriu '") + sRutaZIPS + QLatin1Char('\'');
     return QString();
 }
 

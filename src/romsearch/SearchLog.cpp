@@ -104,8 +104,10 @@ void SearchLog::informa(const QString &ruta, const QString &error, const QString
                         const QString &error2)
 {
     const bool es = m_st.iLenguaje == 1 || m_st.iLenguaje == 2;
-    QString texto = es ? QStringLiteral("No se ha podido escribir el log de la búsqueda de ROMS '%1' (%2).")
-                       : QStringLiteral("The ROM search log '%1' could not be written (%2).");
+    QString texto = m_st.iLenguaje == 2
+                        ? QStringLiteral("Nun se pudo escribir el rexistru de la gueta de ROMS '%1' (%2).")
+                    : es ? QStringLiteral("No se ha podido escribir el log de la búsqueda de ROMS '%1' (%2).")
+                         : QStringLiteral("The ROM search log '%1' could not be written (%2).");
     texto = texto.arg(ruta, error);
     if (!otra.isEmpty())
         texto += QLatin1Char(' ')

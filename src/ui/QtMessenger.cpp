@@ -1,5 +1,8 @@
 #include "QtMessenger.h"
 
+#include "DialogTexts.h"
+
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 
@@ -25,6 +28,19 @@ Messenger::Respuesta QtMessenger::muestra(const QString &texto, const QString &t
     case Botones::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
     }
     box.setDefaultButton(std(defecto));
+    if (m_lang) {
+        const qint32 lang = m_lang();
+        using DialogTexts::Button;
+        // Qt has no Asturian translation: the texts are the program's own.
+        const struct {
+            QMessageBox::StandardButton cual;
+            Button texto;
+        } kBotones[] = {{QMessageBox::Ok, Button::Ok}, {QMessageBox::Cancel, Button::Cancel},
+                        {QMessageBox::Yes, Button::Yes}, {QMessageBox::No, Button::No}};
+        for (const auto &b : kBotones)
+            if (QAbstractButton *boton = box.button(b.cual))
+                boton->setText(DialogTexts::button(lang, b.texto));
+    }
     switch (box.exec()) {
     case QMessageBox::Cancel: return Respuesta::Cancel;
     case QMessageBox::Yes: return Respuesta::Yes;
@@ -39,6 +55,8 @@ void QtMessenger::avisa(const QString &texto, const QString &titulo)
                                 titulo.isEmpty() ? QApplication::applicationName() : titulo, texto,
                                 QMessageBox::Ok, m_padre);
     box->setAttribute(Qt::WA_DeleteOnClose);
+    if (m_lang)
+        box->button(QMessageBox::Ok)->setText(DialogTexts::button(m_lang(), DialogTexts::Button::Ok));
     box->setWindowModality(Qt::NonModal);
     // The text (a path, a reason) can be selected and copied.
     box->setTextInteractionFlags(Qt::TextSelectableByMouse);

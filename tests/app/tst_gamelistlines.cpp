@@ -38,6 +38,8 @@ private Q_SLOTS:
     void ordenDeLasEntradas();
     void masDeCincoMil();
     void catalogoVacio();
+    void missingSuffixInTheLanguage_data();
+    void missingSuffixInTheLanguage();
 };
 
 void tst_gamelistlines::indices_data()
@@ -68,7 +70,7 @@ void tst_gamelistlines::lineas_data()
     QTest::addColumn<int>("grupo");
     QTest::addColumn<int>("modo");
     QTest::addColumn<QStringList>("esperado");
-    const QString alt = QStringLiteral(" (ALT.DIR)"), no = QStringLiteral(" (NO EXISTE)");
+    const QString alt = QStringLiteral(" (ALT.DIR)"), no = QStringLiteral(" (MISSING)");
     const QStringList pacman = {"Pac-Man" + B110 + "001", "  \\___Ms. Pac-Man" + B110 + "004",
                                 "  \\___Puck Man" + B110 + "005"};
     const QStringList galaga = {"Galaga" + alt + B110 + "002", "  \\___Gallag" + B110 + "006"};
@@ -169,6 +171,29 @@ void tst_gamelistlines::catalogoVacio()
     QVERIFY(GameListLines::lineas(st, 0, 4).isEmpty());
     QCOMPARE(GameListLines::textoCantidad(0), QStringLiteral(" 0"));
     QCOMPARE(GameListLines::textoCantidad(57), QStringLiteral(" 57"));
+}
+
+// The line of a game not found says so in the interface language; the
+// Spanish list keeps its own words, as does a language the program lacks.
+void tst_gamelistlines::missingSuffixInTheLanguage_data()
+{
+    QTest::addColumn<int>("lang");
+    QTest::addColumn<QString>("linea");
+    QTest::newRow("en") << 0 << "Zaxxon (MISSING)" + B110 + "003";
+    QTest::newRow("es") << 1 << "Zaxxon (NO EXISTE)" + B110 + "003";
+    QTest::newRow("ast") << 2 << "Zaxxon (NUN ESISTE)" + B110 + "003";
+    QTest::newRow("other") << 7 << "Zaxxon (NO EXISTE)" + B110 + "003";
+}
+
+void tst_gamelistlines::missingSuffixInTheLanguage()
+{
+    QFETCH(int, lang);
+    QFETCH(QString, linea);
+    AppState st;
+    catalogo(st);
+    st.iLenguaje = lang;
+    QCOMPARE(GameListLines::lineas(st, 0, 3), QStringList{linea});
+    QCOMPARE(GameListLines::sufijo(GameListLines::Tipo::PadreAltDir, lang), QStringLiteral(" (ALT.DIR)"));
 }
 
 QTEST_MAIN(tst_gamelistlines)

@@ -410,9 +410,9 @@ private Q_SLOTS:
         QCOMPARE(f.st.lGruposCantidad, 0);
         QCOMPARE(f.msg.mensajes.size(), 3);
         QCOMPARE(f.msg.mensajes[0].texto,
-                 QStringLiteral("Necesito tener el 'tarvelg.dat' en el mismo directorio en que está la apliación."));
+                 QStringLiteral("I need the 'tarvelg.dat' in the same directory as the application."));
         QCOMPARE(f.msg.mensajes[1].texto,
-                 QStringLiteral("Necesito tener el 'tarvelp.dat' en el mismo directorio en que está la apliación."));
+                 QStringLiteral("I need the 'tarvelp.dat' in the same directory as the application."));
         QVERIFY(f.msg.mensajes[2].texto.contains("tarvelp.dat"));
     }
 

@@ -16,6 +16,7 @@ void tst_dialogtexts::columnaDeTeclas_data()
     QTest::addColumn<int>("lang");
     QTest::newRow("en") << 0;
     QTest::newRow("es") << 1;
+    QTest::newRow("ast") << 2;
 }
 
 void tst_dialogtexts::columnaDeTeclas()
@@ -37,7 +38,7 @@ void tst_dialogtexts::columnaDeTeclas()
 
 void tst_dialogtexts::idiomas()
 {
-    QCOMPARE(DialogTexts::lineasAyuda(2), DialogTexts::lineasAyuda(1));
+    QVERIFY(DialogTexts::lineasAyuda(2) != DialogTexts::lineasAyuda(1));
     QVERIFY(DialogTexts::lineasAyuda(3).isEmpty());
     QCOMPARE(DialogTexts::lineasAyuda(0).first(),
              QStringLiteral("The last refresh ROMS log is in _RomSearchLog.txt"));
@@ -49,7 +50,8 @@ void tst_dialogtexts::idiomas()
     QCOMPARE(QString::fromUtf16(DialogTexts::manejo(1)->sMensajeGrupo0),
              QStringLiteral("El grupo 0 no se puede borrar"));
     QCOMPARE(DialogTexts::tituloDirectorio(0), QStringLiteral("Directory selection"));
-    QCOMPARE(DialogTexts::tituloDirectorio(2), QStringLiteral("Selección de directorio"));
+    QCOMPARE(DialogTexts::tituloDirectorio(1), QStringLiteral("Selección de directorio"));
+    QCOMPARE(DialogTexts::tituloDirectorio(2), QStringLiteral("Esbilla de direutoriu"));
     QCOMPARE(DialogTexts::tituloDirectorio(7), QStringLiteral("Selección de directorio"));
 }
 

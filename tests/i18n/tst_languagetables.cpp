@@ -34,8 +34,8 @@ void tst_LanguageTables::captions_data()
     QTest::newRow("en about") << 0 << "cb_info" << "About";
     QTest::newRow("en settings") << 0 << "cb_prefs" << "F10 Settings";
     QTest::newRow("es group") << 1 << "cb_grupo" << "F11 Asignar a un grupo";
-    QTest::newRow("es mouse") << 1 << "cbx_raton" << QString::fromUtf8("Deshablilitar ratón");
-    QTest::newRow("ast mouse") << 2 << "cbx_raton" << QString::fromUtf8("Deshablilitar ratón");
+    QTest::newRow("es mouse") << 1 << "cbx_raton" << QString::fromUtf8("Deshabilitar ratón");
+    QTest::newRow("ast mouse") << 2 << "cbx_raton" << QString::fromUtf8("Desactivar el mur");
     QTest::newRow("es scroll") << 1 << "cbx_vis_lin" << "Subir lineas";
     QTest::newRow("ast scroll") << 2 << "cbx_vis_lin" << QString::fromUtf8("Subir línies");
     QTest::newRow("en ror") << 0 << "cbx_vis_ror" << "Rotate 90' right";
@@ -106,7 +106,7 @@ void tst_LanguageTables::languageLists_data()
                                        "No Existentes", "Todos"};
     QTest::newRow("ast") << 2 << (QStringList{"Por defectu"} + medio + QStringList{"Otra..."})
                          << QStringList{"Existentes", "Nel dir. normal", "Nel dir. alternativu",
-                                        "No Existentes", "Todos"};
+                                        "Non esistentes", "Todos"};
 }
 
 void tst_LanguageTables::languageLists()

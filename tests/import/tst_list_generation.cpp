@@ -15,7 +15,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("terminal");
         QTest::addColumn<QString>("titulo");
         QTest::newRow("english, no terminal") << 0 << false << "Generating game list";
-        QTest::newRow("asturian, terminal") << 2 << true << "Generando lista de juegos";
+        QTest::newRow("asturian, terminal") << 2 << true << "Xenerando la llista de xuegos";
     }
     void startsScriptThenAsksThenRefreshes()
     {
@@ -68,8 +68,8 @@ private Q_SLOTS:
         QVERIFY(starter.inicios.isEmpty());
         QCOMPARE(msg.mensajes.size(), 1);
         QCOMPARE(msg.mensajes[0].texto,
-                 QStringLiteral("No encuentro el archivo 'tarvelcreatefiles.sh'. You must use MAME to generate its "
-                                "game list files 'listfull.txt' y 'listclones.txt'"));
+                 QStringLiteral("I can't find the file 'tarvelcreatefiles.sh'. You must use MAME to generate its "
+                                "game list files 'listfull.txt' and 'listclones.txt'"));
         QCOMPARE(msg.mensajes[0].titulo, QString());
     }
 

@@ -223,7 +223,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("texto");
         QTest::newRow("English") << 0 << "Exploring game list in 'listfull.txt'";
         QTest::newRow("Spanish") << 1 << "Explorando lista de juegos en 'listfull.txt'";
-        QTest::newRow("Asturian") << 2 << "Explorando lista de juegos en 'listfull.txt'";
+        QTest::newRow("Asturian") << 2 << "Esplorando la llista de xuegos en 'listfull.txt'";
         QTest::newRow("other") << 7 << "";
     }
     void headingText()
@@ -254,7 +254,7 @@ private Q_SLOTS:
         QCOMPARE(ListImport(st, msg, prog).mame_ImportaLista(), qint16(0));
         QCOMPARE(msg.mensajes.size(), 1);
         QCOMPARE(msg.mensajes[0].texto,
-                 QStringLiteral("reset_PickGames() No se ha encontrado listfull.txt"));
+                 QStringLiteral("reset_PickGames() listfull.txt not found"));
         QCOMPARE(msg.mensajes[0].titulo, QString());
         QCOMPARE(st.cantidad(), 1);
         QCOMPARE(st.juegos[1].sIdent, QStringLiteral("old"));
@@ -277,7 +277,7 @@ private Q_SLOTS:
         QCOMPARE(ListImport(st, msg, prog).mame_ImportaLista(), qint16(0));
         QCOMPARE(msg.mensajes.size(), 1);
         QCOMPARE(msg.mensajes[0].texto,
-                 QStringLiteral("reset_PickGames() No se ha encontrado listclones.txt"));
+                 QStringLiteral("reset_PickGames() listclones.txt not found"));
         QCOMPARE(st.cantidad(), 2);
         QCOMPARE(st.juegos[2].sNombre, QStringLiteral("Puck"));
         QCOMPARE(st.juegos[2].sClonDe, QString());

@@ -128,9 +128,9 @@ private Q_SLOTS:
             QCOMPARE(j.iExiste, qint16(c.existe));
             QCOMPARE(j.iTieneFoto, qint16(c.foto));
         }
-        const QString zips = lenguaje == 0
-                                 ? QStringLiteral("Searching ROMS ZIPped stored in 'zips/'")
-                                 : QStringLiteral("Buscando ROMS en ficheros ZIP en el directorio 'zips/'");
+        const QString zips = lenguaje == 0   ? QStringLiteral("Searching ROMS ZIPped stored in 'zips/'")
+                             : lenguaje == 2 ? QStringLiteral("Guetando ROMS en ficheros ZIP nel direutoriu 'zips/'")
+                                             : QStringLiteral("Buscando ROMS en ficheros ZIP en el directorio 'zips/'");
         QCOMPARE(prog.infos, QStringList({RomSearch::textoDirectorios(lenguaje), zips}));
         QCOMPARE(prog.n1s, QStringList{QString()});
         QCOMPARE(prog.n2s, QStringList{QStringLiteral("0")});
@@ -142,7 +142,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("texto");
         QTest::newRow("English") << 0 << "Searching ROMS stored in directories";
         QTest::newRow("Spanish") << 1 << "Buscando ROMS en directorios";
-        QTest::newRow("Asturian") << 2 << "Buscando ROMS en directorios";
+        QTest::newRow("Asturian") << 2 << "Guetando ROMS en direutorios";
         QTest::newRow("other") << 5 << "";
     }
     void progressTexts()

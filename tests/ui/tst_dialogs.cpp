@@ -8,6 +8,7 @@
 #include "w_intro.h"
 #include "w_manejo.h"
 
+#include <QGroupBox>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -53,6 +54,8 @@ private Q_SLOTS:
     void info_data();
     void info();
     void introProgresoAlPintar();
+    void dialogsInTheLanguage_data();
+    void dialogsInTheLanguage();
 
 private:
     std::unique_ptr<QTemporaryDir> m_tmp;
@@ -331,7 +334,7 @@ void tst_dialogs::instrucTextoYBoton()
     QCOMPARE(w->cb_salir->text(), QStringLiteral("Salir"));
     const QStringList lineas = w->mle_texto->toPlainText().split(QLatin1Char('\n'));
     QCOMPARE(lineas.size(), 21);
-    QCOMPARE(lineas.at(5), QStringLiteral("3        Insertar moneda"));
+    QCOMPARE(lineas.at(5), QStringLiteral("3        Meter una moneda"));
     QVERIFY(QFontInfo(w->mle_texto->font()).fixedPitch());
     // Typing stays until Keys; a language change shows at the next Keys
     // while the button keeps its caption.
@@ -421,7 +424,8 @@ void tst_dialogs::dirselect()
     {
         m_st.iLenguaje = 2;
         w_dirselect d(m_st, *m_settings, msg, nullptr, base, unidades);
-        QCOMPARE(d.windowTitle(), QStringLiteral("Selección de directorio"));
+        QCOMPARE(d.windowTitle(), QStringLiteral("Esbilla de direutoriu"));
+        QCOMPARE(d.cb_cancel->text(), QStringLiteral("Encaboxar"));
         d.show();
         d.abreLinea(d.lineas() - 1);
         m_st.sDirElegido = QStringLiteral("x");
@@ -438,9 +442,10 @@ void tst_dialogs::info_data()
     QTest::addColumn<int>("lang");
     QTest::addColumn<QString>("freeware");
     QTest::addColumn<QString>("version");
-    QTest::newRow("en") << 0 << "This program is freeware." << "For MAME 36b6";
-    QTest::newRow("es") << 1 << "Este programa es freeware." << "Para MAME 36b6";
-    QTest::newRow("ast") << 2 << "Esti programa ye freeware" << "Pa MAME 36b6";
+    QTest::addColumn<QString>("title");
+    QTest::newRow("en") << 0 << "This program is freeware." << "For MAME 36b6" << "The Tarvel Info";
+    QTest::newRow("es") << 1 << "Este programa es freeware." << "Para MAME 36b6" << QString::fromUtf8("Información de The Tarvel");
+    QTest::newRow("ast") << 2 << "Esti programa ye freeware" << "Pa MAME 36b6" << QString::fromUtf8("Información de The Tarvel");
 }
 
 void tst_dialogs::info()
@@ -448,9 +453,10 @@ void tst_dialogs::info()
     QFETCH(int, lang);
     QFETCH(QString, freeware);
     QFETCH(QString, version);
+    QFETCH(QString, title);
     m_st.iLenguaje = lang;
     w_info d(m_st);
-    QCOMPARE(d.windowTitle(), QStringLiteral("The Tarvel Info"));
+    QCOMPARE(d.windowTitle(), title);
     QCOMPARE(d.st_1->text(), QStringLiteral("The Tarvel 1.12"));
     QCOMPARE(d.st_freeware->text(), freeware);
     QCOMPARE(d.st_mameversion->text(), version);
@@ -460,6 +466,43 @@ void tst_dialogs::info()
     d.show();
     QTest::keyClick(&d, Qt::Key_Escape);
     QVERIFY(!d.isVisible());
+}
+
+// The properties dialog and the group picker read in the language chosen:
+// the Spanish texts as they were (a typo mended), English and Asturian
+// their own.
+void tst_dialogs::dialogsInTheLanguage_data()
+{
+    QTest::addColumn<int>("lang");
+    QTest::addColumn<QStringList>("manejo"); // language frame, ROMS path, temporary path, Delete, Cancel
+    QTest::addColumn<QStringList>("grupos"); // title, OK, Cancel
+    QTest::newRow("en") << 0 << QStringList{"Language", "ROMS path", "Temporary path to unpack ZIPS", "Delete", "Cancel"}
+                        << QStringList{"Groups", "OK", "Cancel"};
+    QTest::newRow("es") << 1
+                        << QStringList{"Idioma", QString::fromUtf8("Ruta donde están las ROMS"),
+                                       "Ruta temporal para descomprimir ZIPS", "Borrar", "Cancelar"}
+                        << QStringList{"Grupos", "Aceptar", "Cancelar"};
+    QTest::newRow("ast") << 2
+                         << QStringList{"Llingua", QString::fromUtf8("Ruta onde tán les ROMS"),
+                                        "Ruta temporal pa descomprimir ZIPS", "Desaniciar", "Encaboxar"}
+                         << QStringList{"Grupos", "Aceutar", "Encaboxar"};
+}
+
+void tst_dialogs::dialogsInTheLanguage()
+{
+    QFETCH(int, lang);
+    QFETCH(QStringList, manejo);
+    QFETCH(QStringList, grupos);
+    m_st.iLenguaje = lang;
+    RecordingMessenger msg;
+    {
+        w_manejo d(m_st, *m_settings, msg);
+        QCOMPARE((QStringList{d.fr_idioma->title(), d.st_roms->text(), d.st_rutatemp->text(), d.cb_borrar->text(),
+                              d.cb_cancel->text()}),
+                 manejo);
+    }
+    w_grupos g(m_st, *m_settings);
+    QCOMPARE((QStringList{g.windowTitle(), g.cb_ok->text(), g.cb_cancel->text()}), grupos);
 }
 
 void tst_dialogs::introProgresoAlPintar()

@@ -71,9 +71,9 @@ void tst_gamelistmodel::busquedaPorLetras_data()
     QTest::newRow("no wrap") << "pac" << int(Qt::MatchStartsWith);
     QTest::newRow("clone mark") << "  \\___g" << sinMayusculas;
     QTest::newRow("suffix") << "galaga (alt" << sinMayusculas;
-    QTest::newRow("into the blanks") << "Zaxxon (NO EXISTE)   " << sinMayusculas;
-    QTest::newRow("whole line") << "Late (NO EXISTE)" + blancos + "1234" << conMayusculas;
-    QTest::newRow("past the line") << "Late (NO EXISTE)" + blancos + "12345" << sinMayusculas;
+    QTest::newRow("into the blanks") << "Zaxxon (MISSING)   " << sinMayusculas;
+    QTest::newRow("whole line") << "Late (MISSING)" + blancos + "1234" << conMayusculas;
+    QTest::newRow("past the line") << "Late (MISSING)" + blancos + "12345" << sinMayusculas;
     QTest::newRow("index text") << "Pac-Man" + blancos + "00" << sinMayusculas;
     QTest::newRow("no line") << "q" << sinMayusculas;
     QTest::newRow("folded letters") << QString::fromUtf16(u"galaxi̇an ä") << sinMayusculas;

@@ -2,6 +2,7 @@
 #include "Controls.h"
 #include "SettingsStore.h"
 #include "TarvelApp.h"
+#include "QtProcessStarter.h"
 #include "RecordingStarter.h"
 #include "RecordingViewer.h"
 #include "TestSupport.h"
@@ -153,6 +154,38 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(!splash(), 5000);
     }
 
+    // With a current MAME's lists the label names the MAME that answered
+    // -version, asked once the window is on view; the classic lists keep
+    // the profile's name (firstStartImportsSearchesAndSavesAtOnce).
+    void labelNamesTheMameFound()
+    {
+        Inicio i;
+        TestSupport::escribeArchivo(i.path("listfull.txt"), "Name:             Description:\r\n"
+                                                            "puckman           \"Puck Man\"\r\n");
+        TestSupport::escribeArchivo(i.path("listclones.txt"), "Name:             Clone of:\r\n");
+        const QString mame = i.path("mame");
+        TestSupport::escribeArchivo(mame, "#!/bin/sh\n[ \"$1\" = -version ] && echo '0.251 (mame0251)'\n");
+        QFile::setPermissions(mame, QFile::permissions(mame) | QFile::ExeOwner);
+        {
+            QSettings raw(i.path("config/Tarvel.ini"), QSettings::IniFormat);
+            raw.setValue("emul_sRutaEXE", mame);
+        }
+        QtProcessStarter real;
+        i.starter.lector = [&real](const RecordingStarter::Inicio &l) {
+            return l.argumentos == QStringList{"-version"} ? real.startReading(l.programa, l.argumentos, l.directorio)
+                                                          : nullptr;
+        };
+        i.arranca();
+        QVERIFY(i.app->estado().lMameActual);
+        auto *etiqueta = control<QLabel>(i.app->ventana(), "st_mame");
+        QCOMPARE(etiqueta->text(), QStringLiteral("MAME")); // the start did not wait for the answer
+        QTRY_COMPARE(etiqueta->text(), QStringLiteral("MAME 0.251"));
+        const auto versiones = std::count_if(i.starter.lecturas.cbegin(), i.starter.lecturas.cend(),
+                                             [](const RecordingStarter::Inicio &l) { return l.argumentos == QStringList{"-version"}; });
+        QCOMPARE(versiones, 1);
+        QCOMPARE(i.starter.lecturas.last().programa, mame);
+    }
+
     void normalStartWithoutSearch()
     {
         Inicio i;
@@ -214,8 +247,8 @@ private Q_SLOTS:
         TestSupport::escribeArchivo(i.path("tarvelp.dat"), "0~Todos / All~\r\n");
         i.arranca(); // no lists and no script: the generation says so, then the import
         QCOMPARE(i.msg.mensajes.size(), 2);
-        QVERIFY(i.msg.mensajes[0].texto.startsWith("No encuentro el archivo 'tarvelcreatefiles.sh'"));
-        QCOMPARE(i.msg.mensajes[1].texto, QStringLiteral("reset_PickGames() No se ha encontrado listfull.txt"));
+        QVERIFY(i.msg.mensajes[0].texto.startsWith("I can't find the file 'tarvelcreatefiles.sh'"));
+        QCOMPARE(i.msg.mensajes[1].texto, QStringLiteral("reset_PickGames() listfull.txt not found"));
         QCOMPARE(i.app->estado().cantidad(), 1);
         i.app->salir();
         QVERIFY(TestSupport::leeArchivo(i.path("tarvelg.dat")).startsWith("keep~Kept game~my note~"));
@@ -689,7 +722,7 @@ private Q_SLOTS:
         QVERIFY(st.lJuegoActual >= 1 && st.lJuegoActual <= st.cantidad());
         QCOMPARE(control<QLabel>(v, "st_sIdent")->text(), st.juegos[st.lJuegoActual].sIdent);
         QVERIFY(!control<QListView>(v, "lb_juegos")->selectionModel()->selectedIndexes().isEmpty());
-        QCOMPARE(control<QPushButton>(v, "cb_jugar")->text(), st.iLenguaje == 0 ? QStringLiteral("Play") : QStringLiteral("Jugar"));
+        QCOMPARE(control<QPushButton>(v, "cb_jugar")->text(), QStringList({"Play", "Jugar", "Xugar"}).value(st.iLenguaje, "Play"));
     }
 };
 

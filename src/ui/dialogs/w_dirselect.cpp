@@ -97,6 +97,8 @@ w_dirselect::w_dirselect(AppState &st, SettingsStore &settings, Messenger &messe
     m_sDirInicial = m_arbol.actual();
     setWindowTitle(DialogTexts::tituloDirectorio(m_st.iLenguaje));
     st_ruta->setText(DialogTexts::campoDirectorio(m_st.iLenguaje));
+    cb_ok->setText(DialogTexts::button(m_st.iLenguaje, DialogTexts::Button::Ok));
+    cb_cancel->setText(DialogTexts::button(m_st.iLenguaje, DialogTexts::Button::Cancel));
     muestra();
     Dir1->setFocus();
 }

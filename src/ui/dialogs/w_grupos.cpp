@@ -1,6 +1,7 @@
 #include "w_grupos.h"
 
 #include "AppState.h"
+#include "DialogTexts.h"
 #include "GroupAssignment.h"
 #include "SettingsStore.h"
 #include "Twips.h"
@@ -16,7 +17,7 @@ w_grupos::w_grupos(AppState &st, SettingsStore &settings, QWidget *parent)
       m_st(st), m_settings(settings)
 {
     setObjectName(QStringLiteral("w_grupos"));
-    setWindowTitle(QStringLiteral("Grupos"));
+    setWindowTitle(DialogTexts::groupsTitle(m_st.iLenguaje));
     setModal(true);
     // A previous answer is never taken for this one.
     m_st.lResultadoDialogo = -1;
@@ -26,11 +27,11 @@ w_grupos::w_grupos(AppState &st, SettingsStore &settings, QWidget *parent)
     lb_grupos->setObjectName(QStringLiteral("lb_grupos"));
     lb_grupos->setSelectionMode(QAbstractItemView::SingleSelection);
     lb_grupos->setGeometry(Twips::rect(this, 30, 90, 2625, 3180));
-    cb_ok = new QPushButton(QStringLiteral("OK"), this);
+    cb_ok = new QPushButton(DialogTexts::button(m_st.iLenguaje, DialogTexts::Button::Ok), this);
     cb_ok->setObjectName(QStringLiteral("cb_ok"));
     cb_ok->setGeometry(Twips::rect(this, 270, 3360, 945, 345));
     cb_ok->setDefault(true);
-    cb_cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cb_cancel = new QPushButton(DialogTexts::button(m_st.iLenguaje, DialogTexts::Button::Cancel), this);
     cb_cancel->setObjectName(QStringLiteral("cb_cancel"));
     cb_cancel->setGeometry(Twips::rect(this, 1500, 3360, 915, 345));
     cb_cancel->setAutoDefault(false);

@@ -3,6 +3,7 @@
 #include "AppState.h"
 #include "DialogResources.h"
 #include "DialogTexts.h"
+#include "MameVersion.h"
 #include "WindowPlacement.h"
 
 #include <QFrame>
@@ -170,7 +171,10 @@ void w_info::ponIdioma(qint32 lang)
     st_irc1->setText(QString::fromUtf16(t->st_irc1));
     st_fechas->setText(QString::fromUtf16(t->st_fechas));
     st_copypaste->setText(QString::fromUtf16(t->st_copypaste));
-    st_mameversion->setText(QString::fromUtf16(t->prefijoEmulador) + m_st.emu().sNombre +
-                            QLatin1Char(' ') + m_st.emu().sVersion);
+    st_mameversion->setText(QString::fromUtf16(t->prefijoEmulador) + MameVersion::label(m_st));
     st_add1->setText(QString::fromUtf16(t->st_add1));
+    setWindowTitle(QString::fromUtf16(t->title));
+    Label2->setText(QString::fromUtf16(t->writtenBy));
+    Label3->setText(QString::fromUtf16(t->builtWith));
+    Label1->setText(QString::fromUtf16(t->officialUrl));
 }

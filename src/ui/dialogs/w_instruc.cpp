@@ -79,6 +79,7 @@ void w_instruc::idioma()
 {
     if (const char16_t *t = DialogTexts::teclas(m_st.iLenguaje))
         cb_teclas->setText(QString::fromUtf16(t));
+    cb_salir->setText(DialogTexts::button(m_st.iLenguaje, DialogTexts::Button::Exit));
 }
 
 void w_instruc::ajustaTexto()

@@ -139,7 +139,10 @@ void w_manejo::construye()
     lGrupos->addWidget(cb_n_ok, 5, 1);
     lGrupos->addWidget(cb_n_cancel, 5, 2);
 
-    // Bottom: the paths.
+    // Bottom: the paths, in Spanish until a language is applied.
+    const auto espanol = [](const char16_t *DialogTexts::Manejo::*campo) {
+        return QString::fromUtf16(DialogTexts::manejo(1)->*campo);
+    };
     auto *lRutas = new QGridLayout;
     auto fila = [&](int r, QLabel *&st, const char *nst, const QString &cap, QLineEdit *&sle,
                     const char *nsle, QPushButton *&pb, const char *npb) {
@@ -152,14 +155,14 @@ void w_manejo::construye()
         lRutas->addWidget(sle, r * 2 + 1, 0);
         lRutas->addWidget(pb, r * 2 + 1, 1);
     };
-    fila(0, st_exe, "st_exe", QStringLiteral("Ruta donde está el emulador"), sle_exe, "sle_exe", cb_exe,
+    fila(0, st_exe, "st_exe", espanol(&DialogTexts::Manejo::st_exe), sle_exe, "sle_exe", cb_exe,
          "cb_exe");
-    fila(1, st_roms, "st_roms", QStringLiteral("Ruta donde están las ROMS"), sle_roms, "sle_roms",
+    fila(1, st_roms, "st_roms", espanol(&DialogTexts::Manejo::st_roms), sle_roms, "sle_roms",
          cb_roms, "cb_roms");
     fila(2, st_zips, "st_zips", QString(), sle_zips, "sle_zips", cb_dir, "cb_dir");
-    fila(3, st_pics, "st_pics", QStringLiteral("Ruta donde están las pantallas"), sle_pics, "sle_pics",
+    fila(3, st_pics, "st_pics", espanol(&DialogTexts::Manejo::st_pics), sle_pics, "sle_pics",
          pb_pics, "pb_pics");
-    fila(4, st_rutatemp, "st_rutatemp", QStringLiteral("Ruta emporal para descomprimir ZIPS"),
+    fila(4, st_rutatemp, "st_rutatemp", espanol(&DialogTexts::Manejo::st_rutatemp),
          sle_rutatemp, "sle_rutatemp", pb_rutatemp, "pb_rutatemp");
     sle_rutatemp->setEnabled(false); // only its button changes it
     lRutas->setColumnMinimumWidth(0, fontMetrics().averageCharWidth() * 44);
@@ -239,6 +242,14 @@ void w_manejo::PonIdiomaManejo(qint32 lang)
     cb_generar->setText(texto(t->cb_generar));
     m_sMensajeGrupo0 = texto(t->sMensajeGrupo0);
     m_sMensajeMaxGrupos = texto(t->sMensajeMaxGrupos);
+    st_exe->setText(texto(t->st_exe));
+    st_roms->setText(texto(t->st_roms));
+    st_pics->setText(texto(t->st_pics));
+    st_rutatemp->setText(texto(t->st_rutatemp));
+    using DialogTexts::Button;
+    for (auto [boton, cual] : {std::pair{cb_ok, Button::Ok}, std::pair{cb_cancel, Button::Cancel},
+                               std::pair{cb_n_ok, Button::Ok}, std::pair{cb_n_cancel, Button::Cancel}})
+        boton->setText(DialogTexts::button(lang, cual));
 }
 
 void w_manejo::llena()

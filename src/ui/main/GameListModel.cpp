@@ -70,7 +70,7 @@ bool GameListModel::empiezaPor(int fila, QStringView texto, Qt::CaseSensitivity 
     };
     const bool clon = l.tipo == GameListLines::Tipo::Clon;
     if (!pieza(clon ? QStringView(marca) : QStringView()) || !pieza(m_st.juegos[l.indice].sNombre) ||
-        !pieza(clon ? QStringView() : QStringView(GameListLines::sufijo(l.tipo))) || !pieza(blancos))
+        !pieza(clon ? QStringView() : QStringView(GameListLines::sufijo(l.tipo, m_st.iLenguaje))) || !pieza(blancos))
         return false;
     if (hecho)
         return true;

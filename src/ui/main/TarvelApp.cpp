@@ -13,6 +13,7 @@ TarvelApp::TarvelApp(const QString &rutaInicial, SettingsStore &settings, Messen
     m_st.sRutaInicial = rutaInicial;
     m_ventana = std::make_unique<w_mame>(m_st, m_settings, *m_msg);
     m_qtMsg.setPadre(m_ventana.get());
+    m_qtMsg.setLanguage([this] { return m_st.iLenguaje; });
     m_programa = std::make_unique<Program>(m_st, m_settings, *m_msg, *m_starter, *m_visor, *m_ventana);
     cablea();
 }

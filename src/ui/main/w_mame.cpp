@@ -10,6 +10,8 @@
 #include "GroupAssignment.h"
 #include "InfoBox.h"
 #include "LanguageTables.h"
+#include "MameVersion.h"
+#include "QtTranslations.h"
 #include "MainKeys.h"
 #include "MainLayout.h"
 #include "Messenger.h"
@@ -508,7 +510,12 @@ void w_mame::clearForStart()
     sle_info->clear();
     st_idGrupo->clear();
     st_sGrupo->clear();
-    st_mame->setText(m_st.emu().sNombre + QLatin1Char(' ') + m_st.emu().sVersion);
+    showMameVersion();
+}
+
+void w_mame::showMameVersion()
+{
+    st_mame->setText(MameVersion::label(m_st));
 }
 
 void w_mame::placeWindow()
@@ -627,6 +634,7 @@ void w_mame::showKeyHelp()
 
 void w_mame::PonIdioma(int iLenguaje)
 {
+    QtTranslations::apply(iLenguaje);
     const LanguageTables::Textos t = LanguageTables::PonIdioma(iLenguaje, m_st.emu());
     for (const auto &c : t.captions) {
         QObject *o = findChild<QObject *>(c.first);

@@ -92,6 +92,7 @@ public:
     void GuardaOpciones(qint32 a) override;
     void mame_GeneraParametros(qint32 n) override;
     void PonIdioma(int iLenguaje) override;
+    void showMameVersion() override;
     // Confirms, then copies a section of the panel (a < 0) to every game.
     virtual void FijarATodos(qint32 a);
     // The commands that the program carries out: each one only asks.

@@ -1,0 +1,43 @@
+#include "QtTranslations.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+#include <memory>
+
+namespace {
+
+std::unique_ptr<QTranslator> &instalado()
+{
+    static std::unique_ptr<QTranslator> t;
+    return t;
+}
+
+qint32 &idiomaInstalado()
+{
+    static qint32 lang = 0;
+    return lang;
+}
+
+} // namespace
+
+bool QtTranslations::apply(qint32 lang)
+{
+    const qint32 qtLang = lang == 1 ? 1 : 0;
+    if (qtLang == idiomaInstalado() && (qtLang == 0 || instalado()))
+        return true;
+    if (instalado()) {
+        QCoreApplication::removeTranslator(instalado().get());
+        instalado().reset();
+    }
+    idiomaInstalado() = qtLang;
+    if (qtLang == 0)
+        return true;
+    auto t = std::make_unique<QTranslator>();
+    if (!t->load(QStringLiteral("qtbase_es"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return false;
+    QCoreApplication::installTranslator(t.get());
+    instalado() = std::move(t);
+    return true;
+}
