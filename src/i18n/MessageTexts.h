@@ -28,6 +28,10 @@ enum class Id {
     ListaRechazada,     // %1 a list file that is no list MAME wrote
     NoLeido,            // a catalogue file not read: %1 file, %2 reason
     NoLeidoGuardado,    // the same, for a file on disk that is kept as it is
+    GuardadoEnRespaldo, // %1 chosen file, %2 reason, %3 fallback file written for this run
+    LeidoDeRespaldo,    // %1 chosen file, %2 reason, %3 fallback file read and written this run
+    EnUsoPorOtraCopia,  // %1 a catalogue file another running copy writes
+    LogEnRespaldo,      // %1 the search log's file, %2 reason, %3 the fallback file written instead
     kCuantos            // how many there are
 };
 
