@@ -8,7 +8,6 @@
 #include "HugePages.h"
 #include "Messenger.h"
 #include "NumberText.h"
-#include "PathHelpers.h"
 #include "ProgressSink.h"
 #include "SettingsStore.h"
 #include "TextFiles.h"
