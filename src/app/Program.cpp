@@ -1,6 +1,7 @@
 #include "Program.h"
 
 #include "AppState.h"
+#include "CatalogueFallback.h"
 #include "CatalogueFiles.h"
 #include "CatalogueMessages.h"
 #include "DetailsRun.h"
@@ -210,7 +211,7 @@ void Program::Inicializa()
         m_st.parked.clear();
         // A game file left without its group file: what the user keeps about
         // the games follows them into the new catalogue.
-        if (QFileInfo(m_st.resuelve(m_st.sArchivoDataJuegos)).isFile())
+        if (QFileInfo(CatalogueFallback::aLeer(m_st, m_st.sArchivoDataJuegos)).isFile())
             archivos.CargaJuegos();
         // An import that gives no catalogue must not replace the one on disk.
         RecargaJuegos(1, [this, &progreso] { cargaGrupos(progreso); });
@@ -238,7 +239,7 @@ void Program::Inicializa()
 void Program::cargaGrupos(ProgressSink &progreso)
 {
     // A missing group file leaves the default groups.
-    if (QFileInfo(m_st.resuelve(m_st.sArchivoDataGrupos)).isFile())
+    if (QFileInfo(CatalogueFallback::aLeer(m_st, m_st.sArchivoDataGrupos)).isFile())
         CatalogueFiles(m_st, m_msg, progreso, &CatalogueMessages::texto).CargaGrupos();
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "CatalogueLocks.h"
 #include "GameCatalogue.h"
 #include "MachineDetails.h"
 #include "tEmulador.h"
 #include "tGrupo.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <array>
 #include <vector>
@@ -45,6 +47,18 @@ public:
     // system's reason: what they hold was never in memory, so no save
     // writes over them.
     QHash<QString, QString> sinLeer;
+    // Catalogue files that this run reads and writes in their fallback place
+    // (CatalogueFallback) instead of where the settings name them: the
+    // chosen file, resolved, with the fallback file and the reason. Never
+    // stored: the next start looks again.
+    struct Respaldo {
+        QString archivo, motivo;
+    };
+    QHash<QString, Respaldo> respaldos;
+    // Catalogue files whose fallback or lock was already told in this run.
+    QSet<QString> avisados;
+    // The catalogue files this run writes, held against other copies.
+    CatalogueLocks bloqueos;
 
     // State kept in the settings store.
     qint32 iLenguaje = 0;

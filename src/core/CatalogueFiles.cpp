@@ -2,12 +2,12 @@
 
 #include "AppState.h"
 #include "Blanks.h"
+#include "CatalogueFallback.h"
 #include "FileDecoder.h"
 #include "FileLines.h"
 #include "HugePages.h"
 #include "Messenger.h"
 #include "NumberText.h"
-#include "PathHelpers.h"
 #include "ProgressSink.h"
 #include "SettingsStore.h"
 #include "TextFiles.h"
@@ -334,19 +334,33 @@ void CatalogueFiles::leeJuego(QByteArrayView linea, tJuego &j, FileDecoder &dec)
 
 bool CatalogueFiles::abreParaLeer(QString &ruta, const QString &nombreFijo, FileLines &archivo)
 {
-    if (archivo.abre(m_st.resuelve(ruta)))
+    const QString plano = m_st.resuelve(ruta);
+    const QString lugar = CatalogueFallback::aLeer(m_st, ruta);
+    if (lugar != plano) {
+        // A catalogue an earlier run had to keep in the fallback place.
+        if (archivo.abre(lugar)) {
+            if (!m_st.respaldos.contains(plano)) {
+                const QString motivo = QString::fromLocal8Bit(std::strerror(CatalogueFallback::sinUso(plano)));
+                m_st.respaldos.insert(plano, {lugar, motivo});
+                avisaUnaVez({CatalogueProblem::Reason::ReadFromFallback, plano, motivo, lugar, {}});
+            }
+            return true;
+        }
+        m_st.respaldos.remove(plano);
+    }
+    if (archivo.abre(plano))
         return true;
     m_msg.muestra(m_palabras({CatalogueProblem::Reason::NotBesideProgram, nombreFijo, {}, {}, {}}, m_st.iLenguaje));
     ruta = nombreFijo;
     QString error;
-    const QString plano = m_st.resuelve(ruta);
-    if (archivo.abre(plano, &error))
+    const QString fijo = m_st.resuelve(ruta);
+    if (archivo.abre(fijo, &error))
         return true;
-    const bool existe = QFileInfo::exists(plano);
+    const bool existe = QFileInfo::exists(fijo);
     if (existe)
-        m_st.sinLeer.insert(plano, error);
+        m_st.sinLeer.insert(fijo, error);
     using Reason = CatalogueProblem::Reason;
-    m_msg.muestra(m_palabras({existe ? Reason::UnreadableKept : Reason::Unreadable, plano, error, {}, {}},
+    m_msg.muestra(m_palabras({existe ? Reason::UnreadableKept : Reason::Unreadable, fijo, error, {}, {}},
                              m_st.iLenguaje));
     return false;
 }
@@ -362,8 +376,11 @@ bool CatalogueFiles::sinLeer(const QString &ruta, QString &error) const
 
 void CatalogueFiles::CargaCatalogo()
 {
+    m_juntando = true;
     CargaJuegos();
     CargaGrupos();
+    m_juntando = false;
+    dicePendientes();
 }
 
 void CatalogueFiles::CargaJuegos()
@@ -410,6 +427,7 @@ void CatalogueFiles::CargaJuegos()
     m_st.parked = std::move(aparte);
     m_progreso.setN1(QString());
     m_progreso.pumpNow();
+    dicePendientes();
 }
 
 void CatalogueFiles::CargaGrupos()
@@ -431,24 +449,72 @@ void CatalogueFiles::CargaGrupos()
         fila.setNombre(desescapa(m_campos.campo(2)));
     }
     m_st.lGruposCantidad = grupos;
+    dicePendientes();
 }
 
 bool CatalogueFiles::escribe(QString &ruta, const QByteArray &datos)
 {
+    using Reason = CatalogueProblem::Reason;
     QString error;
     const QString plano = m_st.resuelve(ruta);
-    if (!sinLeer(plano, error) && TextFiles::escribeBytes(plano, datos, &error))
-        return true;
-    // The home directory takes the place of the root of drive C.
-    const QString nombre = QDir::isAbsolutePath(ruta) ? PathHelpers::NombreDeRuta(ruta) : ruta;
-    const QString otra = QDir::homePath() + QLatin1Char('/') + nombre;
-    QString error2;
-    if (!sinLeer(otra, error2) && TextFiles::escribeBytes(otra, datos, &error2)) {
-        ruta = otra;
-        return true;
+    const auto usado = m_st.respaldos.constFind(plano);
+    if (usado == m_st.respaldos.cend()) {
+        if (!sinLeer(plano, error)) {
+            if (!libre(plano))
+                return false;
+            if (TextFiles::escribeBytes(plano, datos, &error))
+                return true;
+        }
+    } else {
+        error = usado->motivo; // this run writes the fallback from the start
     }
-    m_msg.muestra(m_palabras({CatalogueProblem::Reason::SaveFailed, plano, error, otra, error2}, m_st.iLenguaje));
+    // The fallback serves this run only: the settings keep naming the
+    // user's file. It is this start directory's own, so that other start
+    // directories keep theirs.
+    const QString otra = CatalogueFallback::archivo(m_st.sRutaInicial, plano);
+    QString error2;
+    if (!otra.isEmpty()) {
+        if (!libre(otra))
+            return false;
+        QDir().mkpath(QFileInfo(otra).absolutePath());
+        if (!sinLeer(otra, error2) && TextFiles::escribeBytes(otra, datos, &error2)) {
+            if (usado == m_st.respaldos.cend()) {
+                m_st.respaldos.insert(plano, {otra, error});
+                avisaUnaVez({Reason::SavedInFallback, plano, error, otra, {}});
+            }
+            return true;
+        }
+    }
+    m_msg.muestra(m_palabras({Reason::SaveFailed, plano, error, otra, error2}, m_st.iLenguaje));
     return false;
+}
+
+bool CatalogueFiles::libre(const QString &archivo)
+{
+    if (m_st.bloqueos.toma(archivo) != StartLock::Estado::OtraCopia)
+        return true;
+    avisaUnaVez({CatalogueProblem::Reason::InUse, archivo, {}, {}, {}});
+    return false;
+}
+
+void CatalogueFiles::avisaUnaVez(const CatalogueProblem &problema)
+{
+    // Said once per run and file: every save of a run meets the same case.
+    const QString clave = QString::number(int(problema.reason)) + QLatin1Char(':') + problema.ruta;
+    if (m_st.avisados.contains(clave))
+        return;
+    m_st.avisados.insert(clave);
+    m_avisos << m_palabras(problema, m_st.iLenguaje);
+}
+
+void CatalogueFiles::dicePendientes()
+{
+    // Both files of a load or a save in one message.
+    if (m_juntando || m_avisos.isEmpty())
+        return;
+    const QString texto = m_avisos.join(QStringLiteral("\n\n"));
+    m_avisos.clear();
+    m_msg.muestra(texto);
 }
 
 bool CatalogueFiles::GuardaCatalogo(SettingsStore &settings)
@@ -489,6 +555,7 @@ bool CatalogueFiles::GuardaCatalogo(SettingsStore &settings)
         grupos += "~\r\n";
     }
     const bool gruposOk = escribe(m_st.sArchivoDataGrupos, grupos);
+    dicePendientes();
     if (!juegosOk || !gruposOk)
         return false;
 

@@ -38,8 +38,10 @@ public:
     void CargaJuegos();
     void CargaGrupos();
     // Writes both files through temporary files, then the settings.
-    // False when a file could not be written even at the fallback place;
-    // the user was told and the settings were not written.
+    // False when a file could not be written even at the fallback place, or
+    // another running copy writes it; the user was told and the settings
+    // were not written. A file written at the fallback place is told once
+    // per run, and the settings keep naming the chosen file.
     bool GuardaCatalogo(SettingsStore &settings);
     void GruposPorDefecto();
 
@@ -54,7 +56,14 @@ public:
 
 private:
     bool abreParaLeer(QString &ruta, const QString &nombreFijo, FileLines &archivo);
+    // Writes the file named ruta, or this start directory's fallback file
+    // when that cannot be written; ruta itself stays as the user chose it.
     bool escribe(QString &ruta, const QByteArray &datos);
+    // False, the user told once, when another running copy writes archivo.
+    bool libre(const QString &archivo);
+    // Keeps a notice for the end of the load or save (once per run and file).
+    void avisaUnaVez(const CatalogueProblem &problema);
+    void dicePendientes();
     // True, with the load's reason, for a file on disk that the load could not read.
     bool sinLeer(const QString &ruta, QString &error) const;
 
@@ -63,4 +72,6 @@ private:
     ProgressSink &m_progreso;
     Wording m_palabras;
     FieldSplitter m_campos;
+    QStringList m_avisos;
+    bool m_juntando = false;
 };

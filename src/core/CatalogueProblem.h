@@ -11,6 +11,9 @@ struct CatalogueProblem {
         SaveFailed,       // neither the place nor the fallback took the file (all four)
         SettingsNotSaved, // the settings file (ruta, error)
         NotBesideProgram, // the file is looked for in the start directory instead (ruta: its name)
+        SavedInFallback,  // ruta could not be written (error): saved as otraRuta for this run
+        ReadFromFallback, // ruta cannot be used here (error): otraRuta, an earlier fallback, is read
+        InUse,            // another running copy writes ruta: this copy does not
     };
     Reason reason = Reason::Unreadable;
     QString ruta;  // the file

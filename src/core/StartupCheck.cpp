@@ -1,6 +1,7 @@
 #include "StartupCheck.h"
 
 #include "AppState.h"
+#include "CatalogueFallback.h"
 #include "PathHelpers.h"
 
 #include <QFileInfo>
@@ -28,8 +29,9 @@ bool StartupCheck::listasPresentes() const
 bool StartupCheck::catalogoPresente() const
 {
     // The catalogue may be kept elsewhere: its configured paths are tested.
-    return QFileInfo(m_st.resuelve(m_st.sArchivoDataJuegos)).isFile() &&
-           QFileInfo(m_st.resuelve(m_st.sArchivoDataGrupos)).isFile();
+    // A copy that an earlier run kept in the fallback place stands for it.
+    return QFileInfo(CatalogueFallback::aLeer(m_st, m_st.sArchivoDataJuegos)).isFile() &&
+           QFileInfo(CatalogueFallback::aLeer(m_st, m_st.sArchivoDataGrupos)).isFile();
 }
 
 QString StartupCheck::ArchivoQueFalta(const QString &ruta, qint32 &faltan) const
@@ -51,7 +53,7 @@ qint16 StartupCheck::CompruebaArchivos()
     qint32 faltan = 0;
     m_faltantes.clear();
     for (const QString &dato : {m_st.sArchivoDataJuegos, m_st.sArchivoDataGrupos}) {
-        if (!QFileInfo(m_st.resuelve(dato)).isFile()) {
+        if (!QFileInfo(CatalogueFallback::aLeer(m_st, dato)).isFile()) {
             ++faltan;
             m_faltantes += QStringLiteral(" ; ") + dato;
         }

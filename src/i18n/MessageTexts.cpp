@@ -93,6 +93,39 @@ constexpr Entrada kTextos[] = {
      {u"Could not read '%1' (%2); it will not be written over.",
       u"No se ha podido leer '%1' (%2); no se escribirá encima.",
       u"Nun se pudo lleer '%1' (%2); nun se va escribir enriba."}},
+    {Id::GuardadoEnRespaldo,
+     {u"Could not save '%1' (%2). For this run it was saved as '%3', the fallback place of this start "
+      u"directory. The settings still name '%1': starts in other directories keep their own files, and a "
+      u"start in this directory reads '%3' while '%1' cannot be written.",
+      u"No se ha podido guardar '%1' (%2). En esta sesión se ha guardado como '%3', el sitio de reserva de "
+      u"este directorio de inicio. Los ajustes siguen indicando '%1': los inicios en otros directorios "
+      u"conservan sus propios archivos, y un inicio en este directorio lee '%3' mientras no se pueda escribir "
+      u"'%1'.",
+      u"Nun se pudo guardar '%1' (%2). Nesta sesión guardóse como '%3', el llugar de reserva d'esti "
+      u"direutoriu d'aniciu. Los axustes siguen indicando '%1': los anicios n'otros direutorios caltienen "
+      u"los sos propios ficheros, y un aniciu n'esti direutoriu llee '%3' mentanto nun se pueda escribir "
+      u"'%1'."}},
+    {Id::LeidoDeRespaldo,
+     {u"'%1' cannot be written here (%2). This run reads and saves '%3', the copy an earlier run saved "
+      u"in its place; the settings still name '%1'.",
+      u"No se puede escribir '%1' aquí (%2). Esta sesión lee y guarda '%3', la copia que una sesión "
+      u"anterior guardó en su lugar; los ajustes siguen indicando '%1'.",
+      u"Nun se pue escribir '%1' equí (%2). Esta sesión llee y guarda '%3', la copia qu'una sesión "
+      u"anterior guardó nel so llugar; los axustes siguen indicando '%1'."}},
+    {Id::EnUsoPorOtraCopia,
+     {u"'%1' is being written by another running copy of the program. This copy does not save it, so that "
+      u"neither copy loses what the other saved; what changed here is not saved there.",
+      u"Otra copia del programa que está en marcha escribe '%1'. Esta copia no lo guarda, para que "
+      u"ninguna pierda lo que guardó la otra; lo que se ha cambiado aquí no se guarda en él.",
+      u"Otra copia del programa que ta en marcha escribe '%1'. Esta copia nun lu guarda, pa que nenguna "
+      u"pierda lo que guardó la otra; lo que se camudó equí nun se guarda nelli."}},
+    {Id::LogEnRespaldo,
+     {u"The ROM search log could not be written as '%1' (%2). In this run it is written as '%3', the "
+      u"fallback place of this start directory.",
+      u"No se ha podido escribir el log de la búsqueda de ROMS como '%1' (%2). En esta sesión se escribe "
+      u"como '%3', el sitio de reserva de este directorio de inicio.",
+      u"Nun se pudo escribir el log de la busca de ROMS como '%1' (%2). Nesta sesión escríbese como '%3', "
+      u"el llugar de reserva d'esti direutoriu d'aniciu."}},
 };
 
 const Tres *busca(Id id)

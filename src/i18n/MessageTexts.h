@@ -32,6 +32,10 @@ enum class Id {
     FaltaJuntoAlPrograma, // %1 a catalogue file not found where the settings say
     ListaNoEncontrada,  // %1 a list file that is not there
     ScriptNoEncontrado, // %1 the list script; its hint (GenerandoPista) follows
+    GuardadoEnRespaldo, // %1 chosen file, %2 reason, %3 fallback file written for this run
+    LeidoDeRespaldo,    // %1 chosen file, %2 reason, %3 fallback file read and written this run
+    EnUsoPorOtraCopia,  // %1 a catalogue file another running copy writes
+    LogEnRespaldo,      // %1 the search log's file, %2 reason, %3 the fallback file written instead
     kCuantos            // how many there are
 };
 

@@ -1,12 +1,15 @@
 #include "SearchLog.h"
 
 #include "AppState.h"
+#include "CatalogueFallback.h"
+#include "MessageTexts.h"
 #include "Messenger.h"
 #include "NumberText.h"
 #include "PathHelpers.h"
 #include "TextFiles.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QStringBuilder>
 
 const QChar SearchLog::kMarca(0x00B7);
@@ -72,14 +75,22 @@ bool SearchLog::crea()
         m_activo = true;
         return true;
     }
-    // The home directory takes the place of the root of drive C.
-    const QString nombre = QDir::isAbsolutePath(emu.sArchivoLog)
-                               ? PathHelpers::NombreDeRuta(emu.sArchivoLog)
-                               : emu.sArchivoLog;
-    const QString otra = QDir::homePath() + QLatin1Char('/') + nombre;
+    // The start directory's fallback place, as for the catalogue files (the
+    // home directory when there is none); the profile's log name follows it
+    // for the rest of the run, and the user is told once.
+    QString otra = CatalogueFallback::archivo(m_st.sRutaInicial, m_ruta);
+    if (otra.isEmpty() || m_st.sRutaInicial.isEmpty())
+        otra = QDir::homePath() + QLatin1Char('/') + PathHelpers::NombreDeRuta(m_ruta);
+    QDir().mkpath(QFileInfo(otra).absolutePath());
     QString error2;
     if (TextFiles::escribeLineas(otra, lineas, &error2)) {
         emu.sArchivoLog = otra;
+        const QString clave = QStringLiteral("log:") + m_ruta;
+        if (!m_st.avisados.contains(clave)) {
+            m_st.avisados.insert(clave);
+            m_msg.muestra(MessageTexts::textoOIngles(MessageTexts::Id::LogEnRespaldo, m_st.iLenguaje)
+                              .arg(m_ruta, error, otra));
+        }
         m_ruta = otra;
         m_activo = true;
         return true;

@@ -26,7 +26,8 @@ public:
 
     // Creates the file (replacing one of that name) with the header. When it
     // cannot be created under its own name, the profile's log name moves to
-    // the home directory; when that fails too the user is told once and the
+    // the start directory's fallback place for the rest of the run (the user
+    // is told once); when that fails too the user is told once and the
     // search goes on without a log. False when there is no log.
     bool crea();
     // Appends lines; a failure is reported once and ends the log.

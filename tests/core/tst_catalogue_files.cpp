@@ -1,14 +1,17 @@
 #include "AppState.h"
 #include "Blanks.h"
+#include "CatalogueFallback.h"
 #include "CatalogueFiles.h"
 #include "CatalogueMessages.h"
 #include "SettingsStore.h"
+#include "StartupCheck.h"
 #include "TestSupport.h"
 
 #include <QtTest>
 
 #include <cerrno>
 #include <cstring>
+#include <memory>
 
 class tst_catalogue_files : public QObject
 {
@@ -29,6 +32,22 @@ class tst_catalogue_files : public QObject
             TestSupport::escribeArchivo(path("tarvelp.dat"), grupos);
             cf.CargaCatalogo();
         }
+    };
+
+    // A running copy of the program: its state in a start directory.
+    struct Copia {
+        AppState st;
+        RecordingMessenger msg;
+        RecordingProgress prog;
+        CatalogueFiles cf{st, msg, prog, &CatalogueMessages::texto};
+        explicit Copia(const QString &inicio) { st.sRutaInicial = inicio; }
+    };
+    // A home directory of the test's own: the fallback place is under it.
+    struct OtraCasa {
+        QTemporaryDir dir;
+        QByteArray antes = qgetenv("HOME");
+        OtraCasa() { qputenv("HOME", dir.path().toLocal8Bit()); }
+        ~OtraCasa() { qputenv("HOME", antes); }
     };
 
 private Q_SLOTS:
@@ -439,6 +458,9 @@ private Q_SLOTS:
         const QByteArray home = qgetenv("HOME");
         QDir().mkpath(disco + "/home");
         qputenv("HOME", (disco + "/home").toLocal8Bit()); // the fallback place is just as full
+        const QString respaldo = CatalogueFallback::archivo(f.dir.path(), disco + "/tarvelg.dat");
+        QVERIFY(respaldo.startsWith(disco + "/home/"));
+        QVERIFY(QDir().mkpath(QFileInfo(respaldo).absolutePath()));
         f.st.sArchivoDataJuegos = disco + "/tarvelg.dat";
         f.st.sArchivoDataGrupos = disco + "/tarvelp.dat";
         for (int i = 1; i <= 300; ++i)
@@ -472,7 +494,7 @@ private Q_SLOTS:
         QCOMPARE(f.msg.mensajes.size(), mensajes);
         const QString sinSitio = QString::fromLocal8Bit(std::strerror(ENOSPC));
         QCOMPARE(f.msg.mensajes[0].texto, QStringLiteral("Could not save '%1' (%2) nor '%3' (%2).")
-                                              .arg(disco + "/tarvelg.dat", sinSitio, disco + "/home/tarvelg.dat"));
+                                              .arg(disco + "/tarvelg.dat", sinSitio, respaldo));
         if (mensajes > 1)
             QVERIFY(f.msg.mensajes[1].texto.contains(disco + "/tarvelp.dat"));
     }
@@ -523,37 +545,59 @@ private Q_SLOTS:
             SettingsStore s(f.path("t.ini"));
             ok = f.cf.GuardaCatalogo(s);
         }
+        const QString respaldo = CatalogueFallback::archivo(f.dir.path(), f.path(nombre));
         qputenv("HOME", homeAntes);
         QVERIFY(ok);
         QCOMPARE(TestSupport::leeArchivo(f.path(nombre)), suyo);
-        QVERIFY(QFile::exists(home.filePath(nombre)));
+        QVERIFY(!QFile::exists(home.filePath(nombre)));
+        QVERIFY(QFile::exists(respaldo));
+        QVERIFY(respaldo.startsWith(home.path() + "/"));
         const QString &ruta = nombre == QLatin1String("tarvelg.dat") ? f.st.sArchivoDataJuegos : f.st.sArchivoDataGrupos;
-        QCOMPARE(ruta, home.filePath(nombre));
-        QCOMPARE(f.msg.mensajes.size(), 2);
+        QCOMPARE(ruta, nombre);
+        QCOMPARE(f.msg.mensajes.size(), 3);
+        const QString permiso = QString::fromLocal8Bit(std::strerror(EACCES));
         QCOMPARE(f.msg.mensajes[1].texto,
-                 QStringLiteral("No se ha podido leer '%1' (%2); no se escribirá encima.")
-                     .arg(f.path(nombre), QString::fromLocal8Bit(std::strerror(EACCES))));
+                 QStringLiteral("No se ha podido leer '%1' (%2); no se escribirá encima.").arg(f.path(nombre), permiso));
+        QVERIFY(f.msg.mensajes[2].texto.startsWith(
+            QStringLiteral("No se ha podido guardar '%1' (%2). En esta sesión se ha guardado como '%3',")
+                .arg(f.path(nombre), permiso, respaldo)));
     }
 
-    void writeFallsBackToHomeThenReports()
+    // A file that cannot be written where the settings name it goes to the
+    // start directory's fallback place for this run: said once, the
+    // settings still name the chosen file.
+    void writeFallsBackForThisRunThenReports()
     {
+        OtraCasa casa;
         Fixture f;
-        QTemporaryDir home;
-        qputenv("HOME", home.path().toLocal8Bit());
         f.st.emu().lCantidad = 1;
         f.st.juegos.setIdent(1, "a");
-        f.st.sArchivoDataJuegos = f.path("nodir/tarvelg.dat");
+        const QString elegido = f.path("nodir/tarvelg.dat");
+        f.st.sArchivoDataJuegos = elegido;
         SettingsStore s(f.path("t.ini"));
         QVERIFY(f.cf.GuardaCatalogo(s));
-        QCOMPARE(f.st.sArchivoDataJuegos, home.filePath("tarvelg.dat"));
-        QVERIFY(QFile::exists(home.filePath("tarvelg.dat")));
-        QVERIFY(f.msg.mensajes.isEmpty());
-        QSettings raw(f.path("t.ini"), QSettings::IniFormat);
-        QCOMPARE(raw.value("sArchivoDataJuegos").toString(), home.filePath("tarvelg.dat"));
+        const QString respaldo = CatalogueFallback::archivo(f.dir.path(), elegido);
+        QVERIFY(respaldo.startsWith(casa.dir.path() + "/"));
+        QCOMPARE(f.st.sArchivoDataJuegos, elegido);
+        QVERIFY(TestSupport::leeArchivo(respaldo).startsWith("a~"));
+        QVERIFY(!QFile::exists(casa.dir.filePath("tarvelg.dat")));
+        QCOMPARE(f.msg.mensajes.size(), 1);
+        QVERIFY(f.msg.mensajes[0].texto.startsWith(QStringLiteral("Could not save '%1' (").arg(elegido)));
+        QVERIFY(f.msg.mensajes[0].texto.contains(QStringLiteral("For this run it was saved as '%1'").arg(respaldo)));
+        {
+            QSettings raw(f.path("t.ini"), QSettings::IniFormat);
+            QCOMPARE(raw.value("sArchivoDataJuegos").toString(), elegido);
+        }
+        // The run's next save goes there again, unsaid.
+        f.st.juegos.setIdent(1, "b");
+        QVERIFY(f.cf.GuardaCatalogo(s));
+        QCOMPARE(f.msg.mensajes.size(), 1);
+        QVERIFY(TestSupport::leeArchivo(respaldo).startsWith("b~"));
 
         // Both places fail: one message, no settings written, old file kept.
         Fixture g;
-        qputenv("HOME", g.path("no/such/home").toLocal8Bit());
+        TestSupport::escribeArchivo(g.path("afile"), "x");
+        qputenv("HOME", g.path("afile/home").toLocal8Bit()); // no fallback folder can be made
         TestSupport::escribeArchivo(g.path("tarvelp.dat"), "old\r\n");
         g.st.sArchivoDataGrupos = g.path("nodir/tarvelp.dat");
         SettingsStore s2(g.path("t.ini"));
@@ -562,9 +606,176 @@ private Q_SLOTS:
         QVERIFY(!g.cf.GuardaCatalogo(s2));
         QCOMPARE(g.msg.mensajes.size(), 1);
         QVERIFY(TestSupport::leeArchivo(g.path("tarvelg.dat")).startsWith("kept~")); // the other file is saved
-        QVERIFY(g.msg.mensajes[0].texto.contains("tarvelp.dat"));
+        QVERIFY(g.msg.mensajes[0].texto.startsWith("Could not save '" + g.path("nodir/tarvelp.dat")));
         QVERIFY(!QFile::exists(g.path("t.ini")));
         QCOMPARE(TestSupport::leeArchivo(g.path("tarvelp.dat")), QByteArray("old\r\n"));
+    }
+
+    // A start in a read-only directory saves in that directory's own
+    // fallback place and says so in the user's language; the settings keep
+    // naming the chosen files, so a start in another directory reads its
+    // own catalogue, and a later start in the read-only one finds what the
+    // first saved.
+    void readOnlyStartDirectoryKeepsItsOwnFallback_data()
+    {
+        QTest::addColumn<int>("lenguaje");
+        QTest::addColumn<QString>("guardado");
+        QTest::addColumn<QString>("leido");
+        QTest::newRow("English") << 0 << QStringLiteral("For this run it was saved as '%1'")
+                                 << QStringLiteral("This run reads and saves '%1'");
+        QTest::newRow("Spanish") << 1 << QStringLiteral("En esta sesión se ha guardado como '%1'")
+                                 << QStringLiteral("Esta sesión lee y guarda '%1'");
+        QTest::newRow("Asturian") << 2 << QStringLiteral("Nesta sesión guardóse como '%1'")
+                                  << QStringLiteral("Esta sesión llee y guarda '%1'");
+    }
+    void readOnlyStartDirectoryKeepsItsOwnFallback()
+    {
+        QFETCH(int, lenguaje);
+        QFETCH(QString, guardado);
+        QFETCH(QString, leido);
+        OtraCasa casa;
+        QTemporaryDir soloLectura, escribible, ajustes;
+        const QString ini = ajustes.filePath("Tarvel.ini");
+        const QString juegos = CatalogueFallback::archivo(soloLectura.path(), soloLectura.filePath("tarvelg.dat"));
+        const QString grupos = CatalogueFallback::archivo(soloLectura.path(), soloLectura.filePath("tarvelp.dat"));
+        QVERIFY(juegos.startsWith(casa.dir.path() + "/"));
+        QCOMPARE(QFileInfo(juegos).absolutePath(), QFileInfo(grupos).absolutePath());
+        QVERIFY(QFileInfo(juegos).absolutePath() != QFileInfo(
+                    CatalogueFallback::archivo(escribible.path(), escribible.filePath("tarvelg.dat"))).absolutePath());
+        // The writable directory's own catalogue: Pong played twice.
+        tJuego pong;
+        pong.sIdent = "pong";
+        pong.sNombre = "Pong";
+        pong.lVecesJugadas = 2;
+        const QByteArray suyo = CatalogueFiles::lineaJuego(pong).toUtf8() + "\r\n";
+        TestSupport::escribeArchivo(escribible.filePath("tarvelg.dat"), suyo);
+        TestSupport::escribeArchivo(escribible.filePath("tarvelp.dat"), "0~Todos / All~\r\n");
+        const QString permiso = QString::fromLocal8Bit(std::strerror(EACCES));
+
+        {
+            TestSupport::SinEscritura sinEscritura(soloLectura.path());
+            Copia c(soloLectura.path());
+            c.st.iLenguaje = lenguaje;
+            pong.lVecesJugadas = 3;
+            c.st.juegos.assign(1, pong);
+            c.st.emu().lCantidad = 1;
+            c.cf.GruposPorDefecto();
+            SettingsStore s(ini);
+            QVERIFY(c.cf.GuardaCatalogo(s));
+            QCOMPARE(c.st.sArchivoDataJuegos, QStringLiteral("tarvelg.dat"));
+            QCOMPARE(c.msg.mensajes.size(), 1); // both files in one message
+            const QString texto = c.msg.mensajes[0].texto;
+            QVERIFY2(texto.contains(QStringLiteral("'%1' (%2)").arg(soloLectura.filePath("tarvelg.dat"), permiso)),
+                     qPrintable(texto));
+            QVERIFY(texto.contains(QStringLiteral("'%1' (%2)").arg(soloLectura.filePath("tarvelp.dat"), permiso)));
+            QVERIFY(texto.contains(guardado.arg(juegos)));
+            QVERIFY(texto.contains(guardado.arg(grupos)));
+        }
+        QVERIFY(!QFile::exists(soloLectura.filePath("tarvelg.dat")));
+        QVERIFY(!QFile::exists(casa.dir.filePath("tarvelg.dat")));
+        QVERIFY(TestSupport::leeArchivo(juegos).startsWith("pong~Pong~"));
+        QVERIFY(TestSupport::leeArchivo(grupos).startsWith("0~Todos / All~\r\n"));
+        {
+            QSettings raw(ini, QSettings::IniFormat);
+            QCOMPARE(raw.value("sArchivoDataJuegos").toString(), QStringLiteral("tarvelg.dat"));
+            QCOMPARE(raw.value("sArchivoDataGrupos").toString(), QStringLiteral("tarvelp.dat"));
+        }
+
+        // Another start directory, writable: its own catalogue, byte for byte.
+        {
+            Copia c(escribible.path());
+            SettingsStore s(ini);
+            s.datos_lee(c.st);
+            QVERIFY(StartupCheck(c.st).catalogoPresente());
+            c.cf.CargaCatalogo();
+            QCOMPARE(c.st.cantidad(), 1);
+            QCOMPARE(c.st.juegos[1].lVecesJugadas, 2);
+            QVERIFY(c.cf.GuardaCatalogo(s));
+            QVERIFY(c.msg.mensajes.isEmpty());
+            QCOMPARE(TestSupport::leeArchivo(escribible.filePath("tarvelg.dat")), suyo);
+        }
+
+        // A later start in the read-only directory reads what the first saved.
+        {
+            TestSupport::SinEscritura sinEscritura(soloLectura.path());
+            Copia c(soloLectura.path());
+            SettingsStore s(ini);
+            s.datos_lee(c.st);
+            QCOMPARE(c.st.iLenguaje, lenguaje);
+            QVERIFY(StartupCheck(c.st).catalogoPresente());
+            c.cf.CargaCatalogo();
+            QCOMPARE(c.st.cantidad(), 1);
+            QCOMPARE(c.st.juegos[1].lVecesJugadas, 3);
+            QCOMPARE(c.msg.mensajes.size(), 1);
+            QVERIFY2(c.msg.mensajes[0].texto.contains(leido.arg(juegos)), qPrintable(c.msg.mensajes[0].texto));
+            QVERIFY(c.msg.mensajes[0].texto.contains(leido.arg(grupos)));
+            c.st.juegos[1].lVecesJugadas = 4;
+            QVERIFY(c.cf.GuardaCatalogo(s));
+            QCOMPARE(c.msg.mensajes.size(), 1); // said once in a run
+        }
+        Copia c(soloLectura.path());
+        c.st.sRutaInicial = escribible.path(); // read the fallback file as a file of its own
+        c.st.sArchivoDataJuegos = juegos;
+        c.cf.CargaJuegos();
+        QCOMPARE(c.st.juegos[1].lVecesJugadas, 4);
+    }
+
+    // Two running copies that name one catalogue file (by the same path or
+    // through a link): the first to write holds it for its run, the other
+    // writes nothing, says so once and writes once the first has ended.
+    void twoCopiesNeverWriteOneCatalogue_data()
+    {
+        QTest::addColumn<bool>("enlace");
+        QTest::newRow("same path") << false;
+        QTest::newRow("through a link") << true;
+    }
+    void twoCopiesNeverWriteOneCatalogue()
+    {
+        QFETCH(bool, enlace);
+        OtraCasa casa;
+        QTemporaryDir compartido, a, b;
+        const QString juegos = compartido.filePath("tarvelg.dat"), grupos = compartido.filePath("tarvelp.dat");
+        QString otroCamino = compartido.path();
+        if (enlace) {
+            otroCamino = b.filePath("link");
+            QVERIFY(QFile::link(compartido.path(), otroCamino));
+        }
+        auto primera = std::make_unique<Copia>(a.path());
+        Copia segunda(b.path());
+        primera->st.sArchivoDataJuegos = juegos;
+        primera->st.sArchivoDataGrupos = grupos;
+        segunda.st.sArchivoDataJuegos = otroCamino + "/tarvelg.dat";
+        segunda.st.sArchivoDataGrupos = otroCamino + "/tarvelp.dat";
+        for (Copia *c : {primera.get(), &segunda}) {
+            c->st.emu().lCantidad = 1;
+            c->cf.GruposPorDefecto();
+        }
+        primera->st.juegos.setIdent(1, "first");
+        segunda.st.juegos.setIdent(1, "second");
+        SettingsStore s1(a.filePath("t.ini")), s2(b.filePath("t.ini"));
+        QVERIFY(primera->cf.GuardaCatalogo(s1));
+        QVERIFY(!segunda.cf.GuardaCatalogo(s2));
+        QVERIFY(TestSupport::leeArchivo(juegos).startsWith("first~"));
+        QVERIFY(!QFile::exists(b.filePath("t.ini")));
+        QCOMPARE(segunda.msg.mensajes.size(), 1);
+        const QString texto = segunda.msg.mensajes[0].texto;
+        QVERIFY2(texto.contains(QStringLiteral("'%1' is being written by another running copy")
+                                    .arg(segunda.st.sArchivoDataJuegos)), qPrintable(texto));
+        QVERIFY(texto.contains(segunda.st.sArchivoDataGrupos));
+        QVERIFY(primera->msg.mensajes.isEmpty());
+        // Neither copy falls back: no file written elsewhere.
+        QVERIFY(!QFile::exists(CatalogueFallback::archivo(b.path(), segunda.st.sArchivoDataJuegos)));
+
+        QVERIFY(!segunda.cf.GuardaCatalogo(s2));
+        QCOMPARE(segunda.msg.mensajes.size(), 1);
+        primera->st.juegos.setIdent(1, "again");
+        QVERIFY(primera->cf.GuardaCatalogo(s1));
+        QVERIFY(TestSupport::leeArchivo(juegos).startsWith("again~"));
+
+        primera.reset();
+        QVERIFY(segunda.cf.GuardaCatalogo(s2));
+        QVERIFY(TestSupport::leeArchivo(juegos).startsWith("second~"));
+        QCOMPARE(segunda.msg.mensajes.size(), 1);
     }
 };
 

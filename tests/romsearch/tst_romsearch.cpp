@@ -1,4 +1,5 @@
 #include "AppState.h"
+#include "CatalogueFallback.h"
 #include "ListImport.h"
 #include "PathHelpers.h"
 #include "RomSearch.h"
@@ -239,7 +240,10 @@ private Q_SLOTS:
                              "-------\r\n3.- Picture files that aren't SNAPSHOTS of ROMS:\r\n"));
     }
 
-    void logFallsBackToHome()
+    // A log that cannot be created under its own name goes to the start
+    // directory's fallback place for the run, said once; the home
+    // directory's root is left alone.
+    void logFallsBackToTheStartDirectorysPlace()
     {
         QTemporaryDir dir, casa;
         const QString d = dir.path();
@@ -247,23 +251,37 @@ private Q_SLOTS:
         qputenv("HOME", casa.path().toLocal8Bit());
         AppState st;
         st.sRutaInicial = d;
+        st.iLenguaje = 2;
         catalogo(st, "galaga");
         carpeta(d + "/pantallas");
         toca(d + "/galaga.zip");
         RecordingMessenger msg;
         NullProgress prog;
 
-        // Cannot be created under its own name: the home directory takes it.
-        st.emu().sArchivoLog = d + "/no/such/dir/search.log";
+        // Cannot be created under its own name: the fallback place takes it.
+        const QString elegido = d + "/no/such/dir/search.log";
+        st.emu().sArchivoLog = elegido;
         RomSearch primera(st, msg, prog);
         primera.mame_BuscaROMS();
-        const QString enCasa = casa.path() + "/search.log";
-        QCOMPARE(st.emu().sArchivoLog, enCasa);
-        QCOMPARE(primera.rutaLog(), enCasa);
-        QVERIFY(TestSupport::leeArchivo(enCasa).contains("galaga.zip\t--> OK, added.\r\n"));
-        QVERIFY(msg.mensajes.isEmpty());
+        const QString respaldo = CatalogueFallback::archivo(d, elegido);
+        QVERIFY(respaldo.startsWith(casa.path() + "/"));
+        QCOMPARE(st.emu().sArchivoLog, respaldo);
+        QCOMPARE(primera.rutaLog(), respaldo);
+        QVERIFY(!QFile::exists(casa.path() + "/search.log"));
+        QVERIFY(TestSupport::leeArchivo(respaldo).contains("galaga.zip\t--> CORRECTA, se añade.\r\n"));
+        QCOMPARE(msg.mensajes.size(), 1);
+        QVERIFY2(msg.mensajes[0].texto.startsWith(
+                     QStringLiteral("Nun se pudo escribir el log de la busca de ROMS como '%1' (").arg(elegido)),
+                 qPrintable(msg.mensajes[0].texto));
+        QVERIFY(msg.mensajes[0].texto.contains(QStringLiteral("Nesta sesión escríbese como '%1'").arg(respaldo)));
+        // The run's next search writes there again, unsaid.
+        RomSearch(st, msg, prog).mame_BuscaROMS();
+        QCOMPARE(msg.mensajes.size(), 1);
 
         // Nowhere to write: told once, the search still runs.
+        msg.mensajes.clear();
+        toca(d + "/afile");
+        qputenv("HOME", (d + "/afile/home").toLocal8Bit()); // no fallback folder can be made
         st.emu().sArchivoLog = QStringLiteral("no/such/dir/search.log");
         RomSearch segunda(st, msg, prog);
         segunda.mame_BuscaROMS();

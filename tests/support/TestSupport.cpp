@@ -44,8 +44,10 @@ void ponJuego(AppState &st, int i, const QString &ident, const QString &nombre, 
 
 void aislaSettings()
 {
-    static QTemporaryDir dir;
+    static QTemporaryDir dir, runtime;
     qputenv("XDG_CONFIG_HOME", dir.path().toLocal8Bit());
+    // The locks of the catalogue files a save writes: the test program's own.
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
     QStandardPaths::setTestModeEnabled(true);
 }
 
@@ -134,28 +136,56 @@ bool capacidades(bool pon, __user_cap_data_struct (&datos)[2])
 
 } // namespace
 
+namespace {
+
+// Puts aside the capabilities that pass over file permissions; false when
+// there were none to put aside (not root) or they could not be changed.
+bool quitaPaso(quint32 (&efectivas)[2])
+{
+    __user_cap_data_struct datos[2]{};
+    if (geteuid() != 0 || !capacidades(false, datos))
+        return false;
+    efectivas[0] = datos[0].effective;
+    efectivas[1] = datos[1].effective;
+    datos[0].effective &= ~(1u << CAP_DAC_OVERRIDE | 1u << CAP_DAC_READ_SEARCH);
+    return capacidades(true, datos);
+}
+
+void devuelvePaso(const quint32 (&efectivas)[2])
+{
+    __user_cap_data_struct datos[2]{};
+    capacidades(false, datos);
+    datos[0].effective = efectivas[0];
+    datos[1].effective = efectivas[1];
+    capacidades(true, datos);
+}
+
+} // namespace
+
 SinLectura::SinLectura(const QString &ruta) : m_ruta(ruta)
 {
     QFile::setPermissions(ruta, QFile::WriteOwner);
-    __user_cap_data_struct datos[2]{};
-    if (geteuid() != 0 || !capacidades(false, datos))
-        return;
-    m_efectivas[0] = datos[0].effective;
-    m_efectivas[1] = datos[1].effective;
-    datos[0].effective &= ~(1u << CAP_DAC_OVERRIDE | 1u << CAP_DAC_READ_SEARCH);
-    m_capacidades = capacidades(true, datos);
+    m_capacidades = quitaPaso(m_efectivas);
 }
 
 SinLectura::~SinLectura()
 {
-    if (m_capacidades) {
-        __user_cap_data_struct datos[2]{};
-        capacidades(false, datos);
-        datos[0].effective = m_efectivas[0];
-        datos[1].effective = m_efectivas[1];
-        capacidades(true, datos);
-    }
+    if (m_capacidades)
+        devuelvePaso(m_efectivas);
     QFile::setPermissions(m_ruta, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+SinEscritura::SinEscritura(const QString &dir) : m_dir(dir)
+{
+    QFile::setPermissions(dir, QFile::ReadOwner | QFile::ExeOwner);
+    m_capacidades = quitaPaso(m_efectivas);
+}
+
+SinEscritura::~SinEscritura()
+{
+    if (m_capacidades)
+        devuelvePaso(m_efectivas);
+    QFile::setPermissions(m_dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 } // namespace TestSupport

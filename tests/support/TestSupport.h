@@ -48,7 +48,8 @@ namespace TestSupport {
 // Puts a fresh record with these identity fields at catalogue index i.
 void ponJuego(AppState &st, int i, const QString &ident, const QString &nombre, qint16 existe,
               qint16 grupo = 1, const QString &padre = QString());
-// Points the settings store at a temporary place for the whole test program.
+// Points the settings store (and the runtime directory, where saves lock
+// their files) at a temporary place for the whole test program.
 void aislaSettings();
 QByteArray leeArchivo(const QString &ruta);
 void escribeArchivo(const QString &ruta, const QByteArray &contenido);
@@ -88,6 +89,22 @@ public:
 
 private:
     QString m_ruta;
+    quint32 m_efectivas[2] = {0, 0};
+    bool m_capacidades = false;
+};
+// While alive, the directory `dir` can be read and entered but nothing can
+// be made or replaced in it by this process, also as root (as SinLectura);
+// files already in it keep their own permissions.
+class SinEscritura
+{
+public:
+    explicit SinEscritura(const QString &dir);
+    ~SinEscritura();
+    SinEscritura(const SinEscritura &) = delete;
+    SinEscritura &operator=(const SinEscritura &) = delete;
+
+private:
+    QString m_dir;
     quint32 m_efectivas[2] = {0, 0};
     bool m_capacidades = false;
 };

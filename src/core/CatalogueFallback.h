@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+class AppState;
+
+// Where a catalogue file goes when it cannot be written where the settings
+// name it (a start directory on a read-only disk, a file the load could not
+// read): $XDG_DATA_HOME/tarvel/fallback/<start directory's name>-<key of its
+// canonical path>/, one place per start directory, so that the copies of
+// different start directories stay apart. The settings keep naming the
+// user's file; the fallback serves the runs that cannot use it.
+class CatalogueFallback
+{
+public:
+    // The fallback folder of a start directory; empty with no data location.
+    static QString directorio(const QString &inicio);
+    // The fallback file of the catalogue file plano (resolved), by its name.
+    static QString archivo(const QString &inicio, const QString &plano);
+    // 0 when this process can read and write the file plano (or create it,
+    // when it is not there); else the system's error number.
+    static int sinUso(const QString &plano);
+    // The file a load reads for the stored name ruta: the fallback this run
+    // already uses, or a fallback an earlier run wrote when the chosen file
+    // cannot be used here; otherwise the chosen file itself, resolved.
+    static QString aLeer(const AppState &st, const QString &ruta);
+};
