@@ -3,7 +3,7 @@
 # With "fuzz", what the fuzz harnesses need instead (clang and its libFuzzer).
 set -euo pipefail
 pkgs=(cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev mame unzip imagemagick xauth xvfb
-      desktop-file-utils appstream xdg-utils fonts-dejavu-extra libfontconfig-dev)
+      desktop-file-utils appstream xdg-utils fonts-dejavu-extra libfontconfig-dev libxcb1-dev xdotool)
 if [ "${1:-}" = fuzz ]; then pkgs=(cmake make qt6-base-dev clang libclang-rt-14-dev); fi
 missing=()
 for p in "${pkgs[@]}"; do

@@ -2,7 +2,8 @@
 
 #include "Messenger.h"
 
-class QWidget;
+#include <QPointer>
+#include <QWidget>
 
 class QtMessenger : public Messenger
 {
@@ -12,7 +13,10 @@ public:
     Respuesta muestra(const QString &texto, const QString &titulo, Botones botones, bool pregunta,
                       Respuesta defecto) override;
     void avisa(const QString &texto, const QString &titulo) override;
+    // The last notice shown by avisa while it is open; null once closed.
+    QWidget *lastNotice() const { return m_ultimoAviso; }
 
 private:
     QWidget *m_padre;
+    QPointer<QWidget> m_ultimoAviso;
 };

@@ -187,9 +187,11 @@ private Q_SLOTS:
         const QStringList antes = listado(juegos) + listado(configSegunda);
         Copia segunda({ruta("link")}, ruta("elsewhere"), entorno(configSegunda));
         QTRY_VERIFY_WITH_TIMEOUT(segunda.dijo("Tarvel yá ta en marcha nesti direutoriu"), 60000);
-        segunda.p.kill();
-        segunda.p.waitForFinished();
+        // It brought the first copy forward, which answered: no box waits for a key.
+        QVERIFY(segunda.p.waitForFinished(60000));
+        QCOMPARE(segunda.p.exitCode(), 1);
         QCOMPARE(listado(juegos) + listado(configSegunda), antes);
+        QCOMPARE(primera.p.state(), QProcess::Running);
 
         primera.p.kill(); // a crash: the lock stays behind
         primera.p.waitForFinished();
