@@ -100,7 +100,8 @@ bool KeyboardTaking::takeBack(QWidget *w, QWidget *main)
 
 void KeyboardTaking::take(QWidget *w)
 {
-    if (!w)
+    // A window not on the screen yet cannot have the keyboard.
+    if (!w || !w->isVisible())
         return;
     if (w->isMinimized())
         w->showNormal();

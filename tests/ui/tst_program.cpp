@@ -234,6 +234,31 @@ private Q_SLOTS:
         QVERIFY(StartLockNotice::toma(otraVez, msg, lang));
     }
 
+    // The running copy came forward: no box is shown over it. One that could
+    // not be asked (an older copy, no answer) leaves the box to tell it.
+    void refusalBringsTheFirstForward_data()
+    {
+        QTest::addColumn<bool>("vino");
+        QTest::newRow("it came forward") << true;
+        QTest::newRow("no answer") << false;
+    }
+    void refusalBringsTheFirstForward()
+    {
+        QFETCH(bool, vino);
+        QTemporaryDir dir;
+        QLockFile otraCopia(StartLock::ruta(dir.path()));
+        QVERIFY(otraCopia.tryLock(0));
+        StartLock lock(dir.path());
+        RecordingMessenger msg;
+        int pedidos = 0;
+        QVERIFY(!StartLockNotice::toma(lock, msg, 0, [&] {
+            ++pedidos;
+            return vino;
+        }));
+        QCOMPARE(pedidos, 1);
+        QCOMPARE(msg.mensajes.size(), vino ? 0 : 1);
+    }
+
     // The menu's start directory is made with the list script; a script the
     // user changed stays, and a directory that cannot be made is told.
     void userDirectory()
