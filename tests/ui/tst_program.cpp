@@ -188,7 +188,7 @@ private Q_SLOTS:
         Copia segunda({ruta("link")}, ruta("elsewhere"), entorno(configSegunda));
         QTRY_VERIFY_WITH_TIMEOUT(segunda.dijo("Tarvel yá ta en marcha nesti direutoriu"), 60000);
         // It brought the first copy forward, which answered: no box waits for a key.
-        QVERIFY(segunda.p.waitForFinished(60000));
+        QTRY_COMPARE_WITH_TIMEOUT(segunda.p.state(), QProcess::NotRunning, 60000);
         QCOMPARE(segunda.p.exitCode(), 1);
         QCOMPARE(listado(juegos) + listado(configSegunda), antes);
         QCOMPARE(primera.p.state(), QProcess::Running);
