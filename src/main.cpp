@@ -1,4 +1,6 @@
+#include "BringForward.h"
 #include "HugePages.h"
+#include "KeyboardTaking.h"
 #include "NumberText.h"
 #include "QtMessenger.h"
 #include "SettingsStore.h"
@@ -7,6 +9,7 @@
 #include "StartLockNotice.h"
 #include "StartMessages.h"
 #include "TarvelApp.h"
+#include "w_mame.h"
 #include "UserDirectory.h"
 
 #include <QAccessible>
@@ -131,12 +134,18 @@ int main(int argc, char *argv[])
         configuracionFuentes.join();
     TarvelApp tarvel(QDir::currentPath(), settings);
     tomaBloqueo.join();
+    // A second copy in this directory brings the first forward and ends.
+    const QString frente = BringForward::nameFor(bloqueo.archivo());
     {
         QtMessenger msg;
         msg.setLanguage([lang] { return lang; });
-        if (!StartLockNotice::toma(bloqueo, msg, lang))
+        if (!StartLockNotice::toma(bloqueo, msg, lang, [&frente] { return BringForward::ask(frente); }))
             return 1;
     }
+    BringForward adelante(frente, [&tarvel] { KeyboardTaking::take(KeyboardTaking::target(tarvel.ventana())); });
+    // Not listening only leaves a second copy to say that this one runs.
+    if (bloqueo.toma() == StartLock::Estado::Tomado)
+        adelante.listen();
     settings.lee();
     tarvel.Load();
     // Looking the icon up reads the icon theme's whole index: it waits until

@@ -6,7 +6,8 @@
 
 #include <cstdio>
 
-bool StartLockNotice::toma(StartLock &bloqueo, Messenger &msg, qint32 iLenguaje)
+bool StartLockNotice::toma(StartLock &bloqueo, Messenger &msg, qint32 iLenguaje,
+                           const std::function<bool()> &bringForward)
 {
     switch (bloqueo.toma()) {
     case StartLock::Estado::Tomado:
@@ -21,6 +22,7 @@ bool StartLockNotice::toma(StartLock &bloqueo, Messenger &msg, qint32 iLenguaje)
     }
     const QString texto = StartMessages::yaEnMarcha(iLenguaje);
     std::fprintf(stderr, "tarvel: %s\n", texto.toLocal8Bit().constData());
-    msg.muestra(texto);
+    if (!bringForward || !bringForward())
+        msg.muestra(texto);
     return false;
 }

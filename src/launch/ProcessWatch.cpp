@@ -20,7 +20,9 @@ extern char **environ;
 namespace {
 
 constexpr int kCadaVigilado = 100; // ms between looks while a program is watched
-constexpr int kCadaSuelto = 2000;  // ms between looks for programs only to be reaped
+// ms between looks for programs past their watch time: their end gives the
+// keyboard back, which the user waits for.
+constexpr int kCadaSuelto = 250;
 
 // The end of the error output file: its last bytes, from a line start.
 QByteArray cola(int fd)
@@ -164,18 +166,25 @@ void ProcessWatch::mira()
         ::close(it->errores);
         it = m_vigilados.erase(it);
     }
+    int terminados = int(avisos.size());
     for (auto it = m_sueltos.begin(); it != m_sueltos.end();) {
         int estado = 0;
-        if (::waitpid(*it, &estado, WNOHANG) == 0)
+        const pid_t r = ::waitpid(*it, &estado, WNOHANG);
+        if (r == 0) {
             ++it;
-        else
-            it = m_sueltos.erase(it);
+            continue;
+        }
+        if (r == *it)
+            ++terminados;
+        it = m_sueltos.erase(it);
     }
     ajustaReloj();
     // Last: a report may open a window, and this object must be in order then.
     for (auto &[alTerminar, e] : avisos)
         if (alTerminar)
             alTerminar(e);
+    if (terminados > 0 && m_trasCadaFin)
+        m_trasCadaFin();
 }
 
 void ProcessWatch::ajustaReloj()

@@ -28,6 +28,11 @@ public:
     // Programs still watched (not yet ended, within their time).
     int watched() const { return int(m_vigilados.size()); }
 
+    // Called, from the event loop, each time a program started here ends,
+    // however late (after its own report when it ended within its time):
+    // the window it covered may take the keyboard back.
+    void setAfterEachEnd(std::function<void()> f) { m_trasCadaFin = std::move(f); }
+
     static constexpr int kLineas = 12;      // lines of error output reported
     static constexpr int kBytesCola = 8192; // read from the end of that output
 
@@ -46,5 +51,6 @@ private:
 
     std::vector<Vigilado> m_vigilados;
     std::vector<pid_t> m_sueltos; // past their watch time: only reaped when they end
+    std::function<void()> m_trasCadaFin;
     QTimer m_reloj;
 };

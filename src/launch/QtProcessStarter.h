@@ -15,6 +15,9 @@ public:
                                            const QString &directorio,
                                            QString *error = nullptr) override;
 
+    // Called each time a watched program ends, also past its watch time.
+    void setAfterEachEnd(std::function<void()> f) { m_vigilancia.setAfterEachEnd(std::move(f)); }
+
 private:
     ProcessWatch m_vigilancia;
 };

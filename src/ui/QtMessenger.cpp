@@ -61,4 +61,5 @@ void QtMessenger::avisa(const QString &texto, const QString &titulo)
     // The text (a path, a reason) can be selected and copied.
     box->setTextInteractionFlags(Qt::TextSelectableByMouse);
     box->show();
+    m_ultimoAviso = box;
 }

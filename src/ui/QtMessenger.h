@@ -2,10 +2,10 @@
 
 #include "Messenger.h"
 
+#include <QPointer>
+#include <QWidget>
 #include <QtGlobal>
 #include <functional>
-
-class QWidget;
 
 class QtMessenger : public Messenger
 {
@@ -18,8 +18,11 @@ public:
     Respuesta muestra(const QString &texto, const QString &titulo, Botones botones, bool pregunta,
                       Respuesta defecto) override;
     void avisa(const QString &texto, const QString &titulo) override;
+    // The last notice shown by avisa while it is open; null once closed.
+    QWidget *lastNotice() const { return m_ultimoAviso; }
 
 private:
     QWidget *m_padre;
     std::function<qint32()> m_lang;
+    QPointer<QWidget> m_ultimoAviso;
 };

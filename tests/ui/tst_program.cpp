@@ -187,9 +187,11 @@ private Q_SLOTS:
         const QStringList antes = listado(juegos) + listado(configSegunda);
         Copia segunda({ruta("link")}, ruta("elsewhere"), entorno(configSegunda));
         QTRY_VERIFY_WITH_TIMEOUT(segunda.dijo("Tarvel yá ta en marcha nesti direutoriu"), 60000);
-        segunda.p.kill();
-        segunda.p.waitForFinished();
+        // It brought the first copy forward, which answered: no box waits for a key.
+        QTRY_COMPARE_WITH_TIMEOUT(segunda.p.state(), QProcess::NotRunning, 60000);
+        QCOMPARE(segunda.p.exitCode(), 1);
         QCOMPARE(listado(juegos) + listado(configSegunda), antes);
+        QCOMPARE(primera.p.state(), QProcess::Running);
 
         primera.p.kill(); // a crash: the lock stays behind
         primera.p.waitForFinished();
@@ -230,6 +232,31 @@ private Q_SLOTS:
         otraCopia.unlock();
         StartLock otraVez(dir.path());
         QVERIFY(StartLockNotice::toma(otraVez, msg, lang));
+    }
+
+    // The running copy came forward: no box is shown over it. One that could
+    // not be asked (an older copy, no answer) leaves the box to tell it.
+    void refusalBringsTheFirstForward_data()
+    {
+        QTest::addColumn<bool>("vino");
+        QTest::newRow("it came forward") << true;
+        QTest::newRow("no answer") << false;
+    }
+    void refusalBringsTheFirstForward()
+    {
+        QFETCH(bool, vino);
+        QTemporaryDir dir;
+        QLockFile otraCopia(StartLock::ruta(dir.path()));
+        QVERIFY(otraCopia.tryLock(0));
+        StartLock lock(dir.path());
+        RecordingMessenger msg;
+        int pedidos = 0;
+        QVERIFY(!StartLockNotice::toma(lock, msg, 0, [&] {
+            ++pedidos;
+            return vino;
+        }));
+        QCOMPARE(pedidos, 1);
+        QCOMPARE(msg.mensajes.size(), vino ? 0 : 1);
     }
 
     // The menu's start directory is made with the list script; a script the

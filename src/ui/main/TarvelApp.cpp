@@ -1,5 +1,6 @@
 #include "TarvelApp.h"
 
+#include "KeyboardTaking.h"
 #include "Program.h"
 #include "w_mame.h"
 
@@ -39,6 +40,12 @@ void TarvelApp::cablea()
     QObject::connect(v, &w_mame::keyHelpRequested, p, &Program::keyHelp);
     QObject::connect(v, &w_mame::propertiesRequested, p, &Program::propiedades);
     QObject::connect(v, &w_mame::listGenerationRequested, p, &Program::generateLists);
+    // When the game ends its window goes, and ours (or the notice of its
+    // failure) takes the keyboard back.
+    m_qtStarter.setAfterEachEnd([this] {
+        QWidget *principal = m_ventana.get();
+        KeyboardTaking::takeBack(KeyboardTaking::target(principal, m_qtMsg.lastNotice()), principal);
+    });
 }
 
 int TarvelApp::guardados() const

@@ -1,0 +1,183 @@
+#include "BringForward.h"
+#include "FocusReturn.h"
+#include "KeyboardTaking.h"
+#include "ProcessStarter.h"
+#include "QtMessenger.h"
+#include "QtProcessStarter.h"
+#include "TestSupport.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <QtTest>
+
+#include <atomic>
+#include <thread>
+
+// The keyboard comes back to our windows when it was taken away from them:
+// when the emulator ends, and when a second copy asks the first to come
+// forward. Under the offscreen platform a window of the test plays the
+// emulator's window (or another program's).
+class tst_keyboardtaking : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void backAfterTheEmulator_data();
+    void backAfterTheEmulator();
+    void notTakenFromWhereTheUserWent();
+    void secondCopyBringsTheFirstForward();
+    void noFirstCopyToAsk();
+};
+
+namespace {
+
+QString emulador(const QTemporaryDir &dir, const QByteArray &cuerpo)
+{
+    const QString ruta = dir.filePath(QStringLiteral("emu.sh"));
+    TestSupport::escribeArchivo(ruta, "#!/bin/sh\n" + cuerpo);
+    QFile::setPermissions(ruta, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return ruta;
+}
+
+// The program's own windows: the main one with the starter and the messenger
+// wired as the program wires them.
+struct Programa {
+    QWidget principal;
+    QtMessenger msg{&principal};
+    QtProcessStarter starter;
+    int finales = 0;
+    Programa()
+    {
+        principal.setWindowTitle(QStringLiteral("Tarvel"));
+        principal.resize(300, 200);
+        starter.setAfterEachEnd([this] {
+            KeyboardTaking::takeBack(KeyboardTaking::target(&principal, msg.lastNotice()), &principal);
+            ++finales;
+        });
+    }
+    bool muestra()
+    {
+        principal.show();
+        principal.activateWindow();
+        return QTest::qWaitForWindowActive(&principal);
+    }
+};
+
+// Another window takes the keyboard, as the emulator's window does.
+bool tomaElTeclado(QWidget &w)
+{
+    w.resize(200, 100);
+    w.show();
+    w.activateWindow();
+    return QTest::qWaitForWindowActive(&w);
+}
+
+} // namespace
+
+void tst_keyboardtaking::backAfterTheEmulator_data()
+{
+    QTest::addColumn<QByteArray>("cuerpo");
+    QTest::addColumn<int>("vigilanciaMs");
+    QTest::addColumn<bool>("falla");
+    QTest::newRow("the game is left") << QByteArray("sleep 0.2\n") << 30000 << false;
+    QTest::newRow("after its watch time") << QByteArray("sleep 0.6\n") << 100 << false;
+    QTest::newRow("it fails") << QByteArray("sleep 0.2\necho 'Fatal error' >&2\nexit 3\n") << 30000 << true;
+}
+
+// The emulator's window takes the keyboard and goes when the emulator ends:
+// the main window, or the notice of the failure, has the keyboard again,
+// and a real key reaches it.
+void tst_keyboardtaking::backAfterTheEmulator()
+{
+    QFETCH(QByteArray, cuerpo);
+    QFETCH(int, vigilanciaMs);
+    QFETCH(bool, falla);
+    QTemporaryDir dir;
+    FocusReturn vuelta;
+    Programa p;
+    QVERIFY(p.muestra());
+    QWidget mame;
+    QVERIFY(tomaElTeclado(mame));
+    bool reportado = false;
+    QVERIFY(p.starter.startWatched(emulador(dir, cuerpo), {}, dir.path(), vigilanciaMs,
+                                   [&](const ProcessStarter::Ending &e) {
+                                       reportado = true;
+                                       if (e.exitCode != 0)
+                                           p.msg.avisa(e.errorTail, QStringLiteral("Tarvel"));
+                                   }));
+    // The game's window is gone before its process is seen to end; the
+    // keyboard is then on no window.
+    mame.close();
+    QCOMPARE(QApplication::activeWindow(), nullptr);
+    QTRY_COMPARE_WITH_TIMEOUT(p.finales, 1, 10000);
+    QCOMPARE(reportado, vigilanciaMs > 1000);
+    if (falla) {
+        QWidget *aviso = p.msg.lastNotice();
+        QVERIFY(aviso);
+        QTRY_COMPARE(QApplication::activeWindow(), aviso);
+        QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Return);
+        QTRY_VERIFY(!p.msg.lastNotice());
+    }
+    QTRY_COMPARE(QApplication::activeWindow(), &p.principal);
+}
+
+// The user went to another program while the game ran: its end leaves the
+// keyboard there.
+void tst_keyboardtaking::notTakenFromWhereTheUserWent()
+{
+    QTemporaryDir dir;
+    Programa p;
+    QVERIFY(p.muestra());
+    QWidget otro;
+    QVERIFY(tomaElTeclado(otro));
+    QVERIFY(p.starter.startWatched(emulador(dir, "exit 0\n"), {}, dir.path(), 30000, {}));
+    QTRY_COMPARE_WITH_TIMEOUT(p.finales, 1, 10000);
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(QApplication::activeWindow(), &otro);
+}
+
+// A second copy asks the running one, which comes forward with the keyboard
+// even from another window; a socket left by a copy that crashed is
+// replaced.
+void tst_keyboardtaking::secondCopyBringsTheFirstForward()
+{
+    QTemporaryDir dir;
+    const QString nombre = BringForward::nameFor(dir.filePath(QStringLiteral("tarvel-x.lock")));
+    QFile resto(nombre);
+    QVERIFY(resto.open(QIODevice::WriteOnly));
+    resto.close();
+    Programa p;
+    QVERIFY(p.muestra());
+    int pedidos = 0;
+    BringForward adelante(nombre, [&] {
+        ++pedidos;
+        KeyboardTaking::take(KeyboardTaking::target(&p.principal));
+    });
+    QVERIFY(adelante.listen());
+    QWidget terminal;
+    QVERIFY(tomaElTeclado(terminal));
+
+    std::atomic<int> respuesta = -1;
+    std::thread segunda([&] { respuesta = BringForward::ask(nombre) ? 1 : 0; });
+    QTRY_COMPARE_WITH_TIMEOUT(respuesta.load(), 1, 10000);
+    segunda.join();
+    QCOMPARE(pedidos, 1);
+    QTRY_COMPARE(QApplication::activeWindow(), &p.principal);
+}
+
+void tst_keyboardtaking::noFirstCopyToAsk()
+{
+    QTemporaryDir dir;
+    QVERIFY(!BringForward::ask(dir.filePath(QStringLiteral("nobody.front")), 1000));
+    // A socket file nobody listens on.
+    const QString resto = dir.filePath(QStringLiteral("stale.front"));
+    {
+        BringForward muerto(resto, {});
+        QVERIFY(muerto.listen());
+    }
+    QVERIFY(!BringForward::ask(resto, 1000));
+}
+
+QTEST_MAIN(tst_keyboardtaking)
+#include "tst_keyboardtaking.moc"

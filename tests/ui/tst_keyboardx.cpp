@@ -1,0 +1,187 @@
+#include "FocusReturn.h"
+#include "KeyboardTaking.h"
+#include "ProcessStarter.h"
+#include "QtMessenger.h"
+#include "QtProcessStarter.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QWidget>
+#include <QtTest>
+
+#include <cstdio>
+
+// The keyboard after the emulator on a real X server without a window
+// manager, as on a cabinet: a stand-in emulator maps a window, takes the
+// keyboard and ends; then a real key (through the server's test extension)
+// must reach the program. The test runs this same executable twice more
+// under a bare Xvfb: once as the program, once, started by it, as the
+// emulator.
+class tst_keyboardx : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void keyReachesTheProgramAfterTheEmulator_data();
+    void keyReachesTheProgramAfterTheEmulator();
+};
+
+namespace {
+
+constexpr int kEsperaMs = 20000;
+
+// A window that counts the Return keys it gets.
+class Ventana : public QWidget
+{
+public:
+    int intros = 0;
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override
+    {
+        if (e->key() == Qt::Key_Return)
+            ++intros;
+        QWidget::keyPressEvent(e);
+    }
+};
+
+int falla(const char *que)
+{
+    std::fprintf(stderr, "keyboard test: %s (focus window: %s)\n", que,
+                 QGuiApplication::focusWindow() ? qPrintable(QGuiApplication::focusWindow()->title())
+                                                : "none");
+    return 1;
+}
+
+bool pulsaIntro()
+{
+    QProcess x;
+    x.start(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")});
+    return x.waitForFinished(kEsperaMs) && x.exitCode() == 0;
+}
+
+// The stand-in emulator: its window takes the keyboard; once it has it, it
+// ends with the code it was given.
+int emulador(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QWidget w;
+    w.setWindowTitle(QStringLiteral("emulator"));
+    w.setGeometry(450, 350, 300, 200);
+    w.show();
+    if (!QTest::qWaitForWindowExposed(&w, kEsperaMs))
+        return 100;
+    KeyboardTaking::take(&w);
+    if (!QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == w.windowHandle(); }, kEsperaMs))
+        return 101;
+    return qEnvironmentVariableIntValue("TARVEL_X_EXIT");
+}
+
+// The program's side, wired as the program wires it.
+int programa(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    FocusReturn vuelta;
+    Ventana principal;
+    principal.setWindowTitle(QStringLiteral("Tarvel"));
+    principal.setFocusPolicy(Qt::StrongFocus);
+    // Away from the pointer (the screen's middle): a key sent while the
+    // keyboard is on the root window would otherwise reach the window under it.
+    principal.setGeometry(0, 0, 300, 200);
+    QtMessenger msg(&principal);
+    QtProcessStarter starter;
+    int finales = 0;
+    starter.setAfterEachEnd([&] {
+        KeyboardTaking::takeBack(KeyboardTaking::target(&principal, msg.lastNotice()), &principal);
+        ++finales;
+    });
+    principal.show();
+    if (!QTest::qWaitForWindowExposed(&principal, kEsperaMs))
+        return falla("the main window is not on the screen");
+    KeyboardTaking::take(&principal);
+    if (!QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == principal.windowHandle(); }, kEsperaMs))
+        return falla("the main window never had the keyboard");
+
+    const int esperada = qEnvironmentVariableIntValue("TARVEL_X_EXIT");
+    const bool fallo = esperada != 0;
+    int codigo = -1;
+    qputenv("TARVEL_X_ROLE", "emulator");
+    if (!starter.startWatched(QCoreApplication::applicationFilePath(), {}, {}, 30000,
+                              [&](const ProcessStarter::Ending &e) {
+                                  codigo = e.exitCode;
+                                  if (e.exitCode != 0)
+                                      msg.avisa(QStringLiteral("The emulator failed"), QStringLiteral("Tarvel"));
+                              }))
+        return falla("the emulator did not start");
+    if (!QTest::qWaitFor([&] { return finales == 1; }, kEsperaMs))
+        return falla("the emulator's end was not seen");
+    // Its code says that it had the keyboard before it ended.
+    if (codigo != esperada)
+        return falla(qPrintable(QStringLiteral("the emulator ended with %1").arg(codigo)));
+
+    if (fallo) {
+        if (!QTest::qWaitFor([&] { return msg.lastNotice() && QGuiApplication::focusWindow() == msg.lastNotice()->windowHandle(); },
+                             kEsperaMs))
+            return falla("the notice did not get the keyboard");
+        if (!pulsaIntro())
+            return falla("xdotool failed");
+        if (!QTest::qWaitFor([&] { return !msg.lastNotice(); }, kEsperaMs))
+            return falla("Return did not close the notice");
+    }
+    if (!QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == principal.windowHandle(); }, kEsperaMs))
+        return falla("the main window did not get the keyboard back");
+    if (!pulsaIntro())
+        return falla("xdotool failed");
+    if (!QTest::qWaitFor([&] { return principal.intros == 1; }, kEsperaMs))
+        return falla("the key did not reach the main window");
+    return 0;
+}
+
+} // namespace
+
+void tst_keyboardx::keyReachesTheProgramAfterTheEmulator_data()
+{
+    QTest::addColumn<int>("salida");
+    QTest::newRow("the game is left") << 0;
+    QTest::newRow("it fails") << 3;
+}
+
+void tst_keyboardx::keyReachesTheProgramAfterTheEmulator()
+{
+    QFETCH(int, salida);
+    const QString xvfbRun = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
+    if (xvfbRun.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty()
+        || QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        QSKIP("needs Xvfb, xvfb-run and xdotool");
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TARVEL_X_ROLE"), QStringLiteral("program"));
+    env.insert(QStringLiteral("TARVEL_X_EXIT"), QString::number(salida));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    // The X client libraries keep what they allocate until the end.
+    env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(xvfbRun, {QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 800x600x24 -nolisten tcp"),
+                      QCoreApplication::applicationFilePath()});
+    QVERIFY2(p.waitForFinished(120000), "the program under Xvfb did not end");
+    const QByteArray salidaTexto = p.readAll();
+    QVERIFY2(p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0, salidaTexto.constData());
+}
+
+int main(int argc, char **argv)
+{
+    const QByteArray rol = qgetenv("TARVEL_X_ROLE");
+    if (rol == "emulator")
+        return emulador(argc, argv);
+    if (rol == "program")
+        return programa(argc, argv);
+    QApplication app(argc, argv);
+    tst_keyboardx t;
+    return QTest::qExec(&t, argc, argv);
+}
+
+#include "tst_keyboardx.moc"
