@@ -90,6 +90,7 @@ private Q_SLOTS:
         AppState st;
         st.sRutaInicial = dir.path();
         RecordingMessenger msg;
+        msg.setNextAnswer(Messenger::Respuesta::Ok); // the user presses OK once the lists are made
         RecordingStarter starter;
         ListGeneration g(st, msg, starter);
         g.hayTerminal = [] { return false; };

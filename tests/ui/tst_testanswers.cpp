@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -109,12 +110,13 @@ void tst_testanswers::questionsTakeTheQueuedAnswers()
     RecordingMessenger msg;
     msg.setNextAnswer(Messenger::Respuesta::No);
     msg.setNextAnswer(Messenger::Respuesta::Cancel);
+    Messenger &m = msg; // the default arguments are the interface's
     // A message with only OK takes no answer from the queue.
-    QCOMPARE(msg.muestra(QStringLiteral("told")), Messenger::Respuesta::Ok);
-    QCOMPARE(msg.muestra(QStringLiteral("sure?"), {}, Messenger::Botones::YesNo, true, Messenger::Respuesta::Yes),
+    QCOMPARE(m.muestra(QStringLiteral("told")), Messenger::Respuesta::Ok);
+    QCOMPARE(m.muestra(QStringLiteral("sure?"), {}, Messenger::Botones::YesNo, true, Messenger::Respuesta::Yes),
              Messenger::Respuesta::No);
     QCOMPARE(msg.answersLeft(), 1);
-    QCOMPARE(msg.muestra(QStringLiteral("go?"), {}, Messenger::Botones::OkCancel), Messenger::Respuesta::Cancel);
+    QCOMPARE(m.muestra(QStringLiteral("go?"), {}, Messenger::Botones::OkCancel), Messenger::Respuesta::Cancel);
     QCOMPARE(msg.answersLeft(), 0);
     QCOMPARE(msg.mensajes.size(), 3);
 }
@@ -133,7 +135,7 @@ void tst_testanswers::questionWithoutAnswerFails()
     if (conRespuesta)
         msg.setNextAnswer(Messenger::Respuesta::Ok);
     QEXPECT_FAIL("", "the question did not get an answer queued for it", Continue);
-    const auto r = msg.muestra(QStringLiteral("sure?"), {}, Messenger::Botones::YesNo, true, Messenger::Respuesta::No);
+    const auto r = static_cast<Messenger &>(msg).muestra(QStringLiteral("sure?"), {}, Messenger::Botones::YesNo, true, Messenger::Respuesta::No);
     QCOMPARE(r, Messenger::Respuesta::No); // its default button, so that the code goes on
     QCOMPARE(msg.answersLeft(), 0);
 }
