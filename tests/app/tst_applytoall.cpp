@@ -127,7 +127,7 @@ void tst_ApplyToAll::question()
     QFETCH(QString, texto);
     st->iLenguaje = lang;
     RecordingMessenger m;
-    m.respuestas << Messenger::Respuesta::Yes;
+    m.setNextAnswer(Messenger::Respuesta::Yes);
     QVERIFY(ApplyToAll::FijarATodos(*st, m, a, panel));
     QCOMPARE(m.mensajes.size(), 1);
     const auto &q = m.mensajes.first();
@@ -141,11 +141,13 @@ void tst_ApplyToAll::question()
 void tst_ApplyToAll::noChangesNothing()
 {
     for (int a = -1; a >= -9; --a) {
-        RecordingMessenger m; // no answer queued: the default button, No
+        RecordingMessenger m;
+        m.setNextAnswer(Messenger::Respuesta::No);
         QVERIFY(!ApplyToAll::FijarATodos(*st, m, a, panel));
         QCOMPARE(m.mensajes.size(), 1);
     }
     CaptionMessenger m;
+    m.setNextAnswer(Messenger::Respuesta::No);
     QVERIFY(!ApplyToAll::clickSetAll(*st, m, panel, [&](const QString &c) { m.caption = c; }));
     for (int i = 1; i <= 4; ++i)
         QVERIFY(st->juegos[i] == juego(i));
@@ -154,7 +156,7 @@ void tst_ApplyToAll::noChangesNothing()
 void tst_ApplyToAll::frameSkipOnly()
 {
     RecordingMessenger m;
-    m.respuestas << Messenger::Respuesta::Yes;
+    m.setNextAnswer(Messenger::Respuesta::Yes);
     QVERIFY(ApplyToAll::FijarATodos(*st, m, ApplyToAll::argumentoDe(QStringLiteral("Command5")), panel));
     for (int i = 1; i <= 4; ++i) {
         tJuego esperado = juego(i);
@@ -167,7 +169,7 @@ void tst_ApplyToAll::frameSkipOnly()
 void tst_ApplyToAll::controlsClearReserved()
 {
     RecordingMessenger m;
-    m.respuestas << Messenger::Respuesta::Yes;
+    m.setNextAnswer(Messenger::Respuesta::Yes);
     QVERIFY(ApplyToAll::FijarATodos(*st, m, ApplyToAll::argumentoDe(QStringLiteral("Command7")), panel));
     for (int i = 1; i <= 3; ++i) {
         QCOMPARE(st->juegos[i].iReservado3, qint16(0));
@@ -181,7 +183,7 @@ void tst_ApplyToAll::setAllWithBothRotateBoxes()
 {
     panel.cbx_vis_ror = panel.cbx_vis_rol = true;
     CaptionMessenger m;
-    m.respuestas << Messenger::Respuesta::Yes;
+    m.setNextAnswer(Messenger::Respuesta::Yes);
     QStringList captions;
     QVERIFY(ApplyToAll::clickSetAll(*st, m, panel, [&](const QString &c) {
         m.caption = c;
@@ -209,7 +211,7 @@ void tst_ApplyToAll::emptyCatalogue()
 {
     st->emu().lCantidad = 0;
     RecordingMessenger m;
-    m.respuestas << Messenger::Respuesta::Yes;
+    m.setNextAnswer(Messenger::Respuesta::Yes);
     ApplyToAll::FijarATodos(*st, m, -1, panel);
     for (int i = 1; i <= 4; ++i)
         QVERIFY(st->juegos[i] == juego(i));

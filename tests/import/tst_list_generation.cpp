@@ -29,7 +29,7 @@ private Q_SLOTS:
         st.iLenguaje = idioma;
         st.emu().sRutaEXE = "/usr/games/mame";
         RecordingMessenger msg;
-        msg.respuestas << Messenger::Respuesta::Cancel; // Cancel goes on all the same
+        msg.setNextAnswer(Messenger::Respuesta::Cancel); // Cancel goes on all the same
         RecordingStarter starter;
         ListGeneration g(st, msg, starter);
         g.hayTerminal = [&] { return terminal; };
@@ -90,6 +90,7 @@ private Q_SLOTS:
         AppState st;
         st.sRutaInicial = dir.path();
         RecordingMessenger msg;
+        msg.setNextAnswer(Messenger::Respuesta::Ok); // the user presses OK once the lists are made
         RecordingStarter starter;
         ListGeneration g(st, msg, starter);
         g.hayTerminal = [] { return false; };

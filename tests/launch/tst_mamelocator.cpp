@@ -97,6 +97,7 @@ private Q_SLOTS:
                             dir.filePath("tarvelcreatefiles.sh")));
         SettingsStore settings(dir.filePath("config/Tarvel.ini"));
         RecordingMessenger msg;
+        msg.setNextAnswer(Messenger::Respuesta::Ok); // OK once the lists are made
         RecordingViewer visor;
         RecordingStarter starter;
         starter.alIniciar = [&](const RecordingStarter::Inicio &) {

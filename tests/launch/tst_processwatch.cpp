@@ -12,7 +12,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
 #include <csignal>
+#include <signal.h>
 #include <optional>
 
 // Real programs, written by the tests: how the emulator's end is watched,
@@ -27,6 +29,23 @@ class tst_processwatch : public QObject
         TestSupport::escribeArchivo(ruta, "#!/bin/sh\n" + cuerpo);
         QFile::setPermissions(ruta, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         return ruta;
+    }
+
+    // The process id a program written by the tests left in pid.txt (its
+    // first line: `echo $$ > pid.txt`), or 0 while there is none.
+    static pid_t pidDe(const QTemporaryDir &dir)
+    {
+        const QByteArray b = TestSupport::leeArchivo(dir.filePath("pid.txt"));
+        return b.endsWith('\n') ? pid_t(b.trimmed().toInt()) : 0;
+    }
+    // Whether a child of ours has ended: gone, or a zombie nobody reaps.
+    static bool terminado(pid_t pid)
+    {
+        if (::kill(pid, 0) != 0)
+            return errno == ESRCH;
+        const QByteArray estado = TestSupport::leeArchivo(QStringLiteral("/proc/%1/stat").arg(pid));
+        const qsizetype fin = estado.lastIndexOf(')'); // after the name, which may hold anything
+        return fin > 0 && estado.mid(fin + 2, 1) == "Z";
     }
 
 private Q_SLOTS:
@@ -79,16 +98,21 @@ private Q_SLOTS:
         QCOMPARE(fin->errorTail, QString());
     }
 
-    // Past its watch time a program's end is nobody's business.
+    // Past its watch time a program's end is nobody's business: once it has
+    // ended and the watch has reaped it, nothing was told.
     void notToldAfterTheWatchTime()
     {
         QTemporaryDir dir;
         ProcessWatch w;
         bool dicho = false;
-        QVERIFY(w.start(programa(dir, "sleep 1\necho late >&2\nexit 3\n"), {}, dir.path(), 200,
-                        [&](const ProcessStarter::Ending &) { dicho = true; }));
+        QVERIFY(w.start(programa(dir, "echo $$ > pid.txt\nsleep 1\necho late >&2\nexit 3\n"), {}, dir.path(),
+                        200, [&](const ProcessStarter::Ending &) { dicho = true; }));
         QTRY_COMPARE_WITH_TIMEOUT(w.watched(), 0, 5000);
-        QTest::qWait(2000);
+        QTRY_VERIFY_WITH_TIMEOUT(pidDe(dir) > 0, 15000);
+        const pid_t pid = pidDe(dir);
+        // Reaped: the watch looked at it after its end (a zombie still answers kill).
+        QTRY_VERIFY_WITH_TIMEOUT(::kill(pid, 0) != 0 && errno == ESRCH, 30000);
+        QVERIFY(TestSupport::processEventsUntilIdle());
         QVERIFY(!dicho);
     }
 
@@ -99,12 +123,14 @@ private Q_SLOTS:
         bool dicho = false;
         {
             ProcessWatch w;
-            QVERIFY(w.start(programa(dir, "sleep 1\necho still here > done.txt\n"), {}, dir.path(), 30000,
-                            [&](const ProcessStarter::Ending &) { dicho = true; }));
+            QVERIFY(w.start(programa(dir, "echo $$ > pid.txt\nsleep 1\necho still here > done.txt\n"), {},
+                            dir.path(), 30000, [&](const ProcessStarter::Ending &) { dicho = true; }));
         }
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(dir.filePath("done.txt")), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(pidDe(dir) > 0, 15000);
+        const pid_t pid = pidDe(dir);
+        QTRY_VERIFY_WITH_TIMEOUT(terminado(pid), 15000);
         QCOMPARE(TestSupport::leeArchivo(dir.filePath("done.txt")), QByteArray("still here\n"));
-        QTest::qWait(300);
+        QVERIFY(TestSupport::processEventsUntilIdle());
         QVERIFY(!dicho);
     }
 

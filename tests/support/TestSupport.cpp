@@ -2,12 +2,14 @@
 
 #include "AppState.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QStorageInfo>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <csignal>
 #include <cerrno>
@@ -19,13 +21,56 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+namespace {
+const char *nombreDe(Messenger::Respuesta r)
+{
+    switch (r) {
+    case Messenger::Respuesta::Ok: return "OK";
+    case Messenger::Respuesta::Cancel: return "Cancel";
+    case Messenger::Respuesta::Yes: return "Yes";
+    case Messenger::Respuesta::No: return "No";
+    }
+    return "?";
+}
+
+bool esBoton(Messenger::Respuesta r, Messenger::Botones b)
+{
+    using R = Messenger::Respuesta;
+    switch (b) {
+    case Messenger::Botones::Ok: return r == R::Ok;
+    case Messenger::Botones::OkCancel: return r == R::Ok || r == R::Cancel;
+    case Messenger::Botones::YesNo: return r == R::Yes || r == R::No;
+    }
+    return false;
+}
+
+} // namespace
+
+RecordingMessenger::~RecordingMessenger()
+{
+    if (!m_respuestas.isEmpty())
+        TestSupport::failRunningTest(QStringLiteral("%1 answer(s) queued for questions that never came, the first %2")
+                        .arg(m_respuestas.size())
+                        .arg(QLatin1String(nombreDe(m_respuestas.first()))));
+}
+
 Messenger::Respuesta RecordingMessenger::muestra(const QString &texto, const QString &titulo,
                                                  Botones botones, bool pregunta, Respuesta defecto)
 {
     mensajes.append({texto, titulo, botones, pregunta, defecto});
-    if (!respuestas.isEmpty())
-        return respuestas.takeFirst();
-    return defecto;
+    if (botones == Botones::Ok)
+        return Respuesta::Ok;
+    if (m_respuestas.isEmpty()) {
+        TestSupport::failRunningTest(QStringLiteral("a question came with no answer queued for it: \"%1\"").arg(texto));
+        return defecto;
+    }
+    const Respuesta r = m_respuestas.takeFirst();
+    if (!esBoton(r, botones)) {
+        TestSupport::failRunningTest(QStringLiteral("the answer queued, %1, is not a button of the question \"%2\"")
+                        .arg(QLatin1String(nombreDe(r)), texto));
+        return defecto;
+    }
+    return r;
 }
 
 namespace TestSupport {
@@ -57,6 +102,48 @@ QByteArray leeArchivo(const QString &ruta)
     if (!f.open(QIODevice::ReadOnly))
         return QByteArray();
     return f.readAll();
+}
+
+namespace {
+// Counts the events delivered to the objects of the main thread.
+class CuentaEventos : public QObject
+{
+public:
+    int cuenta = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *) override
+    {
+        ++cuenta;
+        return false;
+    }
+};
+} // namespace
+
+void failRunningTest(const QString &what)
+{
+    if (QTest::currentTestFunction())
+        QTest::qFail(qPrintable(what), __FILE__, __LINE__);
+    else
+        qCritical("%s", qPrintable(what));
+}
+
+bool processEventsUntilIdle()
+{
+    CuentaEventos contador;
+    QCoreApplication::instance()->installEventFilter(&contador);
+    bool quieto = false;
+    // A round is quick: a timer that keeps firing leaves rounds without an
+    // event in between; only something that posts without end uses them up.
+    for (int ronda = 0; ronda < 100000 && !quieto; ++ronda) {
+        contador.cuenta = 0;
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        // Outside any event loop nothing else deletes what deleteLater() left.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        quieto = contador.cuenta == 0;
+    }
+    QCoreApplication::instance()->removeEventFilter(&contador);
+    return quieto;
 }
 
 void escribeArchivo(const QString &ruta, const QByteArray &contenido)

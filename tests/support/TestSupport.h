@@ -20,14 +20,29 @@ public:
         Respuesta defecto;
         bool sinEsperar = false; // shown through avisa()
     };
+    RecordingMessenger() = default;
+    RecordingMessenger(const RecordingMessenger &) = delete;
+    RecordingMessenger &operator=(const RecordingMessenger &) = delete;
+    // Answers queued and never asked for fail the running test.
+    ~RecordingMessenger() override;
+    // A message with only OK is answered OK. A question (a choice of
+    // buttons) takes the next queued answer; with none queued, or one that
+    // is not among its buttons, the test fails and the question gets its
+    // default button.
     Respuesta muestra(const QString &texto, const QString &titulo, Botones botones, bool pregunta,
                       Respuesta defecto) override;
     void avisa(const QString &texto, const QString &titulo) override
     {
         mensajes.append({texto, titulo, Botones::Ok, false, Respuesta::Ok, true});
     }
+    // The user's answer to the next question, queued before the action that asks it.
+    void setNextAnswer(Respuesta r) { m_respuestas.append(r); }
+    // Queued answers no question has taken yet.
+    int answersLeft() const { return int(m_respuestas.size()); }
     QList<Mensaje> mensajes;
-    QList<Respuesta> respuestas; // answered in order; when empty, the default button
+
+private:
+    QList<Respuesta> m_respuestas;
 };
 
 class RecordingProgress : public ProgressSink
@@ -52,6 +67,17 @@ void ponJuego(AppState &st, int i, const QString &ident, const QString &nombre, 
 // their files) at a temporary place for the whole test program.
 void aislaSettings();
 QByteArray leeArchivo(const QString &ruta);
+
+// Fails the test function running now, from code it called (a fake, a
+// helper), which cannot return from the test itself; the test goes on.
+// Outside any test function the failure is only logged.
+void failRunningTest(const QString &what);
+
+// Lets every event already due be handled, and what those cause, until a
+// round delivers none: then whatever was coming has come. False when the
+// events never ran dry (something keeps posting), which a test treats as a
+// failure. Timers not yet due are not waited for.
+bool processEventsUntilIdle();
 void escribeArchivo(const QString &ruta, const QByteArray &contenido);
 
 // A small file system of its own (tmpfs) mounted on an empty directory, seen

@@ -1,4 +1,5 @@
 #include "AppState.h"
+#include "DialogAnswers.h"
 #include "SettingsStore.h"
 #include "TestSupport.h"
 #include "w_dirselect.h"
@@ -13,42 +14,6 @@
 #include <functional>
 
 namespace {
-
-// Runs `pasos` on the directory picker once exec() has it on screen, from
-// the picker's own modal loop; whatever is still open afterwards is
-// cancelled, so that a failing case cannot hang the test.
-class AlMostrarse : public QObject
-{
-public:
-    explicit AlMostrarse(std::function<void(w_dirselect &)> pasos) : m_pasos(std::move(pasos))
-    {
-        qApp->installEventFilter(this);
-    }
-    bool ejecutado = false;
-
-protected:
-    bool eventFilter(QObject *obj, QEvent *ev) override
-    {
-        auto *d = qobject_cast<w_dirselect *>(obj);
-        if (d && ev->type() == QEvent::Show && !ejecutado) {
-            ejecutado = true;
-            QPointer<w_dirselect> p(d);
-            QMetaObject::invokeMethod(
-                this,
-                [this, p] {
-                    if (p && QTest::qWaitForWindowActive(p))
-                        m_pasos(*p);
-                    if (p && p->isVisible())
-                        p->reject();
-                },
-                Qt::QueuedConnection);
-        }
-        return false;
-    }
-
-private:
-    std::function<void(w_dirselect &)> m_pasos;
-};
 
 // Keys as the user types them: to whatever has the focus.
 void teclea(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
@@ -85,7 +50,8 @@ private Q_SLOTS:
     void escapeCancels();
 
 private:
-    // exec() of a picker on roms, with `pasos` answering it.
+    // exec() of a picker on roms, with `pasos` answering it once it is the
+    // active window.
     int elige(const std::function<void(w_dirselect &)> &pasos);
 
     std::unique_ptr<QTemporaryDir> m_tmp;
@@ -120,11 +86,9 @@ int tst_dirselect::elige(const std::function<void(w_dirselect &)> &pasos)
 {
     m_st.sDirElegido = QStringLiteral("left from before");
     w_dirselect d(m_st, *m_settings, m_msg, nullptr, m_roms, {QStringLiteral("/")});
-    AlMostrarse respuesta(pasos);
-    const int r = d.exec();
-    if (!respuesta.ejecutado)
-        qWarning("the picker was never shown");
-    return r;
+    DialogAnswers respuesta;
+    respuesta.setNextAnswerFor<w_dirselect>(pasos);
+    return d.exec();
 }
 
 void tst_dirselect::clickAndOkTakeTheHighlightedDirectory()

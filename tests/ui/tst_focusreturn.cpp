@@ -1,10 +1,10 @@
+#include "DialogAnswers.h"
 #include "FocusReturn.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QListWidget>
 #include <QMessageBox>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -24,19 +24,6 @@ void tecla(Qt::Key k)
     QTest::keyClick(foco, k);
 }
 
-// d takes the keyboard; once it has it, a real key closes it. It closes
-// whatever else happens, so that a failure cannot hold the test up.
-void cierraCon(QWidget *d, Qt::Key k, bool *activo)
-{
-    QTimer::singleShot(0, d, [d, k, activo] {
-        d->activateWindow();
-        *activo = QTest::qWaitFor([d] { return QGuiApplication::focusWindow() == d->windowHandle(); }, 2000);
-        if (*activo)
-            tecla(k);
-        if (d->isVisible())
-            d->close();
-    });
-}
 } // namespace
 
 // A message box, a dialog that opens a dialog of its own, and a window beside
@@ -55,35 +42,31 @@ void tst_focusreturn::tecladoVuelveTrasElDialogo()
     lista->setFocus();
     lista->setCurrentRow(0);
 
-    bool activo = false;
+    DialogAnswers respuestas;
     QMessageBox caja(QMessageBox::NoIcon, QStringLiteral("Tarvel"), QStringLiteral("Key"), QMessageBox::Ok,
                      &principal);
-    cierraCon(&caja, Qt::Key_Return, &activo);
+    respuestas.setNextKeys({Qt::Key_Return});
     QCOMPARE(caja.exec(), int(QMessageBox::Ok));
-    QVERIFY(activo);
+    QCOMPARE(respuestas.shown, QStringList{"QMessageBox"});
     QTRY_COMPARE(QGuiApplication::focusWindow(), principal.windowHandle());
     tecla(Qt::Key_Down);
     QCOMPARE(lista->currentRow(), 1);
 
     QDialog dialogo(&principal);
     QDialog interior(&dialogo);
-    bool activoInterior = false;
     QWindow *focoTrasInterior = nullptr;
-    QTimer::singleShot(0, &dialogo, [&] {
-        dialogo.activateWindow();
-        activo = QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == dialogo.windowHandle(); }, 2000);
-        cierraCon(&interior, Qt::Key_Escape, &activoInterior);
+    respuestas.setNextAnswer([&](QWidget *) {
+        respuestas.setNextKeys({Qt::Key_Escape});
         interior.exec();
-        QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == dialogo.windowHandle(); }, 2000);
+        // Back in the outer dialog: it has the keyboard again once it is
+        // the focus window, and the next key closes it.
+        QTRY_COMPARE(QGuiApplication::focusWindow(), dialogo.windowHandle());
         focoTrasInterior = QGuiApplication::focusWindow();
-        if (focoTrasInterior == dialogo.windowHandle())
-            tecla(Qt::Key_Escape);
-        if (dialogo.isVisible())
-            dialogo.close();
+        tecla(Qt::Key_Escape);
     });
     dialogo.exec();
-    QVERIFY(activo);
-    QVERIFY(activoInterior);
+    QCOMPARE(respuestas.shown, (QStringList{"QMessageBox", "QDialog", "QDialog"}));
+    QCOMPARE(respuestas.pending(), 0);
     QCOMPARE(focoTrasInterior, dialogo.windowHandle());
     QTRY_COMPARE(QGuiApplication::focusWindow(), principal.windowHandle());
     tecla(Qt::Key_Down);

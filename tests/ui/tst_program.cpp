@@ -1,3 +1,4 @@
+#include "DialogAnswers.h"
 #include "QtMessenger.h"
 #include "StartLock.h"
 #include "StartLockNotice.h"
@@ -219,15 +220,15 @@ private Q_SLOTS:
         QLockFile otraCopia(StartLock::ruta(dir.path()));
         QVERIFY(otraCopia.tryLock(0));
         QString visto;
-        QTimer::singleShot(0, this, [&] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            QVERIFY(box);
-            visto = box->text();
-            QTest::keyClick(box, Qt::Key_Return);
+        DialogAnswers respuestas;
+        respuestas.setNextAnswerFor<QMessageBox>([&](QMessageBox &box) {
+            visto = box.text();
+            QTest::keyClick(box.windowHandle(), Qt::Key_Return);
         });
         StartLock lock(dir.path());
         QtMessenger msg;
         QVERIFY(!StartLockNotice::toma(lock, msg, lang));
+        QCOMPARE(respuestas.shown, QStringList{"QMessageBox"});
         QCOMPARE(visto, texto);
         otraCopia.unlock();
         StartLock otraVez(dir.path());

@@ -1,5 +1,6 @@
 #include "CatalogueFiles.h"
 #include "Controls.h"
+#include "DialogAnswers.h"
 #include "SettingsStore.h"
 #include "TarvelApp.h"
 #include "QtProcessStarter.h"
@@ -16,7 +17,6 @@
 #include <QComboBox>
 #include <QListView>
 #include <QSettings>
-#include <QTimer>
 #include <QWindow>
 #include <QPushButton>
 #include <QMessageBox>
@@ -74,37 +74,6 @@ class tst_startup : public QObject
         QString ajuste(const QString &clave)
         {
             return QSettings(path("config/Tarvel.ini"), QSettings::IniFormat).value(clave).toString();
-        }
-    };
-
-    // Answers every modal window that opens, with the keys of the script
-    // (Enter when the script has run out), as a user at the keyboard would,
-    // and notes which windows it saw.
-    struct Contestador {
-        QTimer timer;
-        QStringList vistas;
-        QList<QList<Qt::Key>> guion;
-        Contestador()
-        {
-            timer.setInterval(20);
-            QObject::connect(&timer, &QTimer::timeout, [this] {
-                QWidget *m = QApplication::activeModalWidget();
-                if (!m || !m->windowHandle() || !m->isVisible())
-                    return;
-                vistas << QString::fromLatin1(m->metaObject()->className());
-                // The user types into the window in front, once it is the
-                // active window for the widgets too (a dialog counts as
-                // active for its window while its parent is, and a
-                // window-wide shortcut such as F11 needs it really active).
-                m->activateWindow();
-                QPointer<QWidget> delante = m;
-                if (!QTest::qWaitFor([delante] { return delante && QApplication::activeWindow() == delante; }))
-                    return;
-                const QList<Qt::Key> teclas = guion.isEmpty() ? QList<Qt::Key>{Qt::Key_Return} : guion.takeFirst();
-                for (Qt::Key k : teclas)
-                    QTest::keyClick(m->windowHandle(), k);
-            });
-            timer.start();
         }
     };
 
@@ -330,19 +299,11 @@ private Q_SLOTS:
             basura += char((k * 131) % 256);
         TestSupport::escribeArchivo(i.path("config/Tarvel.ini"), basura);
         QStringList vistos;
-        QTimer vigia;
-        QObject::connect(&vigia, &QTimer::timeout, [&] {
-            auto *caja = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!caja)
-                return;
-            vistos << caja->text();
-            QTest::keyClick(caja, Qt::Key_Return);
+        DialogAnswers respuestas;
+        respuestas.setNextAnswerFor<QMessageBox>([&](QMessageBox &caja) {
+            vistos << caja.text();
+            QTest::keyClick(caja.windowHandle(), Qt::Key_Return);
         });
-        vigia.start(20);
-        // An earlier test's exit left the quit flag set, which ends every
-        // modal loop at once; an application loop of its own clears it.
-        QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
-        QCoreApplication::exec();
         i.settings = std::make_unique<SettingsStore>(i.path("config/Tarvel.ini"));
         i.app = std::make_unique<TarvelApp>(i.dir.path(), *i.settings); // the real message boxes
         i.app->Load();
@@ -355,8 +316,8 @@ private Q_SLOTS:
         QCOMPARE(TestSupport::leeArchivo(i.path("config/" + apartados[0])), basura);
         QCOMPARE(i.app->estado().iLenguaje, 0);
         i.app->salir();
-        vigia.stop();
-        QCOMPARE(vistos.size(), 1); // the saves said nothing
+        QVERIFY(TestSupport::processEventsUntilIdle());
+        QCOMPARE(respuestas.shown, QStringList{"QMessageBox"}); // the saves said nothing
         QCOMPARE(i.ajuste("status_Game_Actual"), QStringLiteral(" 1"));
         Inicio j;
         j.settings = std::make_unique<SettingsStore>(i.path("config/Tarvel.ini"));
@@ -489,36 +450,78 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(v));
         QCOMPARE(QApplication::focusWidget(), control<QListView>(v, "lb_juegos"));
         const QString juego = st.juegos[st.lJuegoActual].sIdent;
-        Contestador c;
+        DialogAnswers respuestas;
         auto pulsa = [&](Qt::Key tecla, QList<Qt::Key> enLaVentana) {
-            c.vistas.clear();
-            c.guion = {enLaVentana};
+            respuestas.shown.clear();
+            respuestas.setNextKeys(enLaVentana);
             QTest::keyClick(v->windowHandle(), tecla);
-            QTRY_VERIFY(!QApplication::activeModalWidget());
-            QTest::qWait(100); // room for a second window, if one were coming
+            QVERIFY(!QApplication::activeModalWidget());
+            QCOMPARE(respuestas.pending(), 0);
             // The list takes the focus as soon as the window is active again.
+            QTRY_COMPARE(QApplication::activeWindow(), v);
             QCOMPARE(v->focusWidget(), control<QListView>(v, "lb_juegos"));
+            // A second window, if one were coming, comes now, and fails
+            // the test as a window nobody answers.
+            QVERIFY(TestSupport::processEventsUntilIdle());
+            QVERIFY(!QApplication::activeModalWidget());
         };
 
-        // A function key without a command shows nothing (a message box
-        // would be answered, and seen, before the key press returns).
+        // A function key without a command shows nothing.
         QTest::keyClick(v->windowHandle(), Qt::Key_F5);
-        QVERIFY(c.vistas.isEmpty());
+        QVERIFY(TestSupport::processEventsUntilIdle());
+        QVERIFY(respuestas.shown.isEmpty());
         QVERIFY(!QApplication::activeModalWidget());
         QCOMPARE(v->focusWidget(), control<QListView>(v, "lb_juegos"));
         pulsa(Qt::Key_F11, {Qt::Key_Down, Qt::Key_Return}); // from group 0 to group 1
-        QCOMPARE(c.vistas, QStringList{"w_grupos"});
+        QCOMPARE(respuestas.shown, QStringList{"w_grupos"});
         QCOMPARE(st.juegos[st.GetPosOfROM(juego)].idGrupo, qint16(1));
         pulsa(Qt::Key_F11, {Qt::Key_F11}); // F11 again closes the picker without a change
-        QCOMPARE(c.vistas, QStringList{"w_grupos"});
+        QCOMPARE(respuestas.shown, QStringList{"w_grupos"});
         QCOMPARE(st.juegos[st.GetPosOfROM(juego)].idGrupo, qint16(1));
         pulsa(Qt::Key_F10, {Qt::Key_Escape});
-        QCOMPARE(c.vistas, QStringList{"w_manejo"});
+        QCOMPARE(respuestas.shown, QStringList{"w_manejo"});
 
         QTest::keyClick(v->windowHandle(), Qt::Key_Escape);
         QVERIFY(i.app->terminado());
         i.arranca();
         QCOMPARE(i.app->estado().juegos[i.app->estado().GetPosOfROM(juego)].idGrupo, qint16(1));
+    }
+
+    // The about box (a modal window) and the key help (a window beside the
+    // main one) through the real windows: each closes with Escape, and the
+    // keyboard is back on the game list.
+    void aboutAndKeyHelpCloseWithEscape()
+    {
+        Inicio i;
+        i.listas();
+        i.arranca(true);
+        w_mame *v = i.app->ventana();
+        QVERIFY(QTest::qWaitForWindowActive(v));
+        DialogAnswers respuestas;
+        QString titulo;
+        respuestas.setNextAnswer([&](QWidget *acerca) {
+            titulo = acerca->windowTitle();
+            QTest::keyClick(acerca->windowHandle(), Qt::Key_Escape);
+        });
+        QTest::mouseClick(control<QPushButton>(v, "cb_info"), Qt::LeftButton);
+        QCOMPARE(respuestas.shown, QStringList{"w_info"});
+        QCOMPARE(titulo, QStringLiteral("The Tarvel Info"));
+        QTRY_COMPARE(QApplication::activeWindow(), v);
+        QCOMPARE(QApplication::focusWidget(), control<QListView>(v, "lb_juegos"));
+
+        QTest::keyClick(v->windowHandle(), Qt::Key_F9);
+        QTRY_VERIFY(QApplication::activeWindow() && QApplication::activeWindow() != v);
+        QWidget *ayuda = QApplication::activeWindow();
+        QCOMPARE(ayuda->objectName(), QStringLiteral("w_instruc"));
+        QVERIFY(!ayuda->isModal());
+        QTest::keyClick(ayuda->windowHandle(), Qt::Key_Escape);
+        QTRY_COMPARE(QApplication::activeWindow(), v);
+        QCOMPARE(QApplication::focusWidget(), control<QListView>(v, "lb_juegos"));
+        QVERIFY(TestSupport::processEventsUntilIdle());
+        QCOMPARE(respuestas.shown, QStringList{"w_info"});
+        QVERIFY(i.msg.mensajes.isEmpty());
+        QTest::keyClick(v->windowHandle(), Qt::Key_Escape);
+        QVERIFY(i.app->terminado());
     }
 
     // A key held (or stuck) while the program starts: Escape's auto-repeat
@@ -562,7 +565,7 @@ private Q_SLOTS:
         QCOMPARE(v->imagen()->windowTitle(), QStringLiteral("Puck Man (Japan set 1)"));
         QCOMPARE(v->imagen()->findChild<QLabel *>("img_snap")->pixmap().size(), QSize(40, 30));
         QVERIFY(QTest::qWaitForWindowActive(v));
-        QTest::qWait(50); // room for a late activation of the snapshot window
+        QVERIFY(TestSupport::processEventsUntilIdle()); // a late activation of the snapshot window comes now
         QCOMPARE(QApplication::activeWindow(), v);
         QCOMPARE(QApplication::focusWidget(), control<QListView>(v, "lb_juegos"));
         QVERIFY(control<QLineEdit>(v, "sle_buscar")->isClearButtonEnabled());
@@ -625,7 +628,7 @@ private Q_SLOTS:
                 QTest::mouseClick(control<QLabel>(v, "st_ngames"), Qt::LeftButton);
             else
                 QTest::keyClick(control<QListView>(v, "lb_juegos"), Qt::Key_Return);
-            QCoreApplication::processEvents();
+            QVERIFY(TestSupport::processEventsUntilIdle());
         };
         QTest::mouseClick(control<QPushButton>(v, "cb_jugar"), Qt::LeftButton);
         QCOMPARE(durante, 1);
@@ -661,11 +664,12 @@ private Q_SLOTS:
         QCOMPARE(st.juegos[st.lJuegoActual].sIdent, QStringLiteral("pacman"));
         QCOMPARE(control<QLabel>(v, "st_sIdent")->text(), QStringLiteral("pacman"));
 
-        Contestador c;
-        c.guion = {{Qt::Key_Escape}};
+        DialogAnswers respuestas;
+        respuestas.setNextKeys({Qt::Key_Escape});
         QTest::keyClick(v->windowHandle(), Qt::Key_F11);
-        QTRY_VERIFY(!QApplication::activeModalWidget());
-        QCOMPARE(c.vistas, QStringList{"w_grupos"});
+        QVERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(respuestas.shown, QStringList{"w_grupos"});
+        QTRY_COMPARE(QApplication::activeWindow(), v);
         QCOMPARE(v->focusWidget(), control<QListView>(v, "lb_juegos"));
         QCOMPARE(control<QLineEdit>(v, "sle_buscar")->text(), QStringLiteral("midway"));
         QCOMPARE(control<QListView>(v, "lb_juegos")->model()->rowCount(), 2);

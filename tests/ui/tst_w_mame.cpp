@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QAbstractItemView>
 #include <QGroupBox>
 #include <QImage>
@@ -233,6 +234,7 @@ void tst_w_mame::useOwnHandling()
 void tst_w_mame::cleanup()
 {
     m_w.reset();
+    m_msg.reset(); // answers left unused fail the test that queued them
 }
 
 void tst_w_mame::controlesDelDiseno()
@@ -636,13 +638,23 @@ void tst_w_mame::busquedaPorLetras()
     QVERIFY(QTest::qWaitForWindowActive(m_w.get()));
     control<QListView>(m_w.get(), "lb_juegos")->setFocus();
     QTest::keyClicks(control<QListView>(m_w.get(), "lb_juegos"), "gal");
+    QElapsedTimer trasLaTecla;
+    trasLaTecla.start();
     QVERIFY(control<QListView>(m_w.get(), "lb_juegos")->currentIndex().isValid());
     QVERIFY(control<QListView>(m_w.get(), "lb_juegos")->currentIndex().data().toString().startsWith("Galaga"));
     QCOMPARE(m_st->lJuegoActual, 2);
-    QTest::qWait(QApplication::keyboardInputInterval() + 50);
+    // Letters typed after the keyboard interval start a new search.
+    const auto nuevaBusqueda = [&] {
+        QTRY_VERIFY(trasLaTecla.hasExpired(QApplication::keyboardInputInterval()));
+    };
+    nuevaBusqueda();
+    QTest::keyClicks(control<QListView>(m_w.get(), "lb_juegos"), "f");
+    trasLaTecla.start();
+    QVERIFY(control<QListView>(m_w.get(), "lb_juegos")->currentIndex().data().toString().startsWith("Frogger"));
+    nuevaBusqueda();
     // "Ms. Pac-Man" is a clone line: letters do not reach it.
     QTest::keyClicks(control<QListView>(m_w.get(), "lb_juegos"), "ms");
-    QVERIFY(control<QListView>(m_w.get(), "lb_juegos")->currentIndex().data().toString().startsWith("Galaga"));
+    QVERIFY(control<QListView>(m_w.get(), "lb_juegos")->currentIndex().data().toString().startsWith("Frogger"));
 }
 
 // The search field through the keys: Ctrl+F, typing, Enter, Down, Escape.
@@ -925,7 +937,8 @@ void tst_w_mame::reaccionesYBotonesTodos()
     QVERIFY(control<QScrollBar>(m_w.get(), "hsc_beam")->isHidden());
 
     control<QCheckBox>(m_w.get(), "cbx_cheat")->setChecked(true);
-    m_msg->respuestas = {Messenger::Respuesta::No, Messenger::Respuesta::Yes};
+    m_msg->setNextAnswer(Messenger::Respuesta::No);
+    m_msg->setNextAnswer(Messenger::Respuesta::Yes);
     control<QPushButton>(m_w.get(), "Command8")->click();
     QCOMPARE(m_st->juegos[5].iCheat, qint16(0));
     control<QPushButton>(m_w.get(), "cb_setall")->click();

@@ -1,0 +1,182 @@
+#include "DialogAnswers.h"
+#include "TestSupport.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QtTest>
+
+// The answers the tests give to windows and questions fail a test that does
+// not get what it queued, or gets what it did not queue, instead of letting
+// it pass by luck; and no such failure can hang a test.
+class tst_testanswers : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void keysReachTheActiveDialog();
+    void dialogWithoutAnswerFailsAndCloses();
+    void answerThatLeavesTheDialogOpenFails();
+    void answerForAnotherWindowFails();
+    void answerForAWindowThatNeverOpensFails();
+    void questionsTakeTheQueuedAnswers();
+    void questionWithoutAnswerFails_data();
+    void questionWithoutAnswerFails();
+    void answerLeftUnusedFails();
+    void idleMeansEverythingDueHasRun();
+    void endlessEventsAreNoIdle();
+};
+
+namespace {
+// A dialog with a field that has the focus and OK as the default button.
+struct Dialogo : QDialog {
+    QLineEdit *campo = new QLineEdit(this);
+    Dialogo()
+    {
+        auto *ok = new QPushButton(QStringLiteral("OK"), this);
+        ok->setDefault(true);
+        connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+        auto *l = new QVBoxLayout(this);
+        l->addWidget(campo);
+        l->addWidget(ok);
+        campo->setFocus();
+    }
+};
+} // namespace
+
+void tst_testanswers::keysReachTheActiveDialog()
+{
+    Dialogo d;
+    DialogAnswers respuestas;
+    respuestas.setNextKeys({Qt::Key_A, Qt::Key_B, Qt::Key_Return, Qt::Key_C}); // C comes after it closed
+    QCOMPARE(d.exec(), int(QDialog::Accepted));
+    QCOMPARE(d.campo->text(), QStringLiteral("ab"));
+    bool activa = false;
+    respuestas.setNextAnswer([&](QWidget *w) {
+        activa = QApplication::activeWindow() == w && QApplication::focusWidget() == d.campo;
+        QTest::keyClick(w->windowHandle(), Qt::Key_Escape);
+    });
+    QCOMPARE(d.exec(), int(QDialog::Rejected));
+    QVERIFY(activa);
+    QCOMPARE(respuestas.shown, (QStringList{"QDialog", "QDialog"}));
+    QCOMPARE(respuestas.pending(), 0);
+}
+
+void tst_testanswers::dialogWithoutAnswerFailsAndCloses()
+{
+    QDialog d;
+    DialogAnswers respuestas;
+    QEXPECT_FAIL("", "a modal window nobody answers fails the test", Continue);
+    QCOMPARE(d.exec(), int(QDialog::Rejected));
+    QCOMPARE(respuestas.shown, QStringList{"QDialog"});
+}
+
+void tst_testanswers::answerThatLeavesTheDialogOpenFails()
+{
+    QDialog d;
+    DialogAnswers respuestas;
+    respuestas.setNextAnswer([](QWidget *) {});
+    QEXPECT_FAIL("", "the answer did not close its window", Continue);
+    QCOMPARE(d.exec(), int(QDialog::Rejected));
+    QCOMPARE(respuestas.pending(), 0);
+}
+
+void tst_testanswers::answerForAnotherWindowFails()
+{
+    QDialog d;
+    DialogAnswers respuestas;
+    bool respondida = false;
+    respuestas.setNextAnswerFor<QMessageBox>([&](QMessageBox &) { respondida = true; });
+    QEXPECT_FAIL("", "a QDialog opened where a QMessageBox was expected", Continue);
+    QCOMPARE(d.exec(), int(QDialog::Rejected));
+    QVERIFY(!respondida);
+}
+
+void tst_testanswers::answerForAWindowThatNeverOpensFails()
+{
+    {
+        DialogAnswers respuestas;
+        respuestas.setNextKeys({Qt::Key_Return});
+        QEXPECT_FAIL("", "an answer queued for a window that never opened", Continue);
+    }
+    QVERIFY(true);
+}
+
+void tst_testanswers::questionsTakeTheQueuedAnswers()
+{
+    RecordingMessenger msg;
+    msg.setNextAnswer(Messenger::Respuesta::No);
+    msg.setNextAnswer(Messenger::Respuesta::Cancel);
+    Messenger &m = msg; // the default arguments are the interface's
+    // A message with only OK takes no answer from the queue.
+    QCOMPARE(m.muestra(QStringLiteral("told")), Messenger::Respuesta::Ok);
+    QCOMPARE(m.muestra(QStringLiteral("sure?"), {}, Messenger::Botones::YesNo, true, Messenger::Respuesta::Yes),
+             Messenger::Respuesta::No);
+    QCOMPARE(msg.answersLeft(), 1);
+    QCOMPARE(m.muestra(QStringLiteral("go?"), {}, Messenger::Botones::OkCancel), Messenger::Respuesta::Cancel);
+    QCOMPARE(msg.answersLeft(), 0);
+    QCOMPARE(msg.mensajes.size(), 3);
+}
+
+void tst_testanswers::questionWithoutAnswerFails_data()
+{
+    QTest::addColumn<bool>("conRespuesta"); // one that is not among the buttons
+    QTest::newRow("nothing queued") << false;
+    QTest::newRow("answer of another question") << true;
+}
+
+void tst_testanswers::questionWithoutAnswerFails()
+{
+    QFETCH(bool, conRespuesta);
+    RecordingMessenger msg;
+    if (conRespuesta)
+        msg.setNextAnswer(Messenger::Respuesta::Ok);
+    QEXPECT_FAIL("", "the question did not get an answer queued for it", Continue);
+    const auto r = static_cast<Messenger &>(msg).muestra(QStringLiteral("sure?"), {}, Messenger::Botones::YesNo, true, Messenger::Respuesta::No);
+    QCOMPARE(r, Messenger::Respuesta::No); // its default button, so that the code goes on
+    QCOMPARE(msg.answersLeft(), 0);
+}
+
+void tst_testanswers::answerLeftUnusedFails()
+{
+    {
+        RecordingMessenger msg;
+        msg.setNextAnswer(Messenger::Respuesta::Yes);
+        QEXPECT_FAIL("", "an answer queued for a question that never came", Continue);
+    }
+    QVERIFY(true);
+}
+
+void tst_testanswers::idleMeansEverythingDueHasRun()
+{
+    QStringList pasos;
+    QObject arbol;
+    auto *hoja = new QObject(&arbol);
+    QTimer::singleShot(0, &arbol, [&] {
+        pasos << "first";
+        QTimer::singleShot(0, &arbol, [&] {
+            pasos << "second";
+            hoja->deleteLater();
+        });
+    });
+    QTimer::singleShot(60000, &arbol, [&] { pasos << "not yet due"; });
+    QVERIFY(TestSupport::processEventsUntilIdle());
+    QCOMPARE(pasos, (QStringList{"first", "second"}));
+    QVERIFY(arbol.children().isEmpty());
+}
+
+void tst_testanswers::endlessEventsAreNoIdle()
+{
+    QTimer sinFin;
+    sinFin.setInterval(0);
+    sinFin.start();
+    QVERIFY(!TestSupport::processEventsUntilIdle());
+    sinFin.stop();
+    QVERIFY(TestSupport::processEventsUntilIdle());
+}
+
+QTEST_MAIN(tst_testanswers)
+#include "tst_testanswers.moc"
