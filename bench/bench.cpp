@@ -42,99 +42,99 @@
 
 namespace {
 
-constexpr int kJuegos = 5000;
-constexpr int kClones = 2000;
-constexpr int kZips = 3000;
-constexpr int kSubdirs = 200;
-constexpr int kFotos = 1000;
-int kVueltas = 15;
+constexpr int kGames = 5000;
+constexpr int kClonesList = 2000;
+constexpr int kZipsText = 3000;
+constexpr int kSubdirectories = 200;
+constexpr int kSnapshots = 1000;
+int kRounds = 15;
 
-class Silencio : public Messenger
+class SilentMessenger : public Messenger
 {
 public:
-    Respuesta muestra(const QString &texto, const QString &, Botones, bool, Respuesta d) override
+    Answer display(const QString &text, const QString &, Buttons, bool, Answer d) override
     {
-        std::fprintf(stderr, "message: %s\n", qPrintable(texto));
+        std::fprintf(stderr, "message: %s\n", qPrintable(text));
         return d;
     }
 };
 
 QString ident(int i) { return QStringLiteral("g%1").arg(i, 7, 10, QLatin1Char('0')); }
 
-void escribe(const QString &ruta, const QByteArray &datos)
+void write(const QString &path, const QByteArray &data)
 {
-    QFile f(ruta);
-    if (!f.open(QIODevice::WriteOnly) || f.write(datos) != datos.size())
-        qFatal("cannot write %s", qPrintable(ruta));
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(data) != data.size())
+        qFatal("cannot write %s", qPrintable(path));
 }
 
 // Games 1..3000 are parents; 3001..5000 clones, spread over the first 1000
 // parents. Zip files: 2000 in roms/ (parents, some clones, some unknown),
 // 1000 in zips/ (half already in roms/). Subdirectories in roms/, pictures
 // in pantallas/ (a tenth of them match no game).
-void preparaInicio(const QString &d)
+void prepareStart(const QString &d)
 {
-    const int padres = kJuegos - kClones;
-    QByteArray completa = "Name:     Description:\r\n";
+    const int parents = kGames - kClonesList;
+    QByteArray fullList = "Name:     Description:\r\n";
     QByteArray clones = "Name:    Clone of:\r\n";
-    for (int i = 1; i <= kJuegos; ++i) {
-        completa += ident(i).toLatin1() + "  \"Game number " + QByteArray::number(kJuegos - i)
+    for (int i = 1; i <= kGames; ++i) {
+        fullList += ident(i).toLatin1() + "  \"Game number " + QByteArray::number(kGames - i)
                     + " (set " + QByteArray::number(i % 7) + ")\"\r\n";
-        if (i > padres)
-            clones += ident(i).toLatin1() + " " + ident(1 + (i - padres - 1) % 1000).toLatin1()
+        if (i > parents)
+            clones += ident(i).toLatin1() + " " + ident(1 + (i - parents - 1) % 1000).toLatin1()
                       + "\r\n";
     }
-    escribe(d + "/listfull.txt", completa);
-    escribe(d + "/listclones.txt", clones);
+    write(d + "/listfull.txt", fullList);
+    write(d + "/listclones.txt", clones);
 
-    QDir raiz(d);
+    QDir root(d);
     for (const char *s : {"roms", "zips", "pantallas"})
-        raiz.mkpath(QString::fromLatin1(s));
+        root.mkpath(QString::fromLatin1(s));
     for (int z = 1; z <= 2000; ++z) {
-        QString nombre = z <= 1700 ? ident(z * 3 / 2 % padres + 1)            // parents
-                         : z <= 1900 ? ident(padres + z - 1700)              // clones
+        QString nombre = z <= 1700 ? ident(z * 3 / 2 % parents + 1)            // parents
+                         : z <= 1900 ? ident(parents + z - 1700)              // clones
                                      : QStringLiteral("unknown%1").arg(z);   // no game
-        escribe(d + "/roms/" + nombre + ".zip", QByteArray());
+        write(d + "/roms/" + nombre + ".zip", QByteArray());
     }
-    for (int z = 1; z <= kZips - 2000; ++z)
-        escribe(d + "/zips/" + ident(z * 3 % padres + 1) + ".zip", QByteArray());
-    for (int s = 1; s <= kSubdirs; ++s)
-        raiz.mkpath(QStringLiteral("roms/") + (s % 4 ? ident(s * 11 % padres + 1) : QStringLiteral("dir%1").arg(s)));
-    for (int f = 1; f <= kFotos; ++f)
-        escribe(d + "/pantallas/" + (f % 10 ? ident(f * 5) : QStringLiteral("other%1").arg(f)) + ".png",
+    for (int z = 1; z <= kZipsText - 2000; ++z)
+        write(d + "/zips/" + ident(z * 3 % parents + 1) + ".zip", QByteArray());
+    for (int s = 1; s <= kSubdirectories; ++s)
+        root.mkpath(QStringLiteral("roms/") + (s % 4 ? ident(s * 11 % parents + 1) : QStringLiteral("dir%1").arg(s)));
+    for (int f = 1; f <= kSnapshots; ++f)
+        write(d + "/pantallas/" + (f % 10 ? ident(f * 5) : QStringLiteral("other%1").arg(f)) + ".png",
                 QByteArray());
 }
 
 // The best of several runs of an operation and of its floor, in
 // milliseconds; the two alternate so that both see the same machine load.
-struct Medida {
-    double op, suelo;
+struct Measure {
+    double op, floor;
 };
-Medida mide(const std::function<void()> &paso, const std::function<void()> &suelo)
+Measure measure(const std::function<void()> &step, const std::function<void()> &floor)
 {
     std::vector<double> t, s;
-    const auto reloj = [](const std::function<void()> &f) {
+    const auto clock = [](const std::function<void()> &f) {
         QElapsedTimer r;
         r.start();
         f();
         return double(r.nsecsElapsed()) / 1e6;
     };
-    for (int v = 0; v < kVueltas; ++v) {
-        s.push_back(reloj(suelo));
-        t.push_back(reloj(paso));
+    for (int v = 0; v < kRounds; ++v) {
+        s.push_back(clock(floor));
+        t.push_back(clock(step));
     }
     return {*std::min_element(t.begin(), t.end()), *std::min_element(s.begin(), s.end())};
 }
 
-QByteArray leeBytes(const QString &ruta)
+QByteArray readBytes(const QString &path)
 {
-    QFile f(ruta);
+    QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
-        qFatal("cannot read %s", qPrintable(ruta));
+        qFatal("cannot read %s", qPrintable(path));
     return f.readAll();
 }
 
-qsizetype leeTodo(const QStringList &archivos)
+qsizetype readAll(const QStringList &archivos)
 {
     qsizetype n = 0;
     for (const QString &a : archivos) {
@@ -146,7 +146,7 @@ qsizetype leeTodo(const QStringList &archivos)
 }
 
 // Every name of each directory, as a listing must produce it.
-qsizetype listaTodo(const QStringList &dirs)
+qsizetype listEverything(const QStringList &dirs)
 {
     qsizetype n = 0;
     for (const QString &dir : dirs) {
@@ -160,42 +160,42 @@ qsizetype listaTodo(const QStringList &dirs)
     return n;
 }
 
-void guarda(const QString &ruta, const QByteArray &datos)
+void keep(const QString &path, const QByteArray &data)
 {
-    QSaveFile f(ruta);
-    if (!f.open(QIODevice::WriteOnly) || f.write(datos) != datos.size() || !f.commit())
-        qFatal("cannot write %s", qPrintable(ruta));
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(data) != data.size() || !f.commit())
+        qFatal("cannot write %s", qPrintable(path));
 }
 
 // A file of these bytes created with its first part through a temporary
 // file, the rest appended.
-void guardaYAgrega(const QString &ruta, const QByteArray &datos, qsizetype primera)
+void saveAndAppend(const QString &path, const QByteArray &data, qsizetype first)
 {
-    guarda(ruta, datos.left(primera));
-    QFile f(ruta);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Append) || f.write(datos.mid(primera)) != datos.size() - primera)
-        qFatal("cannot append to %s", qPrintable(ruta));
+    keep(path, data.left(first));
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Append) || f.write(data.mid(first)) != data.size() - first)
+        qFatal("cannot append to %s", qPrintable(path));
 }
 
 // A classic list rewritten in the wide columns of a current MAME's lists.
-void ensancha(const QString &de, const QString &a, const char *segunda, int columna)
+void widen(const QString &de, const QString &a, const char *second, int column)
 {
-    const QStringList lineas = QString::fromUtf8(leeBytes(de)).split(QLatin1Char('\n'));
-    QByteArray out = "Name:             " + QByteArray(segunda) + "\r\n";
+    const QStringList lineas = QString::fromUtf8(readBytes(de)).split(QLatin1Char('\n'));
+    QByteArray out = "Name:             " + QByteArray(second) + "\r\n";
     for (qsizetype k = 1; k < lineas.size(); ++k) {
         QString l = lineas[k];
         if (l.endsWith(QLatin1Char('\r')))
             l.chop(1);
-        const QString corto = l.left(8).trimmed();
-        if (!corto.isEmpty())
-            out += (corto.leftJustified(17) + QLatin1Char(' ') + l.mid(columna).trimmed()).toUtf8() + "\r\n";
+        const QString shortName = l.left(8).trimmed();
+        if (!shortName.isEmpty())
+            out += (shortName.leftJustified(17) + QLatin1Char(' ') + l.mid(column).trimmed()).toUtf8() + "\r\n";
     }
-    escribe(a, out);
+    write(a, out);
 }
 
-void linea(const char *que, double ms, double suelo)
+void line(const char *que, double ms, double floor)
 {
-    std::printf("%-26s %9.2f ms   floor %8.2f ms   ratio %6.1f\n", que, ms, suelo, ms / suelo);
+    std::printf("%-26s %9.2f ms   floor %8.2f ms   ratio %6.1f\n", que, ms, floor, ms / floor);
 }
 
 } // namespace
@@ -207,7 +207,7 @@ int main(int argc, char **argv)
     const bool actual = args.removeAll(QStringLiteral("--current")) > 0;
     const qsizetype r = args.indexOf(QStringLiteral("--runs"));
     if (r >= 0 && r + 1 < args.size()) {
-        kVueltas = qMax(1, args.at(r + 1).toInt());
+        kRounds = qMax(1, args.at(r + 1).toInt());
         args.remove(r, 2);
     }
     QTemporaryDir tmp;
@@ -216,7 +216,7 @@ int main(int argc, char **argv)
     const bool propio = !args.isEmpty();
     const QString d = propio ? QDir(args.first()).absolutePath() : tmp.path();
     if (!propio)
-        preparaInicio(d);
+        prepareStart(d);
 
     AppState st;
     st.sRutaInicial = d;
@@ -227,52 +227,52 @@ int main(int argc, char **argv)
                                                                      : QStringLiteral("roms/");
     }
     if (actual) {
-        ensancha(d + "/listfull.txt", d + "/listfull.current.txt", "Description:", 10);
-        ensancha(d + "/listclones.txt", d + "/listclones.current.txt", "Clone of:", 9);
+        widen(d + "/listfull.txt", d + "/listfull.current.txt", "Description:", 10);
+        widen(d + "/listclones.txt", d + "/listclones.current.txt", "Clone of:", 9);
         st.emu().sArchivoConROMS = QStringLiteral("listfull.current.txt");
         st.emu().sArchivoConClones = QStringLiteral("listclones.current.txt");
     }
     st.sArchivoDataJuegos = d + "/tarvelg.dat";
     st.sArchivoDataGrupos = d + "/tarvelp.dat";
-    Silencio msg;
+    SilentMessenger msg;
     NullProgress prog;
     SettingsStore settings(d + "/Tarvel.ini");
     volatile qsizetype sumidero = 0;
 
-    const QStringList listas = {st.resuelve(st.emu().sArchivoConROMS), st.resuelve(st.emu().sArchivoConClones)};
-    const QStringList dirs = {d, st.resuelve(st.emu().sRutaROMS), st.resuelve(st.emu().sRutaZIPS),
-                              st.resuelve(st.emu().sRutaPICS)};
+    const QStringList lists = {st.resolve(st.emu().sArchivoConROMS), st.resolve(st.emu().sArchivoConClones)};
+    const QStringList dirs = {d, st.resolve(st.emu().sRutaROMS), st.resolve(st.emu().sRutaZIPS),
+                              st.resolve(st.emu().sRutaPICS)};
 
-    ListImport importa(st, msg, prog);
-    const Medida imp = mide([&] { importa.mame_ImportaLista(); },
-                            [&] { sumidero = sumidero + leeTodo(listas); });
+    ListImport importLists(st, msg, prog);
+    const Measure imp = measure([&] { importLists.mame_ImportaLista(); },
+                            [&] { sumidero = sumidero + readAll(lists); });
 
-    RomSearch busca(st, msg, prog);
-    busca.mame_BuscaROMS(); // the floor writes a log like this one
-    const QByteArray log = leeBytes(busca.rutaLog());
+    RomSearch find(st, msg, prog);
+    find.mame_BuscaROMS(); // the floor writes a log like this one
+    const QByteArray log = readBytes(find.logPath());
     const QString otroLog = d + "/floor.log";
-    const Medida bus = mide([&] { busca.mame_BuscaROMS(); }, [&] {
-        sumidero = sumidero + listaTodo(dirs);
-        guardaYAgrega(otroLog, log, log.indexOf("--------------------"));
+    const Measure bus = measure([&] { find.mame_BuscaROMS(); }, [&] {
+        sumidero = sumidero + listEverything(dirs);
+        saveAndAppend(otroLog, log, log.indexOf("--------------------"));
     });
 
-    CatalogueFiles archivos(st, msg, prog, &CatalogueMessages::texto);
+    CatalogueFiles archivos(st, msg, prog, &CatalogueMessages::text);
     archivos.GruposPorDefecto();
     archivos.GuardaCatalogo(settings); // the floors read and write what the save writes
-    const QStringList datos = {st.sArchivoDataJuegos, st.sArchivoDataGrupos};
-    const QStringList escritos = {st.sArchivoDataJuegos, st.sArchivoDataGrupos, settings.archivo()};
+    const QStringList data = {st.sArchivoDataJuegos, st.sArchivoDataGrupos};
+    const QStringList writtenFiles = {st.sArchivoDataJuegos, st.sArchivoDataGrupos, settings.archivo()};
     QList<QByteArray> bytes;
-    for (const QString &e : escritos)
-        bytes << leeBytes(e);
-    const auto leeDatos = [&] { sumidero = sumidero + leeTodo(datos); };
+    for (const QString &e : writtenFiles)
+        bytes << readBytes(e);
+    const auto leeDatos = [&] { sumidero = sumidero + readAll(data); };
     const auto escribeDatos = [&] {
-        for (int k = 0; k < escritos.size(); ++k)
-            guarda(escritos[k] + ".floor", bytes[k]);
+        for (int k = 0; k < writtenFiles.size(); ++k)
+            keep(writtenFiles[k] + ".floor", bytes[k]);
     };
-    const Medida gua = mide([&] { archivos.GuardaCatalogo(settings); }, escribeDatos);
-    const Medida guaLectura = mide([&] { archivos.GuardaCatalogo(settings); }, leeDatos);
-    const Medida car = mide([&] { archivos.CargaCatalogo(); }, leeDatos);
-    for (const QString &e : escritos)
+    const Measure gua = measure([&] { archivos.GuardaCatalogo(settings); }, escribeDatos);
+    const Measure guaLectura = measure([&] { archivos.GuardaCatalogo(settings); }, leeDatos);
+    const Measure car = measure([&] { archivos.CargaCatalogo(); }, leeDatos);
+    for (const QString &e : writtenFiles)
         QFile::remove(e + ".floor");
     QFile::remove(otroLog);
 
@@ -280,20 +280,20 @@ int main(int argc, char **argv)
         std::printf("Start directory: %s%s\n", qPrintable(d), actual ? " (lists read in the current layout)" : "");
     else
         std::printf("Start directory: %d games (%d clones), %d zip files, %d subdirectories, %d pictures\n",
-                    kJuegos, kClones, kZips, kSubdirs, kFotos);
-    std::printf("Catalogue %d games, found %d, zip files %d; best of %d runs\n", st.cantidad(),
-                st.emu().lEncontrados, st.emu().lArchivos, kVueltas);
+                    kGames, kClonesList, kZipsText, kSubdirectories, kSnapshots);
+    std::printf("Catalogue %d games, found %d, zip files %d; best of %d runs\n", st.count(),
+                st.emu().lEncontrados, st.emu().lArchivos, kRounds);
     std::printf("%-26s %9s      %-17s %s\n", "step", "time", "I/O floor", "ratio to the floor");
-    linea("import (both lists)", imp.op, imp.suelo);
-    linea("ROM search (log included)", bus.op, bus.suelo);
-    linea("catalogue save", gua.op, gua.suelo);
-    linea("catalogue load", car.op, car.suelo);
-    linea("all four", imp.op + bus.op + gua.op + car.op,
-          imp.suelo + bus.suelo + gua.suelo + car.suelo);
+    line("import (both lists)", imp.op, imp.floor);
+    line("ROM search (log included)", bus.op, bus.floor);
+    line("catalogue save", gua.op, gua.floor);
+    line("catalogue load", car.op, car.floor);
+    line("all four", imp.op + bus.op + gua.op + car.op,
+          imp.floor + bus.floor + gua.floor + car.floor);
     std::printf("\nThe save against only reading the files it writes:\n");
-    linea("catalogue save", guaLectura.op, guaLectura.suelo);
+    line("catalogue save", guaLectura.op, guaLectura.floor);
     rusage uso{};
     getrusage(RUSAGE_SELF, &uso);
     std::printf("\nPeak memory of the benchmark: %.1f MiB\n", double(uso.ru_maxrss) / 1024.0);
-    return st.cantidad() == (propio ? st.cantidad() : kJuegos) && st.cantidad() > 0 ? 0 : 1;
+    return st.count() == (propio ? st.count() : kGames) && st.count() > 0 ? 0 : 1;
 }

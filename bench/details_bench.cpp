@@ -27,10 +27,10 @@
 
 namespace {
 
-constexpr int kMaquinas = 45294;
-constexpr int kVueltas = 15;
+constexpr int kMachines = 45294;
+constexpr int kRounds = 15;
 
-double reloj(const std::function<void()> &f)
+double clock(const std::function<void()> &f)
 {
     QElapsedTimer r;
     r.start();
@@ -39,31 +39,31 @@ double reloj(const std::function<void()> &f)
 }
 
 // The best of several alternating runs of an operation and its floor.
-std::pair<double, double> mide(const std::function<void()> &paso, const std::function<void()> &suelo,
-                               int vueltas = kVueltas)
+std::pair<double, double> measure(const std::function<void()> &step, const std::function<void()> &floor,
+                               int rounds = kRounds)
 {
     std::vector<double> t, s;
-    for (int v = 0; v < vueltas; ++v) {
-        s.push_back(reloj(suelo));
-        t.push_back(reloj(paso));
+    for (int v = 0; v < rounds; ++v) {
+        s.push_back(clock(floor));
+        t.push_back(clock(step));
     }
     return {*std::min_element(t.begin(), t.end()), *std::min_element(s.begin(), s.end())};
 }
 
 // kB from /proc/self/status: "VmRSS" now, "VmHWM" the peak so far.
-long memoria(const char *clave)
+long memoryUse(const char *key)
 {
     QFile f(QStringLiteral("/proc/self/status"));
     if (!f.open(QIODevice::ReadOnly))
         return -1;
     for (const QByteArray &l : f.readAll().split('\n'))
-        if (l.startsWith(clave))
-            return l.mid(qstrlen(clave) + 1).trimmed().split(' ').first().toLong();
+        if (l.startsWith(key))
+            return l.mid(qstrlen(key) + 1).trimmed().split(' ').first().toLong();
     return -1;
 }
 
 // The peak is reset so that it measures what follows.
-void reiniciaPico()
+void resetPeak()
 {
     QFile f(QStringLiteral("/proc/self/clear_refs"));
     if (f.open(QIODevice::WriteOnly))
@@ -72,10 +72,10 @@ void reiniciaPico()
 
 // A details table the size and mix of MAME 0.251's: 45,294 machines, 3,247
 // makers, about a hundred years.
-MachineDetails sintetico()
+MachineDetails synthetic()
 {
     MachineDetails d;
-    for (int i = 0; i < kMaquinas; ++i) {
+    for (int i = 0; i < kMachines; ++i) {
         MachineDetails::Machine m;
         m.year = QString::number(1971 + i % 52);
         m.manufacturer = QStringLiteral("Maker number %1 (licence)").arg(i % 3247);
@@ -86,9 +86,9 @@ MachineDetails sintetico()
     return d;
 }
 
-void linea(const char *que, double ms, double suelo)
+void line(const char *que, double ms, double floor)
 {
-    std::printf("%-34s %9.2f ms   floor %8.2f ms   ratio %6.1f\n", que, ms, suelo, ms / suelo);
+    std::printf("%-34s %9.2f ms   floor %8.2f ms   ratio %6.1f\n", que, ms, floor, ms / floor);
 }
 
 } // namespace
@@ -109,42 +109,42 @@ int main(int argc, char **argv)
     }
 
     QTemporaryDir tmp;
-    const QString archivo = tmp.filePath(QString::fromLatin1(MachineDetails::kArchivo));
-    MachineDetails fuente = sintetico();
-    if (!fuente.write(archivo))
+    const QString archivo = tmp.filePath(QString::fromLatin1(MachineDetails::kFileName));
+    MachineDetails font = synthetic();
+    if (!font.write(archivo))
         qFatal("cannot write %s", qPrintable(archivo));
-    MachineDetails leidos;
+    MachineDetails readCount;
     volatile qsizetype sumidero = 0;
-    const auto lectura = mide([&] { leidos.read(archivo); }, [&] {
+    const auto lectura = measure([&] { readCount.read(archivo); }, [&] {
         QFile f(archivo);
         if (f.open(QIODevice::ReadOnly))
             sumidero = sumidero + f.readAll().count('\n');
-    }, soloParse ? 1 : kVueltas);
+    }, soloParse ? 1 : kRounds);
     std::printf("Details file: %lld machines, %lld bytes; best of %d runs\n",
-                static_cast<long long>(leidos.size()), static_cast<long long>(QFileInfo(archivo).size()),
-                kVueltas);
-    linea("read listinfo.txt", lectura.first, lectura.second);
+                static_cast<long long>(readCount.size()), static_cast<long long>(QFileInfo(archivo).size()),
+                kRounds);
+    line("read listinfo.txt", lectura.first, lectura.second);
 
     if (xml.isEmpty() || !QFileInfo(xml).isFile()) {
         std::printf("No -listxml file given: the parse is not measured.\n");
-        return leidos.size() == kMaquinas ? 0 : 1;
+        return readCount.size() == kMachines ? 0 : 1;
     }
 
     // Parse only, from the file, with the peak memory above the program's.
-    const long antes = memoria("VmRSS:");
-    reiniciaPico();
+    const long antes = memoryUse("VmRSS:");
+    resetPeak();
     MachineDetails d;
     QString error;
     bool ok = false;
-    const double parse = reloj([&] {
+    const double parse = clock([&] {
         QFile f(xml);
         if (!f.open(QIODevice::ReadOnly))
             qFatal("cannot read %s", qPrintable(xml));
         ListXmlReader r(d);
         ok = r.read(f, &error);
     });
-    const long pico = memoria("VmHWM:");
-    const double lee = reloj([&] {
+    const long pico = memoryUse("VmHWM:");
+    const double read = clock([&] {
         QFile f(xml);
         if (f.open(QIODevice::ReadOnly))
             while (!f.read(64 * 1024).isEmpty())
@@ -153,7 +153,7 @@ int main(int argc, char **argv)
     std::printf("-listxml %s: %lld bytes, %lld machines, %s\n", qPrintable(xml),
                 static_cast<long long>(QFileInfo(xml).size()), static_cast<long long>(d.size()),
                 ok ? "well-formed" : qPrintable(error));
-    linea("parse -listxml (file)", parse, lee);
+    line("parse -listxml (file)", parse, read);
     std::printf("peak memory above the program's: %.1f MiB (program before: %.1f MiB)\n",
                 double(pico - antes) / 1024.0, double(antes) / 1024.0);
 
@@ -161,7 +161,7 @@ int main(int argc, char **argv)
         return ok ? 0 : 1;
     // MAME writing its list where it costs nothing to take, then the
     // program's whole run; alternated, best of three.
-    const auto escribe = [&] {
+    const auto write = [&] {
         QProcess p;
         p.setStandardOutputFile(QProcess::nullDevice());
         p.setStandardErrorFile(QProcess::nullDevice());
@@ -179,8 +179,8 @@ int main(int argc, char **argv)
         p->waitForFinished(-1);
         sumidero = sumidero + v.size();
     };
-    const auto par = mide(vivo, escribe, 3);
-    linea("MAME -listxml read as it streams", par.first, par.second);
+    const auto par = measure(vivo, write, 3);
+    line("MAME -listxml read as it streams", par.first, par.second);
     std::printf("(floor: MAME writing -listxml to /dev/null; parse of the file / MAME's time: %.2f)\n",
                 parse / par.second);
     return ok ? 0 : 1;

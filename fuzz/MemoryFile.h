@@ -21,19 +21,19 @@ public:
     MemoryFile(const MemoryFile &) = delete;
     MemoryFile &operator=(const MemoryFile &) = delete;
 
-    bool valido() const { return m_fd >= 0; }
-    QString ruta() const { return QStringLiteral("/proc/self/fd/") + QString::number(m_fd); }
+    bool valid() const { return m_fd >= 0; }
+    QString path() const { return QStringLiteral("/proc/self/fd/") + QString::number(m_fd); }
 
-    void pon(const void *datos, size_t n)
+    void setContents(const void *data, size_t n)
     {
         if (ftruncate(m_fd, 0) != 0)
             return;
-        const char *p = static_cast<const char *>(datos);
-        for (size_t hecho = 0; hecho < n;) {
-            const ssize_t k = pwrite(m_fd, p + hecho, n - hecho, off_t(hecho));
+        const char *p = static_cast<const char *>(data);
+        for (size_t done = 0; done < n;) {
+            const ssize_t k = pwrite(m_fd, p + done, n - done, off_t(done));
             if (k <= 0)
                 return;
-            hecho += size_t(k);
+            done += size_t(k);
         }
         ++s_reloj;
         const timespec t[2] = {{0, UTIME_OMIT}, {s_reloj, 0}};

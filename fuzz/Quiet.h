@@ -6,5 +6,5 @@
 class Quiet : public Messenger
 {
 public:
-    Respuesta muestra(const QString &, const QString &, Botones, bool, Respuesta d) override { return d; }
+    Answer display(const QString &, const QString &, Buttons, bool, Answer d) override { return d; }
 };

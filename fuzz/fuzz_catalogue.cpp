@@ -12,30 +12,30 @@
 
 namespace {
 
-QByteArray lineas(const AppState &st, int hasta)
+QByteArray lineas(const AppState &st, int to)
 {
     QByteArray b;
-    for (int i = 1; i <= hasta; ++i)
-        b += CatalogueFiles::lineaJuego(st.juegos[i]).toUtf8() + "\r\n";
+    for (int i = 1; i <= to; ++i)
+        b += CatalogueFiles::gameLine(st.juegos[i]).toUtf8() + "\r\n";
     return b;
 }
 
-void carga(AppState &st, const MemoryFile &juegos, const MemoryFile &grupos)
+void load(AppState &st, const MemoryFile &juegos, const MemoryFile &grupos)
 {
-    st.sArchivoDataJuegos = juegos.ruta();
-    st.sArchivoDataGrupos = grupos.ruta();
-    st.emu().lCantidad = GameCatalogue::kMaxJuegos;
+    st.sArchivoDataJuegos = juegos.path();
+    st.sArchivoDataGrupos = grupos.path();
+    st.emu().lCantidad = GameCatalogue::kMaxGames;
     Quiet msg;
     NullProgress prog;
-    CatalogueFiles(st, msg, prog, &CatalogueMessages::texto).CargaCatalogo();
+    CatalogueFiles(st, msg, prog, &CatalogueMessages::text).CargaCatalogo();
 }
 
 
 // The records and groups that a load wrote, put back as a fresh state has
 // them: a fresh state for every run costs more than the run.
-void limpia(AppState &st)
+void clean(AppState &st)
 {
-    for (int i = 1; i <= st.cantidad(); ++i)
+    for (int i = 1; i <= st.count(); ++i)
         st.juegos.assign(i, tJuego{});
     for (int g = 1; g <= st.lGruposCantidad; ++g)
         st.grupos[size_t(g)] = tGrupo{};
@@ -49,15 +49,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     static MemoryFile juegos("tarvelg.dat"), grupos("tarvelp.dat");
     static AppState st, otra;
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size));
-    const QByteArray separador = "\n=== groups ===\n";
-    const qsizetype corte = bytes.indexOf(separador);
-    const QByteArray primera = corte < 0 ? bytes : bytes.left(corte);
-    const QByteArray segunda = corte < 0 ? QByteArray() : bytes.mid(corte + separador.size());
-    juegos.pon(primera.constData(), size_t(primera.size()));
-    grupos.pon(segunda.constData(), size_t(segunda.size()));
-    carga(st, juegos, grupos);
-    if (st.cantidad() < 0 || st.cantidad() > GameCatalogue::kMaxJuegos || st.lGruposCantidad < 0
-        || st.lGruposCantidad > AppState::kMaxGrupos)
+    const QByteArray separator = "\n=== groups ===\n";
+    const qsizetype cutPoint = bytes.indexOf(separator);
+    const QByteArray first = cutPoint < 0 ? bytes : bytes.left(cutPoint);
+    const QByteArray second = cutPoint < 0 ? QByteArray() : bytes.mid(cutPoint + separator.size());
+    juegos.setContents(first.constData(), size_t(first.size()));
+    grupos.setContents(second.constData(), size_t(second.size()));
+    load(st, juegos, grupos);
+    if (st.count() < 0 || st.count() > GameCatalogue::kMaxGames || st.lGruposCantidad < 0
+        || st.lGruposCantidad > AppState::kMaxGroups)
         std::abort();
 
     // Written once, a catalogue reads back to what it wrote. Records are
@@ -65,16 +65,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // is far longer than most lines that the fuzzer makes. The groups were
     // read once already: an empty group file this time.
     static MemoryFile sinGrupos("empty");
-    const int vistos = qMin(st.cantidad(), 8);
-    const QByteArray escritas = lineas(st, vistos);
-    juegos.pon(escritas.constData(), size_t(escritas.size()));
-    carga(otra, juegos, sinGrupos);
+    const int seen = qMin(st.count(), 8);
+    const QByteArray escritas = lineas(st, seen);
+    juegos.setContents(escritas.constData(), size_t(escritas.size()));
+    load(otra, juegos, sinGrupos);
     // A file that starts with a byte-order mark is read without it: a first
     // short name that starts with U+FEFF cannot come back from a file.
-    const bool marca = escritas.startsWith("\xEF\xBB\xBF");
-    if (otra.cantidad() != vistos || (!marca && lineas(otra, vistos) != escritas))
+    const bool mark = escritas.startsWith("\xEF\xBB\xBF");
+    if (otra.count() != seen || (!mark && lineas(otra, seen) != escritas))
         std::abort();
-    limpia(st);
-    limpia(otra);
+    clean(st);
+    clean(otra);
     return 0;
 }

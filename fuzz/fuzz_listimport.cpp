@@ -11,14 +11,14 @@
 
 namespace {
 
-const QByteArray kSeparador = "\n=== clones ===\n";
+const QByteArray kSeparator = "\n=== clones ===\n";
 
 // The catalogue that each run starts from.
-tJuego previo(int i)
+tJuego previous(int i)
 {
-    const char *const nombres[] = {"pacman", "puckman", "galaga", "pacman"};
+    const char *const names[] = {"pacman", "puckman", "galaga", "pacman"};
     tJuego j;
-    j.sIdent = QString::fromLatin1(nombres[i - 1]);
+    j.sIdent = QString::fromLatin1(names[i - 1]);
     j.sNombre = QStringLiteral("old");
     j.lVecesJugadas = i;
     return j;
@@ -28,37 +28,37 @@ tJuego previo(int i)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    static MemoryFile completa("listfull.txt"), clones("listclones.txt");
+    static MemoryFile fullList("listfull.txt"), clones("listclones.txt");
     // One state for every run (a fresh one costs more than a run); each run
     // puts back the records it may have touched.
     static AppState st;
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size));
-    const qsizetype corte = bytes.indexOf(kSeparador);
-    const QByteArray primera = corte < 0 ? bytes : bytes.left(corte);
-    const QByteArray segunda = corte < 0 ? QByteArray("Name:    Clone of:\n") : bytes.mid(corte + kSeparador.size());
-    completa.pon(primera.constData(), size_t(primera.size()));
-    clones.pon(segunda.constData(), size_t(segunda.size()));
+    const qsizetype cutPoint = bytes.indexOf(kSeparator);
+    const QByteArray first = cutPoint < 0 ? bytes : bytes.left(cutPoint);
+    const QByteArray second = cutPoint < 0 ? QByteArray("Name:    Clone of:\n") : bytes.mid(cutPoint + kSeparator.size());
+    fullList.setContents(first.constData(), size_t(first.size()));
+    clones.setContents(second.constData(), size_t(second.size()));
 
     for (int i = 1; i <= 4; ++i)
-        st.juegos.assign(i, previo(i));
+        st.juegos.assign(i, previous(i));
     st.emu().lCantidad = 4;
     st.parked.clear();
-    st.lMameActual = false;
+    st.mameIsCurrent = false;
     // An odd first byte sets a small limit, so that the import stops early.
-    st.lMaxJuegos = st.lMaxJuegosActual =
-        size > 0 && (data[0] & 1) ? 1 + data[0] % 40 : GameCatalogue::kMaxJuegos;
-    st.emu().sArchivoConROMS = completa.ruta();
-    st.emu().sArchivoConClones = clones.ruta();
+    st.lMaxJuegos = st.maxGamesCurrentMame =
+        size > 0 && (data[0] & 1) ? 1 + data[0] % 40 : GameCatalogue::kMaxGames;
+    st.emu().sArchivoConROMS = fullList.path();
+    st.emu().sArchivoConClones = clones.path();
     Quiet msg;
     NullProgress prog;
     const qint16 r = ListImport(st, msg, prog).mame_ImportaLista();
 
-    const int tocados = qMax(4, st.cantidad());
+    const int tocados = qMax(4, st.count());
     if (r == 1) {
         // Taken: every game has a short name and is found where it stands or earlier.
-        if (st.cantidad() < 1 || st.cantidad() > st.lMaxJuegos)
+        if (st.count() < 1 || st.count() > st.lMaxJuegos)
             std::abort();
-        for (int i = 1; i <= st.cantidad(); ++i) {
+        for (int i = 1; i <= st.count(); ++i) {
             const tJuego &j = st.juegos[i];
             const qint32 p = st.GetPosOfROM(j.sIdent);
             if (j.sIdent.isEmpty()
@@ -67,16 +67,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         }
         // Parked: records of the user's whose games found no place.
         for (const tJuego &j : st.parked) {
-            const int p = st.juegos.primeroCon(j.sIdent);
-            if (!j.holdsUserData() || (p >= 1 && p <= st.cantidad()))
+            const int p = st.juegos.firstWith(j.sIdent);
+            if (!j.holdsUserData() || (p >= 1 && p <= st.count()))
                 std::abort();
         }
     } else {
         // Refused: nothing changed.
-        if (st.cantidad() != 4)
+        if (st.count() != 4)
             std::abort();
         for (int i = 1; i <= 4; ++i)
-            if (!(st.juegos[i] == previo(i)))
+            if (!(st.juegos[i] == previous(i)))
                 std::abort();
     }
     for (int i = 5; i <= tocados; ++i)

@@ -21,18 +21,18 @@ bool iguales(const MachineDetails::Machine *a, const MachineDetails::Machine *b)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    static MemoryFile archivo(MachineDetails::kArchivo);
-    archivo.pon(data, size);
+    static MemoryFile archivo(MachineDetails::kFileName);
+    archivo.setContents(data, size);
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size));
 
     // Names to look up: the first field of the first lines, and one that is not there.
-    QStringList nombres;
-    for (const QByteArray &linea : bytes.split('\n').mid(1, 12))
-        nombres.append(QString::fromUtf8(linea.left(linea.indexOf('\t'))));
-    nombres.append(QStringLiteral("zz-none"));
+    QStringList names;
+    for (const QByteArray &line : bytes.split('\n').mid(1, 12))
+        names.append(QString::fromUtf8(line.left(line.indexOf('\t'))));
+    names.append(QStringLiteral("zz-none"));
 
     MachineDetails leida;
-    const bool bien = leida.read(archivo.ruta());
+    const bool bien = leida.read(archivo.path());
     MachineDetails entera;
     if (entera.parse(bytes) != bien)
         std::abort();
@@ -40,32 +40,32 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
 
     std::vector<std::optional<MachineDetails::Machine>> sueltas;
-    for (const QString &n : nombres) {
+    for (const QString &n : names) {
         const MachineDetails::Machine *m = leida.find(n);
         sueltas.push_back(m ? std::optional(*m) : std::nullopt);
     }
     std::vector<std::pair<bool, bool>> marcas;
-    for (const QString &n : nombres)
+    for (const QString &n : names)
         marcas.emplace_back(leida.leftOut(n), leida.needsNoRoms(n));
 
     // The whole table, parsed from the same file.
     if (leida.size() != entera.size() || leida.toText() != entera.toText())
         std::abort();
-    for (size_t i = 0; i < size_t(nombres.size()); ++i) {
-        const MachineDetails::Machine *m = entera.find(nombres[int(i)]);
+    for (size_t i = 0; i < size_t(names.size()); ++i) {
+        const MachineDetails::Machine *m = entera.find(names[int(i)]);
         if (!iguales(sueltas[i] ? &*sueltas[i] : nullptr, m))
             std::abort();
-        if (marcas[i] != std::pair(entera.leftOut(nombres[int(i)]), entera.needsNoRoms(nombres[int(i)])))
+        if (marcas[i] != std::pair(entera.leftOut(names[int(i)]), entera.needsNoRoms(names[int(i)])))
             std::abort();
     }
 
     // Fields lose their tabs and line ends on the way out: from then on
     // the text reads back as itself.
-    MachineDetails vuelta;
-    if (!vuelta.parse(entera.toText()))
+    MachineDetails roundTrip;
+    if (!roundTrip.parse(entera.toText()))
         std::abort();
     MachineDetails otra;
-    if (!otra.parse(vuelta.toText()) || otra.toText() != vuelta.toText())
+    if (!otra.parse(roundTrip.toText()) || otra.toText() != roundTrip.toText())
         std::abort();
     return 0;
 }

@@ -18,17 +18,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     QBuffer dispositivo;
     dispositivo.setData(bytes);
     dispositivo.open(QIODevice::ReadOnly);
-    ListXmlReader lector(entera);
-    const bool bien = lector.read(dispositivo, nullptr, 0);
-    if (bien && lector.bytes() != qint64(size))
+    ListXmlReader reader(entera);
+    const bool bien = reader.read(dispositivo, nullptr, 0);
+    if (bien && reader.bytes() != qint64(size))
         std::abort();
 
     // Piece lengths from the first byte: 1 to 16 bytes, the same for every piece.
     MachineDetails troceada;
     ListXmlReader porTrozos(troceada);
-    const qsizetype paso = size > 0 ? 1 + data[0] % 16 : 1;
-    for (qsizetype i = 0; i < bytes.size(); i += paso)
-        porTrozos.feed(bytes.mid(i, paso));
+    const qsizetype step = size > 0 ? 1 + data[0] % 16 : 1;
+    for (qsizetype i = 0; i < bytes.size(); i += step)
+        porTrozos.feed(bytes.mid(i, step));
     // A broken list is thrown away whole; how far the reader got before it
     // saw the fault depends on the pieces (QXmlStreamReader checks the
     // encoding of all the text it holds at once).
@@ -36,15 +36,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // the bad bytes at another point when fed in pieces: there only the
     // lists read whole are compared.
     QStringDecoder utf8(QStringDecoder::Utf8);
-    [[maybe_unused]] const QString texto = utf8.decode(bytes); // decoded here: hasError() is known only then
+    [[maybe_unused]] const QString text = utf8.decode(bytes); // decoded here: hasError() is known only then
     const bool porTrozosBien = porTrozos.finish();
     if (!utf8.hasError() && (porTrozosBien != bien || (bien && troceada.toText() != entera.toText())))
         std::abort();
 
     // Fields lose their tabs and line ends on the way out: from then on
     // the text reads back as itself.
-    MachineDetails vuelta, otra;
-    if (!vuelta.parse(entera.toText()) || !otra.parse(vuelta.toText()) || otra.toText() != vuelta.toText())
+    MachineDetails roundTrip, otra;
+    if (!roundTrip.parse(entera.toText()) || !otra.parse(roundTrip.toText()) || otra.toText() != roundTrip.toText())
         std::abort();
     return 0;
 }

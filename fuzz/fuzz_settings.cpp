@@ -12,39 +12,39 @@
 
 namespace {
 
-QByteArray vuelta(MemoryFile &archivo, const QByteArray &texto)
+QByteArray roundTrip(MemoryFile &archivo, const QByteArray &text)
 {
-    archivo.pon(texto.constData(), size_t(texto.size()));
-    SettingsStore s(archivo.ruta());
-    if (s.roto()) // what the store writes is always a settings file
+    archivo.setContents(text.constData(), size_t(text.size()));
+    SettingsStore s(archivo.path());
+    if (s.brokenPath()) // what the store writes is always a settings file
         std::abort();
-    return s.texto();
+    return s.text();
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    static MemoryFile entrada("Tarvel.ini"), ida("Tarvel.ini.1"), vuelta2("Tarvel.ini.2");
+    static MemoryFile entry("Tarvel.ini"), ida("Tarvel.ini.1"), vuelta2("Tarvel.ini.2");
     static AppState st; // a fresh one costs more than a run: the start values are put back
-    st.ponDefectos();
+    st.setDefaults();
     st.lGruposCantidad = 0;
     st.lEmuladorEnCurso = 1;
-    entrada.pon(data, size);
-    QByteArray texto;
+    entry.setContents(data, size);
+    QByteArray text;
     {
-        SettingsStore s(entrada.ruta());
+        SettingsStore s(entry.path());
         s.datos_lee(st);
         QRect g(10, 20, 300, 200);
         s.RestauraVentana(QStringLiteral("w_mame"), g);
-        if (s.roto())
+        if (s.brokenPath())
             return 0;
-        texto = s.texto();
+        text = s.text();
     }
-    const QByteArray segunda = vuelta(ida, texto);
-    if (segunda == texto)
+    const QByteArray second = roundTrip(ida, text);
+    if (second == text)
         return 0;
-    if (!texto.contains("[%General]") || vuelta(vuelta2, segunda) != segunda)
+    if (!text.contains("[%General]") || roundTrip(vuelta2, second) != second)
         std::abort();
     return 0;
 }

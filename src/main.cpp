@@ -34,24 +34,24 @@ namespace {
 qint32 idioma()
 {
     SettingsStore settings;
-    QString valor;
+    QString value;
     qint32 lang = 0;
-    if (settings.LeeDato(QStringLiteral("General"), QStringLiteral("iLenguaje"), valor) == 1)
-        NumberText::estricto32(valor, lang);
+    if (settings.LeeDato(QStringLiteral("General"), QStringLiteral("iLenguaje"), value) == 1)
+        NumberText::strict32(value, lang);
     return lang;
 }
 
-void escribe(FILE *f, const QString &texto)
+void write(FILE *f, const QString &text)
 {
-    std::fputs(texto.toLocal8Bit().constData(), f);
-    if (!texto.endsWith(QLatin1Char('\n')))
+    std::fputs(text.toLocal8Bit().constData(), f);
+    if (!text.endsWith(QLatin1Char('\n')))
         std::fputc('\n', f);
 }
 
 // The font configuration (some dozens of files of rules) is read on a second
 // core while the application connects to the display; the windows' first
 // text waits for it.
-std::jthread leeConfiguracionDeFuentes()
+std::jthread readFontConfiguration()
 {
 #ifdef TARVEL_FONTCONFIG
     return std::jthread([] { FcInit(); });
@@ -70,46 +70,46 @@ int main(int argc, char *argv[])
     // system: memory touched for the first time is what a start pays most for.
     mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
     mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
-    HugePages::monton(16 * 1024 * 1024);
+    HugePages::reserveHeap(16 * 1024 * 1024);
 #endif
     QCoreApplication::setApplicationName(QStringLiteral("Tarvel"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TARVEL_VERSION));
-    QStringList argumentos;
+    QStringList args;
     for (int i = 0; i < argc; ++i)
-        argumentos << QString::fromLocal8Bit(argv[i]);
+        args << QString::fromLocal8Bit(argv[i]);
     const qint32 lang = idioma();
-    const StartArguments::Resultado r =
-        StartArguments::lee(argumentos, QCoreApplication::applicationVersion(), UserDirectory::ruta());
-    switch (r.accion) {
-    case StartArguments::Accion::Ayuda:
-        escribe(stdout, StartMessages::ayuda(lang, UserDirectory::ruta()));
+    const StartArguments::Result r =
+        StartArguments::read(args, QCoreApplication::applicationVersion(), UserDirectory::path());
+    switch (r.action) {
+    case StartArguments::Action::Help:
+        write(stdout, StartMessages::helpText(lang, UserDirectory::path()));
         return 0;
-    case StartArguments::Accion::Version:
-        escribe(stdout, r.texto);
+    case StartArguments::Action::Version:
+        write(stdout, r.text);
         return 0;
-    case StartArguments::Accion::Error:
-        escribe(stderr, QStringLiteral("tarvel: ") + StartMessages::texto(r.problema, lang));
-        return StartArguments::kSalidaError;
-    case StartArguments::Accion::Arrancar:
+    case StartArguments::Action::Error:
+        write(stderr, QStringLiteral("tarvel: ") + StartMessages::text(r.problema, lang));
+        return StartArguments::kErrorExit;
+    case StartArguments::Action::Start:
         break;
     }
-    std::jthread configuracionFuentes = leeConfiguracionDeFuentes();
+    std::jthread configuracionFuentes = readFontConfiguration();
     StartProblem problema;
-    if (r.usuario)
-        problema = UserDirectory::prepara(r.directorio);
+    if (r.user)
+        problema = UserDirectory::prepare(r.directorio);
     if (!problema && !r.directorio.isEmpty())
-        problema = StartArguments::entra(r.directorio);
+        problema = StartArguments::parse(r.directorio);
     if (problema) {
-        const QString error = StartMessages::texto(problema, lang);
-        escribe(stderr, QStringLiteral("tarvel: ") + error);
-        if (r.usuario) {
+        const QString error = StartMessages::text(problema, lang);
+        write(stderr, QStringLiteral("tarvel: ") + error);
+        if (r.user) {
             // Started from the menu, nobody reads the terminal.
             QApplication app(argc, argv);
             QtMessenger qt;
             qt.setLanguage([lang] { return lang; });
-            static_cast<Messenger &>(qt).muestra(error);
+            static_cast<Messenger &>(qt).display(error);
         }
-        return StartArguments::kSalidaError;
+        return StartArguments::kErrorExit;
     }
 
     QApplication app(argc, argv);
@@ -127,26 +127,26 @@ int main(int argc, char *argv[])
     // The lock file is written through to the disk, which may take long:
     // meanwhile the windows are built, and nothing is read from the
     // settings until the lock is held.
-    StartLock bloqueo(QDir::currentPath());
-    std::jthread tomaBloqueo([&bloqueo] { bloqueo.intenta(); });
-    SettingsStore settings{SettingsStore::SinLeer{}};
+    StartLock lock(QDir::currentPath());
+    std::jthread tomaBloqueo([&lock] { lock.tryLock(); });
+    SettingsStore settings{SettingsStore::Unread{}};
     if (configuracionFuentes.joinable())
         configuracionFuentes.join();
     TarvelApp tarvel(QDir::currentPath(), settings);
     tomaBloqueo.join();
     // A second copy in this directory brings the first forward and ends.
-    const QString frente = BringForward::nameFor(bloqueo.archivo());
+    const QString frente = BringForward::nameFor(lock.archivo());
     {
         QtMessenger msg;
         msg.setLanguage([lang] { return lang; });
-        if (!StartLockNotice::toma(bloqueo, msg, lang, [&frente] { return BringForward::ask(frente); }))
+        if (!StartLockNotice::take(lock, msg, lang, [&frente] { return BringForward::ask(frente); }))
             return 1;
     }
     BringForward adelante(frente, [&tarvel] { KeyboardTaking::take(KeyboardTaking::target(tarvel.ventana())); });
     // Not listening only leaves a second copy to say that this one runs.
-    if (bloqueo.toma() == StartLock::Estado::Tomado)
+    if (lock.take() == StartLock::State::Tomado)
         adelante.listen();
-    settings.lee();
+    settings.read();
     tarvel.Load();
     // Looking the icon up reads the icon theme's whole index: it waits until
     // the main window is on the screen.

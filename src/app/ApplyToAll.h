@@ -16,7 +16,7 @@ class ApplyToAll
 public:
     // The storing argument of a button: Command1 -2, Command2 -3, ...,
     // Command8 -9, cb_setall -1; 0 for any other name.
-    static qint32 argumentoDe(const QString &boton);
+    static qint32 argumentOf(const QString &button);
 
     // Asks in the current language (all sections when a is -1, one section
     // otherwise) and, on Yes, stores the panel into every game. Returns true
@@ -25,7 +25,7 @@ public:
     static bool FijarATodos(AppState &st, Messenger &messenger, qint32 a, PanelValues &p);
 
     // cb_setall: its caption reads "?" while the question is open and
-    // "SET ALL" again afterwards; ponCaption sets the button's caption.
+    // "SET ALL" again afterwards; setCaption sets the button's caption.
     static bool clickSetAll(AppState &st, Messenger &messenger, PanelValues &p,
-                            const std::function<void(const QString &)> &ponCaption);
+                            const std::function<void(const QString &)> &setCaption);
 };

@@ -12,21 +12,21 @@
 
 namespace {
 
-constexpr int kResto = GameListLines::kBlancosOrden + 1; // blanks after a name in its sorting entry
+constexpr int kRest = GameListLines::kOrderBlanks + 1; // blanks after a name in its sorting entry
 
 // A parent's sorting entry, "full name + 100 blanks + the index with a
 // leading blank", compared without regard to case as the text it would be:
 // only the folded name is made (into one buffer for all), the blanks and the
 // index text are read from the index when a comparison gets that far.
-struct Clave {
-    quint64 prefijo; // the entry's first four code units, the first highest
-    qint32 desde;    // of the folded name in the buffer
-    qint32 largo;
-    qint32 indice;
-    GameListLines::Tipo tipo;
+struct Key {
+    quint64 prefix; // the entry's first four code units, the first highest
+    qint32 from;    // of the folded name in the buffer
+    qint32 longName;
+    qint32 gameIndex;
+    GameListLines::Tipo kind;
 };
 
-int cifras(qint32 i, char16_t *d)
+int figures(qint32 i, char16_t *d)
 {
     char16_t al[11];
     int k = 0;
@@ -37,16 +37,16 @@ int cifras(qint32 i, char16_t *d)
     return k;
 }
 
-// From position desde on, where the names no longer decide.
-bool restoAntes(const char16_t *base, const Clave &a, const Clave &b, qsizetype desde)
+// From position from on, where the names no longer decide.
+bool restBefore(const char16_t *baseName, const Key &a, const Key &b, qsizetype from)
 {
     char16_t da[11], db[11];
-    const qsizetype ta = a.largo + kResto + cifras(a.indice, da);
-    const qsizetype tb = b.largo + kResto + cifras(b.indice, db);
-    const auto en = [base](const Clave &c, const char16_t *d, qsizetype p) {
-        return p < c.largo ? base[c.desde + p] : p < c.largo + kResto ? u' ' : d[p - c.largo - kResto];
+    const qsizetype ta = a.longName + kRest + figures(a.gameIndex, da);
+    const qsizetype tb = b.longName + kRest + figures(b.gameIndex, db);
+    const auto en = [baseName](const Key &c, const char16_t *d, qsizetype p) {
+        return p < c.longName ? baseName[c.from + p] : p < c.longName + kRest ? u' ' : d[p - c.longName - kRest];
     };
-    for (qsizetype p = desde;; ++p) {
+    for (qsizetype p = from;; ++p) {
         if (p >= ta || p >= tb)
             return ta < tb;
         const char16_t ca = en(a, da, p), cb = en(b, db, p);
@@ -57,38 +57,38 @@ bool restoAntes(const char16_t *base, const Clave &a, const Clave &b, qsizetype 
 
 // Appends the name folded as QString::toCaseFolded does; plain ASCII (nearly
 // every name) without a temporary.
-void agregaSinMayusculas(QString &out, const QString &s)
+void appendLowercase(QString &out, const QString &s)
 {
     for (QChar c : s)
         if (c.unicode() >= 0x80) {
             out.append(s.toCaseFolded());
             return;
         }
-    const qsizetype desde = out.size();
-    out.resize(desde + s.size());
-    QChar *d = out.data() + desde;
+    const qsizetype from = out.size();
+    out.resize(from + s.size());
+    QChar *d = out.data() + from;
     for (QChar c : s) {
         const char16_t u = c.unicode();
         *d++ = QChar(u >= u'A' && u <= u'Z' ? char16_t(u + 32) : u);
     }
 }
 
-std::optional<GameListLines::Tipo> tipoPadre(qint16 iExiste, qint32 modo)
+std::optional<GameListLines::Tipo> parentKind(qint16 iExiste, qint32 modo)
 {
     using T = GameListLines::Tipo;
     switch (modo) {
     case 0:
-        return iExiste == 1 ? std::optional(T::Padre) : iExiste == 2 ? std::optional(T::PadreAltDir) : std::nullopt;
+        return iExiste == 1 ? std::optional(T::Parent) : iExiste == 2 ? std::optional(T::ParentAltDir) : std::nullopt;
     case 1:
-        return iExiste == 1 ? std::optional(T::Padre) : std::nullopt;
+        return iExiste == 1 ? std::optional(T::Parent) : std::nullopt;
     case 2:
-        return iExiste == 2 ? std::optional(T::PadreAltDir) : std::nullopt;
+        return iExiste == 2 ? std::optional(T::ParentAltDir) : std::nullopt;
     case 3:
-        return iExiste == 0 ? std::optional(T::PadreNoExiste) : std::nullopt;
+        return iExiste == 0 ? std::optional(T::ParentMissing) : std::nullopt;
     case 4:
         if (iExiste == 0)
-            return T::PadreNoExiste;
-        return iExiste == 1 ? std::optional(T::Padre) : iExiste == 2 ? std::optional(T::PadreAltDir) : std::nullopt;
+            return T::ParentMissing;
+        return iExiste == 1 ? std::optional(T::Parent) : iExiste == 2 ? std::optional(T::ParentAltDir) : std::nullopt;
     default:
         return std::nullopt;
     }
@@ -96,163 +96,163 @@ std::optional<GameListLines::Tipo> tipoPadre(qint16 iExiste, qint32 modo)
 
 } // namespace
 
-QString GameListLines::marcaClon()
+QString GameListLines::cloneMark()
 {
     return QStringLiteral("  \\___");
 }
 
-QString GameListLines::textoIndice(qint32 i)
+QString GameListLines::indexText(qint32 i)
 {
     if (i < 0)
         return QString::number(i);
     return QString::number(i).rightJustified(3, QLatin1Char('0'));
 }
 
-QString GameListLines::lineaPadre(const QString &sNombre, const QString &sufijo, qint32 i)
+QString GameListLines::lineParent(const QString &sNombre, const QString &suffix, qint32 i)
 {
-    return sNombre + sufijo + QString(kBlancosLinea, QLatin1Char(' ')) + textoIndice(i);
+    return sNombre + suffix + QString(kLineBlanks, QLatin1Char(' ')) + indexText(i);
 }
 
-QString GameListLines::lineaClon(const QString &sNombre, qint32 i)
+QString GameListLines::lineClone(const QString &sNombre, qint32 i)
 {
-    return marcaClon() + sNombre + QString(kBlancosLinea, QLatin1Char(' ')) + textoIndice(i);
+    return cloneMark() + sNombre + QString(kLineBlanks, QLatin1Char(' ')) + indexText(i);
 }
 
-qint32 GameListLines::indiceDeLinea(const QString &linea)
+qint32 GameListLines::rowIndex(const QString &line)
 {
-    return NumberText::lee32(recortaBlancos(linea.right(6)));
+    return NumberText::read32(trimBlanks(line.right(6)));
 }
 
-const QString &GameListLines::sufijo(Tipo t)
+const QString &GameListLines::suffix(Tipo t)
 {
     static const QString kNada;
     static const QString kAlt = QStringLiteral(" (ALT.DIR)");
     static const QString kNo = QStringLiteral(" (NO EXISTE)");
-    return t == Tipo::PadreAltDir ? kAlt : t == Tipo::PadreNoExiste ? kNo : kNada;
+    return t == Tipo::ParentAltDir ? kAlt : t == Tipo::ParentMissing ? kNo : kNada;
 }
 
-const QString &GameListLines::sufijo(Tipo t, qint32 lang)
+const QString &GameListLines::suffix(Tipo t, qint32 lang)
 {
     // The Spanish one is the list's own; the other languages name it theirs.
     static const QString kNoIngles = QStringLiteral(" (MISSING)");
     static const QString kNoAsturiano = QStringLiteral(" (NUN ESISTE)");
-    if (t == Tipo::PadreNoExiste && lang == 0)
+    if (t == Tipo::ParentMissing && lang == 0)
         return kNoIngles;
-    if (t == Tipo::PadreNoExiste && lang == 2)
+    if (t == Tipo::ParentMissing && lang == 2)
         return kNoAsturiano;
-    return sufijo(t);
+    return suffix(t);
 }
 
-bool GameListLines::seLista(qint16 iExiste, qint32 modo, QString *sufijoOut)
+bool GameListLines::isListed(qint16 iExiste, qint32 modo, QString *sufijoOut)
 {
-    const std::optional<Tipo> t = tipoPadre(iExiste, modo);
+    const std::optional<Tipo> t = parentKind(iExiste, modo);
     if (t && sufijoOut)
-        *sufijoOut = sufijo(*t);
+        *sufijoOut = suffix(*t);
     return t.has_value();
 }
 
-std::vector<GameListLines::Linea> GameListLines::filas(const AppState &st, qint32 grupo, qint32 modo)
+std::vector<GameListLines::Row> GameListLines::rows(const AppState &st, qint32 grupo, qint32 modo)
 {
-    const int hasta = qMax(0, st.cantidad());
+    const int to = qMax(0, st.count());
 
     // The parents of the group that the view mode lists, with their names
     // folded (pages of the buffer that a short list leaves unwritten are
     // never taken).
-    QString plegados;
-    plegados.reserve(qsizetype(hasta) * 24);
-    std::vector<Clave> orden;
-    orden.reserve(size_t(hasta));
-    for (int i = 1; i <= hasta; ++i) {
+    QString foldedTexts;
+    foldedTexts.reserve(qsizetype(to) * 24);
+    std::vector<Key> order;
+    order.reserve(size_t(to));
+    for (int i = 1; i <= to; ++i) {
         const tJuego &j = st.juegos[i];
         if (!j.sClonDe.isEmpty() || j.iExiste < 0 || (grupo != 0 && j.idGrupo != grupo))
             continue;
-        if (const std::optional<Tipo> t = tipoPadre(j.iExiste, modo)) {
-            const qint32 desde = qint32(plegados.size());
-            agregaSinMayusculas(plegados, j.sNombre);
-            const qint32 largo = qint32(plegados.size()) - desde;
-            quint64 prefijo = 0;
+        if (const std::optional<Tipo> t = parentKind(j.iExiste, modo)) {
+            const qint32 from = qint32(foldedTexts.size());
+            appendLowercase(foldedTexts, j.sNombre);
+            const qint32 longName = qint32(foldedTexts.size()) - from;
+            quint64 prefix = 0;
             for (qint32 k = 0; k < 4; ++k)
-                prefijo = prefijo << 16 | (k < largo ? plegados.at(desde + k).unicode() : u' ');
-            orden.push_back({prefijo, desde, largo, i, *t});
+                prefix = prefix << 16 | (k < longName ? foldedTexts.at(from + k).unicode() : u' ');
+            order.push_back({prefix, from, longName, i, *t});
         }
     }
-    const char16_t *base = reinterpret_cast<const char16_t *>(plegados.constData());
-    std::sort(orden.begin(), orden.end(), [base](const Clave &a, const Clave &b) {
-        if (a.prefijo != b.prefijo)
-            return a.prefijo < b.prefijo;
-        const qint32 comun = qMin(a.largo, b.largo);
+    const char16_t *baseName = reinterpret_cast<const char16_t *>(foldedTexts.constData());
+    std::sort(order.begin(), order.end(), [baseName](const Key &a, const Key &b) {
+        if (a.prefix != b.prefix)
+            return a.prefix < b.prefix;
+        const qint32 common = qMin(a.longName, b.longName);
         // Code unit by code unit, as QString orders texts.
-        const int c = QStringView(base + a.desde, comun).compare(QStringView(base + b.desde, comun));
+        const int c = QStringView(baseName + a.from, common).compare(QStringView(baseName + b.from, common));
         if (c != 0)
             return c < 0;
         // Equal names: the blanks match, the index texts decide.
-        return restoAntes(base, a, b, a.largo == b.largo ? a.largo + kResto : comun);
+        return restBefore(baseName, a, b, a.longName == b.longName ? a.longName + kRest : common);
     });
 
     // A slot for each short name of a listed parent (a nameless record has
     // no clones: every parent carries the empty parent name), and the clones
     // of those names in catalogue order; other clones are not listed.
-    QHash<QStringView, int> ranuras;
-    ranuras.reserve(qsizetype(orden.size()));
-    for (const Clave &c : orden)
-        if (const QString &ident = st.juegos[c.indice].sIdent; !ident.isEmpty() && !ranuras.contains(ident))
-            ranuras.insert(QStringView(ident), int(ranuras.size()));
+    QHash<QStringView, int> slotTable;
+    slotTable.reserve(qsizetype(order.size()));
+    for (const Key &c : order)
+        if (const QString &ident = st.juegos[c.gameIndex].sIdent; !ident.isEmpty() && !slotTable.contains(ident))
+            slotTable.insert(QStringView(ident), int(slotTable.size()));
     std::vector<std::pair<int, qint32>> clones; // (slot, clone), catalogue order
-    if (!ranuras.isEmpty()) {
-        for (int i = 1; i <= hasta; ++i) {
-            const QString &padre = st.juegos[i].sClonDe;
-            if (padre.isEmpty())
+    if (!slotTable.isEmpty()) {
+        for (int i = 1; i <= to; ++i) {
+            const QString &parent = st.juegos[i].sClonDe;
+            if (parent.isEmpty())
                 continue;
-            const auto it = ranuras.constFind(QStringView(padre));
-            if (it != ranuras.cend())
+            const auto it = slotTable.constFind(QStringView(parent));
+            if (it != slotTable.cend())
                 clones.emplace_back(it.value(), i);
         }
     }
 
     // Each slot's clones together, in catalogue order.
-    std::vector<int> primero(size_t(ranuras.size()) + 1, 0);
+    std::vector<int> firstOne(size_t(slotTable.size()) + 1, 0);
     for (const auto &c : clones)
-        ++primero[size_t(c.first) + 1];
-    for (size_t k = 1; k < primero.size(); ++k)
-        primero[k] += primero[k - 1];
+        ++firstOne[size_t(c.first) + 1];
+    for (size_t k = 1; k < firstOne.size(); ++k)
+        firstOne[k] += firstOne[k - 1];
     std::vector<qint32> deRanura(clones.size());
     {
-        std::vector<int> lleno(primero.begin(), primero.end() - 1);
+        std::vector<int> full(firstOne.begin(), firstOne.end() - 1);
         for (const auto &c : clones)
-            deRanura[size_t(lleno[size_t(c.first)]++)] = c.second;
+            deRanura[size_t(full[size_t(c.first)]++)] = c.second;
     }
 
-    std::vector<Linea> out;
-    out.reserve(orden.size() + clones.size());
-    for (const Clave &c : orden) {
-        out.push_back({c.indice, c.tipo});
-        const QString &ident = st.juegos[c.indice].sIdent;
+    std::vector<Row> out;
+    out.reserve(order.size() + clones.size());
+    for (const Key &c : order) {
+        out.push_back({c.gameIndex, c.kind});
+        const QString &ident = st.juegos[c.gameIndex].sIdent;
         if (ident.isEmpty())
             continue;
-        const int r = ranuras.value(QStringView(ident));
-        for (int k = primero[size_t(r)]; k < primero[size_t(r) + 1]; ++k)
+        const int r = slotTable.value(QStringView(ident));
+        for (int k = firstOne[size_t(r)]; k < firstOne[size_t(r) + 1]; ++k)
             out.push_back({deRanura[size_t(k)], Tipo::Clon});
     }
     return out;
 }
 
-QString GameListLines::texto(const AppState &st, Linea l)
+QString GameListLines::text(const AppState &st, Row l)
 {
-    const QString &nombre = st.juegos[l.indice].sNombre;
-    return l.tipo == Tipo::Clon ? lineaClon(nombre, l.indice) : lineaPadre(nombre, sufijo(l.tipo, st.iLenguaje), l.indice);
+    const QString &nombre = st.juegos[l.gameIndex].sNombre;
+    return l.kind == Tipo::Clon ? lineClone(nombre, l.gameIndex) : lineParent(nombre, suffix(l.kind, st.iLenguaje), l.gameIndex);
 }
 
 QStringList GameListLines::lineas(const AppState &st, qint32 grupo, qint32 modo)
 {
-    const std::vector<Linea> f = filas(st, grupo, modo);
+    const std::vector<Row> f = rows(st, grupo, modo);
     QStringList out;
     out.reserve(qsizetype(f.size()));
-    for (const Linea &l : f)
-        out.append(texto(st, l));
+    for (const Row &l : f)
+        out.append(text(st, l));
     return out;
 }
 
-QString GameListLines::textoCantidad(qint64 n)
+QString GameListLines::countText(qint64 n)
 {
-    return NumberText::conBlanco(n);
+    return NumberText::withBlank(n);
 }

@@ -14,43 +14,43 @@ struct tGrupo;
 class GameListLines
 {
 public:
-    static constexpr int kBlancosLinea = 110; // before the index of a list line
-    static constexpr int kBlancosOrden = 100; // before the index of a sorting entry
+    static constexpr int kLineBlanks = 110; // before the index of a list line
+    static constexpr int kOrderBlanks = 100; // before the index of a sorting entry
 
     // What a line shows of its game: a parent with its suffix, or a clone.
-    enum class Tipo : quint8 { Padre, PadreAltDir, PadreNoExiste, Clon };
+    enum class Tipo : quint8 { Parent, ParentAltDir, ParentMissing, Clon };
     // One line of the list, without its text: the game and the kind of line.
-    struct Linea {
-        qint32 indice = 0;
-        Tipo tipo = Tipo::Padre;
-        bool operator==(const Linea &) const = default;
+    struct Row {
+        qint32 gameIndex = 0;
+        Tipo kind = Tipo::Parent;
+        bool operator==(const Row &) const = default;
     };
 
     // "  \___": two blanks, a backslash, three underscores.
-    static QString marcaClon();
+    static QString cloneMark();
     // The index with leading zeros to at least three digits: 7 -> "007".
-    static QString textoIndice(qint32 i);
-    static QString lineaPadre(const QString &sNombre, const QString &sufijo, qint32 i);
-    static QString lineaClon(const QString &sNombre, qint32 i);
+    static QString indexText(qint32 i);
+    static QString lineParent(const QString &sNombre, const QString &suffix, qint32 i);
+    static QString lineClone(const QString &sNombre, qint32 i);
     // The last six characters, blanks stripped, read as a decimal number.
-    static qint32 indiceDeLinea(const QString &linea);
+    static qint32 rowIndex(const QString &line);
 
     // Whether a parent with this presence is listed in view mode modo, and
     // with which suffix. Modes outside 0 to 4 list nothing.
-    static bool seLista(qint16 iExiste, qint32 modo, QString *sufijo = nullptr);
-    static const QString &sufijo(Tipo t);
+    static bool isListed(qint16 iExiste, qint32 modo, QString *suffix = nullptr);
+    static const QString &suffix(Tipo t);
     // The same in the interface language lang (" (MISSING)" in English).
-    static const QString &sufijo(Tipo t, qint32 lang);
+    static const QString &suffix(Tipo t, qint32 lang);
 
     // The lines of the list for a group (0: every group) and a view mode:
     // parents by full name without regard to case (equal names by the text
     // of their index), each followed by all its clones in catalogue order.
-    static std::vector<Linea> filas(const AppState &st, qint32 grupo, qint32 modo);
+    static std::vector<Row> rows(const AppState &st, qint32 grupo, qint32 modo);
     // The text of one line, from the game's record as it is now.
-    static QString texto(const AppState &st, Linea l);
-    // The texts of filas(), in their order.
+    static QString text(const AppState &st, Row l);
+    // The texts of rows(), in their order.
     static QStringList lineas(const AppState &st, qint32 grupo, qint32 modo);
 
     // The text of the line counter: the count with one leading blank.
-    static QString textoCantidad(qint64 n);
+    static QString countText(qint64 n);
 };

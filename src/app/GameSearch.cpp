@@ -4,20 +4,20 @@
 
 namespace {
 
-constexpr char16_t kSeparador = u'\n';
+constexpr char16_t kSeparator = u'\n';
 
 // Appends the folded form of s. Names are nearly always plain ASCII: those
 // are lowered as they are copied, the rest go the whole way.
-void agregaPlegado(std::u16string &out, QStringView s)
+void appendFolded(std::u16string &out, QStringView s)
 {
-    const size_t desde = out.size();
-    out.resize(desde + size_t(s.size()));
-    char16_t *d = out.data() + desde;
+    const size_t from = out.size();
+    out.resize(from + size_t(s.size()));
+    char16_t *d = out.data() + from;
     const char16_t *o = s.utf16();
     for (qsizetype k = 0; k < s.size(); ++k) {
         const char16_t u = o[k];
         if (u >= 0x80) {
-            out.resize(desde);
+            out.resize(from);
             const QString descompuesto = s.toString().normalized(QString::NormalizationForm_KD);
             QString sinMarcas;
             sinMarcas.reserve(descompuesto.size());
@@ -26,8 +26,8 @@ void agregaPlegado(std::u16string &out, QStringView s)
                 if (cat != QChar::Mark_NonSpacing && cat != QChar::Mark_SpacingCombining && cat != QChar::Mark_Enclosing)
                     sinMarcas.append(c);
             }
-            const QString plegado = sinMarcas.toCaseFolded();
-            out.append(reinterpret_cast<const char16_t *>(plegado.utf16()), size_t(plegado.size()));
+            const QString folded = sinMarcas.toCaseFolded();
+            out.append(reinterpret_cast<const char16_t *>(folded.utf16()), size_t(folded.size()));
             return;
         }
         d[k] = u >= u'A' && u <= u'Z' ? char16_t(u + 32) : u;
@@ -36,106 +36,106 @@ void agregaPlegado(std::u16string &out, QStringView s)
 
 } // namespace
 
-QString GameSearch::pliega(QStringView s)
+QString GameSearch::fold(QStringView s)
 {
     std::u16string out;
-    agregaPlegado(out, s);
+    appendFolded(out, s);
     return QString::fromUtf16(out.data(), qsizetype(out.size()));
 }
 
-QStringList GameSearch::palabras(QStringView texto)
+QStringList GameSearch::words(QStringView text)
 {
     QStringList out;
-    const QString plegado = pliega(texto);
+    const QString folded = fold(text);
     qsizetype i = 0;
-    const qsizetype n = plegado.size();
+    const qsizetype n = folded.size();
     while (i < n) {
-        while (i < n && plegado.at(i).isSpace())
+        while (i < n && folded.at(i).isSpace())
             ++i;
         qsizetype j = i;
-        while (j < n && !plegado.at(j).isSpace())
+        while (j < n && !folded.at(j).isSpace())
             ++j;
         if (j > i)
-            out.append(plegado.sliced(i, j - i));
+            out.append(folded.sliced(i, j - i));
         i = j;
     }
     return out;
 }
 
-void GameSearch::ponLineas(std::vector<GameListLines::Linea> filas)
+void GameSearch::setRows(std::vector<GameListLines::Row> rows)
 {
-    m_filas = std::move(filas);
-    m_textos.clear();
-    m_textos.shrink_to_fit();
-    m_desde.clear();
-    m_desde.shrink_to_fit();
-    m_preparada = false;
+    m_rows = std::move(rows);
+    m_texts.clear();
+    m_texts.shrink_to_fit();
+    m_from.clear();
+    m_from.shrink_to_fit();
+    m_prepared = false;
 }
 
-void GameSearch::prepara(const AppState &st)
+void GameSearch::prepare(const AppState &st)
 {
-    if (m_preparada)
+    if (m_prepared)
         return;
-    const bool detalles = !st.detalles.isEmpty();
-    m_textos.clear();
-    m_textos.reserve(m_filas.size() * (detalles ? 64 : 40));
-    m_desde.clear();
-    m_desde.reserve(m_filas.size() + 1);
-    for (const GameListLines::Linea &l : m_filas) {
-        m_desde.push_back(m_textos.size());
-        const tJuego &j = st.juegos[l.indice];
-        agregaPlegado(m_textos, j.sNombre);
-        m_textos.push_back(kSeparador);
-        agregaPlegado(m_textos, j.sIdent);
-        if (!detalles)
+    const bool details = !st.details.isEmpty();
+    m_texts.clear();
+    m_texts.reserve(m_rows.size() * (details ? 64 : 40));
+    m_from.clear();
+    m_from.reserve(m_rows.size() + 1);
+    for (const GameListLines::Row &l : m_rows) {
+        m_from.push_back(m_texts.size());
+        const tJuego &j = st.juegos[l.gameIndex];
+        appendFolded(m_texts, j.sNombre);
+        m_texts.push_back(kSeparator);
+        appendFolded(m_texts, j.sIdent);
+        if (!details)
             continue;
-        if (const MachineDetails::Machine *m = st.detalles.find(j.sIdent)) {
-            m_textos.push_back(kSeparador);
-            agregaPlegado(m_textos, m->manufacturer);
-            m_textos.push_back(kSeparador);
-            agregaPlegado(m_textos, m->year);
+        if (const MachineDetails::Machine *m = st.details.find(j.sIdent)) {
+            m_texts.push_back(kSeparator);
+            appendFolded(m_texts, m->manufacturer);
+            m_texts.push_back(kSeparator);
+            appendFolded(m_texts, m->year);
         }
     }
-    m_desde.push_back(m_textos.size());
-    m_preparada = true;
+    m_from.push_back(m_texts.size());
+    m_prepared = true;
 }
 
-std::vector<GameListLines::Linea> GameSearch::filtra(const AppState &st, const QStringList &palabras, int *primera)
+std::vector<GameListLines::Row> GameSearch::filter(const AppState &st, const QStringList &words, int *first)
 {
-    if (primera)
-        *primera = -1;
-    if (palabras.isEmpty()) {
-        if (primera && !m_filas.empty())
-            *primera = 0;
-        return m_filas;
+    if (first)
+        *first = -1;
+    if (words.isEmpty()) {
+        if (first && !m_rows.empty())
+            *first = 0;
+        return m_rows;
     }
-    prepara(st);
-    std::vector<GameListLines::Linea> out;
-    const QStringView textos(m_textos.data(), qsizetype(m_textos.size()));
-    int padre = -1;             // the line of the last parent passed
+    prepare(st);
+    std::vector<GameListLines::Row> out;
+    const QStringView texts(m_texts.data(), qsizetype(m_texts.size()));
+    int parent = -1;             // the line of the last parent passed
     bool padreListado = false;  // already in out
-    for (size_t k = 0; k < m_filas.size(); ++k) {
-        const GameListLines::Linea &l = m_filas[k];
-        const bool clon = l.tipo == GameListLines::Tipo::Clon;
+    for (size_t k = 0; k < m_rows.size(); ++k) {
+        const GameListLines::Row &l = m_rows[k];
+        const bool clon = l.kind == GameListLines::Tipo::Clon;
         if (!clon) {
-            padre = int(k);
+            parent = int(k);
             padreListado = false;
         }
-        const QStringView suyo = textos.sliced(qsizetype(m_desde[k]), qsizetype(m_desde[k + 1] - m_desde[k]));
-        bool hallado = true;
-        for (const QString &p : palabras)
-            if (!suyo.contains(p)) {
-                hallado = false;
+        const QStringView own = texts.sliced(qsizetype(m_from[k]), qsizetype(m_from[k + 1] - m_from[k]));
+        bool foundOne = true;
+        for (const QString &p : words)
+            if (!own.contains(p)) {
+                foundOne = false;
                 break;
             }
-        if (!hallado)
+        if (!foundOne)
             continue;
-        if (clon && !padreListado && padre >= 0) {
-            out.push_back(m_filas[size_t(padre)]);
+        if (clon && !padreListado && parent >= 0) {
+            out.push_back(m_rows[size_t(parent)]);
             padreListado = true;
         }
-        if (primera && *primera < 0)
-            *primera = int(out.size());
+        if (first && *first < 0)
+            *first = int(out.size());
         out.push_back(l);
         if (!clon)
             padreListado = true;

@@ -22,30 +22,30 @@ class GameSearch
 public:
     // Case and accents ignored: compatibility decomposition, marks dropped,
     // case folded ("Pokémon" and "POKEMON" give "pokemon").
-    static QString pliega(QStringView s);
+    static QString fold(QStringView s);
     // The folded words of a typed text, split at blanks; none for blanks only.
-    static QStringList palabras(QStringView texto);
+    static QStringList words(QStringView text);
 
     // The whole list of the group and view mode; forgets the folded texts.
-    void ponLineas(std::vector<GameListLines::Linea> filas);
-    const std::vector<GameListLines::Linea> &lineas() const { return m_filas; }
-    void vacia() { ponLineas({}); }
+    void setRows(std::vector<GameListLines::Row> rows);
+    const std::vector<GameListLines::Row> &lineas() const { return m_rows; }
+    void clearAll() { setRows({}); }
 
     // The lines that the words let through (all of them for no words), in
-    // list order. primera: the position of the first line whose game was
+    // list order. first: the position of the first line whose game was
     // found itself (not a parent kept as context), -1 when none.
-    std::vector<GameListLines::Linea> filtra(const AppState &st, const QStringList &palabras, int *primera = nullptr);
+    std::vector<GameListLines::Row> filter(const AppState &st, const QStringList &words, int *first = nullptr);
 
     // Makes the folded texts of the current list, when they are not made.
-    void prepara(const AppState &st);
-    bool preparada() const { return m_preparada; }
+    void prepare(const AppState &st);
+    bool prepared() const { return m_prepared; }
 
 private:
-    std::vector<GameListLines::Linea> m_filas;
+    std::vector<GameListLines::Row> m_rows;
     // The folded texts of every line's game, one after another, fields
     // separated by line feeds (which no typed word holds); line k is
-    // [m_desde[k], m_desde[k + 1]).
-    std::u16string m_textos;
-    std::vector<size_t> m_desde;
-    bool m_preparada = false;
+    // [m_from[k], m_from[k + 1]).
+    std::u16string m_texts;
+    std::vector<size_t> m_from;
+    bool m_prepared = false;
 };

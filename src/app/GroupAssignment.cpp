@@ -6,29 +6,29 @@
 #include "NumberText.h"
 
 namespace {
-qint32 ultimoJuego(const AppState &st)
+qint32 lastGame(const AppState &st)
 {
-    return qBound(0, st.cantidad(), GameCatalogue::kMaxJuegos);
+    return qBound(0, st.count(), GameCatalogue::kMaxGames);
 }
 } // namespace
 
-QString GroupAssignment::entrada(const tGrupo &g)
+QString GroupAssignment::entry(const tGrupo &g)
 {
-    return NumberText::conBlanco(g.idGrupo) + QStringLiteral(" - ") + recortaBlancos(g.sNombre);
+    return NumberText::withBlank(g.idGrupo) + QStringLiteral(" - ") + trimBlanks(g.sNombre);
 }
 
-qint32 GroupAssignment::idDeEntrada(const QString &entrada)
+qint32 GroupAssignment::entryId(const QString &entry)
 {
     // The whole leading number: ids of two digits read as their first two
     // characters always did, and a longer one is not cut.
-    const QString t = recortaBlancos(entrada);
+    const QString t = trimBlanks(entry);
     int fin = 0;
     if (fin < t.size() && t.at(fin) == QLatin1Char('-'))
         ++fin;
     while (fin < t.size() && t.at(fin).isDigit())
         ++fin;
     qint32 id = 0;
-    NumberText::estricto32(t.left(fin), id);
+    NumberText::strict32(t.left(fin), id);
     return id;
 }
 
@@ -41,7 +41,7 @@ void GroupAssignment::do_asignarAGrupo(AppState &st, MainView &v)
         return;
     st.lResultadoDialogo = *grupo;
     // Without a current game there is no record to change.
-    if (st.lJuegoActual >= 1 && st.lJuegoActual <= GameCatalogue::kMaxJuegos)
+    if (st.lJuegoActual >= 1 && st.lJuegoActual <= GameCatalogue::kMaxGames)
         st.juegos[st.lJuegoActual].idGrupo = static_cast<qint16>(*grupo);
     v.MuestraOpciones(st.lJuegoActual);
     v.LlenaListaJuegos();
@@ -50,7 +50,7 @@ void GroupAssignment::do_asignarAGrupo(AppState &st, MainView &v)
 
 void GroupAssignment::Reset_AsignacionGrupos(AppState &st, MainView &v)
 {
-    const qint32 n = ultimoJuego(st);
+    const qint32 n = lastGame(st);
     for (qint32 i = 1; i <= n; ++i)
         st.juegos[i].idGrupo = 0;
     for (tJuego &j : st.parked)
@@ -63,7 +63,7 @@ void GroupAssignment::Reset_AsignacionGrupos(AppState &st, MainView &v)
 
 void GroupAssignment::Reset_VecesJugadas(AppState &st, MainView &v)
 {
-    const qint32 n = ultimoJuego(st);
+    const qint32 n = lastGame(st);
     for (qint32 i = 1; i <= n; ++i)
         st.juegos[i].lVecesJugadas = 0;
     for (tJuego &j : st.parked)

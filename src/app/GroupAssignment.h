@@ -14,9 +14,9 @@ class GroupAssignment
 public:
     // An entry of a group list: the id with one leading blank, " - ", the
     // trimmed name.
-    static QString entrada(const tGrupo &g);
+    static QString entry(const tGrupo &g);
     // The id of an entry: its leading whole number (group 12 is never 1).
-    static qint32 idDeEntrada(const QString &entrada);
+    static qint32 entryId(const QString &entry);
 
     // Stores the panel, lets the user pick a group, and moves the current
     // game into it unless the picker was left without a choice.

@@ -18,7 +18,7 @@ public:
     // ---- the game list and the group drop-down
     virtual void LlenaListaJuegos() {}
     // Empties the list (before a refresh), without any click handling.
-    virtual void VaciaLista() {}
+    virtual void clearGameList() {}
     // Game n becomes current and its line selected, as a click would make it.
     virtual void SeleccionaJuego(qint32 n) { Q_UNUSED(n); }
     // The group drop-down shows group g (its pick handled as the user's).
@@ -28,7 +28,7 @@ public:
     // The current group and game shown again after the list changed.
     virtual void RestauraSeleccion() {}
     // The view-mode drop-down shows entry lVisualizarLista.
-    virtual void PonModoVisualizacion() {}
+    virtual void setDisplayMode() {}
     // Keyboard focus to the game list.
     virtual void focusGameList() {}
 
@@ -38,9 +38,9 @@ public:
     // The snapshot window's captions for a language (when it exists).
     virtual void applySnapshotLanguage(int iLenguaje) { Q_UNUSED(iLenguaje); }
     // Settings values the window cannot show brought back into range (view
-    // mode, language); SaneaEstado also the current game. True when changed.
-    virtual bool SaneaAjustes() { return false; }
-    virtual bool SaneaEstado() { return false; }
+    // mode, language); sanitizeState also the current game. True when changed.
+    virtual bool sanitizeSettings() { return false; }
+    virtual bool sanitizeState() { return false; }
     // The fields that show a game emptied, the title and the emulator's
     // name written: the window as it is before the settings are read.
     virtual void clearForStart() {}
@@ -58,7 +58,7 @@ public:
     // Build game n's command line and show it.
     virtual void mame_GeneraParametros(qint32 n) { Q_UNUSED(n); }
     // Show a freshly built command line in the command line box.
-    virtual void showCommandLine(const QString &linea) { Q_UNUSED(linea); }
+    virtual void showCommandLine(const QString &line) { Q_UNUSED(line); }
 
     // ---- the window as a whole
     // Busy pointer on (true) or off (false); always balanced.

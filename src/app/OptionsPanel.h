@@ -17,14 +17,14 @@ class OptionsPanel
 {
 public:
     // Section numbers, the unit of storing and of the "ALL" buttons.
-    enum Seccion {
-        kModoVideo = 2,
-        kResolucion = 3,
-        kMas = 4,
-        kVisualizacion = 5,
-        kSegundos = 6,
-        kSonido = 7,
-        kControles = 8,
+    enum Section {
+        kVideoMode = 2,
+        kResolution = 3,
+        kMore = 4,
+        kDisplay = 5,
+        kSeconds = 6,
+        kSound = 7,
+        kControls = 8,
         kCheat = 9,
         kInfo = 10,
     };
@@ -32,8 +32,8 @@ public:
     // ddlb_res lists the resolutions in an order that differs from the
     // stored values. A position outside the list stores 0; a value outside
     // 1 to 8 shows position 0.
-    static qint16 resolucionDePosicion(int posicion);
-    static int posicionDeResolucion(qint16 valor);
+    static qint16 positionResolution(int position);
+    static int resolutionPosition(qint16 value);
 
     // Shows game n in p: game labels, every control, value labels and the
     // play count. Repairs in the record: lBeam or lFlicker below 100 becomes
@@ -60,23 +60,23 @@ public:
 
     // Value labels: st_vBeam / st_vflicker (value / 100 with one leading
     // blank) and st_volume (decimal with one leading blank unless negative, then "dB").
-    static QString textoCentesimas(int valor);
-    static QString textoVolumen(int valor);
+    static QString hundredthsText(int value);
+    static QString volumeText(int value);
 
     // Reactions of the panel's controls, after the control's value was put into p.
     static void clickVisRor(PanelValues &p);
     static void clickVisRol(PanelValues &p);
     static void clickVisFlipX(PanelValues &p);
     static void clickVisFlipY(PanelValues &p);
-    static void cambiaBeam(PanelValues &p, int valor);
-    static void cambiaFlicker(PanelValues &p, int valor);
-    static void cambiaVolumen(PanelValues &p, int valor);
+    static void changeBeam(PanelValues &p, int value);
+    static void changeFlicker(PanelValues &p, int value);
+    static void changeVolume(PanelValues &p, int value);
 
     // One entry point for the window: control is the name of the control
     // whose Click, Change or Scroll arrived (its new value already in p).
-    struct Reaccion {
-        bool rehabilitar = false; // run HabilitaOpciones again
-        bool focoVisLin = false;  // give sle_vis_lin the focus if the window is visible
+    struct Reaction {
+        bool reenable = false; // run HabilitaOpciones again
+        bool focusDisplayLine = false;  // give sle_vis_lin the focus if the window is visible
     };
-    static Reaccion reacciona(PanelValues &p, const QString &control);
+    static Reaction react(PanelValues &p, const QString &control);
 };

@@ -2,45 +2,45 @@
 
 qsizetype PanelEnabling::buscar(const QString &control) const
 {
-    for (qsizetype i = 0; i < m_controles.size(); ++i)
-        if (m_controles.at(i).control == control)
+    for (qsizetype i = 0; i < m_controls.size(); ++i)
+        if (m_controls.at(i).control == control)
             return i;
     return -1;
 }
 
-PanelEnabling::Estado &PanelEnabling::entrada(const QString &control)
+PanelEnabling::State &PanelEnabling::entry(const QString &control)
 {
     const qsizetype i = buscar(control);
     if (i >= 0)
-        return m_controles[i];
-    m_controles.append(Estado{control, true, true});
-    return m_controles.last();
+        return m_controls[i];
+    m_controls.append(State{control, true, true});
+    return m_controls.last();
 }
 
-void PanelEnabling::ponVisible(const QString &control, bool visible)
+void PanelEnabling::setShown(const QString &control, bool visible)
 {
-    entrada(control).visible = visible;
+    entry(control).visible = visible;
 }
 
-void PanelEnabling::ponHabilitado(const QString &control, bool habilitado)
+void PanelEnabling::setEnabledState(const QString &control, bool enabled)
 {
-    entrada(control).habilitado = habilitado;
+    entry(control).enabled = enabled;
 }
 
-void PanelEnabling::deshabilita(const QStringList &controles)
+void PanelEnabling::disable(const QStringList &controls)
 {
-    for (const QString &c : controles)
-        entrada(c).habilitado = false;
+    for (const QString &c : controls)
+        entry(c).enabled = false;
 }
 
 bool PanelEnabling::visible(const QString &control) const
 {
     const qsizetype i = buscar(control);
-    return i < 0 || m_controles.at(i).visible;
+    return i < 0 || m_controls.at(i).visible;
 }
 
-bool PanelEnabling::habilitado(const QString &control) const
+bool PanelEnabling::enabled(const QString &control) const
 {
     const qsizetype i = buscar(control);
-    return i < 0 || m_controles.at(i).habilitado;
+    return i < 0 || m_controls.at(i).enabled;
 }

@@ -6,29 +6,29 @@
 
 // Which options-panel controls are visible and enabled, by control name, in
 // the order the rules set them. A control without an entry is left as it is.
-// Further modes narrow it with deshabilita().
+// Further modes narrow it with disable().
 class PanelEnabling
 {
 public:
-    struct Estado {
+    struct State {
         QString control;
         bool visible = true;
-        bool habilitado = true;
+        bool enabled = true;
     };
 
-    void ponVisible(const QString &control, bool visible);
-    void ponHabilitado(const QString &control, bool habilitado);
+    void setShown(const QString &control, bool visible);
+    void setEnabledState(const QString &control, bool enabled);
     // Disables each named control on top of the rules (adds an entry if needed).
-    void deshabilita(const QStringList &controles);
+    void disable(const QStringList &controls);
 
-    bool tiene(const QString &control) const { return buscar(control) >= 0; }
+    bool has(const QString &control) const { return buscar(control) >= 0; }
     // Visible and enabled default to true for a control without an entry.
     bool visible(const QString &control) const;
-    bool habilitado(const QString &control) const;
-    const QList<Estado> &controles() const { return m_controles; }
+    bool enabled(const QString &control) const;
+    const QList<State> &controls() const { return m_controls; }
 
 private:
     qsizetype buscar(const QString &control) const;
-    Estado &entrada(const QString &control);
-    QList<Estado> m_controles;
+    State &entry(const QString &control);
+    QList<State> m_controls;
 };

@@ -19,35 +19,35 @@ PlayCommand::PlayCommand(AppState &st, Messenger &msg, ProcessStarter &starter, 
 {
 }
 
-QString PlayCommand::textoNoExiste(qint32 iLenguaje)
+QString PlayCommand::doesNotExistText(qint32 iLenguaje)
 {
-    return MessageTexts::textoOIngles(MessageTexts::Id::NoMarcado, iLenguaje);
+    return MessageTexts::textOrEnglish(MessageTexts::Id::NoMarcado, iLenguaje);
 }
 
-QString PlayCommand::textoSinJuego(qint32 iLenguaje)
+QString PlayCommand::noGameText(qint32 iLenguaje)
 {
-    return MessageTexts::textoOIngles(MessageTexts::Id::SinJuego, iLenguaje);
+    return MessageTexts::textOrEnglish(MessageTexts::Id::NoGame, iLenguaje);
 }
 
-QString PlayCommand::textoSinEjecutable(qint32 iLenguaje)
+QString PlayCommand::noExecutableText(qint32 iLenguaje)
 {
-    return MessageTexts::textoOIngles(MessageTexts::Id::SinEjecutable, iLenguaje);
+    return MessageTexts::textOrEnglish(MessageTexts::Id::NoExecutable, iLenguaje);
 }
 
-QString PlayCommand::textoNoArranca(qint32 iLenguaje, const QString &programa, const QString &motivo)
+QString PlayCommand::doesNotStartText(qint32 iLenguaje, const QString &programa, const QString &reason)
 {
-    QString t = MessageTexts::textoOIngles(MessageTexts::Id::NoArranca, iLenguaje);
+    QString t = MessageTexts::textOrEnglish(MessageTexts::Id::DoesNotStart, iLenguaje);
     t += QStringLiteral(":\n") + programa;
-    if (!motivo.isEmpty())
-        t += QStringLiteral("\n") + motivo;
+    if (!reason.isEmpty())
+        t += QStringLiteral("\n") + reason;
     return t;
 }
 
 bool PlayCommand::do_jugar()
 {
     const qint32 i = m_st.lJuegoActual;
-    if (i < 1 || i > m_st.cantidad() || i > GameCatalogue::kMaxJuegos) {
-        m_msg.muestra(textoSinJuego(m_st.iLenguaje), m_st.sTitulo);
+    if (i < 1 || i > m_st.count() || i > GameCatalogue::kMaxGames) {
+        m_msg.display(noGameText(m_st.iLenguaje), m_st.sTitulo);
         return false;
     }
     m_hooks.focusGameList();
@@ -71,23 +71,23 @@ bool PlayCommand::do_jugar()
 
 bool PlayCommand::mame_Ejecuta(qint32 i)
 {
-    if (i < 1 || i > GameCatalogue::kMaxJuegos)
+    if (i < 1 || i > GameCatalogue::kMaxGames)
         return false;
     m_hooks.setBusyPointer(true);
     m_hooks.GuardaOpciones(i);
     if (m_st.juegos[i].iExiste == 0) {
         m_hooks.setBusyPointer(false);
-        m_msg.muestra(textoNoExiste(m_st.iLenguaje), m_st.sTitulo);
+        m_msg.display(doesNotExistText(m_st.iLenguaje), m_st.sTitulo);
         return false;
     }
     if (m_st.SiempreVisible == 1 && m_st.MostrarImagen == 1)
         m_hooks.PonVisibleImageSegun(0);
-    const bool lanzado = arranca(i);
+    const bool lanzado = start(i);
     m_hooks.setBusyPointer(false);
     return lanzado;
 }
 
-bool PlayCommand::terminoMal(const ProcessStarter::Ending &e)
+bool PlayCommand::endedBadly(const ProcessStarter::Ending &e)
 {
     // Ended by the user (or the session) rather than by a fault of its own.
     static constexpr int kPorElUsuario[] = {SIGINT, SIGTERM, SIGKILL, SIGHUP};
@@ -99,7 +99,7 @@ bool PlayCommand::terminoMal(const ProcessStarter::Ending &e)
     return true;
 }
 
-std::function<void(const ProcessStarter::Ending &)> PlayCommand::avisoDeFallo(qint32 i) const
+std::function<void(const ProcessStarter::Ending &)> PlayCommand::failureNotice(qint32 i) const
 {
     // This command object is gone by the time the emulator ends; the state
     // and the messenger live as long as the starter that calls back.
@@ -107,46 +107,46 @@ std::function<void(const ProcessStarter::Ending &)> PlayCommand::avisoDeFallo(qi
     Messenger &msg = m_msg;
     const QString juego = st.juegos[i].sNombre.isEmpty() ? st.juegos[i].sIdent : st.juegos[i].sNombre;
     return [&st, &msg, juego](const ProcessStarter::Ending &e) {
-        if (terminoMal(e))
-            msg.avisa(CurrentMameTexts::emulatorFailed(st.iLenguaje, juego, e.exitCode, e.signal,
+        if (endedBadly(e))
+            msg.warn(CurrentMameTexts::emulatorFailed(st.iLenguaje, juego, e.exitCode, e.signal,
                                                        e.errorTail),
                       st.sTitulo);
     };
 }
 
-bool PlayCommand::arranca(qint32 i)
+bool PlayCommand::start(qint32 i)
 {
-    const QString linea = CommandLine::mame_GeneraParametros(m_st, i);
-    m_hooks.showCommandLine(linea);
-    const CommandLine::Lanzamiento l = CommandLine::lanzamiento(m_st, i);
+    const QString line = CommandLine::mame_GeneraParametros(m_st, i);
+    m_hooks.showCommandLine(line);
+    const CommandLine::Launch l = CommandLine::launch(m_st, i);
 
     QString programa = l.programa;
-    QStringList argumentos = l.argumentos;
-    QString motivo;
-    bool listo = !programa.isEmpty();
-    if (!listo)
-        motivo = textoSinEjecutable(m_st.iLenguaje);
+    QStringList args = l.args;
+    QString reason;
+    bool ready = !programa.isEmpty();
+    if (!ready)
+        reason = noExecutableText(m_st.iLenguaje);
 
     // A classic MAME cannot read zip files: a set found only in the zip
     // directory goes through the AutoZIP launcher. A current MAME reads them.
     // The script keeps its own window: it is not watched.
-    const bool guion = listo && !m_st.lMameActual && m_st.juegos[i].iExiste == 2;
-    if (guion) {
-        QStringList orden{programa};
-        orden += argumentos;
-        const QString script = AutoZipLauncher::rutaScript(m_st);
-        listo = AutoZipLauncher::escribe(m_st, m_st.juegos[i].sIdent, orden, &motivo);
-        programa = listo ? QStringLiteral("/bin/sh") : script;
-        argumentos = {script, AutoZipLauncher::marca()};
+    const bool script = ready && !m_st.mameIsCurrent && m_st.juegos[i].iExiste == 2;
+    if (script) {
+        QStringList order{programa};
+        order += args;
+        const QString script = AutoZipLauncher::scriptPath(m_st);
+        ready = AutoZipLauncher::write(m_st, m_st.juegos[i].sIdent, order, &reason);
+        programa = ready ? QStringLiteral("/bin/sh") : script;
+        args = {script, AutoZipLauncher::mark()};
     }
-    if (listo
-        && (guion ? m_starter.startDetached(programa, argumentos, l.directorio, &motivo)
-                  : m_starter.startWatched(programa, argumentos, l.directorio, kVigilanciaMs,
-                                           avisoDeFallo(i), &motivo)))
+    if (ready
+        && (script ? m_starter.startDetached(programa, args, l.directorio, &reason)
+                  : m_starter.startWatched(programa, args, l.directorio, kWatchMs,
+                                           failureNotice(i), &reason)))
         return true;
 
     m_hooks.setBusyPointer(false);
-    m_msg.muestra(textoNoArranca(m_st.iLenguaje, programa.isEmpty() ? linea : programa, motivo),
+    m_msg.display(doesNotStartText(m_st.iLenguaje, programa.isEmpty() ? line : programa, reason),
                   m_st.sTitulo);
     m_hooks.setBusyPointer(true);
     return false;

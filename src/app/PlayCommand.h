@@ -28,21 +28,21 @@ public:
     bool mame_Ejecuta(qint32 i);
 
     // The message texts in the user's language.
-    static QString textoNoExiste(qint32 iLenguaje);
-    static QString textoSinJuego(qint32 iLenguaje);
-    static QString textoSinEjecutable(qint32 iLenguaje);
-    static QString textoNoArranca(qint32 iLenguaje, const QString &programa, const QString &motivo);
+    static QString doesNotExistText(qint32 iLenguaje);
+    static QString noGameText(qint32 iLenguaje);
+    static QString noExecutableText(qint32 iLenguaje);
+    static QString doesNotStartText(qint32 iLenguaje, const QString &programa, const QString &reason);
 
     // An emulator that ends with a failure within this time after its start
     // has the user told why, in its own words.
-    static constexpr int kVigilanciaMs = 30000;
+    static constexpr int kWatchMs = 30000;
     // Whether an ending is a failure worth telling: a non-zero exit code or a
     // crash; not an end asked for by the user.
-    static bool terminoMal(const ProcessStarter::Ending &e);
+    static bool endedBadly(const ProcessStarter::Ending &e);
 
 private:
-    bool arranca(qint32 i);
-    std::function<void(const ProcessStarter::Ending &)> avisoDeFallo(qint32 i) const;
+    bool start(qint32 i);
+    std::function<void(const ProcessStarter::Ending &)> failureNotice(qint32 i) const;
 
     AppState &m_st;
     Messenger &m_msg;

@@ -25,13 +25,13 @@
 #include <QTimer>
 
 Program::Program(AppState &st, SettingsStore &settings, Messenger &msg, ProcessStarter &starter,
-                 LogViewer &visor, MainView &view, QObject *parent)
+                 LogViewer &viewer, MainView &view, QObject *parent)
     : QObject(parent),
       m_st(st),
       m_settings(settings),
       m_msg(msg),
       m_starter(starter),
-      m_visor(visor),
+      m_viewer(viewer),
       m_view(view)
 {
 }
@@ -48,7 +48,7 @@ void Program::exclusivo(const std::function<void()> &f)
 void Program::play()
 {
     // Input still queued when the exit ran plays nothing and saves nothing more.
-    if (m_terminado)
+    if (m_finished)
         return;
     exclusivo([this] {
         PlayCommand(m_st, m_msg, m_starter, m_view, [this] { return GuardaCatalogo(); }).do_jugar();
@@ -77,51 +77,51 @@ void Program::keyHelp()
 
 bool Program::GuardaCatalogo()
 {
-    return m_terminado || guardaCatalogo();
+    return m_finished || guardaCatalogo();
 }
 
 bool Program::guardaCatalogo()
 {
-    ++m_guardados;
-    NullProgress nada;
+    ++m_saved;
+    NullProgress nothing;
     m_view.setBusyPointer(true);
-    const bool ok = CatalogueFiles(m_st, m_msg, nada, &CatalogueMessages::texto).GuardaCatalogo(m_settings);
+    const bool ok = CatalogueFiles(m_st, m_msg, nothing, &CatalogueMessages::text).GuardaCatalogo(m_settings);
     m_view.setBusyPointer(false);
     return ok;
 }
 
-ProgressSink *Program::abreSplash()
+ProgressSink *Program::openSplash()
 {
     return m_view.openProgress();
 }
 
-void Program::cierraSplash()
+void Program::closeSplash()
 {
     m_view.closeProgress();
 }
 
-void Program::leeDialectoMame()
+void Program::readMameDialect()
 {
-    m_st.lMameActual = DetailsRun::currentLists(m_st);
+    m_st.mameIsCurrent = DetailsRun::currentLists(m_st);
 }
 
-void Program::RecargaJuegos(qint16 modo, const std::function<void()> &sinCatalogo)
+void Program::RecargaJuegos(qint16 modo, const std::function<void()> &noCatalogue)
 {
-    NullProgress nada;
+    NullProgress nothing;
     ProgressSink *splash = m_view.openedProgress();
-    Refresh r(m_st, m_msg, m_visor, m_view, &m_starter);
-    r.RecargaJuegos(modo, splash ? *splash : static_cast<ProgressSink &>(nada), sinCatalogo);
+    Refresh r(m_st, m_msg, m_viewer, m_view, &m_starter);
+    r.RecargaJuegos(modo, splash ? *splash : static_cast<ProgressSink &>(nothing), noCatalogue);
 }
 
 void Program::refrescar_roms()
 {
-    Refresh(m_st, m_msg, m_visor, m_view, &m_starter).refrescar_roms();
+    Refresh(m_st, m_msg, m_viewer, m_view, &m_starter).refrescar_roms();
 }
 
 void Program::mame_GeneraLista()
 {
     ListGeneration g(m_st, m_msg, m_starter);
-    g.refresca = [this] { refrescar_roms(); };
+    g.refreshRoms = [this] { refrescar_roms(); };
     g.mame_GeneraLista();
 }
 
@@ -133,7 +133,7 @@ void Program::asignarAGrupo()
 
 void Program::propiedades()
 {
-    PropertiesClosing::ejecuta(m_st, m_view, [this] { refrescar_roms(); });
+    PropertiesClosing::run(m_st, m_view, [this] { refrescar_roms(); });
 }
 
 void Program::Load()
@@ -156,10 +156,10 @@ void Program::Load()
 
 void Program::askMameVersion()
 {
-    if (!m_st.lMameActual || !m_st.mameVersionFound.isEmpty())
+    if (!m_st.mameIsCurrent || !m_st.mameVersionFound.isEmpty())
         return;
     std::unique_ptr<QProcess> p = MameVersion::ask(m_starter, m_st, [this](const QString &version) {
-        if (version.isEmpty() || m_terminado)
+        if (version.isEmpty() || m_finished)
             return;
         m_st.mameVersionFound = version;
         m_view.showMameVersion();
@@ -174,37 +174,37 @@ void Program::askMameVersion()
 void Program::Inicializa()
 {
     // Constants, profile defaults and the start values that precede the settings.
-    const QString inicio = m_st.sRutaInicial;
-    m_st.ponDefectos();
-    m_st.sRutaInicial = inicio;
-    m_st.lMaxJuegos = GameCatalogue::kMaxClasico;
-    m_st.lMaxJuegosActual = GameCatalogue::kMaxJuegos;
-    m_st.lMaxGrupos = AppState::kMaxGrupos;
+    const QString start = m_st.sRutaInicial;
+    m_st.setDefaults();
+    m_st.sRutaInicial = start;
+    m_st.lMaxJuegos = GameCatalogue::kMaxClassic;
+    m_st.maxGamesCurrentMame = GameCatalogue::kMaxGames;
+    m_st.lMaxGrupos = AppState::kMaxGroups;
     m_st.lGrupoEnCurso = 0;
     m_view.clearForStart();
 
     m_settings.datos_lee(m_st);
     // Before anything is listed or worded by them.
-    m_view.SaneaAjustes();
-    avisaAjustesRotos();
+    m_view.sanitizeSettings();
+    warnBrokenSettings();
     // Before the lists are made: the list script and the play use this MAME.
-    MameLocator::adopta(m_st);
+    MameLocator::adoptFound(m_st);
 
-    abreSplash();
+    openSplash();
 
     StartupCheck check(m_st);
-    check.generaLista = [this] { mame_GeneraLista(); };
+    check.generateList = [this] { mame_GeneraLista(); };
     const qint16 n = check.CompruebaArchivos();
-    leeDialectoMame();
+    readMameDialect();
     // The list generation's refresh closes the splash: the rest runs without it.
     NullProgress sinSplash;
     ProgressSink *splash = m_view.openedProgress();
-    ProgressSink &progreso = splash ? *splash : static_cast<ProgressSink &>(sinSplash);
+    ProgressSink &progress = splash ? *splash : static_cast<ProgressSink &>(sinSplash);
 
     // A first start whose lists could not be made keeps a catalogue that exists.
-    const bool primera = n > 0 && !(!check.listasPresentes() && check.catalogoPresente());
-    if (primera) {
-        CatalogueFiles archivos(m_st, m_msg, progreso, &CatalogueMessages::texto);
+    const bool first = n > 0 && !(!check.listsPresent() && check.cataloguePresent());
+    if (first) {
+        CatalogueFiles archivos(m_st, m_msg, progress, &CatalogueMessages::text);
         archivos.GruposPorDefecto();
         // The count in the settings belongs to a catalogue that was not read.
         m_st.emu().lCantidad = 0;
@@ -214,21 +214,21 @@ void Program::Inicializa()
         if (QFileInfo(CatalogueFallback::aLeer(m_st, m_st.sArchivoDataJuegos)).isFile())
             archivos.CargaJuegos();
         // An import that gives no catalogue must not replace the one on disk.
-        RecargaJuegos(1, [this, &progreso] { cargaGrupos(progreso); });
+        RecargaJuegos(1, [this, &progress] { loadGroups(progress); });
         m_st.lJuegoActual = 0;
         guardaCatalogo();
         m_st.lJuegoActual = 1;
     } else {
-        CatalogueFiles(m_st, m_msg, progreso, &CatalogueMessages::texto).CargaCatalogo();
+        CatalogueFiles(m_st, m_msg, progress, &CatalogueMessages::text).CargaCatalogo();
         RecargaJuegos(qint16(m_st.lBuscarAlComenzar));
     }
-    m_view.SaneaEstado();
+    m_view.sanitizeState();
     m_view.LlenaGrupos();
     m_view.PonIdioma(m_st.iLenguaje);
     // The lists read tell which MAME the label names.
     m_view.showMameVersion();
-    m_view.PonModoVisualizacion();
-    cierraSplash();
+    m_view.setDisplayMode();
+    closeSplash();
     // Made (and placed beside the main window) here; shown once the main
     // window is on the screen (afterShow), with the image plugins that read
     // its picture.
@@ -236,34 +236,34 @@ void Program::Inicializa()
     m_view.mame_GeneraParametros(m_st.lJuegoActual);
 }
 
-void Program::cargaGrupos(ProgressSink &progreso)
+void Program::loadGroups(ProgressSink &progress)
 {
     // A missing group file leaves the default groups.
     if (QFileInfo(CatalogueFallback::aLeer(m_st, m_st.sArchivoDataGrupos)).isFile())
-        CatalogueFiles(m_st, m_msg, progreso, &CatalogueMessages::texto).CargaGrupos();
+        CatalogueFiles(m_st, m_msg, progress, &CatalogueMessages::text).CargaGrupos();
 }
 
-void Program::avisaAjustesRotos()
+void Program::warnBrokenSettings()
 {
     // Said once, at the start that found the file: later saves write a good one.
-    if (!m_settings.roto())
+    if (!m_settings.brokenPath())
         return;
-    m_settings.apartaRoto();
+    m_settings.setBrokenAside();
     using MessageTexts::Id;
-    const QString texto =
-        m_settings.apartado().isEmpty()
-            ? MessageTexts::textoOIngles(Id::AjustesIlegibles, m_st.iLenguaje)
-                  .arg(m_settings.archivo(), m_settings.errorApartado())
-            : MessageTexts::textoOIngles(Id::AjustesApartados, m_st.iLenguaje)
-                  .arg(m_settings.archivo(), m_settings.apartado());
-    m_msg.muestra(texto, m_st.sTitulo);
+    const QString text =
+        m_settings.setAsidePath().isEmpty()
+            ? MessageTexts::textOrEnglish(Id::SettingsUnreadable, m_st.iLenguaje)
+                  .arg(m_settings.archivo(), m_settings.setAsideError())
+            : MessageTexts::textOrEnglish(Id::SettingsSetAside, m_st.iLenguaje)
+                  .arg(m_settings.archivo(), m_settings.setAsidePath());
+    m_msg.display(text, m_st.sTitulo);
 }
 
 void Program::salir()
 {
-    if (m_terminado)
+    if (m_finished)
         return; // closing the window after the exit command saves nothing more
-    m_terminado = true;
+    m_finished = true;
     if (m_st.SiempreVisible == 1 && m_st.MostrarImagen == 1)
         m_view.PonVisibleImageSegun(0);
     m_view.processEvents();

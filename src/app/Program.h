@@ -21,7 +21,7 @@ class Program : public QObject
     Q_OBJECT
 public:
     Program(AppState &st, SettingsStore &settings, Messenger &msg, ProcessStarter &starter,
-            LogViewer &visor, MainView &view, QObject *parent = nullptr);
+            LogViewer &viewer, MainView &view, QObject *parent = nullptr);
 
     // The main window's Load event: the whole start-up. Shows the window.
     void Load();
@@ -29,18 +29,18 @@ public:
     void salir();
 
     void refrescar_roms();
-    // sinCatalogo runs when the import gives no catalogue, before the search.
-    void RecargaJuegos(qint16 modo, const std::function<void()> &sinCatalogo = {});
+    // noCatalogue runs when the import gives no catalogue, before the search.
+    void RecargaJuegos(qint16 modo, const std::function<void()> &noCatalogue = {});
     void mame_GeneraLista();
     void propiedades();
     void asignarAGrupo();
     // Both catalogue files and the settings; nothing once the program ended.
     bool GuardaCatalogo();
 
-    int guardados() const { return m_guardados; }
-    bool terminado() const { return m_terminado; }
+    int saved() const { return m_saved; }
+    bool finished() const { return m_finished; }
     // A play, a refresh or a list generation is running.
-    bool ocupado() const { return m_ocupado; }
+    bool busy() const { return m_ocupado; }
 
     // The user's requests. A play, a refresh or a list generation asked for
     // while one of them runs (the play lets the window's events run) is
@@ -54,14 +54,14 @@ public:
 private:
     void Inicializa();
     bool guardaCatalogo();
-    ProgressSink *abreSplash();
-    void cierraSplash();
-    void leeDialectoMame();
+    ProgressSink *openSplash();
+    void closeSplash();
+    void readMameDialect();
     // With a current MAME's lists: asks MAME its version once the window is
     // shown, and has the label show it when MAME answers.
     void askMameVersion();
-    void avisaAjustesRotos();
-    void cargaGrupos(ProgressSink &progreso);
+    void warnBrokenSettings();
+    void loadGroups(ProgressSink &progress);
     // Runs f unless a command of the kind above is running.
     void exclusivo(const std::function<void()> &f);
 
@@ -69,10 +69,10 @@ private:
     SettingsStore &m_settings;
     Messenger &m_msg;
     ProcessStarter &m_starter;
-    LogViewer &m_visor;
+    LogViewer &m_viewer;
     MainView &m_view;
-    ProgressSink *m_progreso = nullptr; // the splash while it is open
-    int m_guardados = 0;
-    bool m_terminado = false;
+    ProgressSink *m_progress = nullptr; // the splash while it is open
+    int m_saved = 0;
+    bool m_finished = false;
     bool m_ocupado = false;
 };

@@ -4,7 +4,7 @@
 #include "GroupAssignment.h"
 #include "MainView.h"
 
-void PropertiesClosing::ejecuta(AppState &st, MainView &v, const std::function<void()> &refrescarRoms)
+void PropertiesClosing::run(AppState &st, MainView &v, const std::function<void()> &refrescarRoms)
 {
     v.GuardaOpciones(st.lJuegoActual);
     st.lResultadoDialogo = -1;

@@ -12,5 +12,5 @@ class PropertiesClosing
 {
 public:
     // refrescarRoms is the program's refresh, run when the dialog asked for one.
-    static void ejecuta(AppState &st, MainView &v, const std::function<void()> &refrescarRoms);
+    static void run(AppState &st, MainView &v, const std::function<void()> &refrescarRoms);
 };

@@ -20,22 +20,22 @@ public:
     // With current MAME lists the starter has MAME list its machine
     // details when they are missing or out of date; without one only the
     // details file is read.
-    Refresh(AppState &st, Messenger &msg, LogViewer &visor, MainView &vista,
+    Refresh(AppState &st, Messenger &msg, LogViewer &viewer, MainView &viewMode,
             ProcessStarter *starter = nullptr);
 
-    // sinCatalogo runs when the import gave no catalogue (a list missing or
+    // noCatalogue runs when the import gave no catalogue (a list missing or
     // refused), before the search.
-    void RecargaJuegos(qint16 modo, ProgressSink &progreso,
-                       const std::function<void()> &sinCatalogo = {});
+    void RecargaJuegos(qint16 modo, ProgressSink &progress,
+                       const std::function<void()> &noCatalogue = {});
     void refrescar_roms();
 
 private:
-    QString actualizaDetalles(ProgressSink &progreso, bool conMame);
+    QString updateDetails(ProgressSink &progress, bool conMame);
 
     AppState &m_st;
     Messenger &m_msg;
-    LogViewer &m_visor;
-    MainView &m_vista;
+    LogViewer &m_viewer;
+    MainView &m_view;
     ProcessStarter *m_starter;
-    QString m_rutaLog;
+    QString m_logPath;
 };

@@ -22,14 +22,14 @@ public:
 
     // Existing candidate files for game n, in trial order, without repeats.
     // Empty for an index outside the catalogue table.
-    static QStringList candidatos(const AppState &st, qint32 n);
+    static QStringList candidates(const AppState &st, qint32 n);
 
     // Existing files of dir named nombre + ext: the exact name first, then
     // the names equal to it without regard to case, in name order.
-    static QStringList variantes(const QString &dir, const QString &nombre, const QString &ext,
-                                 const QStringList *listado);
+    static QStringList variants(const QString &dir, const QString &nombre, const QString &ext,
+                                 const QStringList *listing);
     // Existing folders of dir named nombre: the exact name first, then the
     // subdirectories (full paths) equal to it without regard to case.
-    static QStringList carpetasDe(const QString &dir, const QString &nombre,
+    static QStringList foldersOf(const QString &dir, const QString &nombre,
                                   const QStringList *subdirs);
 };

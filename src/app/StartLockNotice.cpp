@@ -6,23 +6,23 @@
 
 #include <cstdio>
 
-bool StartLockNotice::toma(StartLock &bloqueo, Messenger &msg, qint32 iLenguaje,
+bool StartLockNotice::take(StartLock &lock, Messenger &msg, qint32 iLenguaje,
                            const std::function<bool()> &bringForward)
 {
-    switch (bloqueo.toma()) {
-    case StartLock::Estado::Tomado:
+    switch (lock.take()) {
+    case StartLock::State::Tomado:
         return true;
-    case StartLock::Estado::SinBloqueo: {
-        const QString aviso = StartMessages::sinBloqueo(iLenguaje, bloqueo.archivo());
+    case StartLock::State::SinBloqueo: {
+        const QString aviso = StartMessages::noLock(iLenguaje, lock.archivo());
         std::fprintf(stderr, "tarvel: %s\n", aviso.toLocal8Bit().constData());
         return true;
     }
-    case StartLock::Estado::OtraCopia:
+    case StartLock::State::OtraCopia:
         break;
     }
-    const QString texto = StartMessages::yaEnMarcha(iLenguaje);
-    std::fprintf(stderr, "tarvel: %s\n", texto.toLocal8Bit().constData());
+    const QString text = StartMessages::alreadyRunning(iLenguaje);
+    std::fprintf(stderr, "tarvel: %s\n", text.toLocal8Bit().constData());
     if (!bringForward || !bringForward())
-        msg.muestra(texto);
+        msg.display(text);
     return false;
 }

@@ -16,6 +16,6 @@ public:
     // only and does not keep the program from starting. bringForward asks
     // the running copy to come forward: when it did, its window has the
     // keyboard and no message is shown over it (the terminal still says it).
-    static bool toma(StartLock &bloqueo, Messenger &msg, qint32 iLenguaje,
+    static bool take(StartLock &lock, Messenger &msg, qint32 iLenguaje,
                      const std::function<bool()> &bringForward = {});
 };

@@ -6,12 +6,12 @@
 
 AppState::AppState()
 {
-    ponDefectos();
+    setDefaults();
 }
 
-void AppState::ponDefectos()
+void AppState::setDefaults()
 {
-    emuladores[1].ponDefectos();
+    emulators[1].setDefaults();
     lEmuladorEnCurso = 1;
     sRutaDatos.clear();
     sRutaTempZIP = QStringLiteral("roms");
@@ -28,9 +28,9 @@ void AppState::ponDefectos()
     lBuscarAlComenzar = 1;
 }
 
-QString AppState::resuelve(const QString &ruta) const
+QString AppState::resolve(const QString &path) const
 {
-    QString r = ruta;
+    QString r = path;
     r.replace(QLatin1Char('\\'), QLatin1Char('/'));
     if (r.isEmpty() || QDir::isAbsolutePath(r) || sRutaInicial.isEmpty())
         return r;
@@ -39,7 +39,7 @@ QString AppState::resuelve(const QString &ruta) const
 
 namespace {
 // The last four characters, lower-cased, are ".zip".
-bool terminaEnZip(const QString &s)
+bool endsInZip(const QString &s)
 {
     if (s.size() >= 4) {
         const char16_t *c = QStringView(s).last(4).utf16();
@@ -52,25 +52,25 @@ bool terminaEnZip(const QString &s)
 
 qint32 AppState::GetPosOfROM(const QString &sIdent) const
 {
-    QString clave = sIdent;
-    if (terminaEnZip(sIdent))
-        clave = sIdent.left(sIdent.size() - 4).toLower();
-    const int i = juegos.primeroCon(clave);
-    return (i > 0 && i <= cantidad()) ? i : 0;
+    QString key = sIdent;
+    if (endsInZip(sIdent))
+        key = sIdent.left(sIdent.size() - 4).toLower();
+    const int i = juegos.firstWith(key);
+    return (i > 0 && i <= count()) ? i : 0;
 }
 
 qint32 AppState::SetClonesExisteEnDiscoDuro(const QString &sROMPRINCIPAL, qint16 iValor,
-                                            const ClonesIndex *indice)
+                                            const ClonesIndex *index)
 {
-    if (indice) {
-        const QList<int> &clones = indice->clonesDe(sROMPRINCIPAL);
+    if (index) {
+        const QList<int> &clones = index->clonesOf(sROMPRINCIPAL);
         for (int i : clones)
             juegos[i].iExiste = iValor;
         return qint32(clones.size());
     }
     qint32 n = 0;
-    const qint32 hasta = qMin(cantidad(), qint32(GameCatalogue::kMaxJuegos));
-    for (qint32 i = 1; i <= hasta; ++i) {
+    const qint32 to = qMin(count(), qint32(GameCatalogue::kMaxGames));
+    for (qint32 i = 1; i <= to; ++i) {
         tJuego &j = juegos[i];
         if (j.sClonDe == sROMPRINCIPAL) {
             j.iExiste = iValor;
@@ -85,8 +85,8 @@ QString AppState::NombreDeGrupo(qint16 idGrupo) const
     if (lGruposCantidad <= 1)
         return QString();
     QString nombre;
-    const qint32 hasta = qMin(lGruposCantidad, qint32(kMaxGrupos));
-    for (qint32 i = 1; i <= hasta; ++i)
+    const qint32 to = qMin(lGruposCantidad, qint32(kMaxGroups));
+    for (qint32 i = 1; i <= to; ++i)
         if (grupos[static_cast<size_t>(i)].idGrupo == idGrupo)
             nombre = grupos[static_cast<size_t>(i)].sNombre;
     return nombre;

@@ -20,8 +20,8 @@ class ClonesIndex;
 class AppState
 {
 public:
-    static constexpr int kMaxGrupos = 100;
-    static constexpr int kMaxEmuladores = 100;
+    static constexpr int kMaxGroups = 100;
+    static constexpr int kMaxEmulators = 100;
 
     AppState();
 
@@ -31,14 +31,14 @@ public:
     QString sRutaInicial;                      // the start directory, absolute
     QString sLanzador = QStringLiteral("mlnch.sh");
     QString sCrLf = QStringLiteral("\r\n");
-    qint32 lMaxJuegos = GameCatalogue::kMaxClasico;      // lists in the classic layout
-    qint32 lMaxJuegosActual = GameCatalogue::kMaxJuegos; // lists of a current MAME
-    qint32 lMaxGrupos = kMaxGrupos;
+    qint32 lMaxJuegos = GameCatalogue::kMaxClassic;      // lists in the classic layout
+    qint32 maxGamesCurrentMame = GameCatalogue::kMaxGames; // lists of a current MAME
+    qint32 lMaxGrupos = kMaxGroups;
 
     // Tables (index 0 unused everywhere).
     GameCatalogue juegos;
-    std::array<tGrupo, kMaxGrupos + 1> grupos{};
-    std::array<tEmulador, kMaxEmuladores + 1> emuladores{};
+    std::array<tGrupo, kMaxGroups + 1> grupos{};
+    std::array<tEmulador, kMaxEmulators + 1> emulators{};
     // Records of games that a list's limit left out of the catalogue, with
     // what the user kept about them: never shown, saved after the catalogue,
     // and taken back by the import that lists their game again.
@@ -46,13 +46,13 @@ public:
     // Catalogue files on disk that the load could not read, with the
     // system's reason: what they hold was never in memory, so no save
     // writes over them.
-    QHash<QString, QString> sinLeer;
+    QHash<QString, QString> unread;
     // Catalogue files that this run reads and writes in their fallback place
     // (CatalogueFallback) instead of where the settings name them: the
     // chosen file, resolved, with the fallback file and the reason. Never
     // stored: the next start looks again.
     struct Respaldo {
-        QString archivo, motivo;
+        QString archivo, reason;
     };
     QHash<QString, Respaldo> respaldos;
     // Catalogue files whose fallback or lock was already told in this run.
@@ -86,23 +86,23 @@ public:
 
     // True when the list file was written by a current MAME (wide columns):
     // the command line then speaks that MAME's options. Kept in memory only.
-    bool lMameActual = false;
+    bool mameIsCurrent = false;
     // The version that MAME reports of itself ("0.251"), once it answered;
     // shown beside its name in that layout. Kept in memory only.
     QString mameVersionFound;
     // What that MAME says about its machines (year, maker, status, kind);
     // empty with classic lists or when MAME could not tell.
-    MachineDetails detalles;
+    MachineDetails details;
 
     // Start-of-run values that precede the settings (profile defaults too).
-    void ponDefectos();
+    void setDefaults();
 
-    tEmulador &emu() { return emuladores[1]; }
-    const tEmulador &emu() const { return emuladores[1]; }
-    qint32 cantidad() const { return emuladores[1].lCantidad; }
+    tEmulador &emu() { return emulators[1]; }
+    const tEmulador &emu() const { return emulators[1]; }
+    qint32 count() const { return emulators[1].lCantidad; }
 
     // Resolve a path that may be relative against the start directory.
-    QString resuelve(const QString &ruta) const;
+    QString resolve(const QString &path) const;
 
     // Catalogue index of the first record whose short name is ident (a final
     // ".zip" in any case is dropped and the rest lower-cased), or 0.
@@ -110,7 +110,7 @@ public:
     // Gives every clone of a parent the presence value; returns how many.
     // Operations that mark many parents pass an index built once for them.
     qint32 SetClonesExisteEnDiscoDuro(const QString &sROMPRINCIPAL, qint16 iValor,
-                                      const ClonesIndex *indice = nullptr);
+                                      const ClonesIndex *index = nullptr);
     // The stored 40-character name of a group, or "" (also when the table
     // holds one group or less). The last matching row wins.
     QString NombreDeGrupo(qint16 idGrupo) const;

@@ -4,7 +4,7 @@
 #include <QStringView>
 
 // Removes blanks (spaces only, as the stored formats do) at both ends.
-inline QStringView recortaBlancos(QStringView s)
+inline QStringView trimBlanks(QStringView s)
 {
     qsizetype a = 0, b = s.size();
     while (a < b && s.at(a) == QLatin1Char(' '))
@@ -14,8 +14,8 @@ inline QStringView recortaBlancos(QStringView s)
     return s.sliced(a, b - a);
 }
 
-inline QString recortaBlancos(const QString &s)
+inline QString trimBlanks(const QString &s)
 {
-    const QStringView v = recortaBlancos(QStringView(s));
+    const QStringView v = trimBlanks(QStringView(s));
     return v.size() == s.size() ? s : v.toString();
 }

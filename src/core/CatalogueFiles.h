@@ -20,17 +20,17 @@ class SettingsStore;
 // "&#38;", and read back; a file without such sequences reads as always.
 //
 // Parked records (games a list's limit left out) follow the catalogue's
-// lines in the game file, after a line that reads kMarcaAparte; a file
+// lines in the game file, after a line that reads kSeparateMark; a file
 // without parked records has no such line.
 class CatalogueFiles
 {
 public:
-    static constexpr const char *kMarcaAparte = "#parked";
+    static constexpr const char *kSeparateMark = "#parked";
 
-    // Words a problem in the user's language (CatalogueMessages::texto).
+    // Words a problem in the user's language (CatalogueMessages::text).
     using Wording = QString (*)(const CatalogueProblem &problema, qint32 iLenguaje);
 
-    CatalogueFiles(AppState &st, Messenger &msg, ProgressSink &progreso, Wording palabras);
+    CatalogueFiles(AppState &st, Messenger &msg, ProgressSink &progress, Wording words);
 
     // Reads both files whole and sets the counts from what was read (at most
     // 100 groups; games past the table's size are parked).
@@ -46,32 +46,32 @@ public:
     void GruposPorDefecto();
 
     // One game's line without its line end; appended with CR LF when asked.
-    static QString lineaJuego(const tJuego &j);
-    static void agregaLineaJuego(QByteArray &out, const tJuego &j, bool finDeLinea = false);
+    static QString gameLine(const tJuego &j);
+    static void appendGameLine(QByteArray &out, const tJuego &j, bool finDeLinea = false);
     // Fields 1 to 47 of a line of the file into the record; missing fields
     // read empty.
-    static void leeJuego(QByteArrayView linea, tJuego &j, FileDecoder &dec);
-    static QString escapa(const QString &texto);
-    static QString desescapa(const QString &texto);
+    static void readGame(QByteArrayView line, tJuego &j, FileDecoder &dec);
+    static QString escape(const QString &text);
+    static QString unescape(const QString &text);
 
 private:
-    bool abreParaLeer(QString &ruta, const QString &nombreFijo, FileLines &archivo);
-    // Writes the file named ruta, or this start directory's fallback file
-    // when that cannot be written; ruta itself stays as the user chose it.
-    bool escribe(QString &ruta, const QByteArray &datos);
+    bool openForReading(QString &path, const QString &nombreFijo, FileLines &archivo);
+    // Writes the file named path, or this start directory's fallback file
+    // when that cannot be written; path itself stays as the user chose it.
+    bool write(QString &path, const QByteArray &data);
     // False, the user told once, when another running copy writes archivo.
     bool libre(const QString &archivo);
     // Keeps a notice for the end of the load or save (once per run and file).
     void avisaUnaVez(const CatalogueProblem &problema);
     void dicePendientes();
     // True, with the load's reason, for a file on disk that the load could not read.
-    bool sinLeer(const QString &ruta, QString &error) const;
+    bool unread(const QString &path, QString &error) const;
 
     AppState &m_st;
     Messenger &m_msg;
-    ProgressSink &m_progreso;
-    Wording m_palabras;
-    FieldSplitter m_campos;
+    ProgressSink &m_progress;
+    Wording m_words;
+    FieldSplitter m_fields;
     QStringList m_avisos;
     bool m_juntando = false;
 };

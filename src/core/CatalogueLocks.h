@@ -18,9 +18,9 @@ class CatalogueLocks
 public:
     // Takes the lock of the file at the absolute path archivo (once; later
     // calls give the first outcome while it is held).
-    StartLock::Estado toma(const QString &archivo);
+    StartLock::State take(const QString &archivo);
     // The key a file is locked by.
-    static QString clave(const QString &archivo);
+    static QString key(const QString &archivo);
 
 private:
     QHash<QString, std::shared_ptr<StartLock>> m_tomados;

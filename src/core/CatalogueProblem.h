@@ -6,17 +6,17 @@
 // the user words it in the user's language.
 struct CatalogueProblem {
     enum class Reason {
-        Unreadable,       // the file could not be read (ruta, error)
-        UnreadableKept,   // ... and it stays on disk untouched (ruta, error)
+        Unreadable,       // the file could not be read (path, error)
+        UnreadableKept,   // ... and it stays on disk untouched (path, error)
         SaveFailed,       // neither the place nor the fallback took the file (all four)
-        SettingsNotSaved, // the settings file (ruta, error)
-        NotBesideProgram, // the file is looked for in the start directory instead (ruta: its name)
-        SavedInFallback,  // ruta could not be written (error): saved as otraRuta for this run
-        ReadFromFallback, // ruta cannot be used here (error): otraRuta, an earlier fallback, is read
-        InUse,            // another running copy writes ruta: this copy does not
+        SettingsNotSaved, // the settings file (path, error)
+        NotBesideProgram, // the file is looked for in the start directory instead (path: its name)
+        SavedInFallback,  // path could not be written (error): saved as otraRuta for this run
+        ReadFromFallback, // path cannot be used here (error): otraRuta, an earlier fallback, is read
+        InUse,            // another running copy writes path: this copy does not
     };
     Reason reason = Reason::Unreadable;
-    QString ruta;  // the file
+    QString path;  // the file
     QString error; // the system's reason
     QString otraRuta, otroError; // the fallback place and its reason (SaveFailed)
 };

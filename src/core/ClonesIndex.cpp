@@ -4,13 +4,13 @@
 
 ClonesIndex::ClonesIndex(const AppState &st)
 {
-    const int hasta = qMin(st.cantidad(), qint32(GameCatalogue::kMaxJuegos));
-    for (int i = 1; i <= hasta; ++i)
+    const int to = qMin(st.count(), qint32(GameCatalogue::kMaxGames));
+    for (int i = 1; i <= to; ++i)
         m_clones[st.juegos[i].sClonDe].append(i);
 }
 
-const QList<int> &ClonesIndex::clonesDe(const QString &padre) const
+const QList<int> &ClonesIndex::clonesOf(const QString &parent) const
 {
-    auto it = m_clones.constFind(padre);
-    return it == m_clones.cend() ? m_vacia : it.value();
+    auto it = m_clones.constFind(parent);
+    return it == m_clones.cend() ? m_empty : it.value();
 }

@@ -13,9 +13,9 @@ class ClonesIndex
 {
 public:
     explicit ClonesIndex(const AppState &st);
-    const QList<int> &clonesDe(const QString &padre) const;
+    const QList<int> &clonesOf(const QString &parent) const;
 
 private:
     QHash<QString, QList<int>> m_clones;
-    QList<int> m_vacia;
+    QList<int> m_empty;
 };

@@ -14,30 +14,30 @@ namespace {
 // A name as QFile::decodeName() reads it; a plain ASCII one (nearly every
 // name) reads the same in any encoding a system gives file names, at a
 // fraction of the cost.
-QString nombreDe(const char *n)
+QString nameOf(const char *n)
 {
-    const size_t largo = std::strlen(n);
-    for (size_t i = 0; i < largo; ++i)
+    const size_t longName = std::strlen(n);
+    for (size_t i = 0; i < longName; ++i)
         if (static_cast<unsigned char>(n[i]) >= 0x80)
             return QFile::decodeName(n);
-    return QString::fromLatin1(n, qsizetype(largo));
+    return QString::fromLatin1(n, qsizetype(longName));
 }
 
 } // namespace
 
-bool DirListing::lee(const QString &dir)
+bool DirListing::read(const QString &dir)
 {
     archivos.clear();
-    subdirectorios.clear();
-    QString ruta = dir;
-    ruta.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    if (ruta.isEmpty())
-        ruta = QStringLiteral(".");
-    const QByteArray base = QFile::encodeName(ruta);
-    DIR *d = opendir(base.constData());
+    subdirectories.clear();
+    QString path = dir;
+    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (path.isEmpty())
+        path = QStringLiteral(".");
+    const QByteArray baseName = QFile::encodeName(path);
+    DIR *d = opendir(baseName.constData());
     if (!d)
         return false;
-    QByteArray completo = base + '/';
+    QByteArray completo = baseName + '/';
     const qsizetype largoBase = completo.size();
     while (const dirent *e = readdir(d)) {
         if (e->d_name[0] == '.') // hidden, and the "." and ".." entries
@@ -55,34 +55,34 @@ bool DirListing::lee(const QString &dir)
             }
         }
         if (archivo)
-            archivos.append(nombreDe(e->d_name));
+            archivos.append(nameOf(e->d_name));
         else if (subdir)
-            subdirectorios.append(nombreDe(e->d_name));
+            subdirectories.append(nameOf(e->d_name));
     }
     closedir(d);
     // A directory that cannot be searched yields nothing usable.
-    if (archivos.isEmpty() && subdirectorios.isEmpty() && access(base.constData(), X_OK) != 0)
+    if (archivos.isEmpty() && subdirectories.isEmpty() && access(baseName.constData(), X_OK) != 0)
         return false;
     return true;
 }
 
-void DirListing::ordena(QStringList &nombres)
+void DirListing::sort(QStringList &names)
 {
-    struct Clave {
-        QString minusculas;
+    struct Key {
+        QString lowercase;
         qsizetype i;
     };
-    std::vector<Clave> claves;
-    claves.reserve(size_t(nombres.size()));
-    for (qsizetype i = 0; i < nombres.size(); ++i)
-        claves.push_back({nombres.at(i).toLower(), i});
-    std::sort(claves.begin(), claves.end(), [&nombres](const Clave &a, const Clave &b) {
-        const int c = a.minusculas.compare(b.minusculas);
-        return c != 0 ? c < 0 : nombres.at(a.i) < nombres.at(b.i);
+    std::vector<Key> keys;
+    keys.reserve(size_t(names.size()));
+    for (qsizetype i = 0; i < names.size(); ++i)
+        keys.push_back({names.at(i).toLower(), i});
+    std::sort(keys.begin(), keys.end(), [&names](const Key &a, const Key &b) {
+        const int c = a.lowercase.compare(b.lowercase);
+        return c != 0 ? c < 0 : names.at(a.i) < names.at(b.i);
     });
     QStringList ordenados;
-    ordenados.reserve(nombres.size());
-    for (const Clave &c : claves)
-        ordenados.append(nombres.at(c.i));
-    nombres.swap(ordenados);
+    ordenados.reserve(names.size());
+    for (const Key &c : keys)
+        ordenados.append(names.at(c.i));
+    names.swap(ordenados);
 }

@@ -10,12 +10,12 @@ class DirListing
 {
 public:
     // False (and both lists empty) when the directory cannot be read.
-    bool lee(const QString &dir);
+    bool read(const QString &dir);
 
     QStringList archivos;
-    QStringList subdirectorios;
+    QStringList subdirectories;
 
     // Names in a directory listing's order: case ignored, names that differ
     // only in case by their exact text.
-    static void ordena(QStringList &nombres);
+    static void sort(QStringList &names);
 };

@@ -6,32 +6,32 @@
 #include <QStorageInfo>
 
 namespace {
-QString limpia(const QString &ruta)
+QString clean(const QString &path)
 {
-    return PathHelpers::rutaCompleta(ruta);
+    return PathHelpers::fullPath(path);
 }
 
-bool dentroDe(const QString &ruta, const QString &raiz)
+bool within(const QString &path, const QString &root)
 {
-    if (raiz == QLatin1String("/"))
-        return ruta.startsWith(QLatin1Char('/'));
-    return ruta == raiz || ruta.startsWith(raiz + QLatin1Char('/'));
+    if (root == QLatin1String("/"))
+        return path.startsWith(QLatin1Char('/'));
+    return path == root || path.startsWith(root + QLatin1Char('/'));
 }
 } // namespace
 
-DirectoryTree::DirectoryTree(const QStringList &unidades, const QString &inicial)
+DirectoryTree::DirectoryTree(const QStringList &drives, const QString &initial)
 {
-    m_unidades << QStringLiteral("/");
-    for (const QString &u : unidades) {
-        const QString r = limpia(u);
-        if (!m_unidades.contains(r))
-            m_unidades << r;
+    m_drives << QStringLiteral("/");
+    for (const QString &u : drives) {
+        const QString r = clean(u);
+        if (!m_drives.contains(r))
+            m_drives << r;
     }
-    if (!abre(inicial) && !abre(QDir::homePath()))
-        abre(QStringLiteral("/"));
+    if (!open(initial) && !open(QDir::homePath()))
+        open(QStringLiteral("/"));
 }
 
-QStringList DirectoryTree::unidadesMontadas()
+QStringList DirectoryTree::mountedDrives()
 {
     QStringList out;
     const QList<QStorageInfo> vols = QStorageInfo::mountedVolumes();
@@ -41,50 +41,50 @@ QStringList DirectoryTree::unidadesMontadas()
     return out;
 }
 
-QString DirectoryTree::unidadDe(const QString &ruta) const
+QString DirectoryTree::driveOf(const QString &path) const
 {
     QString mejor = QStringLiteral("/");
-    for (const QString &u : m_unidades)
-        if (dentroDe(ruta, u) && u.size() > mejor.size())
+    for (const QString &u : m_drives)
+        if (within(path, u) && u.size() > mejor.size())
             mejor = u;
     return mejor;
 }
 
-bool DirectoryTree::abre(const QString &dir)
+bool DirectoryTree::open(const QString &dir)
 {
-    const QString ruta = limpia(dir);
+    const QString path = clean(dir);
     QStringList subdirs, archivos;
-    if (!PathHelpers::listaSubdirectorios(ruta, subdirs) || !PathHelpers::listaArchivos(ruta, archivos))
+    if (!PathHelpers::listSubdirectories(path, subdirs) || !PathHelpers::listFiles(path, archivos))
         return false;
 
-    const QString unidad = unidadDe(ruta);
-    std::vector<Linea> lineas;
+    const QString drive = driveOf(path);
+    std::vector<Row> lineas;
     // The chain from the drive's root down to the open directory.
     QStringList cadena;
-    for (QString r = ruta;; r = limpia(r + QStringLiteral("/.."))) {
+    for (QString r = path;; r = clean(r + QStringLiteral("/.."))) {
         cadena.prepend(r);
-        if (r == unidad || r == QLatin1String("/"))
+        if (r == drive || r == QLatin1String("/"))
             break;
     }
-    int nivel = 0;
+    int level = 0;
     for (const QString &r : cadena)
-        lineas.push_back({r, nivel++, true});
+        lineas.push_back({r, level++, true});
     for (const QString &s : subdirs)
-        lineas.push_back({limpia(s), nivel, false});
+        lineas.push_back({clean(s), level, false});
 
-    m_actual = ruta;
-    m_unidad = unidad;
-    m_lineas = std::move(lineas);
-    m_archivos = archivos;
-    m_ultimoEnUnidad.insert(unidad, ruta);
+    m_current = path;
+    m_drive = drive;
+    m_lines = std::move(lineas);
+    m_files = archivos;
+    m_lastOnDrive.insert(drive, path);
     return true;
 }
 
-bool DirectoryTree::cambiaUnidad(const QString &raiz)
+bool DirectoryTree::changeDrive(const QString &root)
 {
-    const QString r = limpia(raiz);
-    const QString ultimo = m_ultimoEnUnidad.value(r, r);
-    if (abre(ultimo))
+    const QString r = clean(root);
+    const QString ultimo = m_lastOnDrive.value(r, r);
+    if (open(ultimo))
         return true;
-    return ultimo != r && abre(r);
+    return ultimo != r && open(r);
 }

@@ -13,37 +13,37 @@
 class DirectoryTree
 {
 public:
-    struct Linea {
-        QString ruta; // absolute, no trailing "/" except for "/"
-        int nivel;    // 0 for the drive's root
-        bool abierto; // on the chain down to the open directory
+    struct Row {
+        QString path; // absolute, no trailing "/" except for "/"
+        int level;    // 0 for the drive's root
+        bool expanded; // on the chain down to the open directory
     };
 
-    // Drives are the roots given, "/" first and each once; opens inicial.
-    DirectoryTree(const QStringList &unidades, const QString &inicial);
+    // Drives are the roots given, "/" first and each once; opens initial.
+    DirectoryTree(const QStringList &drives, const QString &initial);
 
     // The mounted volumes' root paths, "/" first.
-    static QStringList unidadesMontadas();
+    static QStringList mountedDrives();
 
-    const QStringList &unidades() const { return m_unidades; }
-    QString unidad() const { return m_unidad; }
-    QString actual() const { return m_actual; }
-    const std::vector<Linea> &lineas() const { return m_lineas; }
-    const QStringList &archivos() const { return m_archivos; }
+    const QStringList &drives() const { return m_drives; }
+    QString drive() const { return m_drive; }
+    QString actual() const { return m_current; }
+    const std::vector<Row> &lineas() const { return m_lines; }
+    const QStringList &archivos() const { return m_files; }
 
     // Opens a directory; false (nothing changes) when it cannot be read.
-    bool abre(const QString &dir);
+    bool open(const QString &dir);
     // Opens a drive at the directory last open on it (its root at first);
     // false when it cannot be read, the previous drive and directory stay.
-    bool cambiaUnidad(const QString &raiz);
+    bool changeDrive(const QString &root);
 
 private:
-    QString unidadDe(const QString &ruta) const;
+    QString driveOf(const QString &path) const;
 
-    QStringList m_unidades;
-    QString m_unidad;
-    QString m_actual;
-    std::vector<Linea> m_lineas;
-    QStringList m_archivos;
-    QHash<QString, QString> m_ultimoEnUnidad;
+    QStringList m_drives;
+    QString m_drive;
+    QString m_current;
+    std::vector<Row> m_lines;
+    QStringList m_files;
+    QHash<QString, QString> m_lastOnDrive;
 };

@@ -1,11 +1,11 @@
 #include "FieldSplitter.h"
 
-int FieldSplitter::SeparaCampos(const QString &texto, QChar separador)
+int FieldSplitter::SeparaCampos(const QString &text, QChar separator)
 {
     QString acum;
     int j = 1;
-    for (QChar c : texto) {
-        if (c == separador) {
+    for (QChar c : text) {
+        if (c == separator) {
             asCampos[static_cast<size_t>(j)] = acum;
             ++j;
             if (j >= kSlots)
@@ -19,7 +19,7 @@ int FieldSplitter::SeparaCampos(const QString &texto, QChar separador)
     return j;
 }
 
-void FieldSplitter::limpia()
+void FieldSplitter::clean()
 {
     for (QString &s : asCampos)
         s.clear();

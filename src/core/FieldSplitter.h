@@ -12,9 +12,9 @@ class FieldSplitter
 public:
     static constexpr int kSlots = 100;
 
-    int SeparaCampos(const QString &texto, QChar separador);
-    void limpia();
-    const QString &campo(int i) const { return asCampos[static_cast<size_t>(i)]; }
+    int SeparaCampos(const QString &text, QChar separator);
+    void clean();
+    const QString &field(int i) const { return asCampos[static_cast<size_t>(i)]; }
 
     std::array<QString, kSlots + 1> asCampos{};
 };

@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringDecoder>
 
-// Pieces of one file decoded as TextFiles::decodifica() decodes the file
+// Pieces of one file decoded as TextFiles::decode() decodes the file
 // whole: as UTF-8 when all of it is valid UTF-8 (a byte-order mark at its
 // start left out), else as Windows-1252. Pieces cut at ASCII separators
 // decode alone to their part of the whole text, so a file of records is read
@@ -22,19 +22,19 @@ public:
     explicit FileDecoder(QByteArrayView archivo);
 
     // Where the text begins (past a UTF-8 byte-order mark).
-    qsizetype inicio() const { return m_inicio; }
+    qsizetype start() const { return m_start; }
     // An empty piece gives a null text.
-    QString texto(QByteArrayView pieza);
+    QString text(QByteArrayView piece);
     // The text of a piece written into buffer (made large enough), as a view
     // of it: no text of its own.
-    QStringView enBuffer(QByteArrayView pieza, QString &buffer);
+    QStringView inBuffer(QByteArrayView piece, QString &buffer);
 
-    static bool esAscii(QByteArrayView pieza);
+    static bool isAscii(QByteArrayView piece);
 
 private:
-    QStringDecoder m_decodificador;
-    qsizetype m_inicio = 0;
+    QStringDecoder m_decoder;
+    qsizetype m_start = 0;
     // Every byte of the file and a terminator per piece at most: one code
     // unit each.
-    TextBlock m_bloque;
+    TextBlock m_block;
 };

@@ -8,168 +8,168 @@
 
 GameCatalogue::GameCatalogue() = default;
 
-GameCatalogue::GameCatalogue(const GameCatalogue &otro)
-    : m_ranuras(otro.m_ranuras), m_usadas(otro.m_usadas), m_otros(otro.m_otros), m_pendiente(otro.m_pendiente),
-      m_escaneado(otro.m_escaneado)
+GameCatalogue::GameCatalogue(const GameCatalogue &other)
+    : m_slots(other.m_slots), m_used(other.m_used), m_others(other.m_others), m_pending(other.m_pending),
+      m_scanned(other.m_scanned)
 {
-    agrega(int(otro.m_bloques.size()));
-    for (size_t b = 0; b < m_bloques.size(); ++b)
-        std::copy(otro.m_bloques[b], otro.m_bloques[b] + kBloque, m_bloques[b]);
+    append(int(other.m_blocks.size()));
+    for (size_t b = 0; b < m_blocks.size(); ++b)
+        std::copy(other.m_blocks[b], other.m_blocks[b] + kBlockSize, m_blocks[b]);
 }
 
-GameCatalogue &GameCatalogue::operator=(const GameCatalogue &otro)
+GameCatalogue &GameCatalogue::operator=(const GameCatalogue &other)
 {
-    if (this != &otro) {
-        GameCatalogue copia(otro);
-        *this = std::move(copia);
+    if (this != &other) {
+        GameCatalogue copy(other);
+        *this = std::move(copy);
     }
     return *this;
 }
 
-const tJuego &GameCatalogue::fresco()
+const tJuego &GameCatalogue::blankGame()
 {
-    static const tJuego nuevo;
-    return nuevo;
+    static const tJuego freshGame;
+    return freshGame;
 }
 
-void GameCatalogue::agrega(int bloques)
+void GameCatalogue::append(int blocks)
 {
-    if (bloques <= 0)
+    if (blocks <= 0)
         return;
-    const size_t n = size_t(bloques) * kBloque;
-    tJuego *p = static_cast<tJuego *>(HugePages::toma(n * sizeof(tJuego)));
+    const size_t n = size_t(blocks) * kBlockSize;
+    tJuego *p = static_cast<tJuego *>(HugePages::take(n * sizeof(tJuego)));
     std::uninitialized_value_construct_n(p, n);
-    std::unique_ptr<tJuego[], Libera> memoria(p, Libera{n});
-    m_memoria.push_back(std::move(memoria));
-    for (int b = 0; b < bloques; ++b)
-        m_bloques.push_back(m_memoria.back().get() + size_t(b) * kBloque);
-    m_tam += bloques * kBloque;
+    std::unique_ptr<tJuego[], Release> memoryUse(p, Release{n});
+    m_memory.push_back(std::move(memoryUse));
+    for (int b = 0; b < blocks; ++b)
+        m_blocks.push_back(m_memory.back().get() + size_t(b) * kBlockSize);
+    m_size += blocks * kBlockSize;
 }
 
-void GameCatalogue::Libera::operator()(tJuego *p) const
+void GameCatalogue::Release::operator()(tJuego *p) const
 {
     std::destroy_n(p, n);
-    HugePages::devuelve(p, n * sizeof(tJuego));
+    HugePages::releasePages(p, n * sizeof(tJuego));
 }
 
-void GameCatalogue::crece(int i)
+void GameCatalogue::grow(int i)
 {
-    agrega((i - m_tam) / kBloque + 1);
+    append((i - m_size) / kBlockSize + 1);
 }
 
-void GameCatalogue::reserva(int n)
+void GameCatalogue::reserve(int n)
 {
-    if (n > m_tam)
-        agrega((n - 1 - m_tam) / kBloque + 1);
-    const size_t ranuras = std::bit_ceil(std::max<size_t>(64, size_t(qMax(n, 0)) * 2 + 2));
-    if (!m_pendiente && m_ranuras.size() < ranuras)
-        dimensiona(ranuras);
+    if (n > m_size)
+        append((n - 1 - m_size) / kBlockSize + 1);
+    const size_t slotTable = std::bit_ceil(std::max<size_t>(64, size_t(qMax(n, 0)) * 2 + 2));
+    if (!m_pending && m_slots.size() < slotTable)
+        resize(slotTable);
 }
 
 int GameCatalogue::ultimo() const
 {
-    return std::clamp(m_tam - 1, 0, kMaxJuegos);
+    return std::clamp(m_size - 1, 0, kMaxGames);
 }
 
 namespace {
 
-size_t hashDe(QStringView s)
+size_t hashOf(QStringView s)
 {
     return qHash(s, 0);
 }
 
 } // namespace
 
-size_t GameCatalogue::ranura(QStringView ident) const
+size_t GameCatalogue::slot(QStringView ident) const
 {
-    const size_t mascara = m_ranuras.size() - 1;
-    for (size_t k = hashDe(ident) & mascara;; k = (k + 1) & mascara) {
-        const qint32 r = m_ranuras[k];
+    const size_t mask = m_slots.size() - 1;
+    for (size_t k = hashOf(ident) & mask;; k = (k + 1) & mask) {
+        const qint32 r = m_slots[k];
         if (r == 0 || (*this)[r].sIdent == ident)
             return k;
     }
 }
 
-void GameCatalogue::dimensiona(size_t ranuras) const
+void GameCatalogue::resize(size_t slotTable) const
 {
-    std::vector<qint32> viejas(ranuras, 0);
-    viejas.swap(m_ranuras);
+    std::vector<qint32> viejas(slotTable, 0);
+    viejas.swap(m_slots);
     for (const qint32 r : viejas)
         if (r != 0)
-            m_ranuras[ranura((*this)[r].sIdent)] = r;
+            m_slots[slot((*this)[r].sIdent)] = r;
 }
 
 // Frees slot k; the entries after it that would no longer be reached move
 // back, so that no look-up meets a gap before its name.
-void GameCatalogue::vacia(size_t k)
+void GameCatalogue::clearAll(size_t k)
 {
-    const size_t mascara = m_ranuras.size() - 1;
-    for (size_t j = (k + 1) & mascara; m_ranuras[j] != 0; j = (j + 1) & mascara) {
-        const size_t propia = hashDe((*this)[m_ranuras[j]].sIdent) & mascara;
+    const size_t mask = m_slots.size() - 1;
+    for (size_t j = (k + 1) & mask; m_slots[j] != 0; j = (j + 1) & mask) {
+        const size_t propia = hashOf((*this)[m_slots[j]].sIdent) & mask;
         // Stays when its own slot lies cyclically in (k, j].
-        const bool queda = k < j ? (propia > k && propia <= j) : (propia > k || propia <= j);
-        if (!queda) {
-            m_ranuras[k] = m_ranuras[j];
+        const bool stays = k < j ? (propia > k && propia <= j) : (propia > k || propia <= j);
+        if (!stays) {
+            m_slots[k] = m_slots[j];
             k = j;
         }
     }
-    m_ranuras[k] = 0;
-    --m_usadas;
+    m_slots[k] = 0;
+    --m_used;
 }
 
 void GameCatalogue::forget(int i)
 {
-    if (i <= 0 || m_ranuras.empty())
+    if (i <= 0 || m_slots.empty())
         return;
-    const QString &viejo = (*this)[i].sIdent;
-    if (viejo.isEmpty())
+    const QString &old = (*this)[i].sIdent;
+    if (old.isEmpty())
         return;
-    const size_t k = ranura(viejo);
-    const qint32 r = m_ranuras[k];
+    const size_t k = slot(old);
+    const qint32 r = m_slots[k];
     if (r == 0)
         return;
-    auto it = m_otros.find(viejo);
+    auto it = m_others.find(old);
     if (r == i) {
-        if (it == m_otros.end()) {
-            vacia(k);
+        if (it == m_others.end()) {
+            clearAll(k);
             return;
         }
-        m_ranuras[k] = it->front();
+        m_slots[k] = it->front();
         it->erase(it->begin());
-    } else if (it != m_otros.end()) {
+    } else if (it != m_others.end()) {
         const auto pos = std::lower_bound(it->begin(), it->end(), i);
         if (pos != it->end() && *pos == i)
             it->erase(pos);
     }
-    if (it != m_otros.end() && it->empty())
-        m_otros.erase(it);
+    if (it != m_others.end() && it->empty())
+        m_others.erase(it);
 }
 
 void GameCatalogue::remember(int i) const
 {
     if (i <= 0)
         return;
-    const QString &nuevo = (*this)[i].sIdent;
-    if (nuevo.isEmpty())
+    const QString &freshGame = (*this)[i].sIdent;
+    if (freshGame.isEmpty())
         return;
     // At most half full: probes stay short.
-    if (size_t(m_usadas + 1) * 2 > m_ranuras.size())
-        dimensiona(std::max<size_t>(64, m_ranuras.size() * 2));
-    const size_t k = ranura(nuevo);
-    qint32 otro = i;
-    if (m_ranuras[k] == 0) {
-        m_ranuras[k] = i;
-        ++m_usadas;
+    if (size_t(m_used + 1) * 2 > m_slots.size())
+        resize(std::max<size_t>(64, m_slots.size() * 2));
+    const size_t k = slot(freshGame);
+    qint32 other = i;
+    if (m_slots[k] == 0) {
+        m_slots[k] = i;
+        ++m_used;
         return;
     }
-    if (m_ranuras[k] == i)
+    if (m_slots[k] == i)
         return;
-    if (i < m_ranuras[k])
-        std::swap(otro, m_ranuras[k]);
-    std::vector<qint32> &v = m_otros[nuevo];
-    const auto pos = std::lower_bound(v.begin(), v.end(), otro);
-    if (pos == v.end() || *pos != otro)
-        v.insert(pos, otro);
+    if (i < m_slots[k])
+        std::swap(other, m_slots[k]);
+    std::vector<qint32> &v = m_others[freshGame];
+    const auto pos = std::lower_bound(v.begin(), v.end(), other);
+    if (pos == v.end() || *pos != other)
+        v.insert(pos, other);
 }
 
 void GameCatalogue::setIdent(int i, const QString &ident)
@@ -177,7 +177,7 @@ void GameCatalogue::setIdent(int i, const QString &ident)
     tJuego &j = (*this)[i];
     if (j.sIdent == ident)
         return;
-    if (m_pendiente) {
+    if (m_pending) {
         j.sIdent = ident;
         return;
     }
@@ -188,7 +188,7 @@ void GameCatalogue::setIdent(int i, const QString &ident)
 
 void GameCatalogue::assign(int i, const tJuego &juego)
 {
-    if (m_pendiente) {
+    if (m_pending) {
         (*this)[i] = juego;
         return;
     }
@@ -199,59 +199,59 @@ void GameCatalogue::assign(int i, const tJuego &juego)
 
 void GameCatalogue::clear()
 {
-    for (tJuego *b : m_bloques)
-        std::fill(b, b + kBloque, tJuego{});
-    m_ranuras.clear();
-    m_usadas = 0;
-    m_otros.clear();
-    m_pendiente = false; // fresh records have no name to index
+    for (tJuego *b : m_blocks)
+        std::fill(b, b + kBlockSize, tJuego{});
+    m_slots.clear();
+    m_used = 0;
+    m_others.clear();
+    m_pending = false; // fresh records have no name to index
 }
 
-int GameCatalogue::primeroCon(const QString &ident) const
+int GameCatalogue::firstWith(const QString &ident) const
 {
     if (ident.isEmpty()) {
-        const int hasta = ultimo();
-        for (int i = 1; i <= hasta; ++i)
+        const int to = ultimo();
+        for (int i = 1; i <= to; ++i)
             if ((*this)[i].sIdent.isEmpty())
                 return i;
         // Every record held has a name: the first one not held is fresh.
-        return hasta < kMaxJuegos ? hasta + 1 : 0;
+        return to < kMaxGames ? to + 1 : 0;
     }
-    if (m_pendiente) {
+    if (m_pending) {
         // The one look-up that a start makes before its window shows (the
         // current game's parent) scans the records; a second one builds the
         // index.
-        if (!m_escaneado) {
-            m_escaneado = true;
-            const int hasta = ultimo();
-            for (int i = 1; i <= hasta; ++i)
+        if (!m_scanned) {
+            m_scanned = true;
+            const int to = ultimo();
+            for (int i = 1; i <= to; ++i)
                 if ((*this)[i].sIdent == ident)
                     return i;
             return 0;
         }
-        construyeIndice();
+        buildIndex();
     }
-    return m_ranuras.empty() ? 0 : m_ranuras[ranura(ident)];
+    return m_slots.empty() ? 0 : m_slots[slot(ident)];
 }
 
 void GameCatalogue::reindex()
 {
-    // Built at the second look-up (primeroCon): a start, which looks up at
+    // Built at the second look-up (firstWith): a start, which looks up at
     // most one name before its window shows, does not wait for it.
-    m_ranuras.clear();
-    m_usadas = 0;
-    m_otros.clear();
-    m_pendiente = true;
-    m_escaneado = false;
+    m_slots.clear();
+    m_used = 0;
+    m_others.clear();
+    m_pending = true;
+    m_scanned = false;
 }
 
-void GameCatalogue::construyeIndice() const
+void GameCatalogue::buildIndex() const
 {
-    m_pendiente = false;
-    const int hasta = ultimo();
-    m_ranuras.assign(std::bit_ceil(std::max<size_t>(64, size_t(hasta) * 2 + 2)), 0);
-    m_usadas = 0;
-    m_otros.clear();
-    for (int i = 1; i <= hasta; ++i)
+    m_pending = false;
+    const int to = ultimo();
+    m_slots.assign(std::bit_ceil(std::max<size_t>(64, size_t(to) * 2 + 2)), 0);
+    m_used = 0;
+    m_others.clear();
+    for (int i = 1; i <= to; ++i)
         remember(i);
 }

@@ -8,61 +8,61 @@
 
 GroupEditing::GroupEditing(const AppState &st)
 {
-    const int n = qBound(0, st.lGruposCantidad, AppState::kMaxGrupos);
-    m_entradas.reserve(static_cast<size_t>(n));
+    const int n = qBound(0, st.lGruposCantidad, AppState::kMaxGroups);
+    m_entries.reserve(static_cast<size_t>(n));
     for (int i = 1; i <= n; ++i) {
         const tGrupo &g = st.grupos[static_cast<size_t>(i)];
-        m_entradas.push_back({recortaBlancos(g.sNombre), false, g.idGrupo});
-        m_idsOriginales.push_back(g.idGrupo);
+        m_entries.push_back({trimBlanks(g.sNombre), false, g.idGrupo});
+        m_originalIds.push_back(g.idGrupo);
     }
 }
 
-QStringList GroupEditing::nombres() const
+QStringList GroupEditing::names() const
 {
     QStringList out;
-    for (const Entrada &e : m_entradas)
+    for (const Entry &e : m_entries)
         out << e.nombre;
     return out;
 }
 
-bool GroupEditing::agrega(const QString &nombre)
+bool GroupEditing::append(const QString &nombre)
 {
-    if (cantidad() >= AppState::kMaxGrupos)
+    if (count() >= AppState::kMaxGroups)
         return false;
-    m_entradas.push_back({nombre, true, 0});
+    m_entries.push_back({nombre, true, 0});
     return true;
 }
 
-bool GroupEditing::renombra(int i, const QString &nombre)
+bool GroupEditing::rename(int i, const QString &nombre)
 {
-    if (i < 0 || i >= cantidad())
+    if (i < 0 || i >= count())
         return false;
-    m_entradas[static_cast<size_t>(i)].nombre = nombre;
+    m_entries[static_cast<size_t>(i)].nombre = nombre;
     return true;
 }
 
-GroupEditing::Borrado GroupEditing::borra(int i)
+GroupEditing::Removal GroupEditing::clear(int i)
 {
-    if (i < 0 || i >= cantidad())
-        return Borrado::SinSeleccion;
+    if (i < 0 || i >= count())
+        return Removal::NoSelection;
     if (i == 0)
-        return Borrado::PrimeroNo;
-    m_entradas.erase(m_entradas.begin() + i);
-    return Borrado::Hecho;
+        return Removal::FirstRefused;
+    m_entries.erase(m_entries.begin() + i);
+    return Removal::Done;
 }
 
-void GroupEditing::aplica(AppState &st) const
+void GroupEditing::apply(AppState &st) const
 {
     // Old id -> new id for every surviving group. Where a damaged table held
     // one id twice, the last row wins, as it does when a name is looked up.
     QHash<qint32, qint32> nuevoId;
-    for (int i = 0; i < cantidad(); ++i) {
-        const Entrada &e = m_entradas[static_cast<size_t>(i)];
-        if (!e.nuevo)
-            nuevoId.insert(e.idOriginal, i);
+    for (int i = 0; i < count(); ++i) {
+        const Entry &e = m_entries[static_cast<size_t>(i)];
+        if (!e.isNew)
+            nuevoId.insert(e.originalId, i);
     }
     QSet<qint32> borrados;
-    for (qint32 id : m_idsOriginales)
+    for (qint32 id : m_originalIds)
         if (!nuevoId.contains(id))
             borrados.insert(id);
     auto mueve = [&](qint32 id) -> qint32 {
@@ -74,20 +74,20 @@ void GroupEditing::aplica(AppState &st) const
 
     for (size_t i = 1; i < st.grupos.size(); ++i)
         st.grupos[i] = tGrupo{};
-    if (m_entradas.empty()) {
+    if (m_entries.empty()) {
         st.grupos[1].idGrupo = 0;
-        st.grupos[1].setNombre(QStringLiteral("Todos / All"));
+        st.grupos[1].setName(QStringLiteral("Todos / All"));
         st.lGruposCantidad = 1;
     } else {
-        for (int i = 0; i < cantidad(); ++i) {
+        for (int i = 0; i < count(); ++i) {
             tGrupo &g = st.grupos[static_cast<size_t>(i + 1)];
             g.idGrupo = i;
-            g.setNombre(recortaBlancos(m_entradas[static_cast<size_t>(i)].nombre));
+            g.setName(trimBlanks(m_entries[static_cast<size_t>(i)].nombre));
         }
-        st.lGruposCantidad = cantidad();
+        st.lGruposCantidad = count();
     }
 
-    const qint32 n = qBound(0, st.cantidad(), GameCatalogue::kMaxJuegos);
+    const qint32 n = qBound(0, st.count(), GameCatalogue::kMaxGames);
     for (qint32 j = 1; j <= n; ++j) {
         tJuego &juego = st.juegos[j];
         juego.idGrupo = static_cast<qint16>(mueve(juego.idGrupo));

@@ -13,35 +13,35 @@ class AppState;
 class GroupEditing
 {
 public:
-    enum class Borrado { Hecho, PrimeroNo, SinSeleccion };
+    enum class Removal { Done, FirstRefused, NoSelection };
 
     GroupEditing() = default;
     // Rows 1 to lGruposCantidad, names trimmed, in table order.
     explicit GroupEditing(const AppState &st);
 
-    int cantidad() const { return static_cast<int>(m_entradas.size()); }
-    QString nombre(int i) const { return m_entradas.at(static_cast<size_t>(i)).nombre; }
-    QStringList nombres() const;
+    int count() const { return static_cast<int>(m_entries.size()); }
+    QString nombre(int i) const { return m_entries.at(static_cast<size_t>(i)).nombre; }
+    QStringList names() const;
 
     // Appends a new last entry; false (nothing added) when the table is full.
-    bool agrega(const QString &nombre);
+    bool append(const QString &nombre);
     // False when i is not an entry.
-    bool renombra(int i, const QString &nombre);
+    bool rename(int i, const QString &nombre);
     // The first entry can never be deleted.
-    Borrado borra(int i);
+    Removal clear(int i);
 
     // Rebuilds the group table: entry i gets id i and its trimmed name (cut
     // to 40 characters); an empty list gives the single group 0 "Todos / All".
     // Every game and the current group move to their group's new id; those
     // of a deleted group go to group 0. Ids that named no group stay.
-    void aplica(AppState &st) const;
+    void apply(AppState &st) const;
 
 private:
-    struct Entrada {
+    struct Entry {
         QString nombre;
-        bool nuevo;        // added while editing: no game belongs to it yet
-        qint32 idOriginal; // the id at opening, when not new
+        bool isNew;        // added while editing: no game belongs to it yet
+        qint32 originalId; // the id at opening, when not new
     };
-    std::vector<Entrada> m_entradas;
-    std::vector<qint32> m_idsOriginales; // every id the table had at opening
+    std::vector<Entry> m_entries;
+    std::vector<qint32> m_originalIds; // every id the table had at opening
 };

@@ -15,56 +15,56 @@ namespace HugePages {
 
 namespace {
 
-constexpr size_t kGrande = size_t(2) << 20;
-constexpr size_t kPagina = 4096;
+constexpr size_t kLargePage = size_t(2) << 20;
+constexpr size_t kPageSize = 4096;
 
-size_t redondea(size_t bytes, size_t a)
+size_t roundUp(size_t bytes, size_t a)
 {
     return (bytes + a - 1) & ~(a - 1);
 }
 
 } // namespace
 
-void *toma(size_t bytes)
+void *take(size_t bytes)
 {
-    if (bytes < kGrande) {
+    if (bytes < kLargePage) {
         void *p = std::calloc(1, bytes ? bytes : 1);
         if (!p)
             throw std::bad_alloc();
         return p;
     }
     // Mapped with room to spare, cut to a piece that starts on a large page.
-    const size_t largo = redondea(bytes, kPagina);
-    void *mapa = mmap(nullptr, largo + kGrande, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    const size_t longName = roundUp(bytes, kPageSize);
+    void *mapa = mmap(nullptr, longName + kLargePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (mapa == MAP_FAILED)
         throw std::bad_alloc();
-    const auto base = reinterpret_cast<uintptr_t>(mapa);
-    const uintptr_t inicio = redondea(base, kGrande);
-    if (inicio > base)
-        munmap(mapa, inicio - base);
-    if (const size_t cola = base + kGrande - inicio)
-        munmap(reinterpret_cast<void *>(inicio + largo), cola);
-    void *p = reinterpret_cast<void *>(inicio);
+    const auto baseName = reinterpret_cast<uintptr_t>(mapa);
+    const uintptr_t start = roundUp(baseName, kLargePage);
+    if (start > baseName)
+        munmap(mapa, start - baseName);
+    if (const size_t tail = baseName + kLargePage - start)
+        munmap(reinterpret_cast<void *>(start + longName), tail);
+    void *p = reinterpret_cast<void *>(start);
 #ifdef MADV_HUGEPAGE
-    madvise(p, largo, MADV_HUGEPAGE); // a hint: without large pages the memory is the same
+    madvise(p, longName, MADV_HUGEPAGE); // a hint: without large pages the memory is the same
 #endif
     return p;
 }
 
-void aconseja(void *p, size_t bytes)
+void advise(void *p, size_t bytes)
 {
 #ifdef MADV_HUGEPAGE
-    const auto desde = redondea(reinterpret_cast<uintptr_t>(p), kGrande);
-    const auto hasta = (reinterpret_cast<uintptr_t>(p) + bytes) & ~(kGrande - 1);
-    if (hasta > desde)
-        madvise(reinterpret_cast<void *>(desde), hasta - desde, MADV_HUGEPAGE);
+    const auto from = roundUp(reinterpret_cast<uintptr_t>(p), kLargePage);
+    const auto to = (reinterpret_cast<uintptr_t>(p) + bytes) & ~(kLargePage - 1);
+    if (to > from)
+        madvise(reinterpret_cast<void *>(from), to - from, MADV_HUGEPAGE);
 #else
     (void)p;
     (void)bytes;
 #endif
 }
 
-void monton(size_t bytes)
+void reserveHeap(size_t bytes)
 {
 #if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
     const auto fin = reinterpret_cast<uintptr_t>(sbrk(0));
@@ -75,33 +75,33 @@ void monton(size_t bytes)
     // pages. It is taken here and never written, so it never costs a page.
     static void *hueco = nullptr;
     const uintptr_t cima = fin - mallinfo2().keepcost;
-    const uintptr_t borde = redondea(cima + kPagina, kGrande);
+    const uintptr_t margin = roundUp(cima + kPageSize, kLargePage);
     // Sized so that the header of the block after it ends at the boundary: a
     // large page whose first bytes were written before the advice below
     // comes in small pages.
-    hueco = std::malloc(borde - cima - 3 * sizeof(size_t));
-    if (!hueco || reinterpret_cast<uintptr_t>(hueco) < cima || reinterpret_cast<uintptr_t>(hueco) >= borde)
+    hueco = std::malloc(margin - cima - 3 * sizeof(size_t));
+    if (!hueco || reinterpret_cast<uintptr_t>(hueco) < cima || reinterpret_cast<uintptr_t>(hueco) >= margin)
         return; // not the top of the heap: the room stays as it is
     void *p = std::malloc(bytes);
-    const auto despues = reinterpret_cast<uintptr_t>(sbrk(0));
+    const auto after = reinterpret_cast<uintptr_t>(sbrk(0));
     // Back to the top of the heap; the break stays (nothing is trimmed below
     // the threshold that main sets).
     std::free(p);
-    if (p && despues > borde)
-        aconseja(reinterpret_cast<void *>(borde), despues - borde);
+    if (p && after > margin)
+        advise(reinterpret_cast<void *>(margin), after - margin);
 #else
     (void)bytes;
 #endif
 }
 
-void devuelve(void *p, size_t bytes)
+void releasePages(void *p, size_t bytes)
 {
     if (!p)
         return;
-    if (bytes < kGrande)
+    if (bytes < kLargePage)
         std::free(p);
     else
-        munmap(p, redondea(bytes, kPagina));
+        munmap(p, roundUp(bytes, kPageSize));
 }
 
 } // namespace HugePages

@@ -8,16 +8,16 @@
 // system without such pages, get ordinary memory. Fresh memory reads as zeros.
 namespace HugePages {
 
-void *toma(size_t bytes);
-// Gives back what toma(bytes) gave, with the same size.
-void devuelve(void *p, size_t bytes);
+void *take(size_t bytes);
+// Gives back what take(bytes) gave, with the same size.
+void releasePages(void *p, size_t bytes);
 // Asks for large pages in the whole ones that [p, p + bytes) holds, memory
 // taken elsewhere and not written yet.
-void aconseja(void *p, size_t bytes);
+void advise(void *p, size_t bytes);
 // Grows the program's heap by about bytes now, untouched, and asks for large
 // pages in it: what the start allocates in many small pieces then costs a
 // fault per 2 MiB instead of one per 4 KiB. Nothing happens where the heap is
 // not grown by the break (another allocator, a sanitizer).
-void monton(size_t bytes);
+void reserveHeap(size_t bytes);
 
 } // namespace HugePages

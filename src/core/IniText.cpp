@@ -9,27 +9,27 @@ namespace {
 
 const char kHex[] = "0123456789ABCDEF";
 
-bool esHex(char16_t c)
+bool isHex(char16_t c)
 {
     return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
 }
 
-bool esLetraOCifra(char16_t c)
+bool isLetterOrDigit(char16_t c)
 {
     return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
 }
 
 } // namespace
 
-QByteArray claveEscapada(QStringView clave)
+QByteArray escapedKey(QStringView key)
 {
     QByteArray out;
-    out.reserve(clave.size());
-    for (QChar qc : clave) {
+    out.reserve(key.size());
+    for (QChar qc : key) {
         char16_t c = qc.unicode();
         if (c == u'/') {
             out += '\\';
-        } else if (esLetraOCifra(c) || c == u'_' || c == u'-' || c == u'.') {
+        } else if (isLetterOrDigit(c) || c == u'_' || c == u'-' || c == u'.') {
             out += char(c);
         } else if (c <= 0xFF) {
             out += '%';
@@ -37,19 +37,19 @@ QByteArray claveEscapada(QStringView clave)
             out += kHex[c % 16];
         } else {
             out += "%U";
-            char cifras[4];
+            char figures[4];
             for (int j = 3; j >= 0; --j, c >>= 4)
-                cifras[j] = kHex[c % 16];
-            out.append(cifras, 4);
+                figures[j] = kHex[c % 16];
+            out.append(figures, 4);
         }
     }
     return out;
 }
 
-QByteArray valorEscapado(const QString &valor)
+QByteArray escapedValue(const QString &value)
 {
     // Texts that the reader would take for one of its typed forms.
-    QString s = valor;
+    QString s = value;
     if (s.contains(QChar::Null))
         s = QStringLiteral("@String(") + s + QLatin1Char(')');
     else if (s.startsWith(QLatin1Char('@')))
@@ -64,7 +64,7 @@ QByteArray valorEscapado(const QString &valor)
         const char16_t c = qc.unicode();
         if (c == u';' || c == u',' || c == u'=')
             comillas = true;
-        if (cifraTrasEscape && esHex(c)) {
+        if (cifraTrasEscape && isHex(c)) {
             out += "\\x" + QByteArray::number(uint(c), 16);
             continue;
         }
@@ -98,28 +98,28 @@ QByteArray valorEscapado(const QString &valor)
     return out;
 }
 
-QByteArray escribe(const QMap<QString, QString> &valores)
+QByteArray write(const QMap<QString, QString> &values)
 {
     // Section name -> its lines; the top level ("") sorts first.
     QMap<QString, QList<QByteArray>> secciones;
-    for (auto it = valores.cbegin(); it != valores.cend(); ++it) {
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
         const QString &k = it.key();
-        const qsizetype barra = k.indexOf(QLatin1Char('/'));
-        const QString seccion = barra < 0 ? QString() : k.left(barra);
-        const QStringView clave = barra < 0 ? QStringView(k) : QStringView(k).mid(barra + 1);
-        secciones[seccion].append(claveEscapada(clave) + '=' + valorEscapado(it.value()) + '\n');
+        const qsizetype titleBar = k.indexOf(QLatin1Char('/'));
+        const QString section = titleBar < 0 ? QString() : k.left(titleBar);
+        const QStringView key = titleBar < 0 ? QStringView(k) : QStringView(k).mid(titleBar + 1);
+        secciones[section].append(escapedKey(key) + '=' + escapedValue(it.value()) + '\n');
     }
     QByteArray out;
-    bool primera = true;
+    bool first = true;
     for (auto it = secciones.cbegin(); it != secciones.cend(); ++it) {
-        QByteArray nombre = claveEscapada(it.key());
+        QByteArray nombre = escapedKey(it.key());
         if (nombre.isEmpty())
             nombre = "General";
         else if (nombre.compare("general", Qt::CaseInsensitive) == 0)
             nombre = "%General"; // a group of that name, not the top level
-        if (!primera)
+        if (!first)
             out += '\n';
-        primera = false;
+        first = false;
         out += '[' + nombre + "]\n";
         for (const QByteArray &l : it.value())
             out += l;

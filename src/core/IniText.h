@@ -13,9 +13,9 @@ namespace IniText {
 
 // Keys as QSettings names them: "key" at the top level, "Group/key" in a
 // group. Values are plain strings.
-QByteArray escribe(const QMap<QString, QString> &valores);
+QByteArray write(const QMap<QString, QString> &values);
 
-QByteArray claveEscapada(QStringView clave);
-QByteArray valorEscapado(const QString &valor);
+QByteArray escapedKey(QStringView key);
+QByteArray escapedValue(const QString &value);
 
 } // namespace IniText

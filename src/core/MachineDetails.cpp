@@ -10,18 +10,18 @@ namespace {
 
 constexpr char kTab = '\t';
 
-struct Letra {
+struct FlagLetter {
     MachineDetails::Flag flag;
-    char letra;
+    char letter;
 };
-constexpr Letra kLetras[] = {
+constexpr FlagLetter kLetters[] = {
     {MachineDetails::Device, 'd'},      {MachineDetails::Bios, 'b'},
     {MachineDetails::Mechanical, 'm'},  {MachineDetails::NotRunnable, 'x'},
     {MachineDetails::NoRoms, 'n'},
 };
 
 // A field never holds the file's separators.
-QByteArray campo(const QString &s)
+QByteArray field(const QString &s)
 {
     QByteArray b = s.toUtf8();
     for (char &c : b)
@@ -31,7 +31,7 @@ QByteArray campo(const QString &s)
 }
 
 // The next piece of [p, fin) up to sep (or fin); p moves past the separator.
-QByteArrayView corta(const char *&p, const char *fin, char sep)
+QByteArrayView cut(const char *&p, const char *fin, char sep)
 {
     const char *s = static_cast<const char *>(std::memchr(p, sep, size_t(fin - p)));
     const char *e = s ? s : fin;
@@ -40,45 +40,45 @@ QByteArrayView corta(const char *&p, const char *fin, char sep)
     return v;
 }
 
-quint8 marcasDe(QByteArrayView campo)
+quint8 marksOf(QByteArrayView field)
 {
     quint8 flags = 0;
-    for (char c : campo)
-        for (const Letra &l : kLetras)
-            if (c == l.letra)
+    for (char c : field)
+        for (const FlagLetter &l : kLetters)
+            if (c == l.letter)
                 flags |= l.flag;
     return flags;
 }
 
 // The name of a machine line, and the rest of the line into m, each field
-// through texto (bytes to QString).
-template <typename Texto>
-QByteArrayView leeMaquina(QByteArrayView linea, MachineDetails::Machine &m, Texto &&texto)
+// through text (bytes to QString).
+template <typename Text>
+QByteArrayView readMachine(QByteArrayView line, MachineDetails::Machine &m, Text &&text)
 {
-    const char *q = linea.data();
-    const char *const finLinea = q + linea.size();
-    const QByteArrayView nombre = corta(q, finLinea, kTab);
+    const char *q = line.data();
+    const char *const lineEnd = q + line.size();
+    const QByteArrayView nombre = cut(q, lineEnd, kTab);
     if (nombre.isEmpty())
         return nombre;
-    m.year = texto(corta(q, finLinea, kTab));
-    m.manufacturer = texto(corta(q, finLinea, kTab));
-    m.status = texto(corta(q, finLinea, kTab));
-    m.flags |= marcasDe(corta(q, finLinea, kTab));
+    m.year = text(cut(q, lineEnd, kTab));
+    m.manufacturer = text(cut(q, lineEnd, kTab));
+    m.status = text(cut(q, lineEnd, kTab));
+    m.flags |= marksOf(cut(q, lineEnd, kTab));
     return nombre;
 }
 
 // A line of the file without its line end, or false at the end of text.
-bool siguiente(const char *&p, const char *fin, QByteArrayView &linea)
+bool next(const char *&p, const char *fin, QByteArrayView &line)
 {
     if (p >= fin)
         return false;
-    linea = corta(p, fin, '\n');
-    if (linea.endsWith('\r'))
-        linea.chop(1);
+    line = cut(p, fin, '\n');
+    if (line.endsWith('\r'))
+        line.chop(1);
     return true;
 }
 
-bool esAscii(const QString &s)
+bool isAscii(const QString &s)
 {
     for (const QChar c : s)
         if (c.unicode() >= 0x80)
@@ -90,9 +90,9 @@ bool esAscii(const QString &s)
 
 void MachineDetails::clear()
 {
-    m_archivo.clear();
-    m_sueltas.clear();
-    m_marcas.reset();
+    m_file.clear();
+    m_orphans.clear();
+    m_marks.reset();
     m_names.clear();
     m_machines.clear();
     m_index.clear();
@@ -100,38 +100,38 @@ void MachineDetails::clear()
 
 qsizetype MachineDetails::size() const
 {
-    carga();
+    load();
     return qsizetype(m_names.size());
 }
 
 void MachineDetails::add(const QString &name, const Machine &m)
 {
-    carga();
-    anade(name, m);
+    load();
+    insertMachine(name, m);
 }
 
-void MachineDetails::anade(const QString &name, const Machine &m) const
+void MachineDetails::insertMachine(const QString &name, const Machine &m) const
 {
     const qsizetype antes = m_index.size();
-    int &indice = m_index[name]; // one look-up, whether or not it is there
+    int &machineIndex = m_index[name]; // one look-up, whether or not it is there
     if (m_index.size() == antes)
         return;
-    indice = int(m_names.size());
+    machineIndex = int(m_names.size());
     m_names.push_back(name);
     m_machines.push_back(m);
 }
 
 const MachineDetails::Machine *MachineDetails::find(const QString &name) const
 {
-    if (!m_archivo.isEmpty()) {
-        for (const Suelta &s : m_sueltas)
+    if (!m_file.isEmpty()) {
+        for (const Orphan &s : m_orphans)
             if (s.first == name)
                 return s.second ? &*s.second : nullptr;
-        if (m_sueltas.size() < kSueltas && esAscii(name)) {
-            const Suelta &s = m_sueltas.emplace_back(name, buscaEnArchivo(name));
+        if (m_orphans.size() < kOrphans && isAscii(name)) {
+            const Orphan &s = m_orphans.emplace_back(name, findInFile(name));
             return s.second ? &*s.second : nullptr;
         }
-        carga();
+        load();
     }
     const auto it = m_index.constFind(name);
     return it == m_index.cend() ? nullptr : &m_machines[size_t(it.value())];
@@ -149,49 +149,49 @@ bool MachineDetails::needsNoRoms(QStringView name) const
 
 quint8 MachineDetails::flagsOf(QStringView name) const
 {
-    if (!m_archivo.isEmpty() && (m_marcas || marca()))
-        return m_marcas->flags(name);
-    carga();
+    if (!m_file.isEmpty() && (m_marks || mark()))
+        return m_marks->flags(name);
+    load();
     if (m_index.isEmpty())
         return 0;
     const auto it = m_index.constFind(name.toString());
     return it == m_index.cend() ? 0 : m_machines[size_t(it.value())].flags;
 }
 
-bool MachineDetails::marca() const
+bool MachineDetails::mark() const
 {
-    QFile f(m_archivo);
-    MachineFlags &marcas = m_marcas.emplace();
+    QFile f(m_file);
+    MachineFlags &marcas = m_marks.emplace();
     // A file gone or changed since it was read leaves no details.
     if (!f.open(QIODevice::ReadOnly)) {
         marcas.keep(0);
         return true;
     }
-    QByteArray leidos;
+    QByteArray readCount;
     QByteArrayView bytes;
-    const qint64 tam = f.size();
-    if (const uchar *p = tam > 0 ? f.map(0, tam) : nullptr)
-        bytes = QByteArrayView(reinterpret_cast<const char *>(p), qsizetype(tam));
+    const qint64 size = f.size();
+    if (const uchar *p = size > 0 ? f.map(0, size) : nullptr)
+        bytes = QByteArrayView(reinterpret_cast<const char *>(p), qsizetype(size));
     else
-        bytes = leidos = f.readAll();
+        bytes = readCount = f.readAll();
     if (!marcas.start(bytes)) {
-        m_marcas.reset();
+        m_marks.reset();
         return false;
     }
-    // Line by line and field by field as lee() reads them; only the name and the flags are kept.
+    // Line by line and field by field as readDocument() reads them; only the name and the flags are kept.
     const char *p = bytes.data();
     const char *const fin = p + bytes.size();
-    QByteArrayView linea;
-    if (siguiente(p, fin, linea) && linea == heading()) {
-        while (siguiente(p, fin, linea)) {
-            const char *q = linea.data();
-            const char *const finLinea = q + linea.size();
-            const QByteArrayView nombre = corta(q, finLinea, kTab);
+    QByteArrayView line;
+    if (next(p, fin, line) && line == heading()) {
+        while (next(p, fin, line)) {
+            const char *q = line.data();
+            const char *const lineEnd = q + line.size();
+            const QByteArrayView nombre = cut(q, lineEnd, kTab);
             if (nombre.isEmpty())
                 continue;
-            for (int campo = 0; campo < 3; ++campo) // year, manufacturer, status
-                corta(q, finLinea, kTab);
-            marcas.add(nombre.data() - bytes.data(), nombre.size(), marcasDe(corta(q, finLinea, kTab)));
+            for (int field = 0; field < 3; ++field) // year, manufacturer, status
+                cut(q, lineEnd, kTab);
+            marcas.add(nombre.data() - bytes.data(), nombre.size(), marksOf(cut(q, lineEnd, kTab)));
         }
     }
     marcas.keep(Device | Bios | NotRunnable | NoRoms);
@@ -205,22 +205,22 @@ QByteArray MachineDetails::heading()
 
 QByteArray MachineDetails::toText() const
 {
-    carga();
+    load();
     QByteArray out = heading() + "\r\n";
     out.reserve(qsizetype(m_names.size()) * 48);
     for (size_t i = 0; i < m_names.size(); ++i) {
         const Machine &m = m_machines[i];
-        out += campo(m_names[i]);
+        out += field(m_names[i]);
         out += kTab;
-        out += campo(m.year);
+        out += field(m.year);
         out += kTab;
-        out += campo(m.manufacturer);
+        out += field(m.manufacturer);
         out += kTab;
-        out += campo(m.status);
+        out += field(m.status);
         out += kTab;
-        for (const Letra &l : kLetras)
+        for (const FlagLetter &l : kLetters)
             if (m.is(l.flag))
-                out += l.letra;
+                out += l.letter;
         out += "\r\n";
     }
     return out;
@@ -229,21 +229,21 @@ QByteArray MachineDetails::toText() const
 bool MachineDetails::parse(const QByteArray &text)
 {
     clear();
-    return lee(text);
+    return readDocument(text);
 }
 
-bool MachineDetails::lee(const QByteArray &text) const
+bool MachineDetails::readDocument(const QByteArray &text) const
 {
     const char *p = text.constData();
     const char *const fin = p + text.size();
-    QByteArrayView linea;
-    if (!siguiente(p, fin, linea) || linea != heading())
+    QByteArrayView line;
+    if (!next(p, fin, line) || line != heading())
         return false;
 
     // Years, makers and statuses repeat all over the list (MAME 0.251: 98
     // years and 3,247 makers for 45,294 machines): one string each.
     QHash<QByteArray, QString> comunes;
-    const auto comun = [&comunes](QByteArrayView v) {
+    const auto common = [&comunes](QByteArrayView v) {
         auto it = comunes.constFind(QByteArray::fromRawData(v.data(), v.size()));
         if (it == comunes.cend())
             it = comunes.insert(v.toByteArray(), QString::fromUtf8(v));
@@ -254,63 +254,63 @@ bool MachineDetails::lee(const QByteArray &text) const
     m_names.reserve(size_t(estimadas));
     m_machines.reserve(size_t(estimadas));
     m_index.reserve(estimadas);
-    while (siguiente(p, fin, linea)) {
+    while (next(p, fin, line)) {
         Machine m;
-        const QByteArrayView nombre = leeMaquina(linea, m, comun);
+        const QByteArrayView nombre = readMachine(line, m, common);
         if (!nombre.isEmpty())
-            anade(QString::fromUtf8(nombre), m);
+            insertMachine(QString::fromUtf8(nombre), m);
     }
     return true;
 }
 
-void MachineDetails::carga() const
+void MachineDetails::load() const
 {
-    if (m_archivo.isEmpty())
+    if (m_file.isEmpty())
         return;
-    QFile f(std::exchange(m_archivo, QString()));
-    m_marcas.reset();
+    QFile f(std::exchange(m_file, QString()));
+    m_marks.reset();
     // A file gone or changed since it was read leaves no details.
     if (f.open(QIODevice::ReadOnly))
-        lee(f.readAll());
+        readDocument(f.readAll());
 }
 
-std::optional<MachineDetails::Machine> MachineDetails::buscaEnArchivo(const QString &name) const
+std::optional<MachineDetails::Machine> MachineDetails::findInFile(const QString &name) const
 {
-    QFile f(m_archivo);
+    QFile f(m_file);
     if (!f.open(QIODevice::ReadOnly))
         return std::nullopt;
-    const QByteArray buscado = name.toLatin1();
-    constexpr qsizetype kTrozo = 64 * 1024;
-    QByteArray trozo; // the lines not looked at yet
-    bool cabecera = true;
+    const QByteArray wanted = name.toLatin1();
+    constexpr qsizetype kChunk = 64 * 1024;
+    QByteArray chunk; // the lines not looked at yet
+    bool header = true;
     for (bool fin = false; !fin;) {
-        const qsizetype antes = trozo.size();
-        trozo.resize(antes + kTrozo);
-        const qint64 n = f.read(trozo.data() + antes, kTrozo);
-        trozo.resize(antes + qsizetype(qMax<qint64>(n, 0)));
+        const qsizetype antes = chunk.size();
+        chunk.resize(antes + kChunk);
+        const qint64 n = f.read(chunk.data() + antes, kChunk);
+        chunk.resize(antes + qsizetype(qMax<qint64>(n, 0)));
         fin = n <= 0;
         // Whole lines only: the last one may go on in the next piece.
-        const char *p = trozo.constData();
-        qsizetype hasta = trozo.size();
-        if (!fin && (hasta = QByteArrayView(trozo).lastIndexOf('\n') + 1) == 0)
+        const char *p = chunk.constData();
+        qsizetype to = chunk.size();
+        if (!fin && (to = QByteArrayView(chunk).lastIndexOf('\n') + 1) == 0)
             continue;
-        QByteArrayView linea;
-        while (siguiente(p, trozo.constData() + hasta, linea)) {
-            if (std::exchange(cabecera, false))
+        QByteArrayView line;
+        while (next(p, chunk.constData() + to, line)) {
+            if (std::exchange(header, false))
                 continue;
-            const char *q = linea.data();
-            QByteArrayView nombre = corta(q, linea.data() + linea.size(), kTab);
+            const char *q = line.data();
+            QByteArrayView nombre = cut(q, line.data() + line.size(), kTab);
             if (nombre.isEmpty())
                 continue;
             if (nombre.startsWith("\xEF\xBB\xBF")) // as QString::fromUtf8 reads the name
                 nombre = nombre.sliced(3);
-            if (nombre != QByteArrayView(buscado))
+            if (nombre != QByteArrayView(wanted))
                 continue;
             Machine m;
-            leeMaquina(linea, m, [](QByteArrayView v) { return QString::fromUtf8(v); });
+            readMachine(line, m, [](QByteArrayView v) { return QString::fromUtf8(v); });
             return m;
         }
-        trozo.remove(0, hasta);
+        chunk.remove(0, to);
     }
     return std::nullopt;
 }
@@ -341,7 +341,7 @@ bool MachineDetails::read(const QString &path, QString *error)
     while (!f.atEnd()) {
         const QByteArray l = lineaSiguiente();
         if (!l.isEmpty() && !l.startsWith(kTab)) {
-            m_archivo = path;
+            m_file = path;
             break;
         }
     }
@@ -350,5 +350,5 @@ bool MachineDetails::read(const QString &path, QString *error)
 
 bool MachineDetails::write(const QString &path, QString *error) const
 {
-    return TextFiles::escribeBytes(path, toText(), error);
+    return TextFiles::writeBytes(path, toText(), error);
 }

@@ -26,7 +26,7 @@
 class MachineDetails
 {
 public:
-    static constexpr const char *kArchivo = "listinfo.txt";
+    static constexpr const char *kFileName = "listinfo.txt";
 
     enum Flag : quint8 {
         Device = 1,      // "d": part of other machines, cannot be played
@@ -44,7 +44,7 @@ public:
         bool is(Flag f) const { return (flags & f) != 0; }
     };
 
-    bool isEmpty() const { return m_names.empty() && m_archivo.isEmpty(); }
+    bool isEmpty() const { return m_names.empty() && m_file.isEmpty(); }
     qsizetype size() const;
     void clear();
     // A name given twice keeps its first entry.
@@ -75,23 +75,23 @@ public:
 
 private:
     // The machines of a file read, looked up one by one before it is parsed.
-    static constexpr size_t kSueltas = 8;
-    using Suelta = std::pair<QString, std::optional<Machine>>;
+    static constexpr size_t kOrphans = 8;
+    using Orphan = std::pair<QString, std::optional<Machine>>;
 
     // The table is the file's contents, parsed when first needed: these
     // fill it from const members.
-    void anade(const QString &name, const Machine &m) const;
-    bool lee(const QByteArray &text) const;
-    void carga() const;
-    std::optional<Machine> buscaEnArchivo(const QString &name) const;
+    void insertMachine(const QString &name, const Machine &m) const;
+    bool readDocument(const QByteArray &text) const;
+    void load() const;
+    std::optional<Machine> findInFile(const QString &name) const;
     quint8 flagsOf(QStringView name) const;
-    bool marca() const;
+    bool mark() const;
 
     // The file read and not parsed yet, and what was looked up in it.
-    mutable QString m_archivo;
-    mutable std::deque<Suelta> m_sueltas;
+    mutable QString m_file;
+    mutable std::deque<Orphan> m_orphans;
     // The flags of the file read, scanned when first asked for.
-    mutable std::optional<MachineFlags> m_marcas;
+    mutable std::optional<MachineFlags> m_marks;
     mutable std::vector<QString> m_names; // MAME's order
     mutable std::vector<Machine> m_machines;
     mutable QHash<QString, int> m_index;

@@ -6,9 +6,9 @@
 
 namespace {
 
-constexpr qsizetype kMaxLargo = 0xFFFF;
+constexpr qsizetype kMaxLength = 0xFFFF;
 
-bool esAscii(QByteArrayView b)
+bool isAscii(QByteArrayView b)
 {
     for (const char c : b)
         if (uchar(c) >= 0x80)
@@ -16,7 +16,7 @@ bool esAscii(QByteArrayView b)
     return true;
 }
 
-bool esAscii(QStringView s)
+bool isAscii(QStringView s)
 {
     for (const QChar c : s)
         if (c.unicode() >= 0x80)
@@ -26,81 +26,81 @@ bool esAscii(QStringView s)
 
 // Short names are a few plain characters: FNV-1a over them spreads them well
 // at a fraction of a general hash's cost.
-constexpr quint64 kBaseHash = 14695981039346656037ull;
-constexpr quint64 kPrimoHash = 1099511628211ull;
+constexpr quint64 kHashBase = 14695981039346656037ull;
+constexpr quint64 kHashPrime = 1099511628211ull;
 
-size_t mezcla(quint64 h)
+size_t mix(quint64 h)
 {
     return size_t(h ^ (h >> 29));
 }
 
-size_t hashDe(QByteArrayView b)
+size_t hashOf(QByteArrayView b)
 {
-    quint64 h = kBaseHash;
+    quint64 h = kHashBase;
     for (const char c : b)
-        h = (h ^ uchar(c)) * kPrimoHash;
-    return mezcla(h);
+        h = (h ^ uchar(c)) * kHashPrime;
+    return mix(h);
 }
 
 } // namespace
 
-std::vector<MachineFlags::Ranura> MachineFlags::tabla(qsizetype entradas)
+std::vector<MachineFlags::Slot> MachineFlags::table(qsizetype entries)
 {
     // At most three quarters full.
-    const qsizetype n = qMax<qsizetype>(16, entradas + entradas / 3 + 1);
-    return std::vector<Ranura>(std::bit_ceil(size_t(n)));
+    const qsizetype n = qMax<qsizetype>(16, entries + entries / 3 + 1);
+    return std::vector<Slot>(std::bit_ceil(size_t(n)));
 }
 
-qsizetype MachineFlags::busca(const std::vector<Ranura> &t, const char *base, QByteArrayView name) const
+qsizetype MachineFlags::find(const std::vector<Slot> &t, const char *baseName, QByteArrayView name) const
 {
-    const size_t mascara = t.size() - 1;
-    for (size_t i = hashDe(name) & mascara;; i = (i + 1) & mascara) {
-        const Ranura &r = t[i];
-        if (!r.usada
-            || (r.size == name.size() && (r.size == 0 || std::memcmp(base + r.at, name.data(), r.size) == 0)))
+    const size_t mask = t.size() - 1;
+    for (size_t i = hashOf(name) & mask;; i = (i + 1) & mask) {
+        const Slot &r = t[i];
+        if (!r.used
+            || (r.size == name.size() && (r.size == 0 || std::memcmp(baseName + r.at, name.data(), r.size) == 0)))
             return qsizetype(i);
     }
 }
 
 bool MachineFlags::start(QByteArrayView bytes)
 {
-    m_tabla.clear();
-    m_usadas = 0;
-    m_nombres.clear();
-    m_raros.clear();
+    m_table.clear();
+    m_used = 0;
+    m_nameBytes.clear();
+    m_unusual.clear();
     m_base = bytes.data();
     if (quint64(bytes.size()) > quint64(std::numeric_limits<quint32>::max()))
         return false;
     // A details line takes some 34 bytes.
-    m_tabla = tabla(bytes.size() / 32);
+    m_table = table(bytes.size() / 32);
     return true;
 }
 
-void MachineFlags::pon(QByteArrayView name, quint32 at, quint8 flags)
+void MachineFlags::storeFlags(QByteArrayView name, quint32 at, quint8 flags)
 {
-    const qsizetype i = busca(m_tabla, m_base, name);
-    if (m_tabla[size_t(i)].usada)
+    const qsizetype i = find(m_table, m_base, name);
+    if (m_table[size_t(i)].used)
         return; // the first entry stays
-    m_tabla[size_t(i)] = {at, quint16(name.size()), flags, true};
-    if (++m_usadas * 4 <= qsizetype(m_tabla.size()) * 3)
+    m_table[size_t(i)] = {at, quint16(name.size()), flags, true};
+    if (++m_used * 4 <= qsizetype(m_table.size()) * 3)
         return;
-    std::vector<Ranura> mayor(m_tabla.size() * 2);
-    for (const Ranura &r : m_tabla)
-        if (r.usada)
-            mayor[size_t(busca(mayor, m_base, QByteArrayView(m_base + r.at, r.size)))] = r;
-    m_tabla = std::move(mayor);
+    std::vector<Slot> largest(m_table.size() * 2);
+    for (const Slot &r : m_table)
+        if (r.used)
+            largest[size_t(find(largest, m_base, QByteArrayView(m_base + r.at, r.size)))] = r;
+    m_table = std::move(largest);
 }
 
 void MachineFlags::add(qsizetype at, qsizetype size, quint8 flags)
 {
     const QByteArrayView name(m_base + at, size);
-    if (size <= kMaxLargo && esAscii(name)) {
-        pon(name, quint32(at), flags);
+    if (size <= kMaxLength && isAscii(name)) {
+        storeFlags(name, quint32(at), flags);
         return;
     }
-    const QString texto = QString::fromUtf8(name);
-    if (!m_raros.contains(texto))
-        m_raros.insert(texto, {at, flags});
+    const QString text = QString::fromUtf8(name);
+    if (!m_unusual.contains(text))
+        m_unusual.insert(text, {at, flags});
 }
 
 void MachineFlags::keep(quint8 flags)
@@ -108,70 +108,70 @@ void MachineFlags::keep(quint8 flags)
     // A name whose bytes are no plain ASCII may still read as plain ASCII
     // (after a byte-order mark): it meets the plain names, the first one wins.
     std::vector<std::pair<QByteArray, quint8>> mas;
-    for (auto it = m_raros.begin(); it != m_raros.end();) {
+    for (auto it = m_unusual.begin(); it != m_unusual.end();) {
         const QString &k = it.key();
-        if (k.size() > kMaxLargo || !esAscii(k)) {
-            it = (it->flags & flags) ? std::next(it) : m_raros.erase(it);
+        if (k.size() > kMaxLength || !isAscii(k)) {
+            it = (it->flags & flags) ? std::next(it) : m_unusual.erase(it);
             continue;
         }
         const QByteArray latin = k.toLatin1();
-        const qsizetype i = busca(m_tabla, m_base, latin);
-        Ranura &r = m_tabla[size_t(i)];
-        if (!r.usada)
+        const qsizetype i = find(m_table, m_base, latin);
+        Slot &r = m_table[size_t(i)];
+        if (!r.used)
             mas.emplace_back(latin, it->flags);
-        else if (qint64(r.at) > it->orden)
+        else if (qint64(r.at) > it->order)
             r.flags = it->flags;
-        it = m_raros.erase(it);
+        it = m_unusual.erase(it);
     }
 
     // The names kept in one block, then the table over it.
-    std::vector<Ranura> kept;
+    std::vector<Slot> kept;
     qsizetype bytes = 0;
-    for (const Ranura &r : m_tabla)
-        if (r.usada && (r.flags & flags)) {
+    for (const Slot &r : m_table)
+        if (r.used && (r.flags & flags)) {
             kept.push_back(r);
             bytes += r.size;
         }
     for (const auto &[n, f] : mas)
         if (f & flags)
             bytes += n.size();
-    QByteArray nombres;
-    nombres.reserve(bytes);
-    for (Ranura &r : kept) {
-        const quint32 at = quint32(nombres.size());
-        nombres.append(m_base + r.at, r.size);
+    QByteArray names;
+    names.reserve(bytes);
+    for (Slot &r : kept) {
+        const quint32 at = quint32(names.size());
+        names.append(m_base + r.at, r.size);
         r.at = at;
     }
     for (const auto &[n, f] : mas)
         if (f & flags) {
-            kept.push_back({quint32(nombres.size()), quint16(n.size()), f, true});
-            nombres.append(n);
+            kept.push_back({quint32(names.size()), quint16(n.size()), f, true});
+            names.append(n);
         }
-    m_nombres = std::move(nombres);
-    m_base = m_nombres.constData();
+    m_nameBytes = std::move(names);
+    m_base = m_nameBytes.constData();
     // Most names asked for are not in it (games need ROMs): room keeps those misses short.
-    m_tabla = tabla(qsizetype(kept.size()) * 2);
-    m_usadas = qsizetype(kept.size());
-    for (const Ranura &r : kept)
-        m_tabla[size_t(busca(m_tabla, m_base, QByteArrayView(m_base + r.at, r.size)))] = r;
+    m_table = table(qsizetype(kept.size()) * 2);
+    m_used = qsizetype(kept.size());
+    for (const Slot &r : kept)
+        m_table[size_t(find(m_table, m_base, QByteArrayView(m_base + r.at, r.size)))] = r;
 }
 
 quint8 MachineFlags::flags(QStringView name) const
 {
     // A plain ASCII name is hashed and compared as the bytes it stands for.
-    quint64 h = kBaseHash;
+    quint64 h = kHashBase;
     char16_t todos = 0;
     for (const QChar c : name) {
         todos |= c.unicode();
-        h = (h ^ c.unicode()) * kPrimoHash;
+        h = (h ^ c.unicode()) * kHashPrime;
     }
-    if (todos < 0x80 && name.size() <= kMaxLargo) {
-        if (m_tabla.empty())
+    if (todos < 0x80 && name.size() <= kMaxLength) {
+        if (m_table.empty())
             return 0;
-        const size_t mascara = m_tabla.size() - 1;
-        for (size_t i = mezcla(h) & mascara;; i = (i + 1) & mascara) {
-            const Ranura &r = m_tabla[i];
-            if (!r.usada)
+        const size_t mask = m_table.size() - 1;
+        for (size_t i = mix(h) & mask;; i = (i + 1) & mask) {
+            const Slot &r = m_table[i];
+            if (!r.used)
                 return 0;
             if (r.size != name.size())
                 continue;
@@ -183,8 +183,8 @@ quint8 MachineFlags::flags(QStringView name) const
                 return r.flags;
         }
     }
-    if (m_raros.isEmpty())
+    if (m_unusual.isEmpty())
         return 0;
-    const auto it = m_raros.constFind(name.toString());
-    return it == m_raros.cend() ? 0 : it->flags;
+    const auto it = m_unusual.constFind(name.toString());
+    return it == m_unusual.cend() ? 0 : it->flags;
 }

@@ -30,23 +30,23 @@ public:
     quint8 flags(QStringView name) const;
 
 private:
-    struct Ranura {
+    struct Slot {
         quint32 at = 0;
         quint16 size = 0;
         quint8 flags = 0;
-        bool usada = false;
+        bool used = false;
     };
-    struct Raro {
-        qint64 orden; // where the name was in the text: the first one wins
+    struct Unusual {
+        qint64 order; // where the name was in the text: the first one wins
         quint8 flags;
     };
-    static std::vector<Ranura> tabla(qsizetype entradas);
-    qsizetype busca(const std::vector<Ranura> &t, const char *base, QByteArrayView name) const;
-    void pon(QByteArrayView name, quint32 at, quint8 flags);
+    static std::vector<Slot> table(qsizetype entries);
+    qsizetype find(const std::vector<Slot> &t, const char *baseName, QByteArrayView name) const;
+    void storeFlags(QByteArrayView name, quint32 at, quint8 flags);
 
-    const char *m_base = nullptr; // start()'s bytes, then m_nombres
-    std::vector<Ranura> m_tabla;  // open addressing, a power of two long
-    qsizetype m_usadas = 0;
-    QByteArray m_nombres;         // the names kept
-    QHash<QString, Raro> m_raros; // names that are no plain ASCII (or too long), as text
+    const char *m_base = nullptr; // start()'s bytes, then m_nameBytes
+    std::vector<Slot> m_table;  // open addressing, a power of two long
+    qsizetype m_used = 0;
+    QByteArray m_nameBytes;         // the names kept
+    QHash<QString, Unusual> m_unusual; // names that are no plain ASCII (or too long), as text
 };

@@ -6,21 +6,21 @@
 class Messenger
 {
 public:
-    enum class Botones { Ok, OkCancel, YesNo };
-    enum class Respuesta { Ok, Cancel, Yes, No };
+    enum class Buttons { Ok, OkCancel, YesNo };
+    enum class Answer { Ok, Cancel, Yes, No };
 
     virtual ~Messenger() = default;
     // An empty title stands for the application's default title. With
-    // pregunta the box carries a question icon; defecto is the button that
+    // question the box carries a question icon; defecto is the button that
     // Enter presses.
-    virtual Respuesta muestra(const QString &texto, const QString &titulo = QString(),
-                              Botones botones = Botones::Ok, bool pregunta = false,
-                              Respuesta defecto = Respuesta::Ok) = 0;
+    virtual Answer display(const QString &text, const QString &title = QString(),
+                              Buttons buttons = Buttons::Ok, bool question = false,
+                              Answer defecto = Answer::Ok) = 0;
     // A message that holds nothing up: the program goes on while it is on
     // view, and the box stays until the user closes it. By default it is
     // shown like any other.
-    virtual void avisa(const QString &texto, const QString &titulo = QString())
+    virtual void warn(const QString &text, const QString &title = QString())
     {
-        muestra(texto, titulo);
+        display(text, title);
     }
 };

@@ -6,17 +6,17 @@
 
 namespace NumberText {
 
-QString plano(qint64 n)
+QString plain(qint64 n)
 {
     return QString::number(n);
 }
 
-QString conBlanco(qint64 n)
+QString withBlank(qint64 n)
 {
     return n < 0 ? QString::number(n) : QLatin1Char(' ') + QString::number(n);
 }
 
-QString fraccion(double v)
+QString fraction(double v)
 {
     // 'g' with enough digits drops trailing zeros; the C locale keeps ".".
     QString s = QString::number(v, 'f', 6);
@@ -31,34 +31,34 @@ QString fraccion(double v)
     return s;
 }
 
-double decimal(QStringView texto)
+double decimal(QStringView text)
 {
     qsizetype i = 0;
-    const qsizetype n = texto.size();
-    while (i < n && texto.at(i) == QLatin1Char(' '))
+    const qsizetype n = text.size();
+    while (i < n && text.at(i) == QLatin1Char(' '))
         ++i;
-    QString num;
-    if (i < n && (texto.at(i) == QLatin1Char('-') || texto.at(i) == QLatin1Char('+')))
-        num += texto.at(i++);
-    int digitos = 0;
-    while (i < n && texto.at(i) >= QLatin1Char('0') && texto.at(i) <= QLatin1Char('9')) {
-        num += texto.at(i++);
-        ++digitos;
+    QString number;
+    if (i < n && (text.at(i) == QLatin1Char('-') || text.at(i) == QLatin1Char('+')))
+        number += text.at(i++);
+    int digits = 0;
+    while (i < n && text.at(i) >= QLatin1Char('0') && text.at(i) <= QLatin1Char('9')) {
+        number += text.at(i++);
+        ++digits;
     }
-    if (i < n && texto.at(i) == QLatin1Char('.')) {
+    if (i < n && text.at(i) == QLatin1Char('.')) {
         QString frac;
         qsizetype j = i + 1;
-        while (j < n && texto.at(j) >= QLatin1Char('0') && texto.at(j) <= QLatin1Char('9'))
-            frac += texto.at(j++);
-        if (digitos > 0 || !frac.isEmpty()) {
-            num += QLatin1Char('.') + frac;
-            digitos += int(frac.size());
+        while (j < n && text.at(j) >= QLatin1Char('0') && text.at(j) <= QLatin1Char('9'))
+            frac += text.at(j++);
+        if (digits > 0 || !frac.isEmpty()) {
+            number += QLatin1Char('.') + frac;
+            digits += int(frac.size());
         }
     }
-    if (digitos == 0)
+    if (digits == 0)
         return 0.0;
     bool ok = false;
-    const double v = num.toDouble(&ok); // QString::toDouble is locale-independent
+    const double v = number.toDouble(&ok); // QString::toDouble is locale-independent
     if (ok)
         return v;
     // Too many digits for a double: an overflow comes back as an infinity of
@@ -67,7 +67,7 @@ double decimal(QStringView texto)
 }
 
 template <typename T>
-static T satura(double v)
+static T saturate(double v)
 {
     if (std::isnan(v))
         return 0;
@@ -80,41 +80,41 @@ static T satura(double v)
 }
 
 template <typename T>
-static T lee(QStringView texto)
+static T read(QStringView text)
 {
-    const char16_t *p = texto.utf16();
-    const char16_t *const fin = p + texto.size();
+    const char16_t *p = text.utf16();
+    const char16_t *const fin = p + text.size();
     while (p < fin && *p == u' ')
         ++p;
     bool negativo = false;
     if (p < fin && (*p == u'-' || *p == u'+'))
         negativo = *p++ == u'-';
-    const char16_t *const digitos = p;
+    const char16_t *const digits = p;
     quint64 v = 0;
-    while (p < fin && char16_t(*p - u'0') <= 9 && p - digitos < 18)
+    while (p < fin && char16_t(*p - u'0') <= 9 && p - digits < 18)
         v = v * 10 + quint64(*p++ - u'0');
     // A fraction or a number too long for the integer: the general reader.
     if (p < fin && (*p == u'.' || char16_t(*p - u'0') <= 9))
-        return satura<T>(decimal(texto));
+        return saturate<T>(decimal(text));
     const qint64 s = negativo ? -qint64(v) : qint64(v);
     return T(qBound(qint64(std::numeric_limits<T>::min()), s, qint64(std::numeric_limits<T>::max())));
 }
 
-qint16 lee16(QStringView texto)
+qint16 read16(QStringView text)
 {
-    return lee<qint16>(texto);
+    return read<qint16>(text);
 }
 
-qint32 lee32(QStringView texto)
+qint32 read32(QStringView text)
 {
-    return lee<qint32>(texto);
+    return read<qint32>(text);
 }
 
-char *escribePlano(char *destino, qint64 n)
+char *writePlain(char *target, qint64 n)
 {
     if (quint64(n) < 10) { // most option fields
-        *destino = char('0' + n);
-        return destino + 1;
+        *target = char('0' + n);
+        return target + 1;
     }
     char buf[20];
     char *p = buf + sizeof buf;
@@ -124,37 +124,37 @@ char *escribePlano(char *destino, qint64 n)
         u /= 10;
     } while (u != 0);
     if (n < 0)
-        *destino++ = '-';
+        *target++ = '-';
     while (p < buf + sizeof buf)
-        *destino++ = *p++;
-    return destino;
+        *target++ = *p++;
+    return target;
 }
 
-void agregaPlano(QByteArray &out, qint64 n)
+void appendPlain(QByteArray &out, qint64 n)
 {
     char buf[20];
-    out.append(buf, escribePlano(buf, n) - buf);
+    out.append(buf, writePlain(buf, n) - buf);
 }
 
 template <typename T>
-static bool estricto(const QString &texto, T &out)
+static bool strict(const QString &text, T &out)
 {
     bool ok = false;
-    const qlonglong v = texto.trimmed().toLongLong(&ok, 10);
+    const qlonglong v = text.trimmed().toLongLong(&ok, 10);
     if (!ok || v < std::numeric_limits<T>::min() || v > std::numeric_limits<T>::max())
         return false;
     out = T(v);
     return true;
 }
 
-bool estricto16(const QString &texto, qint16 &out)
+bool strict16(const QString &text, qint16 &out)
 {
-    return estricto(texto, out);
+    return strict(text, out);
 }
 
-bool estricto32(const QString &texto, qint32 &out)
+bool strict32(const QString &text, qint32 &out)
 {
-    return estricto(texto, out);
+    return strict(text, out);
 }
 
 } // namespace NumberText

@@ -6,58 +6,58 @@
 
 namespace PathHelpers {
 
-QString NombreDeRuta(const QString &ruta)
+QString NombreDeRuta(const QString &path)
 {
-    const qsizetype i = qMax(ruta.lastIndexOf(QLatin1Char('/')), ruta.lastIndexOf(QLatin1Char('\\')));
-    return i < 0 ? ruta : ruta.mid(i + 1);
+    const qsizetype i = qMax(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
+    return i < 0 ? path : path.mid(i + 1);
 }
 
-QString AgregaBarra(const QString &ruta)
+QString AgregaBarra(const QString &path)
 {
-    if (ruta.endsWith(QLatin1Char('/')) || ruta.endsWith(QLatin1Char('\\')))
-        return ruta;
-    return ruta + QLatin1Char('/');
+    if (path.endsWith(QLatin1Char('/')) || path.endsWith(QLatin1Char('\\')))
+        return path;
+    return path + QLatin1Char('/');
 }
 
-bool ExisteEnLista(const QStringList &listado, const QString &nombre)
+bool ExisteEnLista(const QStringList &listing, const QString &nombre)
 {
-    const QString buscado = nombre.toLower();
-    bool hallado = false;
-    for (const QString &n : listado)
-        if (n.toLower() == buscado)
-            hallado = true;
-    return hallado;
+    const QString wanted = nombre.toLower();
+    bool foundOne = false;
+    for (const QString &n : listing)
+        if (n.toLower() == wanted)
+            foundOne = true;
+    return foundOne;
 }
 
-bool listaArchivos(const QString &dir, QStringList &nombres)
+bool listFiles(const QString &dir, QStringList &names)
 {
     DirListing l;
-    if (!l.lee(dir))
+    if (!l.read(dir))
         return false;
-    DirListing::ordena(l.archivos);
-    nombres.swap(l.archivos);
+    DirListing::sort(l.archivos);
+    names.swap(l.archivos);
     return true;
 }
 
-bool listaSubdirectorios(const QString &dir, QStringList &rutas)
+bool listSubdirectories(const QString &dir, QStringList &paths)
 {
     DirListing l;
-    if (!l.lee(dir))
+    if (!l.read(dir))
         return false;
-    DirListing::ordena(l.subdirectorios);
-    const QString base = rutaCompleta(dir);
-    rutas.clear();
-    rutas.reserve(l.subdirectorios.size());
-    for (const QString &n : l.subdirectorios)
-        rutas.append(QDir::cleanPath(base + QLatin1Char('/') + n));
+    DirListing::sort(l.subdirectories);
+    const QString baseName = fullPath(dir);
+    paths.clear();
+    paths.reserve(l.subdirectories.size());
+    for (const QString &n : l.subdirectories)
+        paths.append(QDir::cleanPath(baseName + QLatin1Char('/') + n));
     return true;
 }
 
-QString rutaCompleta(const QString &dir)
+QString fullPath(const QString &dir)
 {
-    QString ruta = dir;
-    ruta.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    QString r = QDir::cleanPath(QDir(ruta.isEmpty() ? QStringLiteral(".") : ruta).absolutePath());
+    QString path = dir;
+    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    QString r = QDir::cleanPath(QDir(path.isEmpty() ? QStringLiteral(".") : path).absolutePath());
     while (r.size() > 1 && r.endsWith(QLatin1Char('/')))
         r.chop(1);
     return r;

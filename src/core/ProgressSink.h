@@ -8,9 +8,9 @@ class ProgressSink
 {
 public:
     virtual ~ProgressSink() = default;
-    virtual void setInfo(const QString &texto) = 0; // st_info
-    virtual void setN1(const QString &texto) = 0;   // st_n1
-    virtual void setN2(const QString &texto) = 0;   // st_n2
+    virtual void setInfo(const QString &text) = 0; // st_info
+    virtual void setN1(const QString &text) = 0;   // st_n1
+    virtual void setN2(const QString &text) = 0;   // st_n2
     // Let pending window events run. Implementations may throttle.
     virtual void pump() {}
     // Whether a text set now would be shown by the next pump(): a caller with

@@ -4,13 +4,13 @@
 #include "Blanks.h"
 #include "GroupEditing.h"
 
-void PropertiesAccept::aceptar(AppState &st, const GroupEditing &grupos, const Valores &v,
+void PropertiesAccept::acceptValues(AppState &st, const GroupEditing &grupos, const Values &v,
                                const QString &sRomsAlAbrir, const QString &sZipsAlAbrir)
 {
-    grupos.aplica(st);
+    grupos.apply(st);
 
-    const QString roms = recortaBlancos(v.roms);
-    const QString zips = recortaBlancos(v.zips);
+    const QString roms = trimBlanks(v.roms);
+    const QString zips = trimBlanks(v.zips);
     tEmulador &emu = st.emu();
     if (roms != sRomsAlAbrir || zips != sZipsAlAbrir) {
         st.iRefrescarROMS = -1;
@@ -19,9 +19,9 @@ void PropertiesAccept::aceptar(AppState &st, const GroupEditing &grupos, const V
     } else {
         st.iRefrescarROMS = 0;
     }
-    emu.sRutaEXE = recortaBlancos(v.exe);
-    emu.sRutaPICS = recortaBlancos(v.pics);
-    st.sRutaTempZIP = recortaBlancos(v.rutaTemp);
+    emu.sRutaEXE = trimBlanks(v.exe);
+    emu.sRutaPICS = trimBlanks(v.pictures);
+    st.sRutaTempZIP = trimBlanks(v.tempPath);
     st.lResultadoDialogo = 1;
     st.iResetGrupos = v.resetGrupos ? -1 : 0;
     st.iResetVecesJugadas = v.resetVecesJugadas ? -1 : 0;

@@ -10,8 +10,8 @@ class PropertiesAccept
 {
 public:
     // The dialog's controls as they stand at OK.
-    struct Valores {
-        QString exe, roms, zips, pics, rutaTemp;
+    struct Values {
+        QString exe, roms, zips, pictures, tempPath;
         bool buscar = false; // search ROMs at start-up
         bool resetGrupos = false;
         bool resetVecesJugadas = false;
@@ -20,6 +20,6 @@ public:
     // Groups, paths and flags; lResultadoDialogo becomes 1. The ROM and zip
     // directories are written, and a ROM refresh asked for, only when either
     // differs (exactly, case included) from what it was at opening.
-    static void aceptar(AppState &st, const GroupEditing &grupos, const Valores &v,
+    static void acceptValues(AppState &st, const GroupEditing &grupos, const Values &v,
                         const QString &sRomsAlAbrir, const QString &sZipsAlAbrir);
 };

@@ -14,43 +14,43 @@
 
 #include <vector>
 
-using NumberText::conBlanco;
+using NumberText::withBlank;
 
-QString SettingsStore::archivoDeUsuario()
+QString SettingsStore::userFile()
 {
     return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Tarvel"), QStringLiteral("Tarvel"))
         .fileName();
 }
 
-SettingsStore::SettingsStore() : SettingsStore(archivoDeUsuario())
+SettingsStore::SettingsStore() : SettingsStore(userFile())
 {
 }
 
-SettingsStore::SettingsStore(const QString &archivoIni) : m_archivo(archivoIni)
+SettingsStore::SettingsStore(const QString &archivoIni) : m_file(archivoIni)
 {
-    lee();
+    read();
 }
 
-SettingsStore::SettingsStore(SinLeer) : m_archivo(archivoDeUsuario())
+SettingsStore::SettingsStore(Unread) : m_file(userFile())
 {
 }
 
-void SettingsStore::lee()
+void SettingsStore::read()
 {
-    if (m_leido)
+    if (m_read)
         return;
-    m_leido = true;
-    carga();
+    m_read = true;
+    load();
 }
 
 SettingsStore::~SettingsStore()
 {
     // What was stored and not yet written reaches the file, as it always did.
-    if (m_pendiente)
+    if (m_pending)
         sync();
 }
 
-bool SettingsStore::pareceBinario(const QByteArray &bytes)
+bool SettingsStore::looksBinary(const QByteArray &bytes)
 {
     for (char c : bytes) {
         const uchar u = uchar(c);
@@ -60,72 +60,72 @@ bool SettingsStore::pareceBinario(const QByteArray &bytes)
     return false;
 }
 
-void SettingsStore::carga()
+void SettingsStore::load()
 {
-    QFile f(m_archivo);
+    QFile f(m_file);
     if (!f.exists())
         return; // no settings yet: the start values stay
     if (!f.open(QIODevice::ReadOnly)) {
         // A file that cannot be read is set aside as a broken one, not
         // written over; a directory in its place no save can replace.
-        m_roto = QFileInfo(m_archivo).isFile();
+        m_broken = QFileInfo(m_file).isFile();
         return;
     }
-    m_roto = pareceBinario(f.readAll());
+    m_broken = looksBinary(f.readAll());
     f.close();
-    if (!m_roto) {
-        QSettings s(m_archivo, QSettings::IniFormat);
-        m_roto = s.status() == QSettings::FormatError;
-        if (!m_roto)
+    if (!m_broken) {
+        QSettings s(m_file, QSettings::IniFormat);
+        m_broken = s.status() == QSettings::FormatError;
+        if (!m_broken)
             for (const QString &k : s.allKeys()) {
                 // The reader can give keys that no write makes ("/a//b/"):
                 // they are kept in the form a write gives them.
-                const QString clave = k.split(QLatin1Char('/'), Qt::SkipEmptyParts).join(QLatin1Char('/'));
-                if (!clave.isEmpty())
-                    m_valores.insert(clave, s.value(k).toString());
+                const QString key = k.split(QLatin1Char('/'), Qt::SkipEmptyParts).join(QLatin1Char('/'));
+                if (!key.isEmpty())
+                    m_values.insert(key, s.value(k).toString());
             }
     }
 }
 
-void SettingsStore::apartaRoto()
+void SettingsStore::setBrokenAside()
 {
-    if (!m_roto || !m_apartado.isEmpty() || !m_errorApartado.isEmpty())
+    if (!m_broken || !m_setAside.isEmpty() || !m_setAsideError.isEmpty())
         return;
-    const QString base = m_archivo + QStringLiteral(".broken-")
+    const QString baseName = m_file + QStringLiteral(".broken-")
                          + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    QString destino = base;
-    for (int n = 2; QFileInfo::exists(destino); ++n)
-        destino = base + QLatin1Char('-') + QString::number(n);
-    QFile f(m_archivo);
-    if (f.rename(destino))
-        m_apartado = destino;
+    QString target = baseName;
+    for (int n = 2; QFileInfo::exists(target); ++n)
+        target = baseName + QLatin1Char('-') + QString::number(n);
+    QFile f(m_file);
+    if (f.rename(target))
+        m_setAside = target;
     else
-        m_errorApartado = f.errorString();
+        m_setAsideError = f.errorString();
 }
 
-QString SettingsStore::claveDe(const QString &seccion, const QString &clave) const
+QString SettingsStore::keyOf(const QString &section, const QString &key) const
 {
     // Qt files top-level keys under [General] by itself.
-    if (seccion == QLatin1String("General"))
-        return clave;
-    return seccion + QLatin1Char('/') + clave;
+    if (section == QLatin1String("General"))
+        return key;
+    return section + QLatin1Char('/') + key;
 }
 
-int SettingsStore::GrabaDato(const QString &seccion, const QString &clave, const QString &valor)
+int SettingsStore::GrabaDato(const QString &section, const QString &key, const QString &value)
 {
-    m_valores.insert(claveDe(seccion, clave), valor);
-    m_pendiente = true;
+    m_values.insert(keyOf(section, key), value);
+    m_pending = true;
     return 1;
 }
 
-int SettingsStore::LeeDato(const QString &seccion, const QString &clave, QString &valor)
+int SettingsStore::LeeDato(const QString &section, const QString &key, QString &value)
 {
-    const QString leido = m_valores.value(claveDe(seccion, clave), QStringLiteral("XXXX"));
-    if (leido == QLatin1String("XXXX")) {
-        valor.clear();
+    const QString readBack = m_values.value(keyOf(section, key), QStringLiteral("XXXX"));
+    if (readBack == QLatin1String("XXXX")) {
+        value.clear();
         return -1;
     }
-    valor = leido;
+    value = readBack;
     return 1;
 }
 
@@ -134,41 +134,41 @@ namespace {
 const QString kGeneral = QStringLiteral("General");
 
 // One row of the "General" table: how a key maps onto its variable.
-struct Clave {
+struct Key {
     const char *nombre;
-    enum Tipo { Num16, Num32, Texto } tipo;
-    qint32 *num;
-    QString *texto;
+    enum Tipo { Number16, Number32, Text } kind;
+    qint32 *number;
+    QString *text;
 };
 
 
 // The 22 keys in the order they are written and read.
-std::vector<Clave> tabla(AppState &st)
+std::vector<Key> table(AppState &st)
 {
-    tEmulador &e = st.emuladores[1];
+    tEmulador &e = st.emulators[1];
     return {
-        {"iLenguaje", Clave::Num16, &st.iLenguaje, nullptr},
-        {"status_GrupoEnCurso", Clave::Num32, &st.lGrupoEnCurso, nullptr},
-        {"status_Grupos_Cantidad", Clave::Num32, &st.lGruposCantidad, nullptr},
-        {"status_Game_Actual", Clave::Num32, &st.lJuegoActual, nullptr},
-        {"MostrarImagen", Clave::Num32, &st.MostrarImagen, nullptr},
-        {"SiempreVisible", Clave::Num32, &st.SiempreVisible, nullptr},
-        {"lVisualizarLista", Clave::Num32, &st.lVisualizarLista, nullptr},
-        {"lBuscarAlComenzar", Clave::Num32, &st.lBuscarAlComenzar, nullptr},
-        {"status_EEC", Clave::Num32, &st.lEmuladorEnCurso, nullptr},
-        {"status_sRutaDatos", Clave::Texto, nullptr, &st.sRutaDatos},
-        {"status_sRutaTempZIP", Clave::Texto, nullptr, &st.sRutaTempZIP},
-        {"sArchivoDataJuegos", Clave::Texto, nullptr, &st.sArchivoDataJuegos},
-        {"sArchivoDataGrupos", Clave::Texto, nullptr, &st.sArchivoDataGrupos},
-        {"Emulador_1_lCantidad", Clave::Num32, &e.lCantidad, nullptr},
-        {"emul_sRutaEXE", Clave::Texto, nullptr, &e.sRutaEXE},
-        {"emul_sRutaROMS", Clave::Texto, nullptr, &e.sRutaROMS},
-        {"emul_sRutaZIPS", Clave::Texto, nullptr, &e.sRutaZIPS},
-        {"emul_sRutaPICS", Clave::Texto, nullptr, &e.sRutaPICS},
-        {"emul_sArchivoConROMS", Clave::Texto, nullptr, &e.sArchivoConROMS},
-        {"emul_lCantidad", Clave::Num32, &e.lCantidad, nullptr},
-        {"emul_lEncontrados", Clave::Num32, &e.lEncontrados, nullptr},
-        {"emul_lArchivos", Clave::Num32, &e.lArchivos, nullptr},
+        {"iLenguaje", Key::Number16, &st.iLenguaje, nullptr},
+        {"status_GrupoEnCurso", Key::Number32, &st.lGrupoEnCurso, nullptr},
+        {"status_Grupos_Cantidad", Key::Number32, &st.lGruposCantidad, nullptr},
+        {"status_Game_Actual", Key::Number32, &st.lJuegoActual, nullptr},
+        {"MostrarImagen", Key::Number32, &st.MostrarImagen, nullptr},
+        {"SiempreVisible", Key::Number32, &st.SiempreVisible, nullptr},
+        {"lVisualizarLista", Key::Number32, &st.lVisualizarLista, nullptr},
+        {"lBuscarAlComenzar", Key::Number32, &st.lBuscarAlComenzar, nullptr},
+        {"status_EEC", Key::Number32, &st.lEmuladorEnCurso, nullptr},
+        {"status_sRutaDatos", Key::Text, nullptr, &st.sRutaDatos},
+        {"status_sRutaTempZIP", Key::Text, nullptr, &st.sRutaTempZIP},
+        {"sArchivoDataJuegos", Key::Text, nullptr, &st.sArchivoDataJuegos},
+        {"sArchivoDataGrupos", Key::Text, nullptr, &st.sArchivoDataGrupos},
+        {"Emulador_1_lCantidad", Key::Number32, &e.lCantidad, nullptr},
+        {"emul_sRutaEXE", Key::Text, nullptr, &e.sRutaEXE},
+        {"emul_sRutaROMS", Key::Text, nullptr, &e.sRutaROMS},
+        {"emul_sRutaZIPS", Key::Text, nullptr, &e.sRutaZIPS},
+        {"emul_sRutaPICS", Key::Text, nullptr, &e.sRutaPICS},
+        {"emul_sArchivoConROMS", Key::Text, nullptr, &e.sArchivoConROMS},
+        {"emul_lCantidad", Key::Number32, &e.lCantidad, nullptr},
+        {"emul_lEncontrados", Key::Number32, &e.lEncontrados, nullptr},
+        {"emul_lArchivos", Key::Number32, &e.lArchivos, nullptr},
     };
 }
 
@@ -178,37 +178,37 @@ bool SettingsStore::datos_escribe(const AppState &cst)
 {
     // The table is shared with datos_lee; writing does not change the state.
     AppState &st = const_cast<AppState &>(cst);
-    const std::vector<Clave> claves = tabla(st);
-    for (const Clave &c : claves) {
-        const QString valor = c.texto ? recortaBlancos(*c.texto) : conBlanco(*c.num);
-        GrabaDato(kGeneral, QString::fromLatin1(c.nombre), valor);
+    const std::vector<Key> keys = table(st);
+    for (const Key &c : keys) {
+        const QString value = c.text ? trimBlanks(*c.text) : withBlank(*c.number);
+        GrabaDato(kGeneral, QString::fromLatin1(c.nombre), value);
     }
     return sync();
 }
 
 void SettingsStore::datos_lee(AppState &st)
 {
-    tEmulador &e = st.emuladores[1];
-    const std::vector<Clave> claves = tabla(st);
-    for (const Clave &c : claves) {
-        QString valor;
-        if (LeeDato(kGeneral, QString::fromLatin1(c.nombre), valor) != 1)
+    tEmulador &e = st.emulators[1];
+    const std::vector<Key> keys = table(st);
+    for (const Key &c : keys) {
+        QString value;
+        if (LeeDato(kGeneral, QString::fromLatin1(c.nombre), value) != 1)
             continue;
-        if (c.texto) {
-            *c.texto = valor;
-        } else if (c.tipo == Clave::Num16) {
+        if (c.text) {
+            *c.text = value;
+        } else if (c.kind == Key::Number16) {
             qint16 v = 0;
-            if (NumberText::estricto16(valor, v)) // not a number: the start value stays
-                *c.num = v;
+            if (NumberText::strict16(value, v)) // not a number: the start value stays
+                *c.number = v;
         } else {
             qint32 v = 0;
-            if (NumberText::estricto32(valor, v))
-                *c.num = v;
+            if (NumberText::strict32(value, v))
+                *c.number = v;
         }
     }
     // Only profile 1 exists; a count above the table's size cannot be right.
     st.lEmuladorEnCurso = 1;
-    e.lCantidad = qBound(0, e.lCantidad, qint32(GameCatalogue::kMaxJuegos));
+    e.lCantidad = qBound(0, e.lCantidad, qint32(GameCatalogue::kMaxGames));
 }
 
 void SettingsStore::GuardaVentana(const QString &nombre, const QRect &g)
@@ -229,20 +229,20 @@ void SettingsStore::GuardaPosicion(const QString &nombre, const QRect &g)
     sync();
 }
 
-static bool leeEntero(SettingsStore &s, const QString &clave, qint32 &v)
+static bool readInteger(SettingsStore &s, const QString &key, qint32 &v)
 {
-    QString texto;
-    if (s.LeeDato(QStringLiteral("Windows"), clave, texto) != 1)
+    QString text;
+    if (s.LeeDato(QStringLiteral("Windows"), key, text) != 1)
         return false;
-    return NumberText::estricto32(texto, v);
+    return NumberText::strict32(text, v);
 }
 
 void SettingsStore::RestauraPosicion(const QString &nombre, QRect &g)
 {
     qint32 v = 0;
-    if (leeEntero(*this, nombre + QStringLiteral("_x"), v))
+    if (readInteger(*this, nombre + QStringLiteral("_x"), v))
         g.moveTop(v);
-    if (leeEntero(*this, nombre + QStringLiteral("_y"), v))
+    if (readInteger(*this, nombre + QStringLiteral("_y"), v))
         g.moveLeft(v);
 }
 
@@ -250,24 +250,24 @@ void SettingsStore::RestauraVentana(const QString &nombre, QRect &g)
 {
     RestauraPosicion(nombre, g);
     qint32 v = 0;
-    if (leeEntero(*this, nombre + QStringLiteral("_w"), v) && v > 0)
+    if (readInteger(*this, nombre + QStringLiteral("_w"), v) && v > 0)
         g.setWidth(v);
-    if (leeEntero(*this, nombre + QStringLiteral("_h"), v) && v > 0)
+    if (readInteger(*this, nombre + QStringLiteral("_h"), v) && v > 0)
         g.setHeight(v);
 }
 
-QByteArray SettingsStore::texto() const
+QByteArray SettingsStore::text() const
 {
-    return IniText::escribe(m_valores);
+    return IniText::write(m_values);
 }
 
 bool SettingsStore::sync()
 {
-    apartaRoto(); // a broken file is never written over
-    QDir().mkpath(QFileInfo(m_archivo).absolutePath());
+    setBrokenAside(); // a broken file is never written over
+    QDir().mkpath(QFileInfo(m_file).absolutePath());
     m_error.clear();
-    if (!TextFiles::escribeBytes(m_archivo, texto(), &m_error))
+    if (!TextFiles::writeBytes(m_file, text(), &m_error))
         return false; // still pending: the next sync tries again
-    m_pendiente = false;
+    m_pending = false;
     return true;
 }

@@ -11,7 +11,7 @@ class AppState;
 // placements). By default $XDG_CONFIG_HOME/Tarvel/Tarvel.ini; tests pass a
 // file of their own.
 //
-// The file is read once, when the store is made (or at lee()), and written
+// The file is read once, when the store is made (or at read()), and written
 // whole at each sync through a temporary file, so that a failed write (a
 // full disk) leaves the previous file as it was. A file that cannot be read
 // as settings (not text, or not in the INI layout) leaves the store empty,
@@ -23,19 +23,19 @@ class SettingsStore
 public:
     SettingsStore();
     explicit SettingsStore(const QString &archivoIni);
-    // The user's store, not read yet: lee() reads it. The program reads its
+    // The user's store, not read yet: read() reads it. The program reads its
     // settings only once it holds its start directory.
-    struct SinLeer {};
-    explicit SettingsStore(SinLeer);
-    void lee();
+    struct Unread {};
+    explicit SettingsStore(Unread);
+    void read();
     ~SettingsStore();
     SettingsStore(const SettingsStore &) = delete;
     SettingsStore &operator=(const SettingsStore &) = delete;
 
-    int GrabaDato(const QString &seccion, const QString &clave, const QString &valor);
+    int GrabaDato(const QString &section, const QString &key, const QString &value);
     // 1 with the stored text; -1 with an empty text when the key is absent
     // or holds "XXXX".
-    int LeeDato(const QString &seccion, const QString &clave, QString &valor);
+    int LeeDato(const QString &section, const QString &key, QString &value);
 
     // False when the file could not be written (error() says why).
     bool datos_escribe(const AppState &st);
@@ -49,32 +49,32 @@ public:
 
     // Writes the whole file; false keeps the old file, with the reason in error().
     bool sync();
-    QString archivo() const { return m_archivo; }
+    QString archivo() const { return m_file; }
     QString error() const { return m_error; }
     // The file as the next sync writes it.
-    QByteArray texto() const;
+    QByteArray text() const;
 
-    // The file was there but could not be read as settings. apartaRoto()
-    // sets it aside (once; the first sync does it too); apartado() is then
-    // the name it was set aside under, or empty with errorApartado().
-    bool roto() const { return m_roto; }
-    void apartaRoto();
-    QString apartado() const { return m_apartado; }
-    QString errorApartado() const { return m_errorApartado; }
+    // The file was there but could not be read as settings. setBrokenAside()
+    // sets it aside (once; the first sync does it too); setAsidePath() is then
+    // the name it was set aside under, or empty with setAsideError().
+    bool brokenPath() const { return m_broken; }
+    void setBrokenAside();
+    QString setAsidePath() const { return m_setAside; }
+    QString setAsideError() const { return m_setAsideError; }
     // Bytes that no settings file holds: NUL and other control characters.
-    static bool pareceBinario(const QByteArray &bytes);
+    static bool looksBinary(const QByteArray &bytes);
 
 private:
-    void carga();
-    QString claveDe(const QString &seccion, const QString &clave) const;
+    void load();
+    QString keyOf(const QString &section, const QString &key) const;
 
-    static QString archivoDeUsuario();
+    static QString userFile();
 
-    QString m_archivo;
-    bool m_leido = false;
-    QMap<QString, QString> m_valores;
-    bool m_pendiente = false;
+    QString m_file;
+    bool m_read = false;
+    QMap<QString, QString> m_values;
+    bool m_pending = false;
     QString m_error;
-    bool m_roto = false;
-    QString m_apartado, m_errorApartado;
+    bool m_broken = false;
+    QString m_setAside, m_setAsideError;
 };

@@ -14,13 +14,13 @@ bool isPicture(const QString &name)
 
 QStringList pictures(const QString &dir)
 {
-    QStringList nombres, out;
-    if (!PathHelpers::listaArchivos(dir, nombres))
+    QStringList names, out;
+    if (!PathHelpers::listFiles(dir, names))
         return out;
-    const QString base = PathHelpers::AgregaBarra(dir);
-    for (const QString &n : nombres)
+    const QString baseName = PathHelpers::AgregaBarra(dir);
+    for (const QString &n : names)
         if (isPicture(n))
-            out << base + n;
+            out << baseName + n;
     return out;
 }
 

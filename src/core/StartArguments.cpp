@@ -7,43 +7,43 @@
 #include <cstring>
 #include <unistd.h>
 
-StartArguments::Resultado StartArguments::lee(const QStringList &argumentos, const QString &version,
+StartArguments::Result StartArguments::read(const QStringList &args, const QString &version,
                                               const QString &dirUsuario)
 {
-    const QCommandLineOption ayuda(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption helpText(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption verVersion(QStringList{QStringLiteral("v"), QStringLiteral("version")});
-    const QCommandLineOption usuario(QStringLiteral("user-dir"));
+    const QCommandLineOption user(QStringLiteral("user-dir"));
     QCommandLineParser p;
-    p.addOptions({usuario, ayuda, verVersion});
+    p.addOptions({user, helpText, verVersion});
 
-    Resultado r;
-    auto error = [&](StartProblem::Reason razon, const QString &detalle = QString()) {
-        r.accion = Accion::Error;
-        r.problema = {razon, QString(), detalle};
+    Result r;
+    auto error = [&](StartProblem::Reason errorReason, const QString &detalle = QString()) {
+        r.action = Action::Error;
+        r.problema = {errorReason, QString(), detalle};
         return r;
     };
-    if (!p.parse(argumentos))
+    if (!p.parse(args))
         return error(StartProblem::Reason::BadArguments, p.errorText());
-    if (p.isSet(ayuda)) {
-        r.accion = Accion::Ayuda;
+    if (p.isSet(helpText)) {
+        r.action = Action::Help;
         return r;
     }
     if (p.isSet(verVersion)) {
-        r.accion = Accion::Version;
-        r.texto = QStringLiteral("Tarvel ") + version + QLatin1Char('\n');
+        r.action = Action::Version;
+        r.text = QStringLiteral("Tarvel ") + version + QLatin1Char('\n');
         return r;
     }
     const QStringList dirs = p.positionalArguments();
-    r.usuario = p.isSet(usuario);
-    if (dirs.size() + (r.usuario ? 1 : 0) > 1)
+    r.user = p.isSet(user);
+    if (dirs.size() + (r.user ? 1 : 0) > 1)
         return error(StartProblem::Reason::OneDirectoryOnly);
     if (dirs.size() == 1 && dirs[0].isEmpty())
         return error(StartProblem::Reason::NotFound); // an empty word names no directory
-    r.directorio = r.usuario ? dirUsuario : dirs.value(0);
+    r.directorio = r.user ? dirUsuario : dirs.value(0);
     return r;
 }
 
-StartProblem StartArguments::entra(const QString &dir)
+StartProblem StartArguments::parse(const QString &dir)
 {
     if (::chdir(QFile::encodeName(dir).constData()) == 0)
         return {};

@@ -11,21 +11,21 @@
 class StartArguments
 {
 public:
-    static constexpr int kSalidaError = 2;
+    static constexpr int kErrorExit = 2;
 
-    enum class Accion { Arrancar, Ayuda, Version, Error };
-    struct Resultado {
-        Accion accion = Accion::Arrancar;
+    enum class Action { Start, Help, Version, Error };
+    struct Result {
+        Action action = Action::Start;
         QString directorio;   // the start directory asked for; empty: the working directory
-        bool usuario = false; // the per-user directory (--user-dir)
-        QString texto;        // the version line (Version)
+        bool user = false; // the per-user directory (--user-dir)
+        QString text;        // the version line (Version)
         StartProblem problema; // what is wrong with the command line (Error)
     };
 
-    // argumentos as the process got them, the program's name first. The
-    // help's text is StartMessages::ayuda.
-    static Resultado lee(const QStringList &argumentos, const QString &version, const QString &dirUsuario);
+    // args as the process got them, the program's name first. The
+    // help's text is StartMessages::helpText.
+    static Result read(const QStringList &args, const QString &version, const QString &dirUsuario);
 
     // Makes dir the working directory. No problem when done, else what went wrong.
-    static StartProblem entra(const QString &dir);
+    static StartProblem parse(const QString &dir);
 };

@@ -5,31 +5,31 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-QString StartLock::ruta(const QString &inicio)
+QString StartLock::path(const QString &start)
 {
     QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (dir.isEmpty())
         dir = QDir::tempPath();
-    const QString canonica = QFileInfo(inicio).canonicalFilePath();
-    const QByteArray clave = QCryptographicHash::hash((canonica.isEmpty() ? inicio : canonica).toUtf8(),
+    const QString canonica = QFileInfo(start).canonicalFilePath();
+    const QByteArray key = QCryptographicHash::hash((canonica.isEmpty() ? start : canonica).toUtf8(),
                                                       QCryptographicHash::Sha1)
                                  .toHex();
-    return dir + QStringLiteral("/tarvel-") + QString::fromLatin1(clave) + QStringLiteral(".lock");
+    return dir + QStringLiteral("/tarvel-") + QString::fromLatin1(key) + QStringLiteral(".lock");
 }
 
-StartLock::StartLock(const QString &inicio) : m_lock(ruta(inicio))
+StartLock::StartLock(const QString &start) : m_lock(path(start))
 {
     // Held for the whole run: only a holder that no longer runs is stale.
     m_lock.setStaleLockTime(0);
 }
 
-void StartLock::intenta()
+void StartLock::tryLock()
 {
-    if (m_intentado)
+    if (m_tried)
         return;
-    m_intentado = true;
-    m_tomado = m_lock.tryLock(0);
-    if (m_tomado || m_lock.error() != QLockFile::LockFailedError)
+    m_tried = true;
+    m_taken = m_lock.tryLock(0);
+    if (m_taken || m_lock.error() != QLockFile::LockFailedError)
         return;
     // A lock file that names no holder (left empty or damaged by a crash or
     // a full disk) would block every start: Qt judges a lock by the process
@@ -38,13 +38,13 @@ void StartLock::intenta()
     qint64 pid = 0;
     QString maquina, programa;
     if (!m_lock.getLockInfo(&pid, &maquina, &programa) && m_lock.removeStaleLockFile())
-        m_tomado = m_lock.tryLock(0);
+        m_taken = m_lock.tryLock(0);
 }
 
-StartLock::Estado StartLock::toma()
+StartLock::State StartLock::take()
 {
-    intenta();
-    if (m_tomado)
-        return Estado::Tomado;
-    return m_lock.error() == QLockFile::LockFailedError ? Estado::OtraCopia : Estado::SinBloqueo;
+    tryLock();
+    if (m_taken)
+        return State::Tomado;
+    return m_lock.error() == QLockFile::LockFailedError ? State::OtraCopia : State::SinBloqueo;
 }

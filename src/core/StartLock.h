@@ -12,25 +12,25 @@
 class StartLock
 {
 public:
-    explicit StartLock(const QString &inicio);
+    explicit StartLock(const QString &start);
 
-    enum class Estado {
+    enum class State {
         Tomado,     // this copy holds the start directory
         SinBloqueo, // the lock file cannot be made at all (no runtime directory): start anyway
         OtraCopia,  // another running copy holds it
     };
 
     // Takes the lock; StartLockNotice tells the user the outcome.
-    Estado toma();
+    State take();
     // Only tries to take the lock (once): it may run on another thread while
-    // the program goes on; toma() then gives its outcome.
-    void intenta();
+    // the program goes on; take() then gives its outcome.
+    void tryLock();
     QString archivo() const { return m_lock.fileName(); }
 
-    static QString ruta(const QString &inicio);
+    static QString path(const QString &start);
 
 private:
     QLockFile m_lock;
-    bool m_intentado = false;
-    bool m_tomado = false;
+    bool m_tried = false;
+    bool m_taken = false;
 };

@@ -13,20 +13,20 @@ StartupCheck::StartupCheck(const AppState &st) : m_st(st)
 {
 }
 
-void StartupCheck::leeListado()
+void StartupCheck::readListing()
 {
-    if (!PathHelpers::listaArchivos(m_st.sRutaInicial, m_listado))
-        m_listado.clear();
+    if (!PathHelpers::listFiles(m_st.sRutaInicial, m_listing))
+        m_listing.clear();
 }
 
-bool StartupCheck::listasPresentes() const
+bool StartupCheck::listsPresent() const
 {
     // The stored names are compared whole with the bare file names.
-    return ExisteEnLista(m_listado, m_st.emu().sArchivoConROMS) &&
-           ExisteEnLista(m_listado, m_st.emu().sArchivoConClones);
+    return ExisteEnLista(m_listing, m_st.emu().sArchivoConROMS) &&
+           ExisteEnLista(m_listing, m_st.emu().sArchivoConClones);
 }
 
-bool StartupCheck::catalogoPresente() const
+bool StartupCheck::cataloguePresent() const
 {
     // The catalogue may be kept elsewhere: its configured paths are tested.
     // A copy that an earlier run kept in the fallback place stands for it.
@@ -34,41 +34,41 @@ bool StartupCheck::catalogoPresente() const
            QFileInfo(CatalogueFallback::aLeer(m_st, m_st.sArchivoDataGrupos)).isFile();
 }
 
-QString StartupCheck::ArchivoQueFalta(const QString &ruta, qint32 &faltan) const
+QString StartupCheck::ArchivoQueFalta(const QString &path, qint32 &faltan) const
 {
-    if (ExisteEnLista(m_listado, NombreDeRuta(ruta)))
+    if (ExisteEnLista(m_listing, NombreDeRuta(path)))
         return QString();
     ++faltan;
-    return QStringLiteral(" ; ") + ruta;
+    return QStringLiteral(" ; ") + path;
 }
 
 qint16 StartupCheck::CompruebaArchivos()
 {
-    leeListado();
-    if (!listasPresentes()) {
-        if (generaLista)
-            generaLista();
-        leeListado();
+    readListing();
+    if (!listsPresent()) {
+        if (generateList)
+            generateList();
+        readListing();
     }
     qint32 faltan = 0;
-    m_faltantes.clear();
-    for (const QString &dato : {m_st.sArchivoDataJuegos, m_st.sArchivoDataGrupos}) {
-        if (!QFileInfo(CatalogueFallback::aLeer(m_st, dato)).isFile()) {
+    m_missing.clear();
+    for (const QString &dataFile : {m_st.sArchivoDataJuegos, m_st.sArchivoDataGrupos}) {
+        if (!QFileInfo(CatalogueFallback::aLeer(m_st, dataFile)).isFile()) {
             ++faltan;
-            m_faltantes += QStringLiteral(" ; ") + dato;
+            m_missing += QStringLiteral(" ; ") + dataFile;
         }
     }
-    m_faltantes += ArchivoQueFalta(m_st.emu().sArchivoConROMS, faltan);
-    m_faltantes += ArchivoQueFalta(m_st.emu().sArchivoConClones, faltan);
+    m_missing += ArchivoQueFalta(m_st.emu().sArchivoConROMS, faltan);
+    m_missing += ArchivoQueFalta(m_st.emu().sArchivoConClones, faltan);
     return qint16(faltan);
 }
 
-QString StartupCheck::tituloFaltan(qint32 iLenguaje)
+QString StartupCheck::missingTitle(qint32 iLenguaje)
 {
     return iLenguaje == 0 ? QStringLiteral("Missing files") : QStringLiteral("Faltan ficheros");
 }
 
-QString StartupCheck::textoFaltan(qint32 iLenguaje)
+QString StartupCheck::missingText(qint32 iLenguaje)
 {
     return iLenguaje == 0
                ? QStringLiteral("Some files that are essential for TARVEL are missing. This are the missing files:")

@@ -14,23 +14,23 @@ public:
     explicit StartupCheck(const AppState &st);
 
     // Runs when a list file is missing, before the files are counted.
-    std::function<void()> generaLista;
+    std::function<void()> generateList;
 
     // Number of essential files missing (0 when all are there).
     qint16 CompruebaArchivos();
-    // "" when the file named by the last part of ruta is in the start
-    // directory listing; otherwise counts it and returns " ; " + ruta.
-    QString ArchivoQueFalta(const QString &ruta, qint32 &faltan) const;
+    // "" when the file named by the last part of path is in the start
+    // directory listing; otherwise counts it and returns " ; " + path.
+    QString ArchivoQueFalta(const QString &path, qint32 &faltan) const;
 
-    bool listasPresentes() const;
-    bool catalogoPresente() const;
-    QString faltantes() const { return m_faltantes; }
-    static QString tituloFaltan(qint32 iLenguaje);
-    static QString textoFaltan(qint32 iLenguaje);
+    bool listsPresent() const;
+    bool cataloguePresent() const;
+    QString missing() const { return m_missing; }
+    static QString missingTitle(qint32 iLenguaje);
+    static QString missingText(qint32 iLenguaje);
 
 private:
-    void leeListado();
+    void readListing();
     const AppState &m_st;
-    QStringList m_listado;
-    QString m_faltantes;
+    QStringList m_listing;
+    QString m_missing;
 };

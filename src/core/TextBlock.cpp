@@ -4,38 +4,38 @@
 
 #include <cstring>
 
-char16_t *TextBlock::otro(qsizetype n)
+char16_t *TextBlock::newChunk(qsizetype n)
 {
-    const qsizetype tam = !m_libre && m_capacidad > 0 ? m_capacidad : m_trozo > 0 ? qMax(m_trozo, n + 1) : 0;
-    if (tam <= n)
+    const qsizetype size = !m_free && m_capacity > 0 ? m_capacity : m_chunk > 0 ? qMax(m_chunk, n + 1) : 0;
+    if (size <= n)
         return nullptr;
-    m_bloque = QString(tam, Qt::Uninitialized);
-    m_libre = m_bloque.data_ptr().data();
-    m_fin = m_libre + tam;
-    HugePages::aconseja(m_libre, size_t(tam) * sizeof(char16_t));
-    return m_libre;
+    m_block = QString(size, Qt::Uninitialized);
+    m_free = m_block.data_ptr().data();
+    m_end = m_free + size;
+    HugePages::advise(m_free, size_t(size) * sizeof(char16_t));
+    return m_free;
 }
 
-QString TextBlock::copia(QStringView s)
+QString TextBlock::copy(QStringView s)
 {
     if (s.isEmpty())
         return QString();
-    char16_t *const desde = sitio(s.size());
-    if (!desde)
+    char16_t *const from = room(s.size());
+    if (!from)
         return s.toString();
-    std::memcpy(desde, s.utf16(), size_t(s.size()) * sizeof(char16_t));
-    return toma(desde, desde + s.size());
+    std::memcpy(from, s.utf16(), size_t(s.size()) * sizeof(char16_t));
+    return take(from, from + s.size());
 }
 
-QString TextBlock::copia(QLatin1StringView s)
+QString TextBlock::copy(QLatin1StringView s)
 {
     if (s.isEmpty())
         return QString();
-    char16_t *const desde = sitio(s.size());
-    if (!desde)
+    char16_t *const from = room(s.size());
+    if (!from)
         return QString(s);
-    char16_t *hasta = desde;
+    char16_t *to = from;
     for (const char c : s)
-        *hasta++ = char16_t(static_cast<unsigned char>(c));
-    return toma(desde, hasta);
+        *to++ = char16_t(static_cast<unsigned char>(c));
+    return take(from, to);
 }

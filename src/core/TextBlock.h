@@ -11,38 +11,38 @@ class TextBlock
 {
 public:
     // Room for `capacidad` code units in one block, terminators included;
-    // with `trozo`, further blocks of that size (or of one text) as each
+    // with `chunk`, further blocks of that size (or of one text) as each
     // fills, memory that a process reuses where one large block would be
     // fresh from the system every time.
-    explicit TextBlock(qsizetype capacidad, qsizetype trozo = 0) : m_capacidad(capacidad), m_trozo(trozo) {}
+    explicit TextBlock(qsizetype capacidad, qsizetype chunk = 0) : m_capacity(capacidad), m_chunk(chunk) {}
     TextBlock() : TextBlock(0) {}
 
     // Where a text of at most n code units can be written, or null when
     // there is no room for it (the caller makes a text of its own then).
-    char16_t *sitio(qsizetype n)
+    char16_t *room(qsizetype n)
     {
         // The text and its terminator.
-        return m_fin - m_libre > n ? m_libre : otro(n);
+        return m_end - m_free > n ? m_free : newChunk(n);
     }
-    // The text written at sitio()'s room, from desde to hasta.
-    QString toma(char16_t *desde, char16_t *hasta)
+    // The text written at room()'s room, from from to to.
+    QString take(char16_t *from, char16_t *to)
     {
-        *hasta = u'\0'; // as in a text of its own
-        m_libre = hasta + 1;
-        QString::DataPointer &bloque = m_bloque.data_ptr();
-        bloque.d_ptr()->ref();
-        return QString(QString::DataPointer(bloque.d_ptr(), desde, hasta - desde));
+        *to = u'\0'; // as in a text of its own
+        m_free = to + 1;
+        QString::DataPointer &block = m_block.data_ptr();
+        block.d_ptr()->ref();
+        return QString(QString::DataPointer(block.d_ptr(), from, to - from));
     }
     // A text of its own piece of the block, copied from s.
-    QString copia(QStringView s);
-    QString copia(QLatin1StringView s);
+    QString copy(QStringView s);
+    QString copy(QLatin1StringView s);
 
 private:
-    char16_t *otro(qsizetype n);
+    char16_t *newChunk(qsizetype n);
 
-    qsizetype m_capacidad;
-    qsizetype m_trozo;
-    QString m_bloque; // holds the block while the maker lives
-    char16_t *m_libre = nullptr;
-    char16_t *m_fin = nullptr;
+    qsizetype m_capacity;
+    qsizetype m_chunk;
+    QString m_block; // holds the block while the maker lives
+    char16_t *m_free = nullptr;
+    char16_t *m_end = nullptr;
 };

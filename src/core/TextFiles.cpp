@@ -14,7 +14,7 @@ namespace TextFiles {
 namespace {
 
 // Qt leaves "Unknown error" where the system gave a reason of its own.
-QString razon(const QFileDevice &f, int errnoGuardado)
+QString errorReason(const QFileDevice &f, int errnoGuardado)
 {
     if (f.error() != QFileDevice::NoError && f.errorString() != QLatin1String("Unknown error"))
         return f.errorString();
@@ -23,29 +23,29 @@ QString razon(const QFileDevice &f, int errnoGuardado)
     return f.errorString();
 }
 
-void pon(QString *error, const QString &texto)
+void setError(QString *error, const QString &text)
 {
     if (error)
-        *error = texto;
+        *error = text;
 }
 
 } // namespace
 
-QString decodifica(const QByteArray &bytes)
+QString decode(const QByteArray &bytes)
 {
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString texto = utf8(bytes);
+    QString text = utf8(bytes);
     if (!utf8.hasError())
-        return texto;
+        return text;
     QStringDecoder cp1252("Windows-1252");
     if (cp1252.isValid())
         return cp1252(bytes);
     return QString::fromLatin1(bytes);
 }
 
-QStringList separaLineas(const QString &texto)
+QStringList splitLines(const QString &text)
 {
-    QStringList lineas = texto.split(QLatin1Char('\n'));
+    QStringList lineas = text.split(QLatin1Char('\n'));
     if (!lineas.isEmpty() && lineas.last().isEmpty())
         lineas.removeLast();
     for (QString &l : lineas)
@@ -54,60 +54,60 @@ QStringList separaLineas(const QString &texto)
     return lineas;
 }
 
-bool leeTexto(const QString &ruta, QString &texto, QString *error)
+bool readText(const QString &path, QString &text, QString *error)
 {
-    QFile f(ruta);
+    QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) {
-        pon(error, f.errorString());
+        setError(error, f.errorString());
         return false;
     }
-    texto = decodifica(f.readAll());
+    text = decode(f.readAll());
     return true;
 }
 
-bool siguienteLinea(QStringView texto, qsizetype &pos, QStringView &linea)
+bool nextLine(QStringView text, qsizetype &pos, QStringView &line)
 {
-    if (pos >= texto.size())
+    if (pos >= text.size())
         return false;
-    qsizetype fin = texto.indexOf(QLatin1Char('\n'), pos);
-    const qsizetype proximo = fin < 0 ? texto.size() : fin + 1;
+    qsizetype fin = text.indexOf(QLatin1Char('\n'), pos);
+    const qsizetype nextSpan = fin < 0 ? text.size() : fin + 1;
     if (fin < 0)
-        fin = texto.size();
-    if (fin > pos && texto.at(fin - 1) == QLatin1Char('\r'))
+        fin = text.size();
+    if (fin > pos && text.at(fin - 1) == QLatin1Char('\r'))
         --fin;
-    linea = texto.sliced(pos, fin - pos);
-    pos = proximo;
+    line = text.sliced(pos, fin - pos);
+    pos = nextSpan;
     return true;
 }
 
-bool leeLineas(const QString &ruta, QStringList &lineas, QString *error)
+bool readLines(const QString &path, QStringList &lineas, QString *error)
 {
-    QString texto;
-    if (!leeTexto(ruta, texto, error))
+    QString text;
+    if (!readText(path, text, error))
         return false;
-    lineas = separaLineas(texto);
+    lineas = splitLines(text);
     return true;
 }
 
-bool leePrimeraLinea(const QString &ruta, QString &linea)
+bool readFirstLine(const QString &path, QString &line)
 {
-    QFile f(ruta);
+    QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return false;
     QByteArray b = f.readLine(64 * 1024);
     while (b.endsWith('\n') || b.endsWith('\r'))
         b.chop(1);
-    linea = decodifica(b);
+    line = decode(b);
     return true;
 }
 
-QByteArray codifica(const QStringList &lineas)
+QByteArray encode(const QStringList &lineas)
 {
     // One buffer with room for the longest encoding, cut to size at the end.
-    qsizetype largo = 0;
+    qsizetype longName = 0;
     for (const QString &l : lineas)
-        largo += l.size() * 3 + 2;
-    QByteArray out(largo, Qt::Uninitialized);
+        longName += l.size() * 3 + 2;
+    QByteArray out(longName, Qt::Uninitialized);
     QStringEncoder utf8(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
     char *d = out.data();
     for (const QString &l : lineas) {
@@ -119,69 +119,69 @@ QByteArray codifica(const QStringList &lineas)
     return out;
 }
 
-bool vuelca(QFileDevice &f, const QByteArray &datos, QString *error, bool sincroniza)
+bool flush(QFileDevice &f, const QByteArray &data, QString *error, bool sincroniza)
 {
-    qsizetype hecho = 0;
+    qsizetype done = 0;
     bool reintento = false;
-    while (hecho < datos.size()) {
+    while (done < data.size()) {
         errno = 0;
-        const qint64 n = f.write(datos.constData() + hecho, datos.size() - hecho);
+        const qint64 n = f.write(data.constData() + done, data.size() - done);
         const int e = errno;
-        if (n <= 0 || (n < datos.size() - hecho && reintento)) {
-            pon(error, razon(f, e));
+        if (n <= 0 || (n < data.size() - done && reintento)) {
+            setError(error, errorReason(f, e));
             return false;
         }
         // Qt reports a short write as a success: the next write tells why.
-        reintento = n < datos.size() - hecho;
-        hecho += n;
+        reintento = n < data.size() - done;
+        done += n;
     }
     errno = 0;
     if (!f.flush()) {
-        pon(error, razon(f, errno));
+        setError(error, errorReason(f, errno));
         return false;
     }
     // Some file systems only tell at the sync that the data did not fit.
     const int fd = f.handle();
     if (sincroniza && fd >= 0 && ::fdatasync(fd) != 0 && errno != EINVAL && errno != EROFS) {
-        pon(error, QString::fromLocal8Bit(std::strerror(errno)));
+        setError(error, QString::fromLocal8Bit(std::strerror(errno)));
         return false;
     }
     return true;
 }
 
-bool escribeBytes(const QString &ruta, const QByteArray &datos, QString *error)
+bool writeBytes(const QString &path, const QByteArray &data, QString *error)
 {
-    QSaveFile f(ruta);
+    QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly)) {
-        pon(error, f.errorString());
+        setError(error, f.errorString());
         return false;
     }
-    if (!vuelca(f, datos, error)) {
+    if (!flush(f, data, error)) {
         f.cancelWriting();
         return false;
     }
     errno = 0;
     if (!f.commit()) {
-        pon(error, razon(f, errno));
+        setError(error, errorReason(f, errno));
         return false;
     }
     return true;
 }
 
-bool escribeLineas(const QString &ruta, const QStringList &lineas, QString *error)
+bool writeLines(const QString &path, const QStringList &lineas, QString *error)
 {
-    return escribeBytes(ruta, codifica(lineas), error);
+    return writeBytes(path, encode(lineas), error);
 }
 
-bool agregaLineas(const QString &ruta, const QStringList &lineas, QString *error)
+bool appendLines(const QString &path, const QStringList &lineas, QString *error)
 {
-    QFile f(ruta);
+    QFile f(path);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Append)) {
-        pon(error, f.errorString());
+        setError(error, f.errorString());
         return false;
     }
     // A log line is worth no wait for the disk; the flush still tells.
-    return vuelca(f, codifica(lineas), error, false);
+    return flush(f, encode(lineas), error, false);
 }
 
 } // namespace TextFiles

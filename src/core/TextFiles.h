@@ -10,32 +10,32 @@ class QFileDevice;
 // otherwise as Windows-1252, with CR LF or LF line ends.
 namespace TextFiles {
 
-QString decodifica(const QByteArray &bytes);
-QStringList separaLineas(const QString &texto);
+QString decode(const QByteArray &bytes);
+QStringList splitLines(const QString &text);
 
 // The whole file decoded; false when it cannot be opened, error gets the reason.
-bool leeTexto(const QString &ruta, QString &texto, QString *error = nullptr);
+bool readText(const QString &path, QString &text, QString *error = nullptr);
 // The next line of a text at pos (CR LF or LF ends), as a view; false at the end.
-bool siguienteLinea(QStringView texto, qsizetype &pos, QStringView &linea);
+bool nextLine(QStringView text, qsizetype &pos, QStringView &line);
 // False when the file cannot be opened; error gets the reason.
-bool leeLineas(const QString &ruta, QStringList &lineas, QString *error = nullptr);
+bool readLines(const QString &path, QStringList &lineas, QString *error = nullptr);
 // The first line only (files of any size); false when it cannot be opened.
-bool leePrimeraLinea(const QString &ruta, QString &linea);
+bool readFirstLine(const QString &path, QString &line);
 
-QByteArray codifica(const QStringList &lineas);
+QByteArray encode(const QStringList &lineas);
 
 // The one way a whole file is written: through a temporary file that
 // replaces the old one only when every write, the flush and the sync to
 // disk succeeded. After any failure the old file stays as it was and error
 // gets the system's reason ("No space left on device").
-bool escribeBytes(const QString &ruta, const QByteArray &datos, QString *error = nullptr);
-bool escribeLineas(const QString &ruta, const QStringList &lineas, QString *error = nullptr);
+bool writeBytes(const QString &path, const QByteArray &data, QString *error = nullptr);
+bool writeLines(const QString &path, const QStringList &lineas, QString *error = nullptr);
 // Appends lines (CR LF each) to a file that may not exist yet.
-bool agregaLineas(const QString &ruta, const QStringList &lineas, QString *error = nullptr);
+bool appendLines(const QString &path, const QStringList &lineas, QString *error = nullptr);
 
-// Writes all of datos into an open file, flushes it and (sincroniza) syncs
+// Writes all of data into an open file, flushes it and (sincroniza) syncs
 // it to disk; false with the reason at the first step that fails. A short
 // write is a failure: the rest is retried once so that the system tells why.
-bool vuelca(QFileDevice &f, const QByteArray &datos, QString *error, bool sincroniza = true);
+bool flush(QFileDevice &f, const QByteArray &data, QString *error, bool sincroniza = true);
 
 } // namespace TextFiles

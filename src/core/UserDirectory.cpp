@@ -11,51 +11,51 @@
 #include <cstring>
 #include <sys/stat.h>
 
-static void registraScript()
+static void registerScript()
 {
     Q_INIT_RESOURCE(startdir);
 }
 
-QString UserDirectory::ruta()
+QString UserDirectory::path()
 {
-    const QString datos = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    return datos.isEmpty() ? QString() : datos + QStringLiteral("/tarvel");
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    return data.isEmpty() ? QString() : data + QStringLiteral("/tarvel");
 }
 
 QByteArray UserDirectory::script()
 {
-    static const bool registrado = (registraScript(), true);
+    static const bool registrado = (registerScript(), true);
     (void)registrado;
     QFile f(QStringLiteral(":/startdir/") + QLatin1String(kScript));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-StartProblem UserDirectory::prepara(const QString &dir)
+StartProblem UserDirectory::prepare(const QString &dir)
 {
-    auto noSeCrea = [&dir](int e) {
+    auto cannotCreate = [&dir](int e) {
         return StartProblem{StartProblem::Reason::CannotCreate, dir, QString::fromLocal8Bit(std::strerror(e))};
     };
     if (dir.isEmpty())
-        return noSeCrea(ENOENT);
-    const QByteArray ruta = QFile::encodeName(dir);
+        return cannotCreate(ENOENT);
+    const QByteArray path = QFile::encodeName(dir);
     // mkdir -p, keeping the reason of a failure to tell it.
-    for (qsizetype i = 1; i <= ruta.size(); ++i) {
-        if (i < ruta.size() && ruta[i] != '/')
+    for (qsizetype i = 1; i <= path.size(); ++i) {
+        if (i < path.size() && path[i] != '/')
             continue;
-        const QByteArray parte = ruta.left(i);
-        if (::mkdir(parte.constData(), 0755) != 0 && errno != EEXIST)
-            return noSeCrea(errno);
+        const QByteArray part = path.left(i);
+        if (::mkdir(part.constData(), 0755) != 0 && errno != EEXIST)
+            return cannotCreate(errno);
     }
     if (!QFileInfo(dir).isDir())
-        return noSeCrea(ENOTDIR);
-    const QString destino = QDir(dir).filePath(QLatin1String(kScript));
-    if (QFileInfo::exists(destino))
+        return cannotCreate(ENOTDIR);
+    const QString target = QDir(dir).filePath(QLatin1String(kScript));
+    if (QFileInfo::exists(target))
         return {};
-    const QByteArray contenido = script();
+    const QByteArray content = script();
     QString error;
-    if (contenido.isEmpty() || !TextFiles::escribeBytes(destino, contenido, &error))
-        return {StartProblem::Reason::CannotWrite, destino, error};
-    QFile::setPermissions(destino, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+    if (content.isEmpty() || !TextFiles::writeBytes(target, content, &error))
+        return {StartProblem::Reason::CannotWrite, target, error};
+    QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
                                        QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
     return {};
 }

@@ -14,10 +14,10 @@ class UserDirectory
 public:
     static constexpr const char *kScript = "tarvelcreatefiles.sh";
 
-    static QString ruta();
+    static QString path();
     // Makes dir and writes the list script into it when it is not there (a
     // script the user changed stays). No problem when done, else what went wrong.
-    static StartProblem prepara(const QString &dir);
+    static StartProblem prepare(const QString &dir);
     // The list script this program ships.
     static QByteArray script();
 };

@@ -23,7 +23,7 @@ struct tEmulador {
 
     // The defaults every start puts into profile 1 before the settings are read.
     // lArchivos is left as it was.
-    void ponDefectos()
+    void setDefaults()
     {
         idEmulador = 1;
         sNombre = QStringLiteral("MAME");

@@ -6,14 +6,14 @@
 // A user group. The name is a fixed field of exactly 40 characters,
 // left-aligned and padded with blanks; longer names are cut.
 struct tGrupo {
-    static constexpr int kAnchoNombre = 40;
+    static constexpr int kNameWidth = 40;
 
     qint32 idGrupo = 0;
-    QString sNombre = QString(kAnchoNombre, QLatin1Char(' '));
+    QString sNombre = QString(kNameWidth, QLatin1Char(' '));
 
-    void setNombre(const QString &nombre)
+    void setName(const QString &nombre)
     {
-        sNombre = nombre.left(kAnchoNombre).leftJustified(kAnchoNombre, QLatin1Char(' '));
+        sNombre = nombre.left(kNameWidth).leftJustified(kNameWidth, QLatin1Char(' '));
     }
     bool operator==(const tGrupo &) const = default;
 };

@@ -57,7 +57,7 @@ struct tJuego {
     qint16 iVolumen = 0;
 
     bool operator==(const tJuego &) const = default;
-    bool esClon() const { return !sClonDe.isEmpty(); }
+    bool isClone() const { return !sClonDe.isEmpty(); }
     // Anything the user keeps about the game (info text, options, group, play
     // counter, reserved fields): what a record fresh from the import lacks.
     bool holdsUserData() const

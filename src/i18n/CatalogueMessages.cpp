@@ -2,30 +2,30 @@
 
 #include "MessageTexts.h"
 
-QString CatalogueMessages::texto(const CatalogueProblem &problema, qint32 iLenguaje)
+QString CatalogueMessages::text(const CatalogueProblem &problema, qint32 iLenguaje)
 {
     using MessageTexts::Id;
     using Reason = CatalogueProblem::Reason;
     switch (problema.reason) {
     case Reason::Unreadable:
-        return MessageTexts::textoOIngles(Id::NoLeido, iLenguaje).arg(problema.ruta, problema.error);
+        return MessageTexts::textOrEnglish(Id::NotRead, iLenguaje).arg(problema.path, problema.error);
     case Reason::UnreadableKept:
-        return MessageTexts::textoOIngles(Id::NoLeidoGuardado, iLenguaje).arg(problema.ruta, problema.error);
+        return MessageTexts::textOrEnglish(Id::NotReadKept, iLenguaje).arg(problema.path, problema.error);
     case Reason::SaveFailed:
-        return MessageTexts::textoOIngles(Id::GuardadoFallido, iLenguaje)
-            .arg(problema.ruta, problema.error, problema.otraRuta, problema.otroError);
+        return MessageTexts::textOrEnglish(Id::SaveFailed, iLenguaje)
+            .arg(problema.path, problema.error, problema.otraRuta, problema.otroError);
     case Reason::NotBesideProgram:
-        return MessageTexts::textoOIngles(Id::FaltaJuntoAlPrograma, iLenguaje).arg(problema.ruta);
+        return MessageTexts::textOrEnglish(Id::FaltaJuntoAlPrograma, iLenguaje).arg(problema.path);
     case Reason::SavedInFallback:
-        return MessageTexts::textoOIngles(Id::GuardadoEnRespaldo, iLenguaje)
-            .arg(problema.ruta, problema.error, problema.otraRuta);
+        return MessageTexts::textOrEnglish(Id::GuardadoEnRespaldo, iLenguaje)
+            .arg(problema.path, problema.error, problema.otraRuta);
     case Reason::ReadFromFallback:
-        return MessageTexts::textoOIngles(Id::LeidoDeRespaldo, iLenguaje)
-            .arg(problema.ruta, problema.error, problema.otraRuta);
+        return MessageTexts::textOrEnglish(Id::LeidoDeRespaldo, iLenguaje)
+            .arg(problema.path, problema.error, problema.otraRuta);
     case Reason::InUse:
-        return MessageTexts::textoOIngles(Id::EnUsoPorOtraCopia, iLenguaje).arg(problema.ruta);
+        return MessageTexts::textOrEnglish(Id::EnUsoPorOtraCopia, iLenguaje).arg(problema.path);
     case Reason::SettingsNotSaved:
-        return MessageTexts::textoOIngles(Id::AjustesNoGuardados, iLenguaje).arg(problema.ruta, problema.error);
+        return MessageTexts::textOrEnglish(Id::SettingsNotSaved, iLenguaje).arg(problema.path, problema.error);
     }
     return QString();
 }

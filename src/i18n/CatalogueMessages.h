@@ -6,9 +6,9 @@
 #include <QtGlobal>
 
 // A catalogue file's problem in the user's words (English for a language
-// outside 0 to 2); CatalogueFiles is given texto to tell its problems.
+// outside 0 to 2); CatalogueFiles is given text to tell its problems.
 class CatalogueMessages
 {
 public:
-    static QString texto(const CatalogueProblem &problema, qint32 iLenguaje);
+    static QString text(const CatalogueProblem &problema, qint32 iLenguaje);
 };

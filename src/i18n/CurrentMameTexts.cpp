@@ -6,7 +6,7 @@ namespace CurrentMameTexts {
 
 namespace {
 
-bool valido(qint32 lang)
+bool valid(qint32 lang)
 {
     return lang >= 0 && lang <= 2;
 }
@@ -15,30 +15,30 @@ QString de(const char16_t *t)
     return QString::fromUtf16(t);
 }
 
-struct Estado {
-    const char16_t *palabra; // as MAME writes it
-    std::array<const char16_t *, 3> textos;
+struct State {
+    const char16_t *word; // as MAME writes it
+    std::array<const char16_t *, 3> texts;
 };
-constexpr std::array<Estado, 3> kEstados{{
+constexpr std::array<State, 3> kStates{{
     {u"good", {u"good", u"bueno", u"bonu"}},
     {u"imperfect", {u"imperfect", u"imperfecto", u"imperfeutu"}},
     {u"preliminary", {u"preliminary", u"preliminar", u"preliminar"}},
 }};
 
-constexpr std::array<const char16_t *, 3> kLeyendo{
+constexpr std::array<const char16_t *, 3> kReading{
     u"Reading the machine details from MAME (-listxml)...",
     u"Leyendo los detalles de las máquinas de MAME (-listxml)...",
     u"Lleendo los detalles de les máquines de MAME (-listxml)...",
 };
 
 // The search log speaks English and Spanish.
-struct Registro {
-    const char16_t *sinDetalles;  // %1: why
-    const char16_t *sinGuardar;   // %1: why
-    const char16_t *sinRoms;
-    std::array<const char16_t *, 7> motivos; // by Failure, from NoEmulator
+struct LogTexts {
+    const char16_t *noDetails;  // %1: why
+    const char16_t *notSaved;   // %1: why
+    const char16_t *noRoms;
+    std::array<const char16_t *, 7> reasons; // by Failure, from NoEmulator
 };
-constexpr std::array<Registro, 2> kRegistro{{
+constexpr std::array<LogTexts, 2> kLogTexts{{
     {u"Machine details were not read (%1): devices and BIOS sets stay among the games.",
      u"Machine details could not be saved to 'listinfo.txt' (%1): MAME is asked again at the next "
      u"refresh.",
@@ -56,12 +56,12 @@ constexpr std::array<Registro, 2> kRegistro{{
       u"su lista no se ha podido leer: %1", u"su lista no nombra ninguna máquina", u"%1"}},
 }};
 
-struct Fallo {
-    const char16_t *texto; // %1: the game, %2: how it ended
-    const char16_t *codigo; // %1
-    const char16_t *senal;  // %1
+struct FailureText {
+    const char16_t *text; // %1: the game, %2: how it ended
+    const char16_t *code; // %1
+    const char16_t *signalText;  // %1
 };
-constexpr std::array<Fallo, 3> kFallo{{
+constexpr std::array<FailureText, 3> kFailures{{
     {u"The emulator stopped with an error while starting '%1' (%2).", u"exit code %1", u"signal %1"},
     {u"El emulador se ha detenido con un error al arrancar '%1' (%2).", u"código de salida %1",
      u"señal %1"},
@@ -72,52 +72,52 @@ constexpr std::array<Fallo, 3> kFallo{{
 
 QString status(qint32 lang, const QString &word)
 {
-    if (valido(lang))
-        for (const Estado &e : kEstados)
-            if (word == de(e.palabra))
-                return de(e.textos[size_t(lang)]);
+    if (valid(lang))
+        for (const State &e : kStates)
+            if (word == de(e.word))
+                return de(e.texts[size_t(lang)]);
     return word;
 }
 
 QString details(qint32 lang, const MachineDetails::Machine &m)
 {
-    QStringList partes;
+    QStringList parts;
     for (const QString &p : {m.year, m.manufacturer, status(lang, m.status)})
         if (!p.trimmed().isEmpty())
-            partes << p.trimmed();
-    return partes.join(QStringLiteral(" \u00B7 "));
+            parts << p.trimmed();
+    return parts.join(QStringLiteral(" \u00B7 "));
 }
 
 QString readingDetails(qint32 lang)
 {
-    return valido(lang) ? de(kLeyendo[size_t(lang)]) : QString();
+    return valid(lang) ? de(kReading[size_t(lang)]) : QString();
 }
 
 QString logNote(qint32 lang, Failure f, const QString &detail)
 {
-    if (!valido(lang) || f == Failure::None)
+    if (!valid(lang) || f == Failure::None)
         return QString();
-    const Registro &r = kRegistro[lang == 0 ? 0 : 1];
-    QString motivo = de(r.motivos[size_t(f) - size_t(Failure::NoEmulator)]);
-    if (motivo.contains(QLatin1String("%1")))
-        motivo = motivo.arg(detail);
-    return de(f == Failure::NotSaved ? r.sinGuardar : r.sinDetalles).arg(motivo);
+    const LogTexts &r = kLogTexts[lang == 0 ? 0 : 1];
+    QString reason = de(r.reasons[size_t(f) - size_t(Failure::NoEmulator)]);
+    if (reason.contains(QLatin1String("%1")))
+        reason = reason.arg(detail);
+    return de(f == Failure::NotSaved ? r.notSaved : r.noDetails).arg(reason);
 }
 
 QString logNoRomsHeading(qint32 lang)
 {
-    return valido(lang) ? de(kRegistro[lang == 0 ? 0 : 1].sinRoms) : QString();
+    return valid(lang) ? de(kLogTexts[lang == 0 ? 0 : 1].noRoms) : QString();
 }
 
 QString emulatorFailed(qint32 lang, const QString &game, int exitCode, int signal,
                        const QString &errorTail)
 {
-    const Fallo &t = kFallo[size_t(valido(lang) ? lang : 0)];
-    const QString como = signal != 0 ? de(t.senal).arg(signal) : de(t.codigo).arg(exitCode);
-    QString texto = de(t.texto).arg(game, como);
+    const FailureText &t = kFailures[size_t(valid(lang) ? lang : 0)];
+    const QString como = signal != 0 ? de(t.signalText).arg(signal) : de(t.code).arg(exitCode);
+    QString text = de(t.text).arg(game, como);
     if (!errorTail.isEmpty())
-        texto += QStringLiteral("\n\n") + errorTail;
-    return texto;
+        text += QStringLiteral("\n\n") + errorTail;
+    return text;
 }
 
 } // namespace CurrentMameTexts

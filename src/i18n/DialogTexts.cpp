@@ -6,7 +6,7 @@ namespace DialogTexts {
 
 namespace {
 
-constexpr std::array<Manejo, 3> kManejo{{
+constexpr std::array<Manage, 3> kManage{{
     {u"Properties", u"Language", u"English", u"Español", u"Groups", u"Name:", u"New", u"Delete",
      u"Rename", u"Reset game group links", u"Reset game play counter", u"Alt ROM ZIP files Path:",
      u"Snapshot", u"Show", u"Always on top", u"Search for ROMS at start", u"Generate ROM files",
@@ -40,10 +40,10 @@ constexpr std::array<Info, 3> kInfo{{
      u"Escritu polos desendolcadores de Tarvel", u"Fechu con Qt 6 pa Linux", u"URL oficial"},
 }};
 
-constexpr std::array<const char16_t *, 3> kTeclas{u"Keys", u"Teclas", u"Tecles"};
+constexpr std::array<const char16_t *, 3> kKeys{u"Keys", u"Teclas", u"Tecles"};
 
 // The key column: descriptions start in column 10.
-constexpr std::array<const char16_t *, 21> kAyudaIngles{
+constexpr std::array<const char16_t *, 21> kHelpEnglish{
     u"The last refresh ROMS log is in _RomSearchLog.txt",
     u"----------------",
     u"To view game snapshots, simply put a GIF, JPG or BMP file in the PCX\\ directory with the "
@@ -68,7 +68,7 @@ constexpr std::array<const char16_t *, 21> kAyudaIngles{
     u"ESC      Exit emulator",
 };
 
-constexpr std::array<const char16_t *, 21> kAyudaEspanol{
+constexpr std::array<const char16_t *, 21> kHelpSpanish{
     u"El log del último refresco de ROMS está en _RomSearchLog.txt",
     u"----------------",
     u"Para ver las pantallas de cada juego, pon archivos GIF, JPG o BMP en el directorio PCX\\ "
@@ -122,7 +122,7 @@ constexpr std::array<const char16_t *, 21> kAyudaAsturiano{
     u"ESC      Sal del emulador",
 };
 
-constexpr std::array<const char16_t *, 3> kIlegible{
+constexpr std::array<const char16_t *, 3> kUnreadable{
     u"The directory %1 can't be read.", u"No se puede leer el directorio %1.",
     u"Nun se pue lleer el direutoriu %1."};
 
@@ -141,69 +141,69 @@ constexpr std::array<std::array<const char16_t *, 5>, 3> kBotones{{
 
 constexpr std::array<const char16_t *, 3> kGrupos{u"Groups", u"Grupos", u"Grupos"};
 
-bool valido(qint32 lang)
+bool valid(qint32 lang)
 {
     return lang >= 0 && lang <= 2;
 }
 
 } // namespace
 
-const Manejo *manejo(qint32 lang)
+const Manage *manage(qint32 lang)
 {
-    return valido(lang) ? &kManejo[static_cast<size_t>(lang)] : nullptr;
+    return valid(lang) ? &kManage[static_cast<size_t>(lang)] : nullptr;
 }
 
 const Info *info(qint32 lang)
 {
-    return valido(lang) ? &kInfo[static_cast<size_t>(lang)] : nullptr;
+    return valid(lang) ? &kInfo[static_cast<size_t>(lang)] : nullptr;
 }
 
 const char16_t *teclas(qint32 lang)
 {
-    return valido(lang) ? kTeclas[static_cast<size_t>(lang)] : nullptr;
+    return valid(lang) ? kKeys[static_cast<size_t>(lang)] : nullptr;
 }
 
-QStringList lineasAyuda(qint32 lang)
+QStringList helpLines(qint32 lang)
 {
     QStringList out;
-    if (!valido(lang))
+    if (!valid(lang))
         return out;
-    const auto &tabla = lang == 0 ? kAyudaIngles : lang == 1 ? kAyudaEspanol : kAyudaAsturiano;
-    for (const char16_t *l : tabla)
+    const auto &table = lang == 0 ? kHelpEnglish : lang == 1 ? kHelpSpanish : kAyudaAsturiano;
+    for (const char16_t *l : table)
         out << QString::fromUtf16(l);
     return out;
 }
 
-QString tituloDirectorio(qint32 lang)
+QString directoryTitle(qint32 lang)
 {
     if (lang == 0)
         return QStringLiteral("Directory selection");
     return lang == 2 ? QStringLiteral("Esbilla de direutoriu") : QStringLiteral("Selección de directorio");
 }
 
-QString directorioIlegible(qint32 lang)
+QString unreadableDirectory(qint32 lang)
 {
-    return QString::fromUtf16(kIlegible[static_cast<size_t>(valido(lang) ? lang : 1)]);
+    return QString::fromUtf16(kUnreadable[static_cast<size_t>(valid(lang) ? lang : 1)]);
 }
 
 QString campoDirectorio(qint32 lang)
 {
-    return QString::fromUtf16(kCampoDirectorio[static_cast<size_t>(valido(lang) ? lang : 1)]);
+    return QString::fromUtf16(kCampoDirectorio[static_cast<size_t>(valid(lang) ? lang : 1)]);
 }
 
 QString directorioInexistente(qint32 lang)
 {
-    return QString::fromUtf16(kInexistente[static_cast<size_t>(valido(lang) ? lang : 1)]);
+    return QString::fromUtf16(kInexistente[static_cast<size_t>(valid(lang) ? lang : 1)]);
 }
 
 QString button(qint32 lang, Button b)
 {
-    return QString::fromUtf16(kBotones[static_cast<size_t>(valido(lang) ? lang : 0)][static_cast<size_t>(b)]);
+    return QString::fromUtf16(kBotones[static_cast<size_t>(valid(lang) ? lang : 0)][static_cast<size_t>(b)]);
 }
 
 QString groupsTitle(qint32 lang)
 {
-    return QString::fromUtf16(kGrupos[static_cast<size_t>(valido(lang) ? lang : 0)]);
+    return QString::fromUtf16(kGrupos[static_cast<size_t>(valid(lang) ? lang : 0)]);
 }
 
 } // namespace DialogTexts

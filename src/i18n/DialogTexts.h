@@ -10,8 +10,8 @@
 namespace DialogTexts {
 
 // Properties dialog captions that follow the language.
-struct Manejo {
-    const char16_t *titulo;
+struct Manage {
+    const char16_t *title;
     const char16_t *fr_idioma;
     const char16_t *rb_i1;
     const char16_t *rb_i2;
@@ -36,7 +36,7 @@ struct Manejo {
     const char16_t *st_pics;
     const char16_t *st_rutatemp;
 };
-const Manejo *manejo(qint32 lang);
+const Manage *manage(qint32 lang);
 
 // About box labels that follow the language.
 struct Info {
@@ -45,7 +45,7 @@ struct Info {
     const char16_t *st_irc1;
     const char16_t *st_fechas;
     const char16_t *st_copypaste;
-    const char16_t *prefijoEmulador;
+    const char16_t *emulatorPrefix;
     const char16_t *st_add1;
     const char16_t *title;
     const char16_t *writtenBy;   // Label2
@@ -56,12 +56,12 @@ const Info *info(qint32 lang);
 
 // Key help window: the caption of the "Keys" button and the help lines.
 const char16_t *teclas(qint32 lang);
-QStringList lineasAyuda(qint32 lang); // empty for an unknown language
+QStringList helpLines(qint32 lang); // empty for an unknown language
 
 // Directory picker caption; unknown languages keep the Spanish one.
-QString tituloDirectorio(qint32 lang);
+QString directoryTitle(qint32 lang);
 // A directory or drive that cannot be read; %1 is its path.
-QString directorioIlegible(qint32 lang);
+QString unreadableDirectory(qint32 lang);
 // The caption of the picker's path field, with its Alt key.
 QString campoDirectorio(qint32 lang);
 // A typed path that is not an existing directory; %1 is the path as typed.

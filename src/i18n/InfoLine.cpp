@@ -1,9 +1,9 @@
 #include "InfoLine.h"
 
-bool InfoLine::PonInfo(const QString &texto)
+bool InfoLine::PonInfo(const QString &text)
 {
-    if (texto == m_ultimo)
+    if (text == m_last)
         return false;
-    m_ultimo = texto;
+    m_last = text;
     return true;
 }

@@ -8,11 +8,11 @@
 
 namespace {
 
-using Tres = std::array<const char *, 3>; // English, Spanish, Asturian
+using ThreeLanguages = std::array<const char *, 3>; // English, Spanish, Asturian
 
 struct Caption {
     const char *control;
-    Tres texto;
+    ThreeLanguages text;
 };
 
 // In the order they are applied to the window.
@@ -55,7 +55,7 @@ constexpr Caption kCaptions[] = {
 };
 static_assert(std::size(kCaptions) == 35);
 
-constexpr Tres kRes[] = {
+constexpr ThreeLanguages kResolutions[] = {
     {"Default", "Por defecto", "Por defectu"},
     {"320 x 240", "320 x 240", "320 x 240"},
     {"512 x 384", "512 x 384", "512 x 384"},
@@ -67,7 +67,7 @@ constexpr Tres kRes[] = {
     {"Other...", "Otra...", "Otra..."},
 };
 
-constexpr Tres kModoVis[] = {
+constexpr ThreeLanguages kDisplayModes[] = {
     {"Existing games", "Existentes", "Existentes"},
     {"Normal dir. games", "En dir. normal", "Nel dir. normal"},
     {"Alternate dir. games", "En dir. alternativo", "Nel dir. alternativu"},
@@ -77,7 +77,7 @@ constexpr Tres kModoVis[] = {
 
 // Pieces of the count line: after the found count, after the catalogue
 // count, after the zip count. The Asturian line has no closing bracket.
-constexpr Tres kInfo[] = {
+constexpr ThreeLanguages kInfo[] = {
     {" ROMS found in your system (of", " ROMS encontradas en tu sistema (de",
      " ROMS encontraes en el sistema (de"},
     {") [", ") [", ") ["},
@@ -85,27 +85,27 @@ constexpr Tres kInfo[] = {
      " archivos ZIP con el nombre de la ROM no-clon"},
 };
 
-constexpr Tres kNuncaJugado = {"Never played", "Sin jugar todavía", "Entovía nun se jugó"};
-constexpr Tres kUnaVez = {"Played only one time", "Jugado solo una vez", "Jugau una vez solu"};
-constexpr Tres kJugado = {"Played", "Jugado", "Jugau"};
-constexpr Tres kVeces = {" times", " veces", " veces"};
-constexpr Tres kClonDe = {"Clone of ", "Clon de ", "Clon de "};
-constexpr Tres kBuscar = {"Search", "Buscar", "Guetar"};
+constexpr ThreeLanguages kNeverPlayed = {"Never played", "Sin jugar todavía", "Entovía nun se jugó"};
+constexpr ThreeLanguages kOnce = {"Played only one time", "Jugado solo una vez", "Jugau una vez solu"};
+constexpr ThreeLanguages kPlayed = {"Played", "Jugado", "Jugau"};
+constexpr ThreeLanguages kTimes = {" times", " veces", " veces"};
+constexpr ThreeLanguages kCloneOf = {"Clone of ", "Clon de ", "Clon de "};
+constexpr ThreeLanguages kSearchCaptions = {"Search", "Buscar", "Guetar"};
 
-constexpr Tres kTituloSeccion = {"Fix this section settings", "Fijar las opciones de esta sección",
+constexpr ThreeLanguages kSectionTitle = {"Fix this section settings", "Fijar las opciones de esta sección",
                                  "Poner les opciones de esta sección"};
-constexpr Tres kPreguntaSeccion = {
+constexpr ThreeLanguages kAskSection = {
     "Are you sure to fix this settings to all the games?",
     "¿Seguro que deseas que todos los juegos tengan estas opciones?",
     "¿Estás seguru de que tos lo juegos tengan estes opciones?"};
-constexpr Tres kTituloTodas = {"Fix all settings", "Fijar todas las opciones",
+constexpr ThreeLanguages kAllTitle = {"Fix all settings", "Fijar todas las opciones",
                                "Fijar toes les opciones"};
-constexpr Tres kPreguntaTodas = {
+constexpr ThreeLanguages kAskAll = {
     "Are you sure you want to fix ALL THIS settings to all the games?",
     "¿Seguro que deseas que todos los juegos tengan TODAS ESTAS opciones?",
     "¿Estás seguru de que tos lo juegos tengan TOES ESTES opciones?"};
 
-constexpr std::pair<const char *, const char *> kFijas[] = {
+constexpr std::pair<const char *, const char *> kFixed[] = {
     {"cb_info2", "F9 Info"}, {"cb_setall", "SET ALL"},  {"Command1", "ALL"},
     {"Command2", "ALL"},     {"Command3", "ALL"},        {"Command4", "ALL"},
     {"Command5", "ALL"},     {"Command6", "ALL"},        {"Command7", "ALL"},
@@ -114,117 +114,117 @@ constexpr std::pair<const char *, const char *> kFijas[] = {
     {"st_txtmonitor", "Monitor"}, {"st_khz", "KHz"},    {"st_res_x", "x"},
 };
 
-QString texto(const Tres &t, qint32 lang)
+QString text(const ThreeLanguages &t, qint32 lang)
 {
     return QString::fromUtf8(t[static_cast<size_t>(lang)]);
 }
 
 template <size_t N>
-std::optional<QStringList> columna(const Tres (&tabla)[N], qint32 lang)
+std::optional<QStringList> column(const ThreeLanguages (&table)[N], qint32 lang)
 {
-    if (!LanguageTables::idiomaValido(lang))
+    if (!LanguageTables::validLanguage(lang))
         return std::nullopt;
     QStringList l;
     l.reserve(qsizetype(N));
-    for (const Tres &t : tabla)
-        l << texto(t, lang);
+    for (const ThreeLanguages &t : table)
+        l << text(t, lang);
     return l;
 }
 
-QStringList lista(std::initializer_list<const char *> entradas)
+QStringList lista(std::initializer_list<const char *> entries)
 {
     QStringList l;
-    for (const char *e : entradas)
+    for (const char *e : entries)
         l << QString::fromUtf8(e);
     return l;
 }
 
 } // namespace
 
-LanguageTables::Textos LanguageTables::PonIdioma(qint32 lang, const tEmulador &emu)
+LanguageTables::Texts LanguageTables::PonIdioma(qint32 lang, const tEmulador &emu)
 {
-    Textos t;
+    Texts t;
     t.captions = captions(lang);
-    t.ddlb_res = listaRes(lang);
-    t.ddlb_modovis = listaModoVis(lang);
-    t.ddlb_vesa = listaVesa();
-    t.ddlb_freq = listaFreq();
-    t.ddlb_fps = listaFps();
-    t.ddlb_monitor = listaMonitor();
-    t.ddlb_sound = listaSound();
-    t.ddlb_joy = listaJoy();
-    t.st_info = lineaInfo(lang, emu.lEncontrados, emu.lCantidad, emu.lArchivos);
-    t.sle_buscar = textoBuscar(lang);
+    t.ddlb_res = resolutionList(lang);
+    t.ddlb_modovis = displayModeList(lang);
+    t.ddlb_vesa = vesaList();
+    t.ddlb_freq = freqList();
+    t.ddlb_fps = fpsList();
+    t.ddlb_monitor = monitorList();
+    t.ddlb_sound = soundList();
+    t.ddlb_joy = joystickList();
+    t.st_info = infoLineText(lang, emu.lEncontrados, emu.lCantidad, emu.lArchivos);
+    t.sle_buscar = searchText(lang);
     return t;
 }
 
 QList<QPair<QString, QString>> LanguageTables::captions(qint32 lang)
 {
     QList<QPair<QString, QString>> l;
-    if (!idiomaValido(lang))
+    if (!validLanguage(lang))
         return l;
     l.reserve(qsizetype(std::size(kCaptions)));
     for (const Caption &c : kCaptions)
-        l.append({QString::fromLatin1(c.control), texto(c.texto, lang)});
+        l.append({QString::fromLatin1(c.control), text(c.text, lang)});
     return l;
 }
 
 std::optional<QString> LanguageTables::caption(qint32 lang, const QString &control)
 {
-    if (!idiomaValido(lang))
+    if (!validLanguage(lang))
         return std::nullopt;
     for (const Caption &c : kCaptions)
         if (control == QLatin1String(c.control))
-            return texto(c.texto, lang);
+            return text(c.text, lang);
     return std::nullopt;
 }
 
-QList<QPair<QString, QString>> LanguageTables::captionsFijas()
+QList<QPair<QString, QString>> LanguageTables::fixedCaptions()
 {
     QList<QPair<QString, QString>> l;
-    for (const auto &[control, txt] : kFijas)
+    for (const auto &[control, txt] : kFixed)
         l.append({QString::fromLatin1(control), QString::fromUtf8(txt)});
     return l;
 }
 
-std::optional<QStringList> LanguageTables::listaRes(qint32 lang)
+std::optional<QStringList> LanguageTables::resolutionList(qint32 lang)
 {
-    return columna(kRes, lang);
+    return column(kResolutions, lang);
 }
 
-std::optional<QStringList> LanguageTables::listaModoVis(qint32 lang)
+std::optional<QStringList> LanguageTables::displayModeList(qint32 lang)
 {
-    return columna(kModoVis, lang);
+    return column(kDisplayModes, lang);
 }
 
-QStringList LanguageTables::listaVesa()
+QStringList LanguageTables::vesaList()
 {
     return lista({"Auto", "VESA 1", "VESA 2b", "VESA 2.1", "VESA 3"});
 }
 
-QStringList LanguageTables::listaFreq()
+QStringList LanguageTables::freqList()
 {
     return lista({"0", "1", "2", "3"});
 }
 
-QStringList LanguageTables::listaFps()
+QStringList LanguageTables::fpsList()
 {
     return lista({"Normal (60fps)", "1/2 (30fps)", "1/3 (20fps)", "(10fps)"});
 }
 
-QStringList LanguageTables::listaMonitor()
+QStringList LanguageTables::monitorList()
 {
     return lista({"Standard", "NTSC", "Pal", "Arcade"});
 }
 
-QStringList LanguageTables::listaSound()
+QStringList LanguageTables::soundList()
 {
     return lista({"Sound Blaster", "Sound Blaster AWE 32", "Pro Audio Spectrum",
                   "UltraSound MAX CS4231", "UltraSound", "Windows Sound System",
                   "Ensoniq Sound Scape"});
 }
 
-QStringList LanguageTables::listaJoy()
+QStringList LanguageTables::joystickList()
 {
     return lista({"None",     "Auto",     "Standard",    "Dual",       "4Button",  "6Button",
                   "8Button",  "FsPro",    "WingEx",      "WingWarrior", "SideWinder",
@@ -232,51 +232,51 @@ QStringList LanguageTables::listaJoy()
                   "PSXLPT3",  "N64LPT1",  "N64LPT2",     "N64LPT3"});
 }
 
-QStringList LanguageTables::listaSbits()
+QStringList LanguageTables::sampleBitsList()
 {
     return lista({"8 bits", "16 bits"});
 }
 
-QStringList LanguageTables::listaSfreq()
+QStringList LanguageTables::sampleFreqList()
 {
     return lista({"44100", "22050", "11025"});
 }
 
-std::optional<QString> LanguageTables::lineaInfo(qint32 lang, qint32 encontrados, qint32 cantidad,
+std::optional<QString> LanguageTables::infoLineText(qint32 lang, qint32 found, qint32 count,
                                                  qint32 archivos)
 {
-    if (!idiomaValido(lang))
+    if (!validLanguage(lang))
         return std::nullopt;
-    return NumberText::conBlanco(encontrados) + texto(kInfo[0], lang)
-        + NumberText::conBlanco(cantidad) + texto(kInfo[1], lang)
-        + NumberText::conBlanco(archivos) + texto(kInfo[2], lang);
+    return NumberText::withBlank(found) + text(kInfo[0], lang)
+        + NumberText::withBlank(count) + text(kInfo[1], lang)
+        + NumberText::withBlank(archivos) + text(kInfo[2], lang);
 }
 
-std::optional<QString> LanguageTables::textoBuscar(qint32 lang)
+std::optional<QString> LanguageTables::searchText(qint32 lang)
 {
-    return idiomaValido(lang) ? std::optional(texto(kBuscar, lang)) : std::nullopt;
+    return validLanguage(lang) ? std::optional(text(kSearchCaptions, lang)) : std::nullopt;
 }
 
-std::optional<QString> LanguageTables::vecesJugadas(qint32 lang, qint32 veces)
+std::optional<QString> LanguageTables::timesPlayed(qint32 lang, qint32 veces)
 {
-    if (!idiomaValido(lang))
+    if (!validLanguage(lang))
         return std::nullopt;
     if (veces == 0)
-        return texto(kNuncaJugado, lang);
+        return text(kNeverPlayed, lang);
     if (veces == 1)
-        return texto(kUnaVez, lang);
-    return texto(kJugado, lang) + NumberText::conBlanco(veces) + texto(kVeces, lang);
+        return text(kOnce, lang);
+    return text(kPlayed, lang) + NumberText::withBlank(veces) + text(kTimes, lang);
 }
 
-QString LanguageTables::prefijoClon(qint32 lang)
+QString LanguageTables::clonePrefix(qint32 lang)
 {
-    return idiomaValido(lang) ? texto(kClonDe, lang) : QString();
+    return validLanguage(lang) ? text(kCloneOf, lang) : QString();
 }
 
-LanguageTables::Pregunta LanguageTables::preguntaFijar(qint32 lang, bool todasLasSecciones)
+LanguageTables::Question LanguageTables::askSetAll(qint32 lang, bool todasLasSecciones)
 {
-    const qint32 l = idiomaValido(lang) ? lang : 0;
+    const qint32 l = validLanguage(lang) ? lang : 0;
     if (todasLasSecciones)
-        return {texto(kTituloTodas, l), texto(kPreguntaTodas, l)};
-    return {texto(kTituloSeccion, l), texto(kPreguntaSeccion, l)};
+        return {text(kAllTitle, l), text(kAskAll, l)};
+    return {text(kSectionTitle, l), text(kAskSection, l)};
 }

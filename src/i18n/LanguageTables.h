@@ -16,7 +16,7 @@ class LanguageTables
 {
 public:
     // Everything that applying a language to the main window sets.
-    struct Textos {
+    struct Texts {
         // (control name, caption) in the order they are applied; empty for a
         // language outside 0 to 2.
         QList<QPair<QString, QString>> captions;
@@ -32,50 +32,50 @@ public:
         std::optional<QString> sle_buscar;
     };
 
-    static bool idiomaValido(qint32 lang) { return lang >= 0 && lang <= 2; }
+    static bool validLanguage(qint32 lang) { return lang >= 0 && lang <= 2; }
 
     // The whole application of a language (PonIdioma), counts from the profile.
-    static Textos PonIdioma(qint32 lang, const tEmulador &emu);
+    static Texts PonIdioma(qint32 lang, const tEmulador &emu);
 
     // The 35 language-dependent captions, in the order they are applied.
     static QList<QPair<QString, QString>> captions(qint32 lang);
     // One caption by control name; no value for an unknown control or language.
     static std::optional<QString> caption(qint32 lang, const QString &control);
     // Captions that read the same in every language, as the window is built.
-    static QList<QPair<QString, QString>> captionsFijas();
+    static QList<QPair<QString, QString>> fixedCaptions();
 
-    static std::optional<QStringList> listaRes(qint32 lang);
-    static std::optional<QStringList> listaModoVis(qint32 lang);
-    static QStringList listaVesa();
-    static QStringList listaFreq();
-    static QStringList listaFps();
-    static QStringList listaMonitor();
-    static QStringList listaSound();
-    static QStringList listaJoy();
+    static std::optional<QStringList> resolutionList(qint32 lang);
+    static std::optional<QStringList> displayModeList(qint32 lang);
+    static QStringList vesaList();
+    static QStringList freqList();
+    static QStringList fpsList();
+    static QStringList monitorList();
+    static QStringList soundList();
+    static QStringList joystickList();
     // Filled once when the window is built; never re-worded.
-    static QStringList listaSbits();
-    static QStringList listaSfreq();
+    static QStringList sampleBitsList();
+    static QStringList sampleFreqList();
 
     // The ROM count line: found count, catalogue count, zip count.
-    static std::optional<QString> lineaInfo(qint32 lang, qint32 encontrados, qint32 cantidad,
+    static std::optional<QString> infoLineText(qint32 lang, qint32 found, qint32 count,
                                             qint32 archivos);
 
     // Placeholder of the search field over the game list.
-    static std::optional<QString> textoBuscar(qint32 lang);
+    static std::optional<QString> searchText(qint32 lang);
 
     // Play-count text of a game (st_vecesjugadas).
-    static std::optional<QString> vecesJugadas(qint32 lang, qint32 veces);
+    static std::optional<QString> timesPlayed(qint32 lang, qint32 veces);
     // Prefix of st_clon before the parent's name; empty outside 0 to 2.
-    static QString prefijoClon(qint32 lang);
+    static QString clonePrefix(qint32 lang);
 
     // Confirmation of the "ALL" buttons: title and question. A language
     // outside 0 to 2 gets the English pair, so the box is never blank.
-    struct Pregunta {
-        QString titulo;
-        QString texto;
+    struct Question {
+        QString title;
+        QString text;
     };
-    static Pregunta preguntaFijar(qint32 lang, bool todasLasSecciones);
+    static Question askSetAll(qint32 lang, bool todasLasSecciones);
     // cb_setall reads "?" while its question is open, "SET ALL" otherwise.
-    static QString captionPreguntando() { return QStringLiteral("?"); }
+    static QString captionAsking() { return QStringLiteral("?"); }
     static QString captionSetAll() { return QStringLiteral("SET ALL"); }
 };

@@ -11,37 +11,37 @@
 namespace MessageTexts {
 
 enum class Id {
-    SinJuego,           // play with no current game
+    NoGame,           // play with no current game
     NoMarcado,          // play of a game the catalogue does not mark as existing
-    SinEjecutable,      // no emulator executable in the profile
-    NoArranca,          // the emulator did not start (the program and reason follow)
-    ExplorandoLista,    // import status line; %1 the list file
-    GenerandoTitulo,    // list generation: title of the wait message
-    GenerandoEspera,    // list generation: wait for the script, then OK
-    GenerandoPista,     // list generation: how to make the lists by hand
+    NoExecutable,      // no emulator executable in the profile
+    DoesNotStart,          // the emulator did not start (the program and reason follow)
+    BrowsingList,    // import status line; %1 the list file
+    GeneratingTitle,    // list generation: title of the wait message
+    GeneratingWait,    // list generation: wait for the script, then OK
+    GeneratingHint,     // list generation: how to make the lists by hand
     Cargando,           // splash status line at opening
-    TituloImagen,       // snapshot window caption with no picture shown
-    LogNoAbre,          // the search log viewer did not start; %1 the log's full path
-    GuardadoFallido,    // a file not saved: %1 file, %2 reason, %3 fallback place, %4 its reason
-    AjustesNoGuardados, // %1 settings file, %2 reason
-    AjustesApartados,   // %1 settings file, %2 the copy it was set aside as
-    AjustesIlegibles,   // %1 settings file, %2 why it could not be set aside
-    ListaRechazada,     // %1 a list file that is no list MAME wrote
-    NoLeido,            // a catalogue file not read: %1 file, %2 reason
-    NoLeidoGuardado,    // the same, for a file on disk that is kept as it is
+    PictureTitle,       // snapshot window caption with no picture shown
+    LogCannotOpen,          // the search log viewer did not start; %1 the log's full path
+    SaveFailed,    // a file not saved: %1 file, %2 reason, %3 fallback place, %4 its reason
+    SettingsNotSaved, // %1 settings file, %2 reason
+    SettingsSetAside,   // %1 settings file, %2 the copy it was set aside as
+    SettingsUnreadable,   // %1 settings file, %2 why it could not be set aside
+    ListRefused,     // %1 a list file that is no list MAME wrote
+    NotRead,            // a catalogue file not read: %1 file, %2 reason
+    NotReadKept,    // the same, for a file on disk that is kept as it is
     FaltaJuntoAlPrograma, // %1 a catalogue file not found where the settings say
     ListaNoEncontrada,  // %1 a list file that is not there
-    ScriptNoEncontrado, // %1 the list script; its hint (GenerandoPista) follows
+    ScriptNoEncontrado, // %1 the list script; its hint (GeneratingHint) follows
     GuardadoEnRespaldo, // %1 chosen file, %2 reason, %3 fallback file written for this run
     LeidoDeRespaldo,    // %1 chosen file, %2 reason, %3 fallback file read and written this run
     EnUsoPorOtraCopia,  // %1 a catalogue file another running copy writes
     LogEnRespaldo,      // %1 the search log's file, %2 reason, %3 the fallback file written instead
-    kCuantos            // how many there are
+    kHowMany            // how many there are
 };
 
 // The text in language lang; empty for a language outside 0 to 2.
-QString texto(Id id, qint32 lang);
+QString text(Id id, qint32 lang);
 // The same, with the English text for a language outside 0 to 2.
-QString textoOIngles(Id id, qint32 lang);
+QString textOrEnglish(Id id, qint32 lang);
 
 } // namespace MessageTexts

@@ -12,11 +12,11 @@ class StartMessages
 {
 public:
     // --help: usage, description and the options; dirUsuario is what --user-dir stands for.
-    static QString ayuda(qint32 iLenguaje, const QString &dirUsuario);
+    static QString helpText(qint32 iLenguaje, const QString &dirUsuario);
     // Empty for no problem. A command line error ends with the hint to --help.
-    static QString texto(const StartProblem &problema, qint32 iLenguaje);
+    static QString text(const StartProblem &problema, qint32 iLenguaje);
     // Another running copy holds the start directory.
-    static QString yaEnMarcha(qint32 iLenguaje);
+    static QString alreadyRunning(qint32 iLenguaje);
     // The lock file could not be made; the start goes on without it.
-    static QString sinBloqueo(qint32 iLenguaje, const QString &archivo);
+    static QString noLock(qint32 iLenguaje, const QString &archivo);
 };

@@ -6,7 +6,7 @@ namespace StartTexts {
 
 namespace {
 
-constexpr std::array<Textos, 3> kTextos{{
+constexpr std::array<Texts, 3> kTexts{{
     {u"Usage: tarvel [options] [DIR]",
      u"A front end for the MAME arcade emulator.",
      u"Start directory (by default the working directory).",
@@ -56,9 +56,9 @@ constexpr std::array<Textos, 3> kTextos{{
 
 } // namespace
 
-const Textos &textos(qint32 lang)
+const Texts &texts(qint32 lang)
 {
-    return kTextos[static_cast<size_t>(lang >= 0 && lang <= 2 ? lang : 0)];
+    return kTexts[static_cast<size_t>(lang >= 0 && lang <= 2 ? lang : 0)];
 }
 
 } // namespace StartTexts

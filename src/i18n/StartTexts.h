@@ -9,24 +9,24 @@
 // message that ends the program must never be empty.
 namespace StartTexts {
 
-struct Textos {
+struct Texts {
     const char16_t *uso;            // the help's first line
-    const char16_t *descripcion;
-    const char16_t *argDirectorio;  // DIR
-    const char16_t *optUsuario;     // --user-dir; %1 is the directory
-    const char16_t *optAyuda;
+    const char16_t *description;
+    const char16_t *argDirectory;  // DIR
+    const char16_t *optUser;     // --user-dir; %1 is the directory
+    const char16_t *optHelp;
     const char16_t *optVersion;
-    const char16_t *noExiste;       // %1 the directory
-    const char16_t *noEsDirectorio; // %1 the path
-    const char16_t *noSeEntra;      // %1 the directory, %2 the reason
-    const char16_t *noSeCrea;       // %1 the directory, %2 the reason
-    const char16_t *noSeEscribe;    // %1 the file, %2 the reason
-    const char16_t *unSoloDirectorio;
-    const char16_t *pruebaAyuda;
-    const char16_t *yaEnMarcha;
-    const char16_t *sinBloqueo;     // %1 the lock file
+    const char16_t *doesNotExist;       // %1 the directory
+    const char16_t *notADirectory; // %1 the path
+    const char16_t *cannotEnter;      // %1 the directory, %2 the reason
+    const char16_t *cannotCreate;       // %1 the directory, %2 the reason
+    const char16_t *cannotWrite;    // %1 the file, %2 the reason
+    const char16_t *singleDirectory;
+    const char16_t *helpHint;
+    const char16_t *alreadyRunning;
+    const char16_t *noLock;     // %1 the lock file
 };
 
-const Textos &textos(qint32 lang);
+const Texts &texts(qint32 lang);
 
 } // namespace StartTexts

@@ -15,21 +15,21 @@
 
 using CurrentMameTexts::Failure;
 
-DetailsRun::DetailsRun(AppState &st, ProcessStarter *starter, ProgressSink &progreso)
-    : m_st(st), m_starter(starter), m_progreso(progreso)
+DetailsRun::DetailsRun(AppState &st, ProcessStarter *starter, ProgressSink &progress)
+    : m_st(st), m_starter(starter), m_progress(progress)
 {
 }
 
 bool DetailsRun::currentLists(const AppState &st)
 {
-    QString primera;
-    return TextFiles::leePrimeraLinea(st.resuelve(st.emu().sArchivoConROMS), primera)
-           && ListImport::esFormatoActual(primera);
+    QString first;
+    return TextFiles::readFirstLine(st.resolve(st.emu().sArchivoConROMS), first)
+           && ListImport::isCurrentFormat(first);
 }
 
 QString DetailsRun::path(const AppState &st)
 {
-    return QDir(st.sRutaInicial).filePath(QString::fromLatin1(MachineDetails::kArchivo));
+    return QDir(st.sRutaInicial).filePath(QString::fromLatin1(MachineDetails::kFileName));
 }
 
 bool DetailsRun::stale(const QString &details, const QString &list)
@@ -38,23 +38,23 @@ bool DetailsRun::stale(const QString &details, const QString &list)
     return !d.isFile() || (l.exists() && d.lastModified() < l.lastModified());
 }
 
-bool DetailsRun::falla(Failure f, const QString &dato)
+bool DetailsRun::fail(Failure f, const QString &subject)
 {
-    m_st.detalles.clear();
-    m_fallo = f;
-    m_dato = dato;
+    m_st.details.clear();
+    m_failure = f;
+    m_detail = subject;
     return false;
 }
 
 bool DetailsRun::update()
 {
-    m_fallo = Failure::None;
-    m_dato.clear();
+    m_failure = Failure::None;
+    m_detail.clear();
     const QString archivo = path(m_st);
-    if (!stale(archivo, m_st.resuelve(m_st.emu().sArchivoConROMS)) && m_st.detalles.read(archivo)
-        && !m_st.detalles.isEmpty())
+    if (!stale(archivo, m_st.resolve(m_st.emu().sArchivoConROMS)) && m_st.details.read(archivo)
+        && !m_st.details.isEmpty())
         return true;
-    m_st.detalles.clear();
+    m_st.details.clear();
     return m_starter && run();
 }
 
@@ -62,7 +62,7 @@ namespace {
 
 // A name as MAME gives its machines: anything else would be read as an
 // option ("-rompath") or a pattern ("pac*"), and names no machine anyway.
-bool nombreDeMaquina(const QString &n)
+bool machineName(const QString &n)
 {
     for (QChar c : n) {
         const char16_t u = c.unicode();
@@ -73,18 +73,18 @@ bool nombreDeMaquina(const QString &n)
 }
 
 // MAME's exit code when a name given matches no machine; the others are listed.
-constexpr int kSinMaquina = 5;
+constexpr int kNoMachine = 5;
 
 } // namespace
 
 QStringList DetailsRun::arguments(const AppState &st)
 {
     QStringList args{QStringLiteral("-listxml")};
-    QStringList nombres;
-    if (!ListImport::nombresCortos(st.resuelve(st.emu().sArchivoConROMS), kPorNombre, nombres))
+    QStringList names;
+    if (!ListImport::shortNames(st.resolve(st.emu().sArchivoConROMS), kByName, names))
         return args;
-    for (const QString &n : std::as_const(nombres))
-        if (nombreDeMaquina(n))
+    for (const QString &n : std::as_const(names))
+        if (machineName(n))
             args.append(n);
     return args;
 }
@@ -93,56 +93,56 @@ bool DetailsRun::run()
 {
     const QString programa = CommandLine::programa(m_st, m_st.emu().sRutaEXE.trimmed());
     if (programa.isEmpty())
-        return falla(Failure::NoEmulator);
-    m_progreso.setInfo(CurrentMameTexts::readingDetails(m_st.iLenguaje));
-    m_progreso.setN1(QString());
-    m_progreso.setN2(QString());
-    m_progreso.pumpNow();
+        return fail(Failure::NoEmulator);
+    m_progress.setInfo(CurrentMameTexts::readingDetails(m_st.iLenguaje));
+    m_progress.setN1(QString());
+    m_progress.setN2(QString());
+    m_progress.pumpNow();
 
     QString error;
-    const QStringList argumentos = arguments(m_st);
-    const bool porNombre = argumentos.size() > 1;
-    std::unique_ptr<QProcess> p = m_starter->startReading(programa, argumentos, m_st.sRutaInicial, &error);
+    const QStringList args = arguments(m_st);
+    const bool byName = args.size() > 1;
+    std::unique_ptr<QProcess> p = m_starter->startReading(programa, args, m_st.sRutaInicial, &error);
     if (!p)
-        return falla(Failure::NotStarted, error);
+        return fail(Failure::NotStarted, error);
 
-    MachineDetails nuevos;
-    ListXmlReader lector(nuevos);
+    MachineDetails added;
+    ListXmlReader reader(added);
     // Counters: machines read, and megabytes of MAME's list.
-    const auto cuenta = [this](qsizetype maquinas, qint64 mb) {
-        m_progreso.setN1(NumberText::conBlanco(maquinas));
-        m_progreso.setN2(NumberText::conBlanco(mb) + QStringLiteral(" MB"));
+    const auto count = [this](qsizetype maquinas, qint64 mb) {
+        m_progress.setN1(NumberText::withBlank(maquinas));
+        m_progress.setN2(NumberText::withBlank(mb) + QStringLiteral(" MB"));
     };
-    qint64 mostrado = -1;
-    const bool leido = lector.read(*p, &error, kSilencioMs, [&](qsizetype maquinas, qint64 bytes) {
-        if ((bytes >> 20) != mostrado) {
-            mostrado = bytes >> 20;
-            cuenta(maquinas, mostrado);
+    qint64 shownText = -1;
+    const bool readBack = reader.read(*p, &error, kSilenceMs, [&](qsizetype maquinas, qint64 bytes) {
+        if ((bytes >> 20) != shownText) {
+            shownText = bytes >> 20;
+            count(maquinas, shownText);
         }
-        m_progreso.pump();
+        m_progress.pump();
     });
-    cuenta(lector.machines(), lector.bytes() >> 20);
-    m_progreso.pumpNow();
+    count(reader.machines(), reader.bytes() >> 20);
+    m_progress.pumpNow();
     // A list that went wrong is not waited for to its end: this run is ours.
-    if (!leido || !p->waitForFinished(10000)) {
+    if (!readBack || !p->waitForFinished(10000)) {
         p->kill();
         p->waitForFinished();
     }
-    if (p->exitStatus() == QProcess::CrashExit && leido)
-        return falla(Failure::Signal, QString::number(p->exitCode()));
+    if (p->exitStatus() == QProcess::CrashExit && readBack)
+        return fail(Failure::Signal, QString::number(p->exitCode()));
     // A machine of the list that this MAME does not know leaves the others' details.
-    const bool desconocidas = porNombre && p->exitCode() == kSinMaquina && leido && !nuevos.isEmpty();
+    const bool desconocidas = byName && p->exitCode() == kNoMachine && readBack && !added.isEmpty();
     if (p->exitStatus() == QProcess::NormalExit && p->exitCode() != 0 && !desconocidas)
-        return falla(Failure::ExitCode, QString::number(p->exitCode()));
-    if (!leido)
-        return falla(Failure::BadList, error);
-    if (nuevos.isEmpty())
-        return falla(Failure::NoMachines);
+        return fail(Failure::ExitCode, QString::number(p->exitCode()));
+    if (!readBack)
+        return fail(Failure::BadList, error);
+    if (added.isEmpty())
+        return fail(Failure::NoMachines);
 
-    m_st.detalles = std::move(nuevos);
-    if (!m_st.detalles.write(path(m_st), &error)) {
-        m_fallo = Failure::NotSaved; // the details serve this run all the same
-        m_dato = error;
+    m_st.details = std::move(added);
+    if (!m_st.details.write(path(m_st), &error)) {
+        m_failure = Failure::NotSaved; // the details serve this run all the same
+        m_detail = error;
     }
     return true;
 }

@@ -9,28 +9,28 @@ class AppState;
 class ProcessStarter;
 class ProgressSink;
 
-// Keeps the machine details (AppState::detalles) in step with the current
+// Keeps the machine details (AppState::details) in step with the current
 // MAME's lists: read from the details file in the start directory, or, when
 // that is missing or older than the full game list, taken from MAME's
 // -listxml as it streams in and saved for later starts. Without a starter
 // only the file is read. Whatever fails leaves no details, and says why.
 //
-// A full list of up to kPorNombre machines is asked for by name: MAME then
+// A full list of up to kByName machines is asked for by name: MAME then
 // writes those machines and the devices they use, in a fraction of the time
 // its whole list takes (some 45,000 machines, 260 MB).
 class DetailsRun
 {
 public:
     // A run that makes no progress for this long is given up.
-    static constexpr int kSilencioMs = 120000;
-    static constexpr int kPorNombre = 5000;
+    static constexpr int kSilenceMs = 120000;
+    static constexpr int kByName = 5000;
 
-    DetailsRun(AppState &st, ProcessStarter *starter, ProgressSink &progreso);
+    DetailsRun(AppState &st, ProcessStarter *starter, ProgressSink &progress);
 
     // True when the details are there afterwards.
     bool update();
-    CurrentMameTexts::Failure failure() const { return m_fallo; }
-    QString detail() const { return m_dato; }
+    CurrentMameTexts::Failure failure() const { return m_failure; }
+    QString detail() const { return m_detail; }
 
     // Whether the full game list is in the current MAME's layout.
     static bool currentLists(const AppState &st);
@@ -44,11 +44,11 @@ public:
 
 private:
     bool run();
-    bool falla(CurrentMameTexts::Failure f, const QString &dato = QString());
+    bool fail(CurrentMameTexts::Failure f, const QString &subject = QString());
 
     AppState &m_st;
     ProcessStarter *m_starter;
-    ProgressSink &m_progreso;
-    CurrentMameTexts::Failure m_fallo = CurrentMameTexts::Failure::None;
-    QString m_dato;
+    ProgressSink &m_progress;
+    CurrentMameTexts::Failure m_failure = CurrentMameTexts::Failure::None;
+    QString m_detail;
 };

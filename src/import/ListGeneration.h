@@ -17,19 +17,19 @@ public:
     ListGeneration(const AppState &st, Messenger &msg, ProcessStarter &starter);
 
     // The refresh to run after the user confirms.
-    std::function<void()> refresca;
+    std::function<void()> refreshRoms;
     // Whether x-terminal-emulator is there; tests set it.
-    std::function<bool()> hayTerminal;
+    std::function<bool()> hasTerminal;
     // The script installed with the program (share/tarvel beside its bin),
     // run when the start directory has none of its own.
-    QString scriptInstalado;
+    QString installedScript;
 
     qint16 mame_GeneraLista();
 
-    struct Textos {
-        QString titulo, espera, pista;
+    struct Texts {
+        QString title, waiting, hint;
     };
-    static Textos textos(qint32 iLenguaje);
+    static Texts texts(qint32 iLenguaje);
 
 private:
     QString emulador() const;

@@ -10,16 +10,16 @@
 
 namespace {
 
-const QLatin1StringView kNombre("Name:");
-const QLatin1StringView kDescripcion("Description:");
-const QLatin1StringView kClonDe("Clone of:");
+const QLatin1StringView kName("Name:");
+const QLatin1StringView kDescription("Description:");
+const QLatin1StringView kCloneOf("Clone of:");
 
-constexpr int kColumnaNombreCompleto = 10; // character 11
-constexpr int kColumnaPadre = 9;           // character 10
-constexpr int kAnchoCorto = 8;
+constexpr int kFullNameColumn = 10; // character 11
+constexpr int kParentColumn = 9;           // character 10
+constexpr int kShortWidth = 8;
 
 // Blanks (spaces only) removed at both ends, without copying.
-QStringView recorta(QStringView s)
+QStringView trim(QStringView s)
 {
     qsizetype a = 0, b = s.size();
     while (a < b && s.at(a) == QLatin1Char(' '))
@@ -33,280 +33,280 @@ QStringView recorta(QStringView s)
 // leading blank, written into the same string each time (no allocation per
 // line while nobody else holds the text), and made only when it would be
 // shown; the last one is always set before the final pump.
-class Contador
+class Counter
 {
 public:
-    Contador(ProgressSink &progreso, const QString &prefijo)
-        : m_progreso(progreso), m_prefijo(prefijo.size()), m_texto(prefijo)
+    Counter(ProgressSink &progress, const QString &prefix)
+        : m_progress(progress), m_prefix(prefix.size()), m_text(prefix)
     {
     }
-    void muestra(qint32 n)
+    void display(qint32 n)
     {
         m_n = n;
-        m_pendiente = !m_progreso.due();
-        if (m_pendiente)
+        m_pending = !m_progress.due();
+        if (m_pending)
             return;
-        m_progreso.setN2(texto(n));
-        m_progreso.pump();
+        m_progress.setN2(text(n));
+        m_progress.pump();
     }
-    void termina()
+    void finish()
     {
-        if (m_pendiente)
-            m_progreso.setN2(texto(m_n));
-        m_pendiente = false;
-        m_progreso.pumpNow();
+        if (m_pending)
+            m_progress.setN2(text(m_n));
+        m_pending = false;
+        m_progress.pumpNow();
     }
 
 private:
-    const QString &texto(qint32 n)
+    const QString &text(qint32 n)
     {
-        char16_t cifras[12];
+        char16_t figures[12];
         int k = 0;
         quint32 v = n < 0 ? 0u - quint32(n) : quint32(n);
         do {
-            cifras[k++] = char16_t(u'0' + v % 10);
+            figures[k++] = char16_t(u'0' + v % 10);
             v /= 10;
         } while (v != 0);
-        m_texto.resize(m_prefijo + 1 + k);
-        QChar *d = m_texto.data() + m_prefijo;
+        m_text.resize(m_prefix + 1 + k);
+        QChar *d = m_text.data() + m_prefix;
         *d++ = n < 0 ? QLatin1Char('-') : QLatin1Char(' ');
         while (k > 0)
-            *d++ = QChar(cifras[--k]);
-        return m_texto;
+            *d++ = QChar(figures[--k]);
+        return m_text;
     }
 
-    ProgressSink &m_progreso;
-    qsizetype m_prefijo;
-    QString m_texto;
+    ProgressSink &m_progress;
+    qsizetype m_prefix;
+    QString m_text;
     qint32 m_n = 0;
-    bool m_pendiente = false;
+    bool m_pending = false;
 };
 
-QString mensajeNoEncontrado(const QString &archivo, qint32 iLenguaje)
+QString notFoundMessage(const QString &archivo, qint32 iLenguaje)
 {
-    return MessageTexts::textoOIngles(MessageTexts::Id::ListaNoEncontrada, iLenguaje).arg(archivo);
+    return MessageTexts::textOrEnglish(MessageTexts::Id::ListaNoEncontrada, iLenguaje).arg(archivo);
 }
 
 } // namespace
 
-ListImport::ListImport(AppState &st, Messenger &msg, ProgressSink &progreso)
-    : m_st(st), m_msg(msg), m_progreso(progreso)
+ListImport::ListImport(AppState &st, Messenger &msg, ProgressSink &progress)
+    : m_st(st), m_msg(msg), m_progress(progress)
 {
 }
 
-int ListImport::columnaDe(const QString &cabecera, QLatin1StringView segunda, int columnaClasica,
-                          bool &ancho)
+int ListImport::columnOf(const QString &header, QLatin1StringView second, int columnaClasica,
+                          bool &widthPx)
 {
-    ancho = false;
-    if (!cabecera.startsWith(kNombre))
+    widthPx = false;
+    if (!header.startsWith(kName))
         return columnaClasica;
-    qsizetype c = kNombre.size();
-    while (c < cabecera.size() && cabecera.at(c) == QLatin1Char(' '))
+    qsizetype c = kName.size();
+    while (c < header.size() && header.at(c) == QLatin1Char(' '))
         ++c;
-    if (c <= columnaClasica || !QStringView(cabecera).mid(c).startsWith(segunda))
+    if (c <= columnaClasica || !QStringView(header).mid(c).startsWith(second))
         return columnaClasica;
-    ancho = true;
+    widthPx = true;
     return int(c);
 }
 
-bool ListImport::esFormatoActual(const QString &primeraLinea)
+bool ListImport::isCurrentFormat(const QString &primeraLinea)
 {
-    bool ancho = false;
-    columnaDe(primeraLinea, kDescripcion, kColumnaNombreCompleto, ancho);
-    return ancho;
+    bool widthPx = false;
+    columnOf(primeraLinea, kDescription, kFullNameColumn, widthPx);
+    return widthPx;
 }
 
-void ListImport::partes(QStringView l, int columna, bool ancho, QStringView &corto, QStringView &resto)
+void ListImport::parts(QStringView l, int column, bool widthPx, QStringView &shortName, QStringView &rest)
 {
-    qsizetype finCorto = kAnchoCorto, inicioResto = columna;
+    qsizetype shortEnd = kShortWidth, inicioResto = column;
     // A short name too long for the wide column pushes the rest of the line
     // to the right: the name then runs to the first blank.
-    if (ancho) {
-        finCorto = columna;
-        if (columna > 0 && l.size() > columna && l.at(columna - 1) != QLatin1Char(' ')) {
-            finCorto = l.indexOf(QLatin1Char(' '), columna);
-            if (finCorto < 0)
-                finCorto = l.size();
+    if (widthPx) {
+        shortEnd = column;
+        if (column > 0 && l.size() > column && l.at(column - 1) != QLatin1Char(' ')) {
+            shortEnd = l.indexOf(QLatin1Char(' '), column);
+            if (shortEnd < 0)
+                shortEnd = l.size();
         }
-        inicioResto = finCorto;
+        inicioResto = shortEnd;
     }
-    corto = recorta(l.left(qMin(finCorto, l.size())));
-    resto = inicioResto < l.size() ? recorta(l.mid(inicioResto)) : QStringView();
+    shortName = trim(l.left(qMin(shortEnd, l.size())));
+    rest = inicioResto < l.size() ? trim(l.mid(inicioResto)) : QStringView();
 }
 
-QStringView ListImport::nombreDe(QStringView pieza, bool ancho)
+QStringView ListImport::nameOf(QStringView piece, bool widthPx)
 {
-    if (!ancho)
-        return pieza.mid(1, pieza.size() - 2);
+    if (!widthPx)
+        return piece.mid(1, piece.size() - 2);
     const QChar comilla = QLatin1Char('"');
-    if (pieza.startsWith(comilla))
-        pieza = pieza.sliced(1);
-    if (pieza.endsWith(comilla))
-        pieza.chop(1);
-    return pieza;
+    if (piece.startsWith(comilla))
+        piece = piece.sliced(1);
+    if (piece.endsWith(comilla))
+        piece.chop(1);
+    return piece;
 }
 
-bool ListImport::nombresCortos(const QString &ruta, qsizetype maximo, QStringList &nombres)
+bool ListImport::shortNames(const QString &path, qsizetype maximum, QStringList &names)
 {
     ListReader lineas;
-    if (!lineas.abre(ruta))
+    if (!lineas.open(path))
         return false;
     do {
-        nombres.clear();
-        QStringView vista;
-        const QString primera = lineas.siguiente(vista) ? vista.toString() : QString();
-        bool ancho = false;
-        const int columna = columnaDe(primera, kDescripcion, kColumnaNombreCompleto, ancho);
-        QStringView linea;
-        while (nombres.size() <= maximo && lineas.siguiente(linea)) {
-            QStringView corto, pieza;
-            partes(linea, columna, ancho, corto, pieza);
-            if (acepta(corto, pieza))
-                nombres.append(corto.toString());
+        names.clear();
+        QStringView viewMode;
+        const QString first = lineas.next(viewMode) ? viewMode.toString() : QString();
+        bool widthPx = false;
+        const int column = columnOf(first, kDescription, kFullNameColumn, widthPx);
+        QStringView line;
+        while (names.size() <= maximum && lineas.next(line)) {
+            QStringView shortName, piece;
+            parts(line, column, widthPx, shortName, piece);
+            if (accepts(shortName, piece))
+                names.append(shortName.toString());
         }
-    } while (lineas.reinicio());
-    return !lineas.conNul() && nombres.size() <= maximo;
+    } while (lineas.restart());
+    return !lineas.hasNul() && names.size() <= maximum;
 }
 
-void ListImport::rechaza(const QString &archivo)
+void ListImport::refuse(const QString &archivo)
 {
-    m_msg.muestra(MessageTexts::textoOIngles(MessageTexts::Id::ListaRechazada, m_st.iLenguaje).arg(archivo));
+    m_msg.display(MessageTexts::textOrEnglish(MessageTexts::Id::ListRefused, m_st.iLenguaje).arg(archivo));
 }
 
-bool ListImport::fuera(QStringView corto) const
+bool ListImport::leftOutNames(QStringView shortName) const
 {
-    return dejaFuera && dejaFuera(corto);
+    return leaveOut && leaveOut(shortName);
 }
 
 qint16 ListImport::mame_ImportaLista()
 {
-    m_aplicada = m_cortada = false;
+    m_applied = m_cut = false;
     tEmulador &emu = m_st.emu();
-    QString cabecera = MessageTexts::texto(MessageTexts::Id::ExplorandoLista, m_st.iLenguaje);
-    if (!cabecera.isEmpty())
-        cabecera = cabecera.arg(emu.sArchivoConROMS);
+    QString header = MessageTexts::text(MessageTexts::Id::BrowsingList, m_st.iLenguaje);
+    if (!header.isEmpty())
+        header = header.arg(emu.sArchivoConROMS);
     emu.lEncontrados = 0;
-    m_progreso.setInfo(cabecera);
-    m_progreso.setN1(QString());
-    m_progreso.setN2(QString());
-    m_progreso.pump();
+    m_progress.setInfo(header);
+    m_progress.setN1(QString());
+    m_progress.setN2(QString());
+    m_progress.pump();
 
-    ListReader completa;
-    if (!completa.abre(m_st.resuelve(emu.sArchivoConROMS))) {
-        m_msg.muestra(mensajeNoEncontrado(emu.sArchivoConROMS, m_st.iLenguaje));
+    ListReader fullList;
+    if (!fullList.open(m_st.resolve(emu.sArchivoConROMS))) {
+        m_msg.display(notFoundMessage(emu.sArchivoConROMS, m_st.iLenguaje));
         return 0;
     }
-    std::vector<Juego> juegos;
+    std::vector<ImportedGame> juegos;
     bool actual = false;
-    if (!leeCompleta(completa, juegos, actual)) {
-        rechaza(emu.sArchivoConROMS);
+    if (!readFull(fullList, juegos, actual)) {
+        refuse(emu.sArchivoConROMS);
         return 0;
     }
     ListReader clones;
-    const bool hayClones = clones.abre(m_st.resuelve(emu.sArchivoConClones));
+    const bool hayClones = clones.open(m_st.resolve(emu.sArchivoConClones));
     std::vector<Clon> parejas;
-    if (hayClones && !leeClones(clones, parejas)) {
-        rechaza(emu.sArchivoConClones);
+    if (hayClones && !readClones(clones, parejas)) {
+        refuse(emu.sArchivoConClones);
         return 0;
     }
 
-    m_st.lMameActual = actual;
-    aplicaCompleta(completa, juegos);
+    m_st.mameIsCurrent = actual;
+    applyFull(fullList, juegos);
     if (!hayClones) {
         // The full list stays applied; every game is a parent until the next import.
-        m_msg.muestra(mensajeNoEncontrado(emu.sArchivoConClones, m_st.iLenguaje));
+        m_msg.display(notFoundMessage(emu.sArchivoConClones, m_st.iLenguaje));
         return 0;
     }
-    aplicaClones(clones, parejas);
+    applyClones(clones, parejas);
     return 1;
 }
 
-bool ListImport::leeCompleta(ListReader &lineas, std::vector<Juego> &juegos, bool &actual)
+bool ListImport::readFull(ListReader &lineas, std::vector<ImportedGame> &juegos, bool &actual)
 {
     do {
         juegos.clear();
-        QStringView vista;
-        const QString primera = lineas.siguiente(vista) ? vista.toString() : QString();
-        actual = esFormatoActual(primera);
-        bool ancho = false;
-        const int columna = columnaDe(primera, kDescripcion, kColumnaNombreCompleto, ancho);
-        const qint32 maximo = qMax(0, actual ? m_st.lMaxJuegosActual : m_st.lMaxJuegos);
+        QStringView viewMode;
+        const QString first = lineas.next(viewMode) ? viewMode.toString() : QString();
+        actual = isCurrentFormat(first);
+        bool widthPx = false;
+        const int column = columnOf(first, kDescription, kFullNameColumn, widthPx);
+        const qint32 maximum = qMax(0, actual ? m_st.maxGamesCurrentMame : m_st.lMaxJuegos);
         // Reading stops at the line that gives the last game taken.
-        QStringView linea;
-        Contador contador(m_progreso, QStringLiteral("C"));
-        while (qint32(juegos.size()) < maximo && lineas.siguiente(linea)) {
-            QStringView corto, pieza;
-            partes(linea, columna, ancho, corto, pieza);
+        QStringView line;
+        Counter contador(m_progress, QStringLiteral("C"));
+        while (qint32(juegos.size()) < maximum && lineas.next(line)) {
+            QStringView shortName, piece;
+            parts(line, column, widthPx, shortName, piece);
             // A piece of one character holds no name between its delimiters.
-            if (!acepta(corto, pieza) || fuera(corto))
+            if (!accepts(shortName, piece) || leftOutNames(shortName))
                 continue;
-            contador.muestra(qint32(juegos.size()) + 1);
-            juegos.push_back({lineas.guarda(corto), lineas.guarda(nombreDe(pieza, ancho))});
+            contador.display(qint32(juegos.size()) + 1);
+            juegos.push_back({lineas.keep(shortName), lineas.keep(nameOf(piece, widthPx))});
         }
         // What follows the last game taken is not read: a list that fills
         // the limit is taken as cut.
-        m_cortada = qint32(juegos.size()) >= maximo;
-        contador.termina();
-    } while (lineas.reinicio());
-    return !lineas.conNul() && !juegos.empty();
+        m_cut = qint32(juegos.size()) >= maximum;
+        contador.finish();
+    } while (lineas.restart());
+    return !lineas.hasNul() && !juegos.empty();
 }
 
-bool ListImport::leeClones(ListReader &lineas, std::vector<Clon> &clones)
+bool ListImport::readClones(ListReader &lineas, std::vector<Clon> &clones)
 {
     do {
         clones.clear();
-        QStringView vista;
-        const QString primera = lineas.siguiente(vista) ? vista.toString() : QString();
-        bool ancho = false;
-        const int columna = columnaDe(primera, kClonDe, kColumnaPadre, ancho);
-        QStringView linea;
-        while (lineas.siguiente(linea)) {
-            QStringView clon, padre;
-            partes(linea, columna, ancho, clon, padre);
-            if (clon.isEmpty() || padre.isEmpty()
-                || padre.compare(QLatin1String("neogeo"), Qt::CaseInsensitive) == 0 || fuera(padre))
+        QStringView viewMode;
+        const QString first = lineas.next(viewMode) ? viewMode.toString() : QString();
+        bool widthPx = false;
+        const int column = columnOf(first, kCloneOf, kParentColumn, widthPx);
+        QStringView line;
+        while (lineas.next(line)) {
+            QStringView clon, parent;
+            parts(line, column, widthPx, clon, parent);
+            if (clon.isEmpty() || parent.isEmpty()
+                || parent.compare(QLatin1String("neogeo"), Qt::CaseInsensitive) == 0 || leftOutNames(parent))
                 continue;
-            clones.push_back({lineas.guarda(clon), lineas.guarda(padre)});
+            clones.push_back({lineas.keep(clon), lineas.keep(parent)});
         }
-    } while (lineas.reinicio());
-    return !lineas.conNul();
+    } while (lineas.restart());
+    return !lineas.hasNul();
 }
 
-void ListImport::aplicaCompleta(ListReader &lineas, const std::vector<Juego> &juegos)
+void ListImport::applyFull(ListReader &lineas, const std::vector<ImportedGame> &juegos)
 {
     tEmulador &emu = m_st.emu();
-    const qint32 antes = qBound(0, emu.lCantidad, GameCatalogue::kMaxJuegos);
-    const qint32 nuevos = qint32(juegos.size());
-    const std::vector<tJuego> &aparte = m_st.parked;
-    const int aparcados = int(aparte.size());
+    const qint32 antes = qBound(0, emu.lCantidad, GameCatalogue::kMaxGames);
+    const qint32 added = qint32(juegos.size());
+    const std::vector<tJuego> &separate = m_st.parked;
+    const int parked = int(separate.size());
     // What the user keeps about a game follows its short name: each new game
     // takes the first old record of its name, in the catalogue or else among
     // the parked ones (0: none, a fresh record; parked record k is -(k + 1)).
-    QHash<QString, int> porNombre;
-    porNombre.reserve(antes + aparcados);
-    for (int k = aparcados - 1; k >= 0; --k) // insert replaces: the first record wins
-        porNombre.insert(aparte[size_t(k)].sIdent, -(k + 1));
+    QHash<QString, int> byName;
+    byName.reserve(antes + parked);
+    for (int k = parked - 1; k >= 0; --k) // insert replaces: the first record wins
+        byName.insert(separate[size_t(k)].sIdent, -(k + 1));
     for (int i = antes; i >= 1; --i)
-        porNombre.insert(m_st.juegos[i].sIdent, i);
-    std::vector<char> primero(size_t(antes) + 1, 0);
-    std::vector<char> primeroAparte(size_t(aparcados), 0);
-    for (auto it = porNombre.cbegin(); it != porNombre.cend(); ++it) {
+        byName.insert(m_st.juegos[i].sIdent, i);
+    std::vector<char> firstOne(size_t(antes) + 1, 0);
+    std::vector<char> primeroAparte(size_t(parked), 0);
+    for (auto it = byName.cbegin(); it != byName.cend(); ++it) {
         if (it.value() > 0)
-            primero[size_t(it.value())] = 1;
+            firstOne[size_t(it.value())] = 1;
         else
             primeroAparte[size_t(-it.value() - 1)] = 1;
     }
-    std::vector<int> fuente(size_t(nuevos) + 1, 0);
+    std::vector<int> font(size_t(added) + 1, 0);
     std::vector<char> movido(size_t(antes) + 1, 0); // needed at another place
-    std::vector<char> usado(size_t(antes) + 1, 0), usadoAparte(size_t(aparcados), 0);
-    for (qint32 n = 1; n <= nuevos; ++n) {
-        const ListReader::Pieza &corto = juegos[size_t(n - 1)].corto;
-        int &de = fuente[size_t(n)];
+    std::vector<char> usado(size_t(antes) + 1, 0), usadoAparte(size_t(parked), 0);
+    for (qint32 n = 1; n <= added; ++n) {
+        const ListReader::Piece &shortName = juegos[size_t(n - 1)].shortName;
+        int &de = font[size_t(n)];
         // A list in the same order finds each game where it stands.
-        if (n <= antes && primero[size_t(n)] && lineas.es(corto, m_st.juegos[n].sIdent))
+        if (n <= antes && firstOne[size_t(n)] && lineas.es(shortName, m_st.juegos[n].sIdent))
             de = n;
-        else if (!porNombre.isEmpty())
-            de = porNombre.value(lineas.texto(corto), 0);
+        else if (!byName.isEmpty())
+            de = byName.value(lineas.text(shortName), 0);
         if (de > 0) {
             usado[size_t(de)] = 1;
             if (de != n)
@@ -320,15 +320,15 @@ void ListImport::aplicaCompleta(ListReader &lineas, const std::vector<Juego> &ju
     std::vector<tJuego> nuevosAparte;
     // The table and its index take their room at once; records not held in
     // memory before are fresh already.
-    const int frescos = m_st.juegos.enMemoria();
-    m_st.juegos.reserva(nuevos + 1);
-    if (m_cortada) {
+    const int frescos = m_st.juegos.inMemory();
+    m_st.juegos.reserve(added + 1);
+    if (m_cut) {
         for (int i = 1; i <= antes; ++i)
-            if (primero[size_t(i)] && !usado[size_t(i)] && m_st.juegos[i].holdsUserData())
+            if (firstOne[size_t(i)] && !usado[size_t(i)] && m_st.juegos[i].holdsUserData())
                 nuevosAparte.push_back(m_st.juegos[i]);
-        for (int k = 0; k < aparcados; ++k)
-            if (primeroAparte[size_t(k)] && !usadoAparte[size_t(k)] && aparte[size_t(k)].holdsUserData())
-                nuevosAparte.push_back(aparte[size_t(k)]);
+        for (int k = 0; k < parked; ++k)
+            if (primeroAparte[size_t(k)] && !usadoAparte[size_t(k)] && separate[size_t(k)].holdsUserData())
+                nuevosAparte.push_back(separate[size_t(k)]);
     }
     // Only the records that change place are copied before being overwritten.
     QHash<int, tJuego> copias;
@@ -336,40 +336,40 @@ void ListImport::aplicaCompleta(ListReader &lineas, const std::vector<Juego> &ju
         if (movido[size_t(i)])
             copias.insert(i, m_st.juegos[i]);
 
-    for (qint32 n = 1; n <= nuevos; ++n) {
-        const int de = fuente[size_t(n)];
+    for (qint32 n = 1; n <= added; ++n) {
+        const int de = font[size_t(n)];
         if (de != n && !(de == 0 && n >= frescos))
-            m_st.juegos.assign(n, de == 0 ? tJuego{} : de < 0 ? aparte[size_t(-de - 1)] : copias.value(de));
-        const Juego &nuevo = juegos[size_t(n - 1)];
-        if (!lineas.es(nuevo.corto, m_st.juegos[n].sIdent))
-            m_st.juegos.setIdent(n, lineas.texto(nuevo.corto));
+            m_st.juegos.assign(n, de == 0 ? tJuego{} : de < 0 ? separate[size_t(-de - 1)] : copias.value(de));
+        const ImportedGame &freshGame = juegos[size_t(n - 1)];
+        if (!lineas.es(freshGame.shortName, m_st.juegos[n].sIdent))
+            m_st.juegos.setIdent(n, lineas.text(freshGame.shortName));
         tJuego &j = m_st.juegos[n];
-        if (!lineas.es(nuevo.nombre, j.sNombre))
-            j.sNombre = lineas.texto(nuevo.nombre);
+        if (!lineas.es(freshGame.nombre, j.sNombre))
+            j.sNombre = lineas.text(freshGame.nombre);
         j.sClonDe.clear();
         j.iExiste = 0;
     }
-    emu.lCantidad = nuevos;
+    emu.lCantidad = added;
     m_st.parked = std::move(nuevosAparte);
-    m_aplicada = true;
+    m_applied = true;
 }
 
-void ListImport::aplicaClones(ListReader &lineas, const std::vector<Clon> &clones)
+void ListImport::applyClones(ListReader &lineas, const std::vector<Clon> &clones)
 {
     qint32 m = 0;
-    QString ultimo, padre; // clone names are never empty
-    Contador contador(m_progreso, QString());
+    QString ultimo, parent; // clone names are never empty
+    Counter contador(m_progress, QString());
     for (const Clon &c : clones) {
-        contador.muestra(m);
+        contador.display(m);
         if (!lineas.es(c.clon, ultimo)) {
-            lineas.ponEn(ultimo, c.clon);
+            lineas.copyInto(ultimo, c.clon);
             m = m_st.GetPosOfROM(ultimo);
         }
         if (m > 0) {
-            if (!lineas.es(c.padre, padre)) // clones of one parent share its name
-                padre = lineas.texto(c.padre);
-            m_st.juegos[m].sClonDe = padre;
+            if (!lineas.es(c.parent, parent)) // clones of one parent share its name
+                parent = lineas.text(c.parent);
+            m_st.juegos[m].sClonDe = parent;
         }
     }
-    contador.termina();
+    contador.finish();
 }

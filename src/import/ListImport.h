@@ -28,7 +28,7 @@ class ProgressSink;
 // the settings of the games after it.
 //
 // A list in the classic layout gives at most lMaxJuegos games, a current
-// MAME's list at most lMaxJuegosActual. The list is read no further than
+// MAME's list at most maxGamesCurrentMame. The list is read no further than
 // its last game taken, so a list that fills the limit counts as cut: the
 // records that hold user data and whose games found no place are then
 // parked (AppState::parked) until an import lists their games again. A list
@@ -40,57 +40,57 @@ class ProgressSink;
 class ListImport
 {
 public:
-    ListImport(AppState &st, Messenger &msg, ProgressSink &progreso);
+    ListImport(AppState &st, Messenger &msg, ProgressSink &progress);
 
     // Short names kept out of the catalogue (machines that are no games); a
     // clone listed under such a parent stays a parent. Unset: none.
-    std::function<bool(QStringView)> dejaFuera;
+    std::function<bool(QStringView)> leaveOut;
 
     // 1 when both lists were read, 0 when one could not be opened or was refused.
     qint16 mame_ImportaLista();
     // True when the last import rebuilt the catalogue from the full list
     // (also when the clone list failed afterwards).
-    bool aplicada() const { return m_aplicada; }
+    bool applied() const { return m_applied; }
 
     // The short names of a full list's games, in its order; false when the
-    // list cannot be read or holds more than `maximo` games.
-    static bool nombresCortos(const QString &ruta, qsizetype maximo, QStringList &nombres);
+    // list cannot be read or holds more than `maximum` games.
+    static bool shortNames(const QString &path, qsizetype maximum, QStringList &names);
 
     // True when the full list's heading is the current, wide one.
-    static bool esFormatoActual(const QString &primeraLinea);
+    static bool isCurrentFormat(const QString &primeraLinea);
 
     // 0-based column of the second piece of the list's lines, read from the
-    // heading: the position of `segunda` in a wide heading, otherwise the
-    // classic column. `ancho` tells which one was taken.
-    static int columnaDe(const QString &cabecera, QLatin1StringView segunda, int columnaClasica,
-                         bool &ancho);
+    // heading: the position of `second` in a wide heading, otherwise the
+    // classic column. `widthPx` tells which one was taken.
+    static int columnOf(const QString &header, QLatin1StringView second, int columnaClasica,
+                         bool &widthPx);
     // Splits a list line into its two pieces, trimmed of blanks.
-    static void partes(QStringView linea, int columna, bool ancho, QStringView &corto,
-                       QStringView &resto);
+    static void parts(QStringView line, int column, bool widthPx, QStringView &shortName,
+                       QStringView &rest);
     // The full name inside a name piece: the classic layout drops the first
     // and last characters, whatever they are; the wide layout drops them
     // only where they are its double quotes.
-    static QStringView nombreDe(QStringView pieza, bool ancho);
+    static QStringView nameOf(QStringView piece, bool widthPx);
 
 private:
     // Pieces of the lines, kept by the readers until they are stored.
-    struct Juego {
-        ListReader::Pieza corto, nombre;
+    struct ImportedGame {
+        ListReader::Piece shortName, nombre;
     };
     struct Clon {
-        ListReader::Pieza clon, padre;
+        ListReader::Piece clon, parent;
     };
-    bool leeCompleta(ListReader &lineas, std::vector<Juego> &juegos, bool &actual);
-    bool leeClones(ListReader &lineas, std::vector<Clon> &clones);
-    void aplicaCompleta(ListReader &lineas, const std::vector<Juego> &juegos);
-    static bool acepta(QStringView corto, QStringView pieza) { return !corto.isEmpty() && pieza.size() >= 2; }
-    void aplicaClones(ListReader &lineas, const std::vector<Clon> &clones);
-    void rechaza(const QString &archivo);
-    bool fuera(QStringView corto) const;
+    bool readFull(ListReader &lineas, std::vector<ImportedGame> &juegos, bool &actual);
+    bool readClones(ListReader &lineas, std::vector<Clon> &clones);
+    void applyFull(ListReader &lineas, const std::vector<ImportedGame> &juegos);
+    static bool accepts(QStringView shortName, QStringView piece) { return !shortName.isEmpty() && piece.size() >= 2; }
+    void applyClones(ListReader &lineas, const std::vector<Clon> &clones);
+    void refuse(const QString &archivo);
+    bool leftOutNames(QStringView shortName) const;
 
     AppState &m_st;
     Messenger &m_msg;
-    ProgressSink &m_progreso;
-    bool m_aplicada = false;
-    bool m_cortada = false;
+    ProgressSink &m_progress;
+    bool m_applied = false;
+    bool m_cut = false;
 };

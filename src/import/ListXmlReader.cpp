@@ -5,9 +5,9 @@
 #include <QProcess>
 
 namespace {
-constexpr qint64 kTrozo = 64 * 1024;
+constexpr qint64 kChunk = 64 * 1024;
 
-constexpr QLatin1StringView kSi("yes");
+constexpr QLatin1StringView kYes("yes");
 } // namespace
 
 ListXmlReader::ListXmlReader(MachineDetails &out) : m_out(out) {}
@@ -30,54 +30,54 @@ void ListXmlReader::parse()
             ++m_depth;
             const QStringView n = m_xml.name();
             if (m_depth == 2) {
-                m_enMaquina = n == u"machine";
-                if (!m_enMaquina)
+                m_inMachine = n == u"machine";
+                if (!m_inMachine)
                     break;
-                m_nombre.clear();
-                m_maquina = MachineDetails::Machine();
-                m_maquina.flags = MachineDetails::NoRoms;
-                const QXmlStreamAttributes atributos = m_xml.attributes();
-                for (const QXmlStreamAttribute &a : atributos) {
+                m_name.clear();
+                m_machine = MachineDetails::Machine();
+                m_machine.flags = MachineDetails::NoRoms;
+                const QXmlStreamAttributes attributes = m_xml.attributes();
+                for (const QXmlStreamAttribute &a : attributes) {
                     const QStringView an = a.name(), v = a.value();
                     if (an == u"name")
-                        m_nombre = v.toString();
-                    else if (an == u"isdevice" && v == kSi)
-                        m_maquina.flags |= MachineDetails::Device;
-                    else if (an == u"isbios" && v == kSi)
-                        m_maquina.flags |= MachineDetails::Bios;
-                    else if (an == u"ismechanical" && v == kSi)
-                        m_maquina.flags |= MachineDetails::Mechanical;
+                        m_name = v.toString();
+                    else if (an == u"isdevice" && v == kYes)
+                        m_machine.flags |= MachineDetails::Device;
+                    else if (an == u"isbios" && v == kYes)
+                        m_machine.flags |= MachineDetails::Bios;
+                    else if (an == u"ismechanical" && v == kYes)
+                        m_machine.flags |= MachineDetails::Mechanical;
                     else if (an == u"runnable" && v == u"no")
-                        m_maquina.flags |= MachineDetails::NotRunnable;
+                        m_machine.flags |= MachineDetails::NotRunnable;
                 }
-            } else if (m_depth == 3 && m_enMaquina) {
+            } else if (m_depth == 3 && m_inMachine) {
                 if (n == u"rom" || n == u"disk")
-                    m_maquina.flags &= quint8(~MachineDetails::NoRoms);
+                    m_machine.flags &= quint8(~MachineDetails::NoRoms);
                 else if (n == u"year")
-                    m_texto = Texto::Year;
+                    m_text = Text::Year;
                 else if (n == u"manufacturer")
-                    m_texto = Texto::Manufacturer;
+                    m_text = Text::Manufacturer;
                 else if (n == u"driver")
-                    m_maquina.status = m_xml.attributes().value(QLatin1StringView("status")).toString();
+                    m_machine.status = m_xml.attributes().value(QLatin1StringView("status")).toString();
             }
             break;
         }
         case QXmlStreamReader::EndElement:
             if (m_depth == 3)
-                m_texto = Texto::None;
-            else if (m_depth == 2 && m_enMaquina) {
-                if (!m_nombre.isEmpty())
-                    m_out.add(m_nombre, m_maquina);
-                m_enMaquina = false;
+                m_text = Text::None;
+            else if (m_depth == 2 && m_inMachine) {
+                if (!m_name.isEmpty())
+                    m_out.add(m_name, m_machine);
+                m_inMachine = false;
             }
             if (--m_depth == 0)
-                m_cerrada = true;
+                m_closed = true;
             break;
         case QXmlStreamReader::Characters:
-            if (m_texto == Texto::Year)
-                m_maquina.year += m_xml.text();
-            else if (m_texto == Texto::Manufacturer)
-                m_maquina.manufacturer += m_xml.text();
+            if (m_text == Text::Year)
+                m_machine.year += m_xml.text();
+            else if (m_text == Text::Manufacturer)
+                m_machine.manufacturer += m_xml.text();
             break;
         case QXmlStreamReader::Invalid:
         case QXmlStreamReader::EndDocument:
@@ -92,13 +92,13 @@ bool ListXmlReader::finish(QString *error)
 {
     // The reader cannot know that no text follows the root's end tag and
     // may still be waiting for more: that is no fault.
-    const bool fallo = m_xml.hasError() && m_xml.error() != QXmlStreamReader::PrematureEndOfDocumentError;
-    if (!m_stalled && !fallo && m_cerrada)
+    const bool failure = m_xml.hasError() && m_xml.error() != QXmlStreamReader::PrematureEndOfDocumentError;
+    if (!m_stalled && !failure && m_closed)
         return true;
     if (error) {
         if (m_stalled)
             *error = QStringLiteral("no output for too long");
-        else if (fallo)
+        else if (failure)
             *error = QStringLiteral("%1 (line %2)").arg(m_xml.errorString()).arg(m_xml.lineNumber());
         else
             *error = QStringLiteral("the list ends before its end");
@@ -112,9 +112,9 @@ bool ListXmlReader::read(QIODevice &in, QString *error, int stallMs,
     QElapsedTimer silencio;
     silencio.start();
     for (;;) {
-        const QByteArray trozo = in.read(kTrozo);
-        if (!trozo.isEmpty()) {
-            feed(trozo);
+        const QByteArray chunk = in.read(kChunk);
+        if (!chunk.isEmpty()) {
+            feed(chunk);
             silencio.restart();
             if (progress)
                 progress(machines(), bytes());

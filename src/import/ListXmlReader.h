@@ -31,17 +31,17 @@ public:
     qint64 bytes() const { return m_bytes; }
 
 private:
-    enum class Texto { None, Year, Manufacturer };
+    enum class Text { None, Year, Manufacturer };
     void parse();
 
     MachineDetails &m_out;
     QXmlStreamReader m_xml;
     qint64 m_bytes = 0;
     int m_depth = 0;
-    bool m_enMaquina = false;
-    Texto m_texto = Texto::None;
-    QString m_nombre;
-    MachineDetails::Machine m_maquina;
+    bool m_inMachine = false;
+    Text m_text = Text::None;
+    QString m_name;
+    MachineDetails::Machine m_machine;
     bool m_stalled = false;
-    bool m_cerrada = false; // the root element has ended
+    bool m_closed = false; // the root element has ended
 };

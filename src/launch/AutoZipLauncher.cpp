@@ -12,9 +12,9 @@
 
 namespace {
 
-QString comoDirectorio(const AppState &st, const QString &ruta)
+QString asDirectory(const AppState &st, const QString &path)
 {
-    QString r = recortaBlancos(ruta).isEmpty() ? st.sRutaInicial : ruta;
+    QString r = trimBlanks(path).isEmpty() ? st.sRutaInicial : path;
     r.replace(QLatin1Char('\\'), QLatin1Char('/'));
     // A path taken for an option by mkdir, unzip or rm is spelled from "./".
     if (r.startsWith(QLatin1Char('-')))
@@ -22,7 +22,7 @@ QString comoDirectorio(const AppState &st, const QString &ruta)
     return PathHelpers::AgregaBarra(r);
 }
 
-bool nombreSimple(const QString &sIdent)
+bool plainName(const QString &sIdent)
 {
     return !sIdent.isEmpty() && sIdent != QLatin1String(".") && sIdent != QLatin1String("..")
            && !sIdent.contains(QLatin1Char('/')) && !sIdent.contains(QLatin1Char('\\'))
@@ -31,47 +31,47 @@ bool nombreSimple(const QString &sIdent)
 
 } // namespace
 
-QString AutoZipLauncher::marca()
+QString AutoZipLauncher::mark()
 {
     return QStringLiteral("tarvel-autozip");
 }
 
-QString AutoZipLauncher::dirTemporal(const AppState &st)
+QString AutoZipLauncher::tempDir(const AppState &st)
 {
-    return comoDirectorio(st, st.sRutaTempZIP);
+    return asDirectory(st, st.sRutaTempZIP);
 }
 
-QString AutoZipLauncher::dirZips(const AppState &st)
+QString AutoZipLauncher::zipDir(const AppState &st)
 {
-    return comoDirectorio(st, st.emu().sRutaZIPS);
+    return asDirectory(st, st.emu().sRutaZIPS);
 }
 
-QString AutoZipLauncher::rutaScript(const AppState &st)
+QString AutoZipLauncher::scriptPath(const AppState &st)
 {
-    return st.resuelve(dirTemporal(st) + st.sLanzador);
+    return st.resolve(tempDir(st) + st.sLanzador);
 }
 
-QString AutoZipLauncher::citaShell(const QString &palabra)
+QString AutoZipLauncher::shellQuote(const QString &word)
 {
-    QString dentro = palabra;
-    dentro.replace(QLatin1Char('\''), QLatin1String("'\\''"));
-    return QLatin1Char('\'') + dentro + QLatin1Char('\'');
+    QString inside = word;
+    inside.replace(QLatin1Char('\''), QLatin1String("'\\''"));
+    return QLatin1Char('\'') + inside + QLatin1Char('\'');
 }
 
 QStringList AutoZipLauncher::lineas(const AppState &st, const QString &sIdent,
-                                    const QStringList &orden)
+                                    const QStringList &order)
 {
-    const QString juego = citaShell(dirTemporal(st) + sIdent);
-    const QString zip = citaShell(dirZips(st) + sIdent + QLatin1String(".zip"));
-    QStringList palabras;
-    for (const QString &w : orden)
-        palabras.append(citaShell(w));
-    const QString rechazo = citaShell(
+    const QString juego = shellQuote(tempDir(st) + sIdent);
+    const QString zip = shellQuote(zipDir(st) + sIdent + QLatin1String(".zip"));
+    QStringList words;
+    for (const QString &w : order)
+        words.append(shellQuote(w));
+    const QString rechazo = shellQuote(
         QStringLiteral("The Tarvel AutoZIP Launcher. ZIP refused: an entry is a link or leaves the game folder"));
 
     return {
         QStringLiteral("#!/bin/sh"),
-        QStringLiteral("if [ \"$1\" = %1 ]; then").arg(citaShell(marca())),
+        QStringLiteral("if [ \"$1\" = %1 ]; then").arg(shellQuote(mark())),
         QStringLiteral("# Fichero BAT generado por THE TARVEL, FrontEnd Para MAME"),
         QStringLiteral("echo The Tarvel AutoZIP Launcher"),
         // unzip strips absolute and ".." paths itself, but an archive that
@@ -79,7 +79,7 @@ QStringList AutoZipLauncher::lineas(const AppState &st, const QString &sIdent,
         // later entry) out of the game directory: such a zip is refused.
         QStringLiteral("if unzip -Z1 %1 2>/dev/null | grep -qE %2 || unzip -Zs %1 2>/dev/null | grep -q '^l';"
                        " then echo %3 >&2; exit 1; fi")
-            .arg(zip, citaShell(QStringLiteral("^[/\\\\]|(^|[/\\\\])\\.\\.([/\\\\]|$)")), rechazo),
+            .arg(zip, shellQuote(QStringLiteral("^[/\\\\]|(^|[/\\\\])\\.\\.([/\\\\]|$)")), rechazo),
         // A game directory that is already there is the user's: leave it be.
         QStringLiteral("if [ -e %1 ] || [ -L %1 ]; then propio=1; else propio=0; mkdir -p %1; fi")
             .arg(juego),
@@ -89,7 +89,7 @@ QStringList AutoZipLauncher::lineas(const AppState &st, const QString &sIdent,
         QStringLiteral("if [ \"$propio\" = 0 ] && [ -n \"$(find %1 -type l)\" ]; then rm -rf %1; echo %2 >&2;"
                        " exit 1; fi")
             .arg(juego, rechazo),
-        palabras.join(QLatin1Char(' ')),
+        words.join(QLatin1Char(' ')),
         QStringLiteral("echo The Tarvel AutoZIP Launcher. Finalizando"),
         QStringLiteral("if [ \"$propio\" = 0 ]; then rm -rf %1; fi").arg(juego),
         QStringLiteral("echo The Tarvel AutoZIP Launcher. Finalizado"),
@@ -112,23 +112,23 @@ QStringList AutoZipLauncher::lineas(const AppState &st, const QString &sIdent,
 bool AutoZipLauncher::mame_GeneraLanzadorZIP(const AppState &st, const QString &sIdent,
                                              const QString &sLineaComando, QString *error)
 {
-    QStringList orden = CommandLine::palabras(sLineaComando);
-    if (!orden.isEmpty())
-        orden.first() = CommandLine::programa(st, orden.first());
-    return escribe(st, sIdent, orden, error);
+    QStringList order = CommandLine::words(sLineaComando);
+    if (!order.isEmpty())
+        order.first() = CommandLine::programa(st, order.first());
+    return write(st, sIdent, order, error);
 }
 
-bool AutoZipLauncher::escribe(const AppState &st, const QString &sIdent, const QStringList &orden,
+bool AutoZipLauncher::write(const AppState &st, const QString &sIdent, const QStringList &order,
                               QString *error)
 {
-    if (!nombreSimple(sIdent)) {
+    if (!plainName(sIdent)) {
         if (error)
             *error = QStringLiteral("'%1' is not a plain file name").arg(sIdent);
         return false;
     }
-    const QString ruta = rutaScript(st);
-    QDir().mkpath(QFileInfo(ruta).absolutePath());
+    const QString path = scriptPath(st);
+    QDir().mkpath(QFileInfo(path).absolutePath());
     // The shell needs bare line feeds.
-    return TextFiles::escribeBytes(ruta, lineas(st, sIdent, orden).join(QLatin1Char('\n')).toUtf8() + '\n',
+    return TextFiles::writeBytes(path, lineas(st, sIdent, order).join(QLatin1Char('\n')).toUtf8() + '\n',
                                    error);
 }

@@ -14,22 +14,22 @@ class AppState;
 class AutoZipLauncher
 {
 public:
-    static QString marca(); // the launcher's marker
+    static QString mark(); // the launcher's marker
 
     // The temporary directory and the alternative zip directory as written
     // into the script, each ending in "/" (an empty setting stands for the
     // start directory).
-    static QString dirTemporal(const AppState &st);
-    static QString dirZips(const AppState &st);
+    static QString tempDir(const AppState &st);
+    static QString zipDir(const AppState &st);
     // Where the script is written: the temporary directory (resolved against
     // the start directory) and the launcher's name.
-    static QString rutaScript(const AppState &st);
+    static QString scriptPath(const AppState &st);
 
     // A word single-quoted for the shell.
-    static QString citaShell(const QString &palabra);
+    static QString shellQuote(const QString &word);
     // The script's lines for short name sIdent and the emulator's words
     // (program first).
-    static QStringList lineas(const AppState &st, const QString &sIdent, const QStringList &orden);
+    static QStringList lineas(const AppState &st, const QString &sIdent, const QStringList &order);
 
     // Writes the script for short name sIdent and the command line
     // sLineaComando (split into words the way the launch splits it, the
@@ -39,6 +39,6 @@ public:
     static bool mame_GeneraLanzadorZIP(const AppState &st, const QString &sIdent,
                                        const QString &sLineaComando, QString *error = nullptr);
     // The same with the emulator's words given one by one.
-    static bool escribe(const AppState &st, const QString &sIdent, const QStringList &orden,
+    static bool write(const AppState &st, const QString &sIdent, const QStringList &order,
                         QString *error = nullptr);
 };

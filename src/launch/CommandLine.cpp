@@ -12,30 +12,30 @@
 
 namespace {
 
-bool fueraDeRango(qint32 i)
+bool outOfRange(qint32 i)
 {
-    return i < 1 || i > GameCatalogue::kMaxJuegos;
+    return i < 1 || i > GameCatalogue::kMaxGames;
 }
 
 // A value stored times 100, as a fraction with "." whatever the locale.
-QString centesimas(qint32 v)
+QString hundredths(qint32 v)
 {
-    return NumberText::fraccion(double(v) / 100.0);
+    return NumberText::fraction(double(v) / 100.0);
 }
 
 // The "v" form: one leading blank, a "-" in its place when negative.
-QString conBlancoCentesimas(qint32 v)
+QString withBlankHundredths(qint32 v)
 {
-    return v < 0 ? centesimas(v) : QLatin1Char(' ') + centesimas(v);
+    return v < 0 ? hundredths(v) : QLatin1Char(' ') + hundredths(v);
 }
 
-bool joystickElegido(const QString &sJoy)
+bool chosenJoystick(const QString &sJoy)
 {
-    const QString j = recortaBlancos(sJoy);
+    const QString j = trimBlanks(sJoy);
     return j.toLower() != QLatin1String("none") && j.size() > 3;
 }
 
-QString resolucionFija(qint16 iResolucion)
+QString fixedResolution(qint16 iResolucion)
 {
     switch (iResolucion) {
     case 1: return QStringLiteral("320x240");
@@ -48,7 +48,7 @@ QString resolucionFija(qint16 iResolucion)
     }
 }
 
-QString frecuenciaMuestreo(qint16 iSampleRate)
+QString sampleRate(qint16 iSampleRate)
 {
     switch (iSampleRate) {
     case 0: return QStringLiteral("44100");
@@ -61,35 +61,35 @@ QString frecuenciaMuestreo(qint16 iSampleRate)
 // Words that come from data (paths, short names, option values typed or
 // stored by the user): one holding a blank or a quote is quoted, so that
 // the launch's split gives it back as one word. Ordinary values stay bare.
-QString citaSiHaceFalta(const QString &palabra)
+QString quoteIfNeeded(const QString &word)
 {
-    return palabra.isEmpty() ? palabra : CommandLine::cita(palabra);
+    return word.isEmpty() ? word : CommandLine::quote(word);
 }
 
-QString absoluta(const AppState &st, const QString &ruta)
+QString absolutePath(const AppState &st, const QString &path)
 {
-    return PathHelpers::rutaCompleta(recortaBlancos(ruta).isEmpty() ? st.sRutaInicial
-                                                                    : st.resuelve(ruta));
+    return PathHelpers::fullPath(trimBlanks(path).isEmpty() ? st.sRutaInicial
+                                                                    : st.resolve(path));
 }
 
 } // namespace
 
 QString CommandLine::mame_GeneraParametros(const AppState &st, qint32 i)
 {
-    return st.lMameActual ? lineaActual(st, i) : lineaClasica(st, i);
+    return st.mameIsCurrent ? currentRow(st, i) : classicLine(st, i);
 }
 
-QString CommandLine::lineaClasica(const AppState &st, qint32 i)
+QString CommandLine::classicLine(const AppState &st, qint32 i)
 {
-    if (fueraDeRango(i))
+    if (outOfRange(i))
         return QString();
     const tJuego &j = st.juegos[i];
-    const auto n = [](qint64 v) { return NumberText::plano(v); };
+    const auto n = [](qint64 v) { return NumberText::plain(v); };
 
-    QString s = citaSiHaceFalta(st.emu().sRutaEXE) + QLatin1Char(' ') + citaSiHaceFalta(j.sIdent);
+    QString s = quoteIfNeeded(st.emu().sRutaEXE) + QLatin1Char(' ') + quoteIfNeeded(j.sIdent);
 
     if (!j.sClonDe.isEmpty())
-        s += QLatin1String(" -romdir ") + citaSiHaceFalta(j.sClonDe);
+        s += QLatin1String(" -romdir ") + quoteIfNeeded(j.sClonDe);
     switch (j.iVesa) {
     case 1: s += QLatin1String(" -vesamode vesa1"); break;
     case 2: s += QLatin1String(" -vesamode vesa2b"); break;
@@ -102,10 +102,10 @@ QString CommandLine::lineaClasica(const AppState &st, qint32 i)
     if (j.iNoScanlines == 1)
         s += QLatin1String(" -noscanlines");
     if (j.iResolucion == 6)
-        s += QLatin1String(" -resolution ") + citaSiHaceFalta(j.sResX + QLatin1Char('x') + j.sResY);
+        s += QLatin1String(" -resolution ") + quoteIfNeeded(j.sResX + QLatin1Char('x') + j.sResY);
     else if (j.iResolucion == 8)
         s += QLatin1String(" -ntsc");
-    else if (const QString r = resolucionFija(j.iResolucion); !r.isEmpty())
+    else if (const QString r = fixedResolution(j.iResolucion); !r.isEmpty())
         s += QLatin1String(" -resolution ") + r;
     if (j.lDepth == 8)
         s += QLatin1String(" -depth 8");
@@ -123,8 +123,8 @@ QString CommandLine::lineaClasica(const AppState &st, qint32 i)
         s += QLatin1String(" -alwayssynced");
     if (j.iTripleBuffer == 1)
         s += QLatin1String(" -triplebuffer");
-    if (!recortaBlancos(j.sMonitor).isEmpty() && j.sMonitor.toLower() != QLatin1String("standard")) {
-        s += QLatin1String(" -monitor ") + citaSiHaceFalta(j.sMonitor.toLower());
+    if (!trimBlanks(j.sMonitor).isEmpty() && j.sMonitor.toLower() != QLatin1String("standard")) {
+        s += QLatin1String(" -monitor ") + quoteIfNeeded(j.sMonitor.toLower());
         if (j.iWaitInterlace == 1)
             s += QLatin1String(" -waitinterlace");
     }
@@ -141,15 +141,15 @@ QString CommandLine::lineaClasica(const AppState &st, qint32 i)
     s += QLatin1String(" -soundcard ") + n(j.iSoundCard);
     if (j.iYm3812 == 1)
         s += QLatin1String(" -ym3812opl");
-    if (const QString sr = frecuenciaMuestreo(j.iSampleRate); !sr.isEmpty())
+    if (const QString sr = sampleRate(j.iSampleRate); !sr.isEmpty())
         s += QLatin1String(" -sr ") + sr;
     s += j.iSampleBits == 1 ? QLatin1String(" -sb 16") : QLatin1String(" -sb 8");
     if (j.iNoStereo != 0)
         s += QLatin1String(" -nostereo");
     if (j.iVolumen != 0)
         s += QLatin1String(" -volume ") + n(j.iVolumen);
-    if (joystickElegido(j.sJoy))
-        s += QLatin1String(" -joy ") + citaSiHaceFalta(recortaBlancos(j.sJoy).toLower());
+    if (chosenJoystick(j.sJoy))
+        s += QLatin1String(" -joy ") + quoteIfNeeded(trimBlanks(j.sJoy).toLower());
     if (j.iLog == 1)
         s += QLatin1String(" -log");
     if (j.iNoMouse == 1)
@@ -157,8 +157,8 @@ QString CommandLine::lineaClasica(const AppState &st, qint32 i)
     if (j.iFrameSkip > 0)
         s += QLatin1String(" -frameskip ") + n(j.iFrameSkip);
     if (j.iAntiAlias == 1)
-        s += QLatin1String(" -antialias -beam ") + conBlancoCentesimas(j.lBeam)
-             + QLatin1String(" -flicker ") + conBlancoCentesimas(j.lFlicker);
+        s += QLatin1String(" -antialias -beam ") + withBlankHundredths(j.lBeam)
+             + QLatin1String(" -flicker ") + withBlankHundredths(j.lFlicker);
     else
         s += QLatin1String(" -noantialias");
     if (j.iNoTranslucency == 1)
@@ -168,130 +168,130 @@ QString CommandLine::lineaClasica(const AppState &st, qint32 i)
     return s;
 }
 
-QStringList CommandLine::rutasRoms(const AppState &st)
+QStringList CommandLine::romPaths(const AppState &st)
 {
-    QStringList rutas{absoluta(st, st.emu().sRutaROMS)};
-    const QString zips = absoluta(st, st.emu().sRutaZIPS);
-    if (zips != rutas.first())
-        rutas.append(zips);
-    return rutas;
+    QStringList paths{absolutePath(st, st.emu().sRutaROMS)};
+    const QString zips = absolutePath(st, st.emu().sRutaZIPS);
+    if (zips != paths.first())
+        paths.append(zips);
+    return paths;
 }
 
-QStringList CommandLine::palabrasActuales(const AppState &st, qint32 i)
+QStringList CommandLine::currentWords(const AppState &st, qint32 i)
 {
-    if (fueraDeRango(i))
+    if (outOfRange(i))
         return {};
     const tJuego &j = st.juegos[i];
     QStringList p{st.emu().sRutaEXE, j.sIdent};
-    const auto agrega = [&p](const char *opcion, const QString &valor = QString()) {
+    const auto append = [&p](const char *opcion, const QString &value = QString()) {
         p.append(QLatin1String(opcion));
-        if (!valor.isNull())
-            p.append(valor);
+        if (!value.isNull())
+            p.append(value);
     };
 
     // A current MAME finds a clone's parent set by itself: no -romdir.
-    agrega("-rompath", rutasRoms(st).join(QLatin1Char(';')));
+    append("-rompath", romPaths(st).join(QLatin1Char(';')));
     if (j.iResolucion == 6)
-        agrega("-resolution", j.sResX + QLatin1Char('x') + j.sResY);
-    else if (const QString r = resolucionFija(j.iResolucion); !r.isEmpty())
-        agrega("-resolution", r);
+        append("-resolution", j.sResX + QLatin1Char('x') + j.sResY);
+    else if (const QString r = fixedResolution(j.iResolucion); !r.isEmpty())
+        append("-resolution", r);
     if (j.iVSync == 1)
-        agrega("-waitvsync");
+        append("-waitvsync");
     if (j.iRor == 1)
-        agrega("-ror");
+        append("-ror");
     if (j.iRol == 1)
-        agrega("-rol");
+        append("-rol");
     if (j.iFlipX == 1)
-        agrega("-flipx");
+        append("-flipx");
     if (j.iFlipY == 1)
-        agrega("-flipy");
+        append("-flipy");
     if (j.iNoRotate == 1)
-        agrega("-norotate");
+        append("-norotate");
     // The panel shows any value below 1 as sound off.
     if (j.iSoundCard < 1)
-        agrega("-sound", QStringLiteral("none"));
-    if (const QString sr = frecuenciaMuestreo(j.iSampleRate); !sr.isEmpty())
-        agrega("-samplerate", sr);
+        append("-sound", QStringLiteral("none"));
+    if (const QString sr = sampleRate(j.iSampleRate); !sr.isEmpty())
+        append("-samplerate", sr);
     if (j.iVolumen != 0)
-        agrega("-volume", NumberText::plano(j.iVolumen));
-    if (joystickElegido(j.sJoy))
-        agrega("-joystick");
+        append("-volume", NumberText::plain(j.iVolumen));
+    if (chosenJoystick(j.sJoy))
+        append("-joystick");
     if (j.iLog == 1)
-        agrega("-log");
+        append("-log");
     if (j.iNoMouse == 1)
-        agrega("-nomouse");
+        append("-nomouse");
     // A current MAME skips N frames of every 12: 30, 20 and 10 frames a second.
     switch (j.iFrameSkip) {
-    case 1: agrega("-frameskip", QStringLiteral("6")); break;
-    case 2: agrega("-frameskip", QStringLiteral("8")); break;
-    case 3: agrega("-frameskip", QStringLiteral("10")); break;
+    case 1: append("-frameskip", QStringLiteral("6")); break;
+    case 2: append("-frameskip", QStringLiteral("8")); break;
+    case 3: append("-frameskip", QStringLiteral("10")); break;
     default: break;
     }
     if (j.iAntiAlias == 1) {
-        agrega("-beam_width_min", centesimas(j.lBeam));
-        agrega("-beam_width_max", centesimas(j.lBeam));
-        agrega("-flicker", centesimas(j.lFlicker));
+        append("-beam_width_min", hundredths(j.lBeam));
+        append("-beam_width_max", hundredths(j.lBeam));
+        append("-flicker", hundredths(j.lFlicker));
     }
     if (j.iCheat == 1)
-        agrega("-cheat");
+        append("-cheat");
     return p;
 }
 
-QString CommandLine::lineaActual(const AppState &st, qint32 i)
+QString CommandLine::currentRow(const AppState &st, qint32 i)
 {
-    QStringList p = palabrasActuales(st, i);
+    QStringList p = currentWords(st, i);
     for (QString &w : p)
-        w = cita(w);
+        w = quote(w);
     return p.join(QLatin1Char(' '));
 }
 
-QString CommandLine::cita(const QString &palabra)
+QString CommandLine::quote(const QString &word)
 {
-    bool hace = palabra.isEmpty();
-    for (QChar c : palabra)
+    bool hace = word.isEmpty();
+    for (QChar c : word)
         if (c.isSpace() || c == QLatin1Char('"'))
             hace = true;
     if (!hace)
-        return palabra;
+        return word;
     // Inside quotes, a literal quote is written as three quotes.
-    QString dentro = palabra;
-    dentro.replace(QLatin1Char('"'), QLatin1String("\"\"\""));
-    return QLatin1Char('"') + dentro + QLatin1Char('"');
+    QString inside = word;
+    inside.replace(QLatin1Char('"'), QLatin1String("\"\"\""));
+    return QLatin1Char('"') + inside + QLatin1Char('"');
 }
 
-QStringList CommandLine::palabras(const QString &linea)
+QStringList CommandLine::words(const QString &line)
 {
-    return QProcess::splitCommand(linea);
+    return QProcess::splitCommand(line);
 }
 
-QString CommandLine::programa(const AppState &st, const QString &palabra)
+QString CommandLine::programa(const AppState &st, const QString &word)
 {
-    if (palabra.isEmpty() || QDir::isAbsolutePath(palabra))
-        return palabra;
-    const QString enInicio = st.resuelve(palabra);
-    const bool conRuta = palabra.contains(QLatin1Char('/')) || palabra.contains(QLatin1Char('\\'));
+    if (word.isEmpty() || QDir::isAbsolutePath(word))
+        return word;
+    const QString enInicio = st.resolve(word);
+    const bool conRuta = word.contains(QLatin1Char('/')) || word.contains(QLatin1Char('\\'));
     if (conRuta || QFileInfo(enInicio).isFile())
         return enInicio;
-    return palabra;
+    return word;
 }
 
-CommandLine::Lanzamiento CommandLine::lanzamiento(const AppState &st, qint32 i)
+CommandLine::Launch CommandLine::launch(const AppState &st, qint32 i)
 {
-    Lanzamiento l;
+    Launch l;
     l.directorio = st.sRutaInicial;
     // Without an executable the line begins with the short name, which must
     // never be taken for a program.
     if (st.emu().sRutaEXE.trimmed().isEmpty())
         return l;
-    QStringList p = palabras(mame_GeneraParametros(st, i));
+    QStringList p = words(mame_GeneraParametros(st, i));
     if (p.isEmpty())
         return l;
     l.programa = programa(st, p.takeFirst());
-    l.argumentos = p;
+    l.args = p;
     return l;
 }
 
-QSet<QString> CommandLine::controlesSinEquivalente()
+QSet<QString> CommandLine::controlsWithoutEquivalent()
 {
     return {
         QStringLiteral("ddlb_vesa"),         QStringLiteral("cbx_tweak"),

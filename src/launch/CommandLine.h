@@ -12,15 +12,15 @@ class AppState;
 //
 // Two dialects: the classic one of the MS-DOS MAME generation, and the one of
 // a current MAME, chosen when the list file was written by a current MAME
-// (AppState::lMameActual).
+// (AppState::mameIsCurrent).
 class CommandLine
 {
 public:
     // How the process is started: the program (resolved against the start
     // directory where needed), its arguments and the working directory.
-    struct Lanzamiento {
+    struct Launch {
         QString programa;
-        QStringList argumentos;
+        QStringList args;
         QString directorio;
     };
 
@@ -29,29 +29,29 @@ public:
     static QString mame_GeneraParametros(const AppState &st, qint32 i);
 
     // The classic line, each piece appended as the record asks.
-    static QString lineaClasica(const AppState &st, qint32 i);
+    static QString classicLine(const AppState &st, qint32 i);
     // The current-MAME line: its words, and the words joined for showing
     // (a word holding a blank or a double quote is double-quoted).
-    static QStringList palabrasActuales(const AppState &st, qint32 i);
-    static QString lineaActual(const AppState &st, qint32 i);
+    static QStringList currentWords(const AppState &st, qint32 i);
+    static QString currentRow(const AppState &st, qint32 i);
 
     // A shown line split back into its words, as the launch does.
-    static QStringList palabras(const QString &linea);
+    static QStringList words(const QString &line);
     // One word as it is written into a shown line.
-    static QString cita(const QString &palabra);
+    static QString quote(const QString &word);
     // The program to start for the first word of a line: a relative path is
     // taken from the start directory; a bare name that is not a file there is
     // left to the search path.
-    static QString programa(const AppState &st, const QString &palabra);
+    static QString programa(const AppState &st, const QString &word);
     // The line of game i split into program and arguments, to be started in
     // the start directory. programa is empty when no executable is set.
-    static Lanzamiento lanzamiento(const AppState &st, qint32 i);
+    static Launch launch(const AppState &st, qint32 i);
 
     // The absolute directories where a current MAME looks for ROM sets: the
     // ROM directory, then the alternative zip directory when it differs.
-    static QStringList rutasRoms(const AppState &st);
+    static QStringList romPaths(const AppState &st);
 
     // Names of the option panel's controls that a current MAME has no
     // option for; the panel disables them while the current dialect is in use.
-    static QSet<QString> controlesSinEquivalente();
+    static QSet<QString> controlsWithoutEquivalent();
 };

@@ -5,23 +5,23 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-QString MameLocator::busca(const QStringList &otros)
+QString MameLocator::find(const QStringList &others)
 {
     const QString nombre = QStringLiteral("mame");
-    const QString enPath = QStandardPaths::findExecutable(nombre);
-    if (!enPath.isEmpty())
-        return enPath;
-    return otros.isEmpty() ? QString() : QStandardPaths::findExecutable(nombre, otros);
+    const QString onPath = QStandardPaths::findExecutable(nombre);
+    if (!onPath.isEmpty())
+        return onPath;
+    return others.isEmpty() ? QString() : QStandardPaths::findExecutable(nombre, others);
 }
 
-bool MameLocator::adopta(AppState &st, const QStringList &otros)
+bool MameLocator::adoptFound(AppState &st, const QStringList &others)
 {
     tEmulador defecto;
-    defecto.ponDefectos();
+    defecto.setDefaults();
     tEmulador &emu = st.emu();
-    if (emu.sRutaEXE != defecto.sRutaEXE || QFileInfo(st.resuelve(emu.sRutaEXE)).isFile())
+    if (emu.sRutaEXE != defecto.sRutaEXE || QFileInfo(st.resolve(emu.sRutaEXE)).isFile())
         return false;
-    const QString mame = busca(otros);
+    const QString mame = find(others);
     if (mame.isEmpty())
         return false;
     emu.sRutaEXE = mame;

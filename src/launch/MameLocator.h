@@ -11,13 +11,13 @@ class MameLocator
 {
 public:
     // Debian installs its games there, outside the search path of many sessions.
-    static QStringList otrosDirectorios() { return {QStringLiteral("/usr/games")}; }
+    static QStringList otherDirectories() { return {QStringLiteral("/usr/games")}; }
 
-    // "mame" on the PATH, else in one of otros; empty when there is none.
-    static QString busca(const QStringList &otros = otrosDirectorios());
+    // "mame" on the PATH, else in one of others; empty when there is none.
+    static QString find(const QStringList &others = otherDirectories());
 
     // When the profile's executable is still the start value and is not in
     // the start directory, takes the MAME found into the profile, so that the
     // list script and the play start the same one. True when it did.
-    static bool adopta(AppState &st, const QStringList &otros = otrosDirectorios());
+    static bool adoptFound(AppState &st, const QStringList &others = otherDirectories());
 };

@@ -13,15 +13,15 @@
 QString MameVersion::parse(const QByteArray &output)
 {
     static const QRegularExpression kNumero(QStringLiteral("^\\s*(\\d+\\.\\d+[0-9a-z]*)(?:\\s|$)"));
-    const QString primera = QString::fromLocal8Bit(output.left(256)).section(QLatin1Char('\n'), 0, 0);
-    const QRegularExpressionMatch m = kNumero.match(primera);
+    const QString first = QString::fromLocal8Bit(output.left(256)).section(QLatin1Char('\n'), 0, 0);
+    const QRegularExpressionMatch m = kNumero.match(first);
     return m.hasMatch() ? m.captured(1) : QString();
 }
 
 QString MameVersion::label(const AppState &st)
 {
     const tEmulador &emu = st.emu();
-    if (!st.lMameActual)
+    if (!st.mameIsCurrent)
         return emu.sNombre + QLatin1Char(' ') + emu.sVersion;
     return st.mameVersionFound.isEmpty() ? emu.sNombre : emu.sNombre + QLatin1Char(' ') + st.mameVersionFound;
 }

@@ -14,7 +14,7 @@ class ProcessStarter
 public:
     virtual ~ProcessStarter() = default;
     // False when the program could not be started; error says why.
-    virtual bool startDetached(const QString &programa, const QStringList &argumentos,
+    virtual bool startDetached(const QString &programa, const QStringList &args,
                                const QString &directorio, QString *error = nullptr) = 0;
 
     // How a watched program ended.
@@ -29,7 +29,7 @@ public:
     // watched. The program is never waited for, held up or ended by the
     // starter, also not when the starter goes away. By default the program
     // is started detached and never reported on.
-    virtual bool startWatched(const QString &programa, const QStringList &argumentos,
+    virtual bool startWatched(const QString &programa, const QStringList &args,
                               const QString &directorio, int watchMs,
                               std::function<void(const Ending &)> ended, QString *error = nullptr);
 
@@ -37,7 +37,7 @@ public:
     // (its error output is dropped, its input is empty). Null when it could
     // not be started; error says why. By default nothing can be started.
     virtual std::unique_ptr<QProcess> startReading(const QString &programa,
-                                                   const QStringList &argumentos,
+                                                   const QStringList &args,
                                                    const QString &directorio,
                                                    QString *error = nullptr);
 };

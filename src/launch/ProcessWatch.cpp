@@ -19,24 +19,24 @@ extern char **environ;
 
 namespace {
 
-constexpr int kCadaVigilado = 100; // ms between looks while a program is watched
+constexpr int kWatchedEveryMs = 100; // ms between looks while a program is watched
 // ms between looks for programs past their watch time: their end gives the
 // keyboard back, which the user waits for.
-constexpr int kCadaSuelto = 250;
+constexpr int kDetachedEveryMs = 250;
 
 // The end of the error output file: its last bytes, from a line start.
-QByteArray cola(int fd)
+QByteArray tail(int fd)
 {
     // The program shares this file's offset: it is only read with pread.
     struct stat st {};
     if (::fstat(fd, &st) != 0 || st.st_size <= 0)
         return {};
-    const off_t tam = st.st_size;
-    const off_t desde = tam > ProcessWatch::kBytesCola ? tam - ProcessWatch::kBytesCola : 0;
-    QByteArray b(qsizetype(tam - desde), Qt::Uninitialized);
-    const ssize_t n = ::pread(fd, b.data(), size_t(b.size()), desde);
+    const off_t size = st.st_size;
+    const off_t from = size > ProcessWatch::kTailBytes ? size - ProcessWatch::kTailBytes : 0;
+    QByteArray b(qsizetype(size - from), Qt::Uninitialized);
+    const ssize_t n = ::pread(fd, b.data(), size_t(b.size()), from);
     b.truncate(n > 0 ? qsizetype(n) : 0);
-    if (desde > 0) {
+    if (from > 0) {
         const qsizetype nl = b.indexOf('\n');
         b.remove(0, nl < 0 ? b.size() : nl + 1);
     }
@@ -44,18 +44,18 @@ QByteArray cola(int fd)
 }
 
 // Frees what posix_spawn was given, however start() leaves.
-struct Preparado {
-    posix_spawn_file_actions_t acciones;
-    posix_spawnattr_t atributos;
-    Preparado()
+struct Prepared {
+    posix_spawn_file_actions_t actions;
+    posix_spawnattr_t attributes;
+    Prepared()
     {
-        posix_spawn_file_actions_init(&acciones);
-        posix_spawnattr_init(&atributos);
+        posix_spawn_file_actions_init(&actions);
+        posix_spawnattr_init(&attributes);
     }
-    ~Preparado()
+    ~Prepared()
     {
-        posix_spawn_file_actions_destroy(&acciones);
-        posix_spawnattr_destroy(&atributos);
+        posix_spawn_file_actions_destroy(&actions);
+        posix_spawnattr_destroy(&attributes);
     }
 };
 
@@ -63,136 +63,136 @@ struct Preparado {
 
 ProcessWatch::ProcessWatch()
 {
-    QObject::connect(&m_reloj, &QTimer::timeout, [this] { mira(); });
+    QObject::connect(&m_timer, &QTimer::timeout, [this] { poll(); });
 }
 
 ProcessWatch::~ProcessWatch()
 {
     // The programs go on; only our side of their error output is let go.
-    for (const Vigilado &v : m_vigilados)
-        ::close(v.errores);
+    for (const Watched &v : m_watched)
+        ::close(v.errors);
 }
 
 QString ProcessWatch::lastLines(const QByteArray &text)
 {
-    const QStringList todas = TextFiles::separaLineas(TextFiles::decodifica(text));
+    const QStringList todas = TextFiles::splitLines(TextFiles::decode(text));
     QStringList ultimas;
-    for (qsizetype i = todas.size() - 1; i >= 0 && ultimas.size() < kLineas; --i)
+    for (qsizetype i = todas.size() - 1; i >= 0 && ultimas.size() < kLines; --i)
         if (!todas.at(i).trimmed().isEmpty())
             ultimas.prepend(todas.at(i));
     return ultimas.join(QLatin1Char('\n'));
 }
 
-bool ProcessWatch::start(const QString &programa, const QStringList &argumentos,
+bool ProcessWatch::start(const QString &programa, const QStringList &args,
                          const QString &directorio, int watchMs,
                          std::function<void(const ProcessStarter::Ending &)> ended, QString *error)
 {
-    const auto falla = [error](int codigo) {
+    const auto fail = [error](int code) {
         if (error)
-            *error = QString::fromLocal8Bit(std::strerror(codigo));
+            *error = QString::fromLocal8Bit(std::strerror(code));
         return false;
     };
     if (programa.isEmpty())
-        return falla(ENOENT);
+        return fail(ENOENT);
 
     // An unnamed file: nothing is left behind, whatever the program writes.
     QByteArray plantilla = QFile::encodeName(QDir::tempPath() + QStringLiteral("/tarvel-XXXXXX"));
-    const int errores = ::mkostemp(plantilla.data(), O_CLOEXEC);
-    if (errores < 0)
-        return falla(errno);
+    const int errors = ::mkostemp(plantilla.data(), O_CLOEXEC);
+    if (errors < 0)
+        return fail(errno);
     ::unlink(plantilla.constData());
 
-    Preparado p;
-    posix_spawn_file_actions_addopen(&p.acciones, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_adddup2(&p.acciones, errores, STDERR_FILENO);
+    Prepared p;
+    posix_spawn_file_actions_addopen(&p.actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_adddup2(&p.actions, errors, STDERR_FILENO);
     const QByteArray dir = QFile::encodeName(directorio);
     if (!dir.isEmpty())
-        posix_spawn_file_actions_addchdir_np(&p.acciones, dir.constData());
+        posix_spawn_file_actions_addchdir_np(&p.actions, dir.constData());
     // A session of its own, as a detached start gives: the game outlives a
     // closed terminal. Signal state as fresh as after a login.
     sigset_t ninguna, todas;
     sigemptyset(&ninguna);
     sigfillset(&todas);
-    posix_spawnattr_setsigmask(&p.atributos, &ninguna);
-    posix_spawnattr_setsigdefault(&p.atributos, &todas);
-    posix_spawnattr_setflags(&p.atributos,
+    posix_spawnattr_setsigmask(&p.attributes, &ninguna);
+    posix_spawnattr_setsigdefault(&p.attributes, &todas);
+    posix_spawnattr_setflags(&p.attributes,
                              POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
 
-    std::vector<QByteArray> palabras;
-    palabras.push_back(QFile::encodeName(programa));
-    for (const QString &a : argumentos)
-        palabras.push_back(a.toLocal8Bit());
+    std::vector<QByteArray> words;
+    words.push_back(QFile::encodeName(programa));
+    for (const QString &a : args)
+        words.push_back(a.toLocal8Bit());
     std::vector<char *> argv;
-    for (QByteArray &w : palabras)
+    for (QByteArray &w : words)
         argv.push_back(w.data());
     argv.push_back(nullptr);
 
     pid_t pid = 0;
     // A bare name is looked for on the search path, as a detached start does.
     const int rc = programa.contains(QLatin1Char('/'))
-                       ? ::posix_spawn(&pid, argv[0], &p.acciones, &p.atributos, argv.data(), environ)
-                       : ::posix_spawnp(&pid, argv[0], &p.acciones, &p.atributos, argv.data(), environ);
+                       ? ::posix_spawn(&pid, argv[0], &p.actions, &p.attributes, argv.data(), environ)
+                       : ::posix_spawnp(&pid, argv[0], &p.actions, &p.attributes, argv.data(), environ);
     if (rc != 0) {
-        ::close(errores);
-        return falla(rc);
+        ::close(errors);
+        return fail(rc);
     }
-    m_vigilados.push_back({pid, errores, QDeadlineTimer(watchMs), std::move(ended)});
-    ajustaReloj();
+    m_watched.push_back({pid, errors, QDeadlineTimer(watchMs), std::move(ended)});
+    adjustTimer();
     return true;
 }
 
-void ProcessWatch::mira()
+void ProcessWatch::poll()
 {
     std::vector<std::pair<std::function<void(const ProcessStarter::Ending &)>, ProcessStarter::Ending>>
-        avisos;
-    for (auto it = m_vigilados.begin(); it != m_vigilados.end();) {
-        int estado = 0;
-        const pid_t r = ::waitpid(it->pid, &estado, WNOHANG);
+        warnings;
+    for (auto it = m_watched.begin(); it != m_watched.end();) {
+        int state = 0;
+        const pid_t r = ::waitpid(it->pid, &state, WNOHANG);
         if (r == it->pid) {
             ProcessStarter::Ending e;
-            if (WIFEXITED(estado))
-                e.exitCode = WEXITSTATUS(estado);
-            else if (WIFSIGNALED(estado))
-                e.signal = WTERMSIG(estado);
-            e.errorTail = lastLines(cola(it->errores));
-            avisos.emplace_back(std::move(it->alTerminar), e);
-        } else if (r == 0 && it->plazo.hasExpired()) {
-            m_sueltos.push_back(it->pid);
+            if (WIFEXITED(state))
+                e.exitCode = WEXITSTATUS(state);
+            else if (WIFSIGNALED(state))
+                e.signal = WTERMSIG(state);
+            e.errorTail = lastLines(tail(it->errors));
+            warnings.emplace_back(std::move(it->onFinish), e);
+        } else if (r == 0 && it->deadline.hasExpired()) {
+            m_detached.push_back(it->pid);
         } else if (r == 0) {
             ++it;
             continue;
         }
         // Ended, past its time, or no longer ours to wait for.
-        ::close(it->errores);
-        it = m_vigilados.erase(it);
+        ::close(it->errors);
+        it = m_watched.erase(it);
     }
-    int terminados = int(avisos.size());
-    for (auto it = m_sueltos.begin(); it != m_sueltos.end();) {
-        int estado = 0;
-        const pid_t r = ::waitpid(*it, &estado, WNOHANG);
+    int terminados = int(warnings.size());
+    for (auto it = m_detached.begin(); it != m_detached.end();) {
+        int state = 0;
+        const pid_t r = ::waitpid(*it, &state, WNOHANG);
         if (r == 0) {
             ++it;
             continue;
         }
         if (r == *it)
             ++terminados;
-        it = m_sueltos.erase(it);
+        it = m_detached.erase(it);
     }
-    ajustaReloj();
+    adjustTimer();
     // Last: a report may open a window, and this object must be in order then.
-    for (auto &[alTerminar, e] : avisos)
-        if (alTerminar)
-            alTerminar(e);
+    for (auto &[onFinish, e] : warnings)
+        if (onFinish)
+            onFinish(e);
     if (terminados > 0 && m_trasCadaFin)
         m_trasCadaFin();
 }
 
-void ProcessWatch::ajustaReloj()
+void ProcessWatch::adjustTimer()
 {
-    if (!m_vigilados.empty())
-        m_reloj.start(kCadaVigilado);
-    else if (!m_sueltos.empty())
-        m_reloj.start(kCadaSuelto);
+    if (!m_watched.empty())
+        m_timer.start(kWatchedEveryMs);
+    else if (!m_detached.empty())
+        m_timer.start(kDetachedEveryMs);
     else
-        m_reloj.stop();
+        m_timer.stop();
 }

@@ -21,36 +21,36 @@ public:
     ProcessWatch(const ProcessWatch &) = delete;
     ProcessWatch &operator=(const ProcessWatch &) = delete;
 
-    bool start(const QString &programa, const QStringList &argumentos, const QString &directorio,
+    bool start(const QString &programa, const QStringList &args, const QString &directorio,
                int watchMs, std::function<void(const ProcessStarter::Ending &)> ended,
                QString *error = nullptr);
 
     // Programs still watched (not yet ended, within their time).
-    int watched() const { return int(m_vigilados.size()); }
+    int watched() const { return int(m_watched.size()); }
 
     // Called, from the event loop, each time a program started here ends,
     // however late (after its own report when it ended within its time):
     // the window it covered may take the keyboard back.
     void setAfterEachEnd(std::function<void()> f) { m_trasCadaFin = std::move(f); }
 
-    static constexpr int kLineas = 12;      // lines of error output reported
-    static constexpr int kBytesCola = 8192; // read from the end of that output
+    static constexpr int kLines = 12;      // lines of error output reported
+    static constexpr int kTailBytes = 8192; // read from the end of that output
 
-    // The last kLineas non-empty lines of a text.
+    // The last kLines non-empty lines of a text.
     static QString lastLines(const QByteArray &text);
 
 private:
-    struct Vigilado {
+    struct Watched {
         pid_t pid;
-        int errores; // our descriptor of the error output file
-        QDeadlineTimer plazo;
-        std::function<void(const ProcessStarter::Ending &)> alTerminar;
+        int errors; // our descriptor of the error output file
+        QDeadlineTimer deadline;
+        std::function<void(const ProcessStarter::Ending &)> onFinish;
     };
-    void mira();
-    void ajustaReloj();
+    void poll();
+    void adjustTimer();
 
-    std::vector<Vigilado> m_vigilados;
-    std::vector<pid_t> m_sueltos; // past their watch time: only reaped when they end
+    std::vector<Watched> m_watched;
+    std::vector<pid_t> m_detached; // past their watch time: only reaped when they end
     std::function<void()> m_trasCadaFin;
-    QTimer m_reloj;
+    QTimer m_timer;
 };

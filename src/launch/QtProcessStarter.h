@@ -6,18 +6,18 @@
 class QtProcessStarter : public ProcessStarter
 {
 public:
-    bool startDetached(const QString &programa, const QStringList &argumentos,
+    bool startDetached(const QString &programa, const QStringList &args,
                        const QString &directorio, QString *error = nullptr) override;
-    bool startWatched(const QString &programa, const QStringList &argumentos,
+    bool startWatched(const QString &programa, const QStringList &args,
                       const QString &directorio, int watchMs,
                       std::function<void(const Ending &)> ended, QString *error = nullptr) override;
-    std::unique_ptr<QProcess> startReading(const QString &programa, const QStringList &argumentos,
+    std::unique_ptr<QProcess> startReading(const QString &programa, const QStringList &args,
                                            const QString &directorio,
                                            QString *error = nullptr) override;
 
     // Called each time a watched program ends, also past its watch time.
-    void setAfterEachEnd(std::function<void()> f) { m_vigilancia.setAfterEachEnd(std::move(f)); }
+    void setAfterEachEnd(std::function<void()> f) { m_watch.setAfterEachEnd(std::move(f)); }
 
 private:
-    ProcessWatch m_vigilancia;
+    ProcessWatch m_watch;
 };

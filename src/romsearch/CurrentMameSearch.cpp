@@ -9,36 +9,36 @@
 
 namespace CurrentMameSearch {
 
-QStringList marcaSinRoms(AppState &st, const SearchLog &log)
+QStringList markWithoutRoms(AppState &st, const SearchLog &log)
 {
     QStringList lineas;
-    if (st.detalles.isEmpty())
+    if (st.details.isEmpty())
         return lineas;
-    const qint32 cantidad = qBound(0, st.cantidad(), qint32(GameCatalogue::kMaxJuegos));
-    for (int i = 1; i <= cantidad; ++i) {
+    const qint32 count = qBound(0, st.count(), qint32(GameCatalogue::kMaxGames));
+    for (int i = 1; i <= count; ++i) {
         tJuego &j = st.juegos[i];
-        if (j.iExiste != 0 || !st.detalles.needsNoRoms(j.sIdent))
+        if (j.iExiste != 0 || !st.details.needsNoRoms(j.sIdent))
             continue;
         j.iExiste = 1;
         st.emu().lEncontrados += 1;
-        lineas << log.lineaAnadida(j.sIdent);
+        lineas << log.lineAdded(j.sIdent);
     }
     if (!lineas.isEmpty())
         lineas.prepend(CurrentMameTexts::logNoRomsHeading(st.iLenguaje));
     return lineas;
 }
 
-void fotosEnCarpetas(AppState &st, const QString &rutaFotos, const QStringList &carpetas,
-                     ProgressSink &progreso)
+void snapshotsInFolders(AppState &st, const QString &rutaFotos, const QStringList &folders,
+                     ProgressSink &progress)
 {
-    const QString base = PathHelpers::AgregaBarra(rutaFotos);
-    for (const QString &c : carpetas) {
+    const QString baseName = PathHelpers::AgregaBarra(rutaFotos);
+    for (const QString &c : folders) {
         const int p = st.GetPosOfROM(PathHelpers::NombreDeRuta(c).toLower());
-        if (p > 0 && st.juegos[p].iTieneFoto == 0 && !SnapshotFolder::pictures(base + c).isEmpty())
+        if (p > 0 && st.juegos[p].iTieneFoto == 0 && !SnapshotFolder::pictures(baseName + c).isEmpty())
             st.juegos[p].iTieneFoto = -1;
-        progreso.pump();
+        progress.pump();
     }
-    progreso.pumpNow();
+    progress.pumpNow();
 }
 
 } // namespace CurrentMameSearch

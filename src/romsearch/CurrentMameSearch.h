@@ -14,12 +14,12 @@ namespace CurrentMameSearch {
 // selector treats them, when nothing else made them present; each counts
 // among the found. Returns the log's block about them: its heading and one
 // line per game; empty when there is none or no details.
-QStringList marcaSinRoms(AppState &st, const SearchLog &log);
+QStringList markWithoutRoms(AppState &st, const SearchLog &log);
 
 // Gives a picture to the games whose folder in the snapshot directory
-// (rutaFotos, resolved; carpetas, the names of its subdirectories as the
+// (rutaFotos, resolved; folders, the names of its subdirectories as the
 // search listed them) holds one.
-void fotosEnCarpetas(AppState &st, const QString &rutaFotos, const QStringList &carpetas,
-                     ProgressSink &progreso);
+void snapshotsInFolders(AppState &st, const QString &rutaFotos, const QStringList &folders,
+                     ProgressSink &progress);
 
 } // namespace CurrentMameSearch

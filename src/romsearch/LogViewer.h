@@ -12,5 +12,5 @@ public:
     // False when no viewer could be started. An opener that started and
     // fails later (it tells so by its exit) calls fallaLuego from the event
     // loop instead.
-    virtual bool abre(const QString &ruta, std::function<void()> fallaLuego) = 0;
+    virtual bool open(const QString &path, std::function<void()> fallaLuego) = 0;
 };

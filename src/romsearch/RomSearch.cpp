@@ -14,21 +14,21 @@
 namespace {
 
 // A catalogue index written in decimal, for comparing as text (12 before 5).
-std::string indiceComoTexto(int i)
+std::string indexAsText(int i)
 {
     return std::to_string(i);
 }
 
 } // namespace
 
-RomSearch::RomSearch(AppState &st, Messenger &msg, ProgressSink &progreso)
-    : m_st(st), m_msg(msg), m_progreso(progreso)
+RomSearch::RomSearch(AppState &st, Messenger &msg, ProgressSink &progress)
+    : m_st(st), m_msg(msg), m_progress(progress)
 {
 }
 
 RomSearch::~RomSearch() = default;
 
-QString RomSearch::textoDirectorios(qint32 iLenguaje)
+QString RomSearch::directoriesText(qint32 iLenguaje)
 {
     if (iLenguaje == 0)
         return QStringLiteral("Searching ROMS stored in directories");
@@ -39,7 +39,7 @@ QString RomSearch::textoDirectorios(qint32 iLenguaje)
     return QString();
 }
 
-QString RomSearch::textoZips(qint32 iLenguaje, const QString &sRutaZIPS)
+QString RomSearch::zipsText(qint32 iLenguaje, const QString &sRutaZIPS)
 {
     if (iLenguaje == 0)
         return QStringLiteral("Searching ROMS ZIPped stored in '") + sRutaZIPS + QLatin1Char('\'');
@@ -51,25 +51,25 @@ QString RomSearch::textoZips(qint32 iLenguaje, const QString &sRutaZIPS)
     return QString();
 }
 
-QString RomSearch::directorio(const QString &ruta) const
+QString RomSearch::directorio(const QString &path) const
 {
     // Relative paths, the empty one included, stand for places in the start directory.
-    const QString r = m_st.resuelve(ruta);
+    const QString r = m_st.resolve(path);
     return r.isEmpty() ? m_st.sRutaInicial : r;
 }
 
-const DirListing *RomSearch::listado(const QString &dir)
+const DirListing *RomSearch::listing(const QString &dir)
 {
-    const QString clave = PathHelpers::rutaCompleta(dir);
-    auto it = m_listados.find(clave);
-    if (it == m_listados.end()) {
+    const QString key = PathHelpers::fullPath(dir);
+    auto it = m_listings.find(key);
+    if (it == m_listings.end()) {
         DirListing l;
-        it = m_listados.insert(clave, l.lee(dir) ? std::optional(std::move(l)) : std::nullopt);
+        it = m_listings.insert(key, l.read(dir) ? std::optional(std::move(l)) : std::nullopt);
     }
     return it->has_value() ? &**it : nullptr;
 }
 
-void RomSearch::marcaPadre(int p, qint16 v)
+void RomSearch::markParent(int p, qint16 v)
 {
     tEmulador &emu = m_st.emu();
     m_st.juegos[p].iExiste = v;
@@ -77,21 +77,21 @@ void RomSearch::marcaPadre(int p, qint16 v)
     emu.lEncontrados += m_st.SetClonesExisteEnDiscoDuro(m_st.juegos[p].sIdent, v, m_clones.get());
 }
 
-void RomSearch::buscaSubdirectorios(const QStringList &subdirs)
+void RomSearch::searchSubdirectories(const QStringList &subdirs)
 {
     // The order does not matter here: every directory found marks with 1.
     for (const QString &nombre : subdirs) {
         const int p = m_st.GetPosOfROM(PathHelpers::NombreDeRuta(nombre).toLower());
         // A parent is counted once, however many directories name it (two
         // names that differ only in case can stand side by side here).
-        if (p > 0 && !m_st.juegos[p].esClon() && m_st.juegos[p].iExiste == 0)
-            marcaPadre(p, 1);
-        m_progreso.pump();
+        if (p > 0 && !m_st.juegos[p].isClone() && m_st.juegos[p].iExiste == 0)
+            markParent(p, 1);
+        m_progress.pump();
     }
-    m_progreso.pumpNow();
+    m_progress.pumpNow();
 }
 
-void RomSearch::buscaZips(const QString &rutaCompleta, const QStringList &archivos, qint16 v,
+void RomSearch::searchZips(const QString &fullPath, const QStringList &archivos, qint16 v,
                           SearchLog &log)
 {
     // Only zip files get a line, in the listing's name order.
@@ -99,104 +99,104 @@ void RomSearch::buscaZips(const QString &rutaCompleta, const QStringList &archiv
     for (const QString &f : archivos)
         if (f.size() >= 3 && f.endsWith(QLatin1String("zip"), Qt::CaseInsensitive))
             zips.append(f);
-    DirListing::ordena(zips);
+    DirListing::sort(zips);
 
     tEmulador &emu = m_st.emu();
-    QStringList lineas{log.encabezadoDirectorio(rutaCompleta)};
+    QStringList lineas{log.directoryHeading(fullPath)};
     lineas.reserve(zips.size() + 1);
     for (const QString &f : zips) {
         const int p = m_st.GetPosOfROM(f);
         if (p == 0) {
-            lineas << log.lineaInvalida(f);
-        } else if (m_st.juegos[p].esClon()) {
-            lineas << log.lineaClon(f, m_st.juegos[p].sClonDe);
+            lineas << log.lineInvalid(f);
+        } else if (m_st.juegos[p].isClone()) {
+            lineas << log.lineClone(f, m_st.juegos[p].sClonDe);
         } else if (m_st.juegos[p].iExiste == 0) {
             emu.lArchivos += 1;
-            marcaPadre(p, v);
-            lineas << log.lineaAnadida(f);
+            markParent(p, v);
+            lineas << log.lineAdded(f);
         } else {
-            lineas << log.lineaNoAnadida(f);
+            lineas << log.lineNotAdded(f);
         }
-        m_progreso.pump();
+        m_progress.pump();
     }
-    m_progreso.pumpNow();
-    log.agrega(lineas);
+    m_progress.pumpNow();
+    log.append(lineas);
 }
 
 void RomSearch::mame_BuscaROMS()
 {
     tEmulador &emu = m_st.emu();
-    const qint32 cantidad = qBound(0, emu.lCantidad, GameCatalogue::kMaxJuegos);
+    const qint32 count = qBound(0, emu.lCantidad, GameCatalogue::kMaxGames);
 
     SearchLog log(m_st, m_msg);
-    log.crea();
-    if (!m_nota.isEmpty())
-        log.agrega({m_nota});
+    log.create();
+    if (!m_note.isEmpty())
+        log.append({m_note});
 
     emu.lEncontrados = 0;
     emu.lArchivos = 0;
-    m_progreso.setInfo(textoDirectorios(m_st.iLenguaje));
-    m_progreso.setN1(QString());
-    m_progreso.setN2(QStringLiteral("0"));
-    m_progreso.pump();
-    m_progreso.pumpNow();
+    m_progress.setInfo(directoriesText(m_st.iLenguaje));
+    m_progress.setN1(QString());
+    m_progress.setN2(QStringLiteral("0"));
+    m_progress.pump();
+    m_progress.pumpNow();
 
-    for (int i = 1; i <= cantidad; ++i) {
+    for (int i = 1; i <= count; ++i) {
         m_st.juegos[i].iExiste = 0;
         m_st.juegos[i].iTieneFoto = 0;
     }
     // The parents and clones do not change during the search.
     m_clones = std::make_unique<ClonesIndex>(m_st);
-    m_listados.clear();
+    m_listings.clear();
 
     // A directory that cannot be listed is skipped; the search goes on.
-    const QString inicial = m_st.sRutaInicial;
-    if (const DirListing *l = listado(inicial)) {
-        buscaSubdirectorios(l->subdirectorios);
-        buscaZips(PathHelpers::rutaCompleta(inicial), l->archivos, 1, log);
+    const QString initial = m_st.sRutaInicial;
+    if (const DirListing *l = listing(initial)) {
+        searchSubdirectories(l->subdirectories);
+        searchZips(PathHelpers::fullPath(initial), l->archivos, 1, log);
     }
 
     const QString roms = directorio(emu.sRutaROMS);
-    const QString completaROMS = PathHelpers::rutaCompleta(roms);
-    if (const DirListing *l = listado(roms)) {
-        buscaSubdirectorios(l->subdirectorios);
-        buscaZips(completaROMS, l->archivos, 1, log);
+    const QString completaROMS = PathHelpers::fullPath(roms);
+    if (const DirListing *l = listing(roms)) {
+        searchSubdirectories(l->subdirectories);
+        searchZips(completaROMS, l->archivos, 1, log);
     }
 
     const QString zips = directorio(emu.sRutaZIPS);
-    const QString completaZIPS = PathHelpers::rutaCompleta(zips);
+    const QString completaZIPS = PathHelpers::fullPath(zips);
     if (completaZIPS != completaROMS) {
-        if (const DirListing *l = listado(zips)) {
-            m_progreso.setInfo(textoZips(m_st.iLenguaje, emu.sRutaZIPS));
-            m_progreso.pumpNow();
-            buscaZips(completaZIPS, l->archivos, 2, log);
+        if (const DirListing *l = listing(zips)) {
+            m_progress.setInfo(zipsText(m_st.iLenguaje, emu.sRutaZIPS));
+            m_progress.pumpNow();
+            searchZips(completaZIPS, l->archivos, 2, log);
         }
     }
 
-    log.agrega(CurrentMameSearch::marcaSinRoms(m_st, log));
+    log.append(CurrentMameSearch::markWithoutRoms(m_st, log));
 
     // Parent sets that were not found.
     QStringList faltan;
-    for (int i = 1; i <= cantidad; ++i) {
+    for (int i = 1; i <= count; ++i) {
         const tJuego &j = m_st.juegos[i];
-        if (!j.esClon() && j.iExiste == 0)
-            faltan << SearchLog::lineaFaltan(j.sIdent, j.sNombre);
+        if (!j.isClone() && j.iExiste == 0)
+            faltan << SearchLog::lineMissing(j.sIdent, j.sNombre);
     }
-    log.agrega(log.seccionFaltan(faltan, qint32(faltan.size())));
+    log.append(log.missingSection(faltan, qint32(faltan.size())));
 
-    if (analizaFotos(log))
-        escribeFotos(log);
+    if (scanSnapshots(log))
+        writeSnapshots(log);
 
-    m_rutaLog = log.ruta();
+    m_logPath = log.path();
     m_clones.reset();
-    m_listados.clear();
+    m_listings.clear();
 }
 
-bool RomSearch::analizaFotos(SearchLog &log)
+bool RomSearch::scanSnapshots(SearchLog &log)
 {
     const tEmulador &emu = m_st.emu();
-    log.agrega(log.encabezadoFotos(emu.sRutaPICS));
-    const DirListing *l = listado(directorio(emu.sRutaPICS));
+    log.append(log.snapshotsHeading(emu.sRutaPICS));
+    const DirListing *l = listing(directorio(emu.sRutaPICS));
     if (!l)
         return false;
     // Marking needs no order; the pictures of no game are listed in name order.
@@ -208,75 +208,75 @@ bool RomSearch::analizaFotos(SearchLog &log)
             m_st.juegos[p].iTieneFoto = -1;
         else
             sueltas << f;
-        m_progreso.pump();
+        m_progress.pump();
     }
-    m_progreso.pumpNow();
-    if (m_st.lMameActual)
-        CurrentMameSearch::fotosEnCarpetas(m_st, directorio(emu.sRutaPICS), l->subdirectorios, m_progreso);
-    DirListing::ordena(sueltas);
+    m_progress.pumpNow();
+    if (m_st.mameIsCurrent)
+        CurrentMameSearch::snapshotsInFolders(m_st, directorio(emu.sRutaPICS), l->subdirectories, m_progress);
+    DirListing::sort(sueltas);
     for (QString &f : sueltas)
-        f = SearchLog::lineaFotoSuelta(f);
-    log.agrega(sueltas);
+        f = SearchLog::lineOrphanSnapshot(f);
+    log.append(sueltas);
     return true;
 }
 
-void RomSearch::escribeFotos(SearchLog &log)
+void RomSearch::writeSnapshots(SearchLog &log)
 {
-    const qint32 cantidad = qBound(0, m_st.emu().lCantidad, GameCatalogue::kMaxJuegos);
+    const qint32 count = qBound(0, m_st.emu().lCantidad, GameCatalogue::kMaxGames);
     // Parents by full name without regard to case; equal names keep the
     // order of their indexes compared as text (12 before 5).
-    struct Entrada {
+    struct Entry {
         int i;
         const QString *nombre;
         // An ASCII name lower-cased: compared byte by byte, to the same result
         // as Qt's case-insensitive comparison; empty for other names.
-        QByteArray clave;
+        QByteArray key;
         const QList<int> *clones;
     };
-    std::vector<Entrada> padres;
-    padres.reserve(size_t(cantidad));
-    for (int i = 1; i <= cantidad; ++i) {
+    std::vector<Entry> parents;
+    parents.reserve(size_t(count));
+    for (int i = 1; i <= count; ++i) {
         const tJuego &j = m_st.juegos[i];
-        if (j.esClon())
+        if (j.isClone())
             continue;
-        QByteArray clave(j.sNombre.size(), Qt::Uninitialized);
-        char *d = clave.data();
+        QByteArray key(j.sNombre.size(), Qt::Uninitialized);
+        char *d = key.data();
         for (QChar c : j.sNombre) {
             const char16_t u = c.unicode();
             if (u >= 0x80) {
-                clave.clear();
+                key.clear();
                 break;
             }
             *d++ = char(char16_t(u - u'A') < 26 ? u + 32 : u);
         }
         // The clone index files every parent under the empty name.
         static const QList<int> ninguno;
-        padres.push_back({i, &j.sNombre, clave, j.sIdent.isEmpty() ? &ninguno : &m_clones->clonesDe(j.sIdent)});
+        parents.push_back({i, &j.sNombre, key, j.sIdent.isEmpty() ? &ninguno : &m_clones->clonesOf(j.sIdent)});
     }
-    std::sort(padres.begin(), padres.end(), [](const Entrada &a, const Entrada &b) {
-        const bool ascii = (!a.clave.isEmpty() || a.nombre->isEmpty()) && (!b.clave.isEmpty() || b.nombre->isEmpty());
-        const int c = ascii ? a.clave.compare(b.clave) : QString::compare(*a.nombre, *b.nombre, Qt::CaseInsensitive);
+    std::sort(parents.begin(), parents.end(), [](const Entry &a, const Entry &b) {
+        const bool isAsciiText = (!a.key.isEmpty() || a.nombre->isEmpty()) && (!b.key.isEmpty() || b.nombre->isEmpty());
+        const int c = isAsciiText ? a.key.compare(b.key) : QString::compare(*a.nombre, *b.nombre, Qt::CaseInsensitive);
         if (c != 0)
             return c < 0;
-        return indiceComoTexto(a.i) < indiceComoTexto(b.i);
+        return indexAsText(a.i) < indexAsText(b.i);
     });
 
     QStringList lineas;
-    for (int seccion = 4; seccion <= 5; ++seccion) {
-        lineas << log.encabezadoSeccion(seccion);
-        const auto califica = [seccion](const tJuego &j) {
-            return seccion == 4 ? j.iTieneFoto != 0 : j.iTieneFoto == 0;
+    for (int section = 4; section <= 5; ++section) {
+        lineas << log.sectionHeading(section);
+        const auto califica = [section](const tJuego &j) {
+            return section == 4 ? j.iTieneFoto != 0 : j.iTieneFoto == 0;
         };
-        for (const Entrada &e : padres) {
+        for (const Entry &e : parents) {
             const tJuego &p = m_st.juegos[e.i];
             if (califica(p))
-                lineas << SearchLog::lineaPadre(p.sIdent, p.sNombre);
+                lineas << SearchLog::lineParent(p.sIdent, p.sNombre);
             for (int c : *e.clones) {
                 const tJuego &j = m_st.juegos[c];
                 if (califica(j))
-                    lineas << log.lineaClonDe(j.sIdent, j.sNombre, p.sIdent, p.sNombre);
+                    lineas << log.lineCloneOf(j.sIdent, j.sNombre, p.sIdent, p.sNombre);
             }
         }
     }
-    log.agrega(lineas);
+    log.append(lineas);
 }

@@ -23,37 +23,37 @@ class ProgressSink;
 class RomSearch
 {
 public:
-    RomSearch(AppState &st, Messenger &msg, ProgressSink &progreso);
+    RomSearch(AppState &st, Messenger &msg, ProgressSink &progress);
     ~RomSearch();
 
     void mame_BuscaROMS();
     // A line written into the log right after its header (why there are no
     // machine details); empty for none.
-    void setNota(const QString &nota) { m_nota = nota; }
+    void setNote(const QString &nota) { m_note = nota; }
 
     // The log file written by the last search, absolute; empty when no log
     // could be written.
-    QString rutaLog() const { return m_rutaLog; }
+    QString logPath() const { return m_logPath; }
 
-    static QString textoDirectorios(qint32 iLenguaje);
-    static QString textoZips(qint32 iLenguaje, const QString &sRutaZIPS);
+    static QString directoriesText(qint32 iLenguaje);
+    static QString zipsText(qint32 iLenguaje, const QString &sRutaZIPS);
 
 private:
-    QString directorio(const QString &ruta) const;
+    QString directorio(const QString &path) const;
     // The directory's names, read once per search; null when it cannot be read.
-    const DirListing *listado(const QString &rutaCompleta);
-    void marcaPadre(int p, qint16 v);
-    void buscaSubdirectorios(const QStringList &subdirs);
-    void buscaZips(const QString &rutaCompleta, const QStringList &archivos, qint16 v,
+    const DirListing *listing(const QString &fullPath);
+    void markParent(int p, qint16 v);
+    void searchSubdirectories(const QStringList &subdirs);
+    void searchZips(const QString &fullPath, const QStringList &archivos, qint16 v,
                    SearchLog &log);
-    bool analizaFotos(SearchLog &log);
-    void escribeFotos(SearchLog &log);
+    bool scanSnapshots(SearchLog &log);
+    void writeSnapshots(SearchLog &log);
 
     AppState &m_st;
     Messenger &m_msg;
-    ProgressSink &m_progreso;
+    ProgressSink &m_progress;
     std::unique_ptr<ClonesIndex> m_clones;
-    QHash<QString, std::optional<DirListing>> m_listados; // by full path, failures too
-    QString m_rutaLog;
-    QString m_nota;
+    QHash<QString, std::optional<DirListing>> m_listings; // by full path, failures too
+    QString m_logPath;
+    QString m_note;
 };

@@ -14,13 +14,13 @@ class SearchLog
 {
 public:
     // Texts of the report; all empty for a language it does not speak.
-    struct Textos {
-        QString titulo, contenidos, seccion1, seccion2, seccion3, seccion4, seccion5;
-        QString prefijoDirectorio, anadida, noAnadida, clon, invalida;
-        QString prefijoFaltan, prefijoFotos, clonDe;
+    struct Texts {
+        QString title, contents, section1, section2, section3, section4, section5;
+        QString directoryPrefix, added, notAdded, clon, invalid;
+        QString missingPrefix, snapshotPrefix, cloneOf;
     };
     // English for 0, Spanish for 1 and 2 (Asturian shares the Spanish report).
-    static Textos textos(qint32 iLenguaje);
+    static Texts texts(qint32 iLenguaje);
 
     SearchLog(AppState &st, Messenger &msg);
 
@@ -29,38 +29,38 @@ public:
     // the start directory's fallback place for the rest of the run (the user
     // is told once); when that fails too the user is told once and the
     // search goes on without a log. False when there is no log.
-    bool crea();
+    bool create();
     // Appends lines; a failure is reported once and ends the log.
-    void agrega(const QStringList &lineas);
-    bool activo() const { return m_activo; }
+    void append(const QStringList &lineas);
+    bool isActive() const { return m_active; }
     // The file written, absolute; empty when there is none.
-    QString ruta() const { return m_activo ? m_ruta : QString(); }
+    QString path() const { return m_active ? m_path : QString(); }
 
     // Lines of the report.
-    QStringList cabecera() const;
-    QString encabezadoDirectorio(const QString &rutaCompleta) const;
-    QString lineaAnadida(const QString &archivo) const;
-    QString lineaNoAnadida(const QString &archivo) const;
-    QString lineaClon(const QString &archivo, const QString &padre) const;
-    QString lineaInvalida(const QString &archivo) const;
-    QStringList seccionFaltan(const QStringList &faltan, qint32 cantidad) const;
-    static QString lineaFaltan(const QString &ident, const QString &nombre);
-    QStringList encabezadoFotos(const QString &rutaPICS) const;
-    static QString lineaFotoSuelta(const QString &archivo);
-    QStringList encabezadoSeccion(int seccion) const; // 4 or 5
-    static QString lineaPadre(const QString &ident, const QString &nombre);
-    QString lineaClonDe(const QString &ident, const QString &nombre, const QString &padre,
+    QStringList header() const;
+    QString directoryHeading(const QString &fullPath) const;
+    QString lineAdded(const QString &archivo) const;
+    QString lineNotAdded(const QString &archivo) const;
+    QString lineClone(const QString &archivo, const QString &parent) const;
+    QString lineInvalid(const QString &archivo) const;
+    QStringList missingSection(const QStringList &faltan, qint32 count) const;
+    static QString lineMissing(const QString &ident, const QString &nombre);
+    QStringList snapshotsHeading(const QString &rutaPICS) const;
+    static QString lineOrphanSnapshot(const QString &archivo);
+    QStringList sectionHeading(int section) const; // 4 or 5
+    static QString lineParent(const QString &ident, const QString &nombre);
+    QString lineCloneOf(const QString &ident, const QString &nombre, const QString &parent,
                         const QString &nombrePadre) const;
 
-    static const QChar kMarca; // starts every line of a rejected zip file
+    static const QChar kMark; // starts every line of a rejected zip file
 
 private:
-    void informa(const QString &ruta, const QString &error, const QString &otra,
+    void report(const QString &path, const QString &error, const QString &otra,
                  const QString &error2);
 
     AppState &m_st;
     Messenger &m_msg;
-    Textos m_t;
-    QString m_ruta;
-    bool m_activo = false;
+    Texts m_t;
+    QString m_path;
+    bool m_active = false;
 };

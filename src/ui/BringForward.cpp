@@ -4,7 +4,7 @@
 #include <QLocalSocket>
 
 BringForward::BringForward(const QString &nombre, std::function<void()> onRequest, QObject *parent)
-    : QObject(parent), m_servidor(new QLocalServer(this)), m_alPedir(std::move(onRequest)), m_nombre(nombre)
+    : QObject(parent), m_servidor(new QLocalServer(this)), m_alPedir(std::move(onRequest)), m_name(nombre)
 {
     m_servidor->setSocketOptions(QLocalServer::UserAccessOption);
     connect(m_servidor, &QLocalServer::newConnection, this, [this] {
@@ -30,8 +30,8 @@ BringForward::~BringForward()
 
 bool BringForward::listen()
 {
-    QLocalServer::removeServer(m_nombre);
-    return m_servidor->listen(m_nombre);
+    QLocalServer::removeServer(m_name);
+    return m_servidor->listen(m_name);
 }
 
 bool BringForward::ask(const QString &nombre, int esperaMs)

@@ -28,5 +28,5 @@ public:
 private:
     QLocalServer *m_servidor;
     std::function<void()> m_alPedir;
-    QString m_nombre;
+    QString m_name;
 };

@@ -21,11 +21,11 @@ xcb_connection_t *conexionX()
 }
 
 // Whether a window manager runs: it says so on the root window.
-bool hayGestor(xcb_connection_t *c, xcb_window_t raiz)
+bool hayGestor(xcb_connection_t *c, xcb_window_t root)
 {
-    static constexpr char kNombre[] = "_NET_SUPPORTING_WM_CHECK";
+    static constexpr char kName[] = "_NET_SUPPORTING_WM_CHECK";
     xcb_intern_atom_reply_t *a =
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, sizeof kNombre - 1, kNombre), nullptr);
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, sizeof kName - 1, kName), nullptr);
     if (!a)
         return false;
     const xcb_atom_t atomo = a->atom;
@@ -33,10 +33,10 @@ bool hayGestor(xcb_connection_t *c, xcb_window_t raiz)
     if (atomo == XCB_ATOM_NONE)
         return false;
     xcb_get_property_reply_t *p = xcb_get_property_reply(
-        c, xcb_get_property(c, 0, raiz, atomo, XCB_ATOM_WINDOW, 0, 1), nullptr);
-    const bool hay = p && xcb_get_property_value_length(p) > 0;
+        c, xcb_get_property(c, 0, root, atomo, XCB_ATOM_WINDOW, 0, 1), nullptr);
+    const bool pending = p && xcb_get_property_value_length(p) > 0;
     std::free(p);
-    return hay;
+    return pending;
 }
 
 xcb_window_t raizDe(xcb_connection_t *c)
@@ -55,12 +55,12 @@ KeyboardTaking::Place KeyboardTaking::place()
         xcb_get_input_focus_reply_t *r = xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
         if (!r)
             return nuestro ? Place::Ours : Place::Nowhere;
-        const xcb_window_t foco = r->focus;
+        const xcb_window_t focus = r->focus;
         std::free(r);
-        const xcb_window_t raiz = raizDe(c);
+        const xcb_window_t root = raizDe(c);
         // A window that ends with the keyboard leaves it on none, on its
         // parent (the root) or following the pointer.
-        if (foco == XCB_NONE || foco == XCB_INPUT_FOCUS_POINTER_ROOT || foco == raiz)
+        if (focus == XCB_NONE || focus == XCB_INPUT_FOCUS_POINTER_ROOT || focus == root)
             return Place::Nowhere;
         return nuestro ? Place::Ours : Place::Elsewhere;
     }

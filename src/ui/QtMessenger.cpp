@@ -6,26 +6,26 @@
 #include <QApplication>
 #include <QMessageBox>
 
-Messenger::Respuesta QtMessenger::muestra(const QString &texto, const QString &titulo,
-                                          Botones botones, bool pregunta, Respuesta defecto)
+Messenger::Answer QtMessenger::display(const QString &text, const QString &title,
+                                          Buttons buttons, bool question, Answer defecto)
 {
-    QMessageBox box(m_padre);
-    box.setWindowTitle(titulo.isEmpty() ? QApplication::applicationName() : titulo);
-    box.setText(texto);
-    box.setIcon(pregunta ? QMessageBox::Question : QMessageBox::NoIcon);
-    auto std = [](Respuesta r) {
+    QMessageBox box(m_parent);
+    box.setWindowTitle(title.isEmpty() ? QApplication::applicationName() : title);
+    box.setText(text);
+    box.setIcon(question ? QMessageBox::Question : QMessageBox::NoIcon);
+    auto std = [](Answer r) {
         switch (r) {
-        case Respuesta::Ok: return QMessageBox::Ok;
-        case Respuesta::Cancel: return QMessageBox::Cancel;
-        case Respuesta::Yes: return QMessageBox::Yes;
-        case Respuesta::No: return QMessageBox::No;
+        case Answer::Ok: return QMessageBox::Ok;
+        case Answer::Cancel: return QMessageBox::Cancel;
+        case Answer::Yes: return QMessageBox::Yes;
+        case Answer::No: return QMessageBox::No;
         }
         return QMessageBox::Ok;
     };
-    switch (botones) {
-    case Botones::Ok: box.setStandardButtons(QMessageBox::Ok); break;
-    case Botones::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
-    case Botones::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    switch (buttons) {
+    case Buttons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
+    case Buttons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+    case Buttons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
     }
     box.setDefaultButton(std(defecto));
     if (m_lang) {
@@ -34,26 +34,26 @@ Messenger::Respuesta QtMessenger::muestra(const QString &texto, const QString &t
         // Qt has no Asturian translation: the texts are the program's own.
         const struct {
             QMessageBox::StandardButton cual;
-            Button texto;
+            Button text;
         } kBotones[] = {{QMessageBox::Ok, Button::Ok}, {QMessageBox::Cancel, Button::Cancel},
                         {QMessageBox::Yes, Button::Yes}, {QMessageBox::No, Button::No}};
         for (const auto &b : kBotones)
-            if (QAbstractButton *boton = box.button(b.cual))
-                boton->setText(DialogTexts::button(lang, b.texto));
+            if (QAbstractButton *button = box.button(b.cual))
+                button->setText(DialogTexts::button(lang, b.text));
     }
     switch (box.exec()) {
-    case QMessageBox::Cancel: return Respuesta::Cancel;
-    case QMessageBox::Yes: return Respuesta::Yes;
-    case QMessageBox::No: return Respuesta::No;
-    default: return Respuesta::Ok;
+    case QMessageBox::Cancel: return Answer::Cancel;
+    case QMessageBox::Yes: return Answer::Yes;
+    case QMessageBox::No: return Answer::No;
+    default: return Answer::Ok;
     }
 }
 
-void QtMessenger::avisa(const QString &texto, const QString &titulo)
+void QtMessenger::warn(const QString &text, const QString &title)
 {
     auto *box = new QMessageBox(QMessageBox::Warning,
-                                titulo.isEmpty() ? QApplication::applicationName() : titulo, texto,
-                                QMessageBox::Ok, m_padre);
+                                title.isEmpty() ? QApplication::applicationName() : title, text,
+                                QMessageBox::Ok, m_parent);
     box->setAttribute(Qt::WA_DeleteOnClose);
     if (m_lang)
         box->button(QMessageBox::Ok)->setText(DialogTexts::button(m_lang(), DialogTexts::Button::Ok));

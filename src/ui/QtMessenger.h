@@ -10,19 +10,19 @@
 class QtMessenger : public Messenger
 {
 public:
-    explicit QtMessenger(QWidget *padre = nullptr) : m_padre(padre) {}
-    void setPadre(QWidget *padre) { m_padre = padre; }
+    explicit QtMessenger(QWidget *parent = nullptr) : m_parent(parent) {}
+    void setParentWidget(QWidget *parent) { m_parent = parent; }
     // The interface language the boxes' buttons are worded in, asked at
     // each box; without it they keep Qt's own texts.
     void setLanguage(std::function<qint32()> lang) { m_lang = std::move(lang); }
-    Respuesta muestra(const QString &texto, const QString &titulo, Botones botones, bool pregunta,
-                      Respuesta defecto) override;
-    void avisa(const QString &texto, const QString &titulo) override;
-    // The last notice shown by avisa while it is open; null once closed.
+    Answer display(const QString &text, const QString &title, Buttons buttons, bool question,
+                      Answer defecto) override;
+    void warn(const QString &text, const QString &title) override;
+    // The last notice shown by warn while it is open; null once closed.
     QWidget *lastNotice() const { return m_ultimoAviso; }
 
 private:
-    QWidget *m_padre;
+    QWidget *m_parent;
     std::function<qint32()> m_lang;
     QPointer<QWidget> m_ultimoAviso;
 };

@@ -6,8 +6,8 @@
 
 namespace {
 // '#' black, 'o' white, ' ' transparent.
-constexpr int kAncho = 15;
-constexpr std::array<const char *, 21> kReloj = {
+constexpr int kWidth = 15;
+constexpr std::array<const char *, 21> kClock = {
     "###############",
     "#ooooooooooooo#",
     "###############",
@@ -31,30 +31,30 @@ constexpr std::array<const char *, 21> kReloj = {
     "###############",
 };
 
-QCursor dibuja()
+QCursor draw()
 {
-    constexpr int porLinea = (kAncho + 7) / 8;
-    std::array<uchar, porLinea * kReloj.size()> negro{}, mascara{};
-    for (size_t y = 0; y < kReloj.size(); ++y) {
-        for (int x = 0; x < kAncho; ++x) {
-            const char c = kReloj[y][x];
+    constexpr int porLinea = (kWidth + 7) / 8;
+    std::array<uchar, porLinea * kClock.size()> negro{}, mask{};
+    for (size_t y = 0; y < kClock.size(); ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            const char c = kClock[y][x];
             const uchar bit = uchar(1u << (x % 8)); // least significant bit first
             if (c != ' ')
-                mascara[y * porLinea + size_t(x / 8)] |= bit;
+                mask[y * porLinea + size_t(x / 8)] |= bit;
             if (c == '#')
                 negro[y * porLinea + size_t(x / 8)] |= bit;
         }
     }
-    const QSize tam(kAncho, int(kReloj.size()));
-    return QCursor(QBitmap::fromData(tam, negro.data(), QImage::Format_MonoLSB),
-                   QBitmap::fromData(tam, mascara.data(), QImage::Format_MonoLSB), kAncho / 2,
-                   int(kReloj.size()) / 2);
+    const QSize size(kWidth, int(kClock.size()));
+    return QCursor(QBitmap::fromData(size, negro.data(), QImage::Format_MonoLSB),
+                   QBitmap::fromData(size, mask.data(), QImage::Format_MonoLSB), kWidth / 2,
+                   int(kClock.size()) / 2);
 }
 } // namespace
 
 const QCursor &WaitPointer::cursor()
 {
     // Kept to the end, past the application: a pixmap outliving it is not torn down.
-    static const QCursor *const reloj = new QCursor(dibuja());
-    return *reloj;
+    static const QCursor *const clock = new QCursor(draw());
+    return *clock;
 }

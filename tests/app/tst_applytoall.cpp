@@ -12,14 +12,14 @@ namespace {
 class CaptionMessenger : public RecordingMessenger
 {
 public:
-    Respuesta muestra(const QString &texto, const QString &titulo, Botones botones, bool pregunta,
-                      Respuesta defecto) override
+    Answer display(const QString &text, const QString &title, Buttons buttons, bool question,
+                      Answer defecto) override
     {
-        captionAlPreguntar = caption;
-        return RecordingMessenger::muestra(texto, titulo, botones, pregunta, defecto);
+        captionWhenAsking = caption;
+        return RecordingMessenger::display(text, title, buttons, question, defecto);
     }
     QString caption = QStringLiteral("SET ALL");
-    QString captionAlPreguntar;
+    QString captionWhenAsking;
 };
 
 tJuego juego(int i)
@@ -79,7 +79,7 @@ void tst_ApplyToAll::init()
 
 void tst_ApplyToAll::buttonArguments_data()
 {
-    QTest::addColumn<QString>("boton");
+    QTest::addColumn<QString>("button");
     QTest::addColumn<int>("a");
     QTest::newRow("Command1") << "Command1" << -2;
     QTest::newRow("Command4") << "Command4" << -5;
@@ -92,17 +92,17 @@ void tst_ApplyToAll::buttonArguments_data()
 
 void tst_ApplyToAll::buttonArguments()
 {
-    QFETCH(QString, boton);
+    QFETCH(QString, button);
     QFETCH(int, a);
-    QCOMPARE(ApplyToAll::argumentoDe(boton), a);
+    QCOMPARE(ApplyToAll::argumentOf(button), a);
 }
 
 void tst_ApplyToAll::question_data()
 {
     QTest::addColumn<int>("lang");
     QTest::addColumn<int>("a");
-    QTest::addColumn<QString>("titulo");
-    QTest::addColumn<QString>("texto");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
     QTest::newRow("en one") << 0 << -4 << "Fix this section settings"
                             << "Are you sure to fix this settings to all the games?";
     QTest::newRow("en all") << 0 << -1 << "Fix all settings"
@@ -123,31 +123,31 @@ void tst_ApplyToAll::question()
 {
     QFETCH(int, lang);
     QFETCH(int, a);
-    QFETCH(QString, titulo);
-    QFETCH(QString, texto);
+    QFETCH(QString, title);
+    QFETCH(QString, text);
     st->iLenguaje = lang;
     RecordingMessenger m;
-    m.setNextAnswer(Messenger::Respuesta::Yes);
+    m.setNextAnswer(Messenger::Answer::Yes);
     QVERIFY(ApplyToAll::FijarATodos(*st, m, a, panel));
-    QCOMPARE(m.mensajes.size(), 1);
-    const auto &q = m.mensajes.first();
-    QCOMPARE(q.titulo, titulo);
-    QCOMPARE(q.texto, texto);
-    QCOMPARE(q.botones, Messenger::Botones::YesNo);
-    QVERIFY(q.pregunta);
-    QCOMPARE(q.defecto, Messenger::Respuesta::No);
+    QCOMPARE(m.messages.size(), 1);
+    const auto &q = m.messages.first();
+    QCOMPARE(q.title, title);
+    QCOMPARE(q.text, text);
+    QCOMPARE(q.buttons, Messenger::Buttons::YesNo);
+    QVERIFY(q.question);
+    QCOMPARE(q.defecto, Messenger::Answer::No);
 }
 
 void tst_ApplyToAll::noChangesNothing()
 {
     for (int a = -1; a >= -9; --a) {
         RecordingMessenger m;
-        m.setNextAnswer(Messenger::Respuesta::No);
+        m.setNextAnswer(Messenger::Answer::No);
         QVERIFY(!ApplyToAll::FijarATodos(*st, m, a, panel));
-        QCOMPARE(m.mensajes.size(), 1);
+        QCOMPARE(m.messages.size(), 1);
     }
     CaptionMessenger m;
-    m.setNextAnswer(Messenger::Respuesta::No);
+    m.setNextAnswer(Messenger::Answer::No);
     QVERIFY(!ApplyToAll::clickSetAll(*st, m, panel, [&](const QString &c) { m.caption = c; }));
     for (int i = 1; i <= 4; ++i)
         QVERIFY(st->juegos[i] == juego(i));
@@ -156,21 +156,21 @@ void tst_ApplyToAll::noChangesNothing()
 void tst_ApplyToAll::frameSkipOnly()
 {
     RecordingMessenger m;
-    m.setNextAnswer(Messenger::Respuesta::Yes);
-    QVERIFY(ApplyToAll::FijarATodos(*st, m, ApplyToAll::argumentoDe(QStringLiteral("Command5")), panel));
+    m.setNextAnswer(Messenger::Answer::Yes);
+    QVERIFY(ApplyToAll::FijarATodos(*st, m, ApplyToAll::argumentOf(QStringLiteral("Command5")), panel));
     for (int i = 1; i <= 4; ++i) {
-        tJuego esperado = juego(i);
+        tJuego expected = juego(i);
         if (i <= 3)
-            esperado.iFrameSkip = 2;
-        QVERIFY2(st->juegos[i] == esperado, qPrintable(QString::number(i)));
+            expected.iFrameSkip = 2;
+        QVERIFY2(st->juegos[i] == expected, qPrintable(QString::number(i)));
     }
 }
 
 void tst_ApplyToAll::controlsClearReserved()
 {
     RecordingMessenger m;
-    m.setNextAnswer(Messenger::Respuesta::Yes);
-    QVERIFY(ApplyToAll::FijarATodos(*st, m, ApplyToAll::argumentoDe(QStringLiteral("Command7")), panel));
+    m.setNextAnswer(Messenger::Answer::Yes);
+    QVERIFY(ApplyToAll::FijarATodos(*st, m, ApplyToAll::argumentOf(QStringLiteral("Command7")), panel));
     for (int i = 1; i <= 3; ++i) {
         QCOMPARE(st->juegos[i].iReservado3, qint16(0));
         QCOMPARE(st->juegos[i].sJoy, QStringLiteral("sidewinder"));
@@ -183,13 +183,13 @@ void tst_ApplyToAll::setAllWithBothRotateBoxes()
 {
     panel.cbx_vis_ror = panel.cbx_vis_rol = true;
     CaptionMessenger m;
-    m.setNextAnswer(Messenger::Respuesta::Yes);
+    m.setNextAnswer(Messenger::Answer::Yes);
     QStringList captions;
     QVERIFY(ApplyToAll::clickSetAll(*st, m, panel, [&](const QString &c) {
         m.caption = c;
         captions << c;
     }));
-    QCOMPARE(m.captionAlPreguntar, QStringLiteral("?"));
+    QCOMPARE(m.captionWhenAsking, QStringLiteral("?"));
     QCOMPARE(captions, (QStringList{"?", "SET ALL"}));
     QVERIFY(!panel.cbx_vis_rol);
     for (int i = 1; i <= 3; ++i) {
@@ -211,7 +211,7 @@ void tst_ApplyToAll::emptyCatalogue()
 {
     st->emu().lCantidad = 0;
     RecordingMessenger m;
-    m.setNextAnswer(Messenger::Respuesta::Yes);
+    m.setNextAnswer(Messenger::Answer::Yes);
     ApplyToAll::FijarATodos(*st, m, -1, panel);
     for (int i = 1; i <= 4; ++i)
         QVERIFY(st->juegos[i] == juego(i));

@@ -10,18 +10,18 @@ const QString B110(110, QLatin1Char(' '));
 
 
 // Parents of every presence, clones of several kinds, two groups.
-void catalogo(AppState &st)
+void catalogue(AppState &st)
 {
-    TestSupport::ponJuego(st, 1, "pacman", "Pac-Man", 1, 1);
-    TestSupport::ponJuego(st, 2, "galaga", "Galaga", 2, 2);
-    TestSupport::ponJuego(st, 3, "zaxxon", "Zaxxon", 0, 1);
-    TestSupport::ponJuego(st, 4, "mspacman", "Ms. Pac-Man", 1, 1, "pacman");   // clone, present
-    TestSupport::ponJuego(st, 5, "puckman", "Puck Man", 0, 2, "pacman");        // clone: absent, other group
-    TestSupport::ponJuego(st, 6, "gallag", "Gallag", -1, 1, "galaga");          // clone with negative presence
-    TestSupport::ponJuego(st, 7, "broken", "Broken", -1, 1);                    // never a parent
-    TestSupport::ponJuego(st, 8, "orphan", "Orphan", 1, 1, "nothere");          // clone of no catalogue game
-    TestSupport::ponJuego(st, 9, "brokenc", "Broken clone", 1, 1, "broken");    // parent never listed
-    TestSupport::ponJuego(st, 10, "amidar", "amidar", 1, 2);                    // lower case sorts by letter
+    TestSupport::putGame(st, 1, "pacman", "Pac-Man", 1, 1);
+    TestSupport::putGame(st, 2, "galaga", "Galaga", 2, 2);
+    TestSupport::putGame(st, 3, "zaxxon", "Zaxxon", 0, 1);
+    TestSupport::putGame(st, 4, "mspacman", "Ms. Pac-Man", 1, 1, "pacman");   // clone, present
+    TestSupport::putGame(st, 5, "puckman", "Puck Man", 0, 2, "pacman");        // clone: absent, other group
+    TestSupport::putGame(st, 6, "gallag", "Gallag", -1, 1, "galaga");          // clone with negative presence
+    TestSupport::putGame(st, 7, "broken", "Broken", -1, 1);                    // never a parent
+    TestSupport::putGame(st, 8, "orphan", "Orphan", 1, 1, "nothere");          // clone of no catalogue game
+    TestSupport::putGame(st, 9, "brokenc", "Broken clone", 1, 1, "broken");    // parent never listed
+    TestSupport::putGame(st, 10, "amidar", "amidar", 1, 2);                    // lower case sorts by letter
     st.emu().lCantidad = 10;
 }
 } // namespace
@@ -30,19 +30,19 @@ class tst_gamelistlines : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void indices_data();
-    void indices();
+    void rowIndices_data();
+    void rowIndices();
     void lineas_data();
     void lineas();
-    void nombresIgualesPorTextoDelIndice();
-    void ordenDeLasEntradas();
-    void masDeCincoMil();
-    void catalogoVacio();
+    void equalNamesByIndexText();
+    void entryOrder();
+    void moreThanFiveThousand();
+    void emptyCatalogueLines();
     void missingSuffixInTheLanguage_data();
     void missingSuffixInTheLanguage();
 };
 
-void tst_gamelistlines::indices_data()
+void tst_gamelistlines::rowIndices_data()
 {
     QTest::addColumn<int>("i");
     QTest::addColumn<QString>("final");
@@ -53,23 +53,23 @@ void tst_gamelistlines::indices_data()
     QTest::newRow("4999") << 4999 << QStringLiteral("4999");
 }
 
-void tst_gamelistlines::indices()
+void tst_gamelistlines::rowIndices()
 {
     QFETCH(int, i);
     QFETCH(QString, final);
-    const QString padre = GameListLines::lineaPadre("Name", " (ALT.DIR)", i);
-    QCOMPARE(padre, "Name (ALT.DIR)" + B110 + final);
-    const QString clon = GameListLines::lineaClon("Clone", i);
+    const QString parent = GameListLines::lineParent("Name", " (ALT.DIR)", i);
+    QCOMPARE(parent, "Name (ALT.DIR)" + B110 + final);
+    const QString clon = GameListLines::lineClone("Clone", i);
     QCOMPARE(clon, "  \\___Clone" + B110 + final);
-    QCOMPARE(GameListLines::indiceDeLinea(padre), i);
-    QCOMPARE(GameListLines::indiceDeLinea(clon), i);
+    QCOMPARE(GameListLines::rowIndex(parent), i);
+    QCOMPARE(GameListLines::rowIndex(clon), i);
 }
 
 void tst_gamelistlines::lineas_data()
 {
     QTest::addColumn<int>("grupo");
     QTest::addColumn<int>("modo");
-    QTest::addColumn<QStringList>("esperado");
+    QTest::addColumn<QStringList>("expected");
     const QString alt = QStringLiteral(" (ALT.DIR)"), no = QStringLiteral(" (MISSING)");
     const QStringList pacman = {"Pac-Man" + B110 + "001", "  \\___Ms. Pac-Man" + B110 + "004",
                                 "  \\___Puck Man" + B110 + "005"};
@@ -95,20 +95,20 @@ void tst_gamelistlines::lineas()
 {
     QFETCH(int, grupo);
     QFETCH(int, modo);
-    QFETCH(QStringList, esperado);
+    QFETCH(QStringList, expected);
     AppState st;
-    catalogo(st);
-    QCOMPARE(GameListLines::lineas(st, grupo, modo), esperado);
+    catalogue(st);
+    QCOMPARE(GameListLines::lineas(st, grupo, modo), expected);
 }
 
-void tst_gamelistlines::nombresIgualesPorTextoDelIndice()
+void tst_gamelistlines::equalNamesByIndexText()
 {
     AppState st;
     for (int i = 1; i <= 12; ++i)
-        TestSupport::ponJuego(st, i, QStringLiteral("g%1").arg(i), QStringLiteral("Other %1").arg(i), -1);
-    TestSupport::ponJuego(st, 5, "same5", "Same", 1);
-    TestSupport::ponJuego(st, 12, "same12", "SAME", 1);
-    TestSupport::ponJuego(st, 3, "clone", "Clone of five", 0, 1, "same5");
+        TestSupport::putGame(st, i, QStringLiteral("g%1").arg(i), QStringLiteral("Other %1").arg(i), -1);
+    TestSupport::putGame(st, 5, "same5", "Same", 1);
+    TestSupport::putGame(st, 12, "same12", "SAME", 1);
+    TestSupport::putGame(st, 3, "clone", "Clone of five", 0, 1, "same5");
     st.emu().lCantidad = 12;
     const QStringList l = GameListLines::lineas(st, 0, 0);
     QCOMPARE(l, (QStringList{"SAME" + B110 + "012", "Same" + B110 + "005",
@@ -119,9 +119,9 @@ void tst_gamelistlines::nombresIgualesPorTextoDelIndice()
 // blanks + the index with a leading blank, compared without regard to case:
 // names that are the start of others, blanks and characters below the blank
 // after a name, equal names, index texts of different lengths.
-void tst_gamelistlines::ordenDeLasEntradas()
+void tst_gamelistlines::entryOrder()
 {
-    const QStringList nombres = {
+    const QStringList names = {
         "Pac", "Pac Man", "Pac\tMan", "PAC", "pac ", "Pac!", "Pac-Man", "Pac", "pac", "Pacman",
         QString::fromUtf16(u"Pác"), QString::fromUtf16(u"ÄRGER"), QString::fromUtf16(u"ärger"),
         "Zoo", "", " ", "Pac" + QString(100, QLatin1Char(' ')), "Pac" + QString(101, QLatin1Char(' ')) + "2",
@@ -129,48 +129,48 @@ void tst_gamelistlines::ordenDeLasEntradas()
     AppState st;
     // Indexes of one, two and three digits and more, so that their texts
     // order equal names differently from their values.
-    QList<int> indices;
-    for (int k = 0; k < nombres.size(); ++k)
-        indices << (k < 9 ? k + 1 : k < 18 ? 10 * k : 100 * k);
-    for (int k = 0; k < nombres.size(); ++k)
-        TestSupport::ponJuego(st, indices.at(k), QStringLiteral("g%1").arg(k), nombres.at(k), 1);
-    st.emu().lCantidad = indices.last();
+    QList<int> rowIndices;
+    for (int k = 0; k < names.size(); ++k)
+        rowIndices << (k < 9 ? k + 1 : k < 18 ? 10 * k : 100 * k);
+    for (int k = 0; k < names.size(); ++k)
+        TestSupport::putGame(st, rowIndices.at(k), QStringLiteral("g%1").arg(k), names.at(k), 1);
+    st.emu().lCantidad = rowIndices.last();
 
-    std::vector<std::pair<QString, int>> entradas;
-    for (int i : indices)
-        entradas.emplace_back((st.juegos[i].sNombre + QString(100, QLatin1Char(' ')) + QLatin1Char(' ') +
+    std::vector<std::pair<QString, int>> entries;
+    for (int i : rowIndices)
+        entries.emplace_back((st.juegos[i].sNombre + QString(100, QLatin1Char(' ')) + QLatin1Char(' ') +
                                QString::number(i)).toCaseFolded(), i);
-    std::sort(entradas.begin(), entradas.end());
-    QStringList esperado;
-    for (const auto &e : entradas)
-        esperado << GameListLines::lineaPadre(st.juegos[e.second].sNombre, QString(), e.second);
-    QCOMPARE(GameListLines::lineas(st, 0, 0), esperado);
+    std::sort(entries.begin(), entries.end());
+    QStringList expected;
+    for (const auto &e : entries)
+        expected << GameListLines::lineParent(st.juegos[e.second].sNombre, QString(), e.second);
+    QCOMPARE(GameListLines::lineas(st, 0, 0), expected);
 }
 
 // The list is not cut at the classic catalogue's size.
-void tst_gamelistlines::masDeCincoMil()
+void tst_gamelistlines::moreThanFiveThousand()
 {
     AppState st;
     const int n = 6000;
     for (int i = 1; i <= n; ++i)
-        TestSupport::ponJuego(st, i, QStringLiteral("g%1").arg(i), QStringLiteral("Game %1").arg(i), 1, 1,
+        TestSupport::putGame(st, i, QStringLiteral("g%1").arg(i), QStringLiteral("Game %1").arg(i), 1, 1,
                               i % 3 == 0 ? QStringLiteral("g%1").arg(i - 1) : QString());
     st.emu().lCantidad = n;
-    const std::vector<GameListLines::Linea> f = GameListLines::filas(st, 0, 0);
+    const std::vector<GameListLines::Row> f = GameListLines::rows(st, 0, 0);
     QCOMPARE(int(f.size()), n);
-    const auto ultimo = std::find_if(f.begin(), f.end(), [](const GameListLines::Linea &l) { return l.indice == n; });
+    const auto ultimo = std::find_if(f.begin(), f.end(), [](const GameListLines::Row &l) { return l.gameIndex == n; });
     QVERIFY(ultimo != f.end());
-    QCOMPARE(ultimo->tipo, GameListLines::Tipo::Clon);
-    QCOMPARE((ultimo - 1)->indice, n - 1);
-    QCOMPARE(GameListLines::indiceDeLinea(GameListLines::texto(st, *ultimo)), n);
+    QCOMPARE(ultimo->kind, GameListLines::Tipo::Clon);
+    QCOMPARE((ultimo - 1)->gameIndex, n - 1);
+    QCOMPARE(GameListLines::rowIndex(GameListLines::text(st, *ultimo)), n);
 }
 
-void tst_gamelistlines::catalogoVacio()
+void tst_gamelistlines::emptyCatalogueLines()
 {
     AppState st;
     QVERIFY(GameListLines::lineas(st, 0, 4).isEmpty());
-    QCOMPARE(GameListLines::textoCantidad(0), QStringLiteral(" 0"));
-    QCOMPARE(GameListLines::textoCantidad(57), QStringLiteral(" 57"));
+    QCOMPARE(GameListLines::countText(0), QStringLiteral(" 0"));
+    QCOMPARE(GameListLines::countText(57), QStringLiteral(" 57"));
 }
 
 // The line of a game not found says so in the interface language; the
@@ -178,7 +178,7 @@ void tst_gamelistlines::catalogoVacio()
 void tst_gamelistlines::missingSuffixInTheLanguage_data()
 {
     QTest::addColumn<int>("lang");
-    QTest::addColumn<QString>("linea");
+    QTest::addColumn<QString>("line");
     QTest::newRow("en") << 0 << "Zaxxon (MISSING)" + B110 + "003";
     QTest::newRow("es") << 1 << "Zaxxon (NO EXISTE)" + B110 + "003";
     QTest::newRow("ast") << 2 << "Zaxxon (NUN ESISTE)" + B110 + "003";
@@ -188,12 +188,12 @@ void tst_gamelistlines::missingSuffixInTheLanguage_data()
 void tst_gamelistlines::missingSuffixInTheLanguage()
 {
     QFETCH(int, lang);
-    QFETCH(QString, linea);
+    QFETCH(QString, line);
     AppState st;
-    catalogo(st);
+    catalogue(st);
     st.iLenguaje = lang;
-    QCOMPARE(GameListLines::lineas(st, 0, 3), QStringList{linea});
-    QCOMPARE(GameListLines::sufijo(GameListLines::Tipo::PadreAltDir, lang), QStringLiteral(" (ALT.DIR)"));
+    QCOMPARE(GameListLines::lineas(st, 0, 3), QStringList{line});
+    QCOMPARE(GameListLines::suffix(GameListLines::Tipo::ParentAltDir, lang), QStringLiteral(" (ALT.DIR)"));
 }
 
 QTEST_MAIN(tst_gamelistlines)

@@ -8,27 +8,27 @@
 
 namespace {
 // Parents with clones, accents in a name, and two machines with details.
-void catalogo(AppState &st)
+void catalogue(AppState &st)
 {
-    TestSupport::ponJuego(st, 1, "puckman", "Puck Man (Japan set 1)", 1);
-    TestSupport::ponJuego(st, 2, "pacman", "Pac-Man (Midway)", 0, 1, "puckman");
-    TestSupport::ponJuego(st, 3, "galaga", "Galaga (Namco rev. B)", 1);
-    TestSupport::ponJuego(st, 4, "gallag", "Gallag", 0, 1, "galaga");
-    TestSupport::ponJuego(st, 5, "galagamw", "Galaga (Midway set 1)", 0, 1, "galaga");
-    TestSupport::ponJuego(st, 6, "pokemon", QString::fromUtf16(u"Pokémon Stadium"), 1);
-    TestSupport::ponJuego(st, 7, "dkong", "Donkey Kong (US set 1)", 1);
+    TestSupport::putGame(st, 1, "puckman", "Puck Man (Japan set 1)", 1);
+    TestSupport::putGame(st, 2, "pacman", "Pac-Man (Midway)", 0, 1, "puckman");
+    TestSupport::putGame(st, 3, "galaga", "Galaga (Namco rev. B)", 1);
+    TestSupport::putGame(st, 4, "gallag", "Gallag", 0, 1, "galaga");
+    TestSupport::putGame(st, 5, "galagamw", "Galaga (Midway set 1)", 0, 1, "galaga");
+    TestSupport::putGame(st, 6, "pokemon", QString::fromUtf16(u"Pokémon Stadium"), 1);
+    TestSupport::putGame(st, 7, "dkong", "Donkey Kong (US set 1)", 1);
     st.emu().lCantidad = 7;
     MachineDetails::Machine namco{"1981", "Namco", "good", 0};
-    st.detalles.add("galaga", namco);
-    st.detalles.add("gallag", MachineDetails::Machine{"1982", "bootleg", "good", 0});
-    st.detalles.add("dkong", MachineDetails::Machine{"1981", "Nintendo of America", "good", 0});
+    st.details.add("galaga", namco);
+    st.details.add("gallag", MachineDetails::Machine{"1982", "bootleg", "good", 0});
+    st.details.add("dkong", MachineDetails::Machine{"1981", "Nintendo of America", "good", 0});
 }
 
-QList<qint32> indices(const std::vector<GameListLines::Linea> &l)
+QList<qint32> rowIndices(const std::vector<GameListLines::Row> &l)
 {
     QList<qint32> out;
-    for (const GameListLines::Linea &x : l)
-        out.append(x.indice);
+    for (const GameListLines::Row &x : l)
+        out.append(x.gameIndex);
     return out;
 }
 } // namespace
@@ -37,18 +37,18 @@ class tst_gamesearch : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void pliega_data();
-    void pliega();
-    void palabras();
-    void filtra_data();
-    void filtra();
-    void nuevaListaNuevosTextos();
+    void fold_data();
+    void fold();
+    void words();
+    void filter_data();
+    void filter();
+    void newListNewTexts();
 };
 
-void tst_gamesearch::pliega_data()
+void tst_gamesearch::fold_data()
 {
-    QTest::addColumn<QString>("texto");
-    QTest::addColumn<QString>("plegado");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("folded");
     QTest::newRow("ASCII") << "Pac-Man (Midway)" << "pac-man (midway)";
     QTest::newRow("accents") << QString::fromUtf16(u"Pokémon ÉCLAIR ñ") << "pokemon eclair n";
     QTest::newRow("ligature and full width") << QString::fromUtf16(u"ﬁre ＰＡＣ") << "fire pac";
@@ -56,25 +56,25 @@ void tst_gamesearch::pliega_data()
     QTest::newRow("empty") << "" << "";
 }
 
-void tst_gamesearch::pliega()
+void tst_gamesearch::fold()
 {
-    QFETCH(QString, texto);
-    QFETCH(QString, plegado);
-    QCOMPARE(GameSearch::pliega(texto), plegado);
+    QFETCH(QString, text);
+    QFETCH(QString, folded);
+    QCOMPARE(GameSearch::fold(text), folded);
 }
 
-void tst_gamesearch::palabras()
+void tst_gamesearch::words()
 {
-    QCOMPARE(GameSearch::palabras(QStringLiteral("  Pac \t MAN ")), (QStringList{"pac", "man"}));
-    QCOMPARE(GameSearch::palabras(QString::fromUtf16(u"Pokémon")), QStringList{"pokemon"});
-    QVERIFY(GameSearch::palabras(QStringLiteral(" \t ")).isEmpty());
+    QCOMPARE(GameSearch::words(QStringLiteral("  Pac \t MAN ")), (QStringList{"pac", "man"}));
+    QCOMPARE(GameSearch::words(QString::fromUtf16(u"Pokémon")), QStringList{"pokemon"});
+    QVERIFY(GameSearch::words(QStringLiteral(" \t ")).isEmpty());
 }
 
-void tst_gamesearch::filtra_data()
+void tst_gamesearch::filter_data()
 {
-    QTest::addColumn<QString>("texto");
-    QTest::addColumn<QList<qint32>>("esperado"); // catalogue indexes, in list order
-    QTest::addColumn<int>("primera");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QList<qint32>>("expected"); // catalogue indexes, in list order
+    QTest::addColumn<int>("first");
     // The whole list: Donkey Kong, Galaga (Gallag, Galaga Midway), Pokémon, Puck Man (Pac-Man).
     QTest::newRow("no words") << "" << QList<qint32>{7, 3, 4, 5, 6, 1, 2} << 0;
     // A parent found alone: its clones are not listed.
@@ -94,43 +94,43 @@ void tst_gamesearch::filtra_data()
     QTest::newRow("one word missing") << "galaga nintendo" << QList<qint32>{} << -1;
 }
 
-void tst_gamesearch::filtra()
+void tst_gamesearch::filter()
 {
-    QFETCH(QString, texto);
-    QFETCH(QList<qint32>, esperado);
-    QFETCH(int, primera);
+    QFETCH(QString, text);
+    QFETCH(QList<qint32>, expected);
+    QFETCH(int, first);
     AppState st;
-    catalogo(st);
+    catalogue(st);
     GameSearch b;
-    b.ponLineas(GameListLines::filas(st, 0, 4));
+    b.setRows(GameListLines::rows(st, 0, 4));
     int pos = -2;
-    const std::vector<GameListLines::Linea> l = b.filtra(st, GameSearch::palabras(texto), &pos);
-    QCOMPARE(indices(l), esperado);
-    QCOMPARE(pos, primera);
+    const std::vector<GameListLines::Row> l = b.filter(st, GameSearch::words(text), &pos);
+    QCOMPARE(rowIndices(l), expected);
+    QCOMPARE(pos, first);
     // Clone lines stay clone lines, under a parent line.
     for (size_t k = 0; k < l.size(); ++k)
-        if (l[k].tipo == GameListLines::Tipo::Clon)
+        if (l[k].kind == GameListLines::Tipo::Clon)
             QVERIFY(k > 0);
 }
 
 // A new list (another group, view mode or a refresh) is searched in its own
 // games' texts, not in those of the list before.
-void tst_gamesearch::nuevaListaNuevosTextos()
+void tst_gamesearch::newListNewTexts()
 {
     AppState st;
-    catalogo(st);
+    catalogue(st);
     GameSearch b;
-    b.ponLineas(GameListLines::filas(st, 0, 4));
-    QCOMPARE(indices(b.filtra(st, {"kong"})), QList<qint32>{7});
-    QVERIFY(b.preparada());
+    b.setRows(GameListLines::rows(st, 0, 4));
+    QCOMPARE(rowIndices(b.filter(st, {"kong"})), QList<qint32>{7});
+    QVERIFY(b.prepared());
     st.juegos[7].sNombre = "Radar Scope";
-    st.detalles.clear();
-    b.ponLineas(GameListLines::filas(st, 0, 1)); // present parents only
-    QVERIFY(!b.preparada());
-    QCOMPARE(indices(b.filtra(st, {"donkey"})), QList<qint32>{});
-    QCOMPARE(indices(b.filtra(st, {"radar"})), QList<qint32>{7});
-    QCOMPARE(indices(b.filtra(st, {"1981"})), QList<qint32>{}); // no details now
-    QCOMPARE(indices(b.filtra(st, {"midway"})), (QList<qint32>{3, 5, 1, 2}));
+    st.details.clear();
+    b.setRows(GameListLines::rows(st, 0, 1)); // present parents only
+    QVERIFY(!b.prepared());
+    QCOMPARE(rowIndices(b.filter(st, {"donkey"})), QList<qint32>{});
+    QCOMPARE(rowIndices(b.filter(st, {"radar"})), QList<qint32>{7});
+    QCOMPARE(rowIndices(b.filter(st, {"1981"})), QList<qint32>{}); // no details now
+    QCOMPARE(rowIndices(b.filter(st, {"midway"})), (QList<qint32>{3, 5, 1, 2}));
 }
 
 QTEST_MAIN(tst_gamesearch)

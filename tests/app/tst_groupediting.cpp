@@ -8,50 +8,50 @@
 #include <QtTest>
 
 namespace {
-// The main window as the group commands see it: each step named in hechos.
-class Vista : public MainView
+// The main window as the group commands see it: each step named in doneSteps.
+class View : public MainView
 {
 public:
-    explicit Vista(AppState &st) : m_st(st) {}
-    void GuardaOpciones(qint32 j) override { hechos << QStringLiteral("guarda %1").arg(j); }
-    void MuestraOpciones(qint32 j) override { hechos << QStringLiteral("muestra %1").arg(j); }
-    void LlenaListaJuegos() override { hechos << "lista"; }
-    void SeleccionaJuego(qint32 j) override { hechos << QStringLiteral("selecciona %1").arg(j); }
-    void SeleccionaGrupo(qint32 g) override { hechos << QStringLiteral("grupo %1").arg(g); }
-    void LlenaGrupos() override { hechos << "grupos"; }
-    void RestauraSeleccion() override { hechos << "restaura"; }
-    void focusGameList() override { hechos << "foco"; }
-    void PonIdioma(int l) override { hechos << QStringLiteral("idioma %1").arg(l); }
-    void applySnapshotLanguage(int l) override { hechos << QStringLiteral("imagen %1").arg(l); }
+    explicit View(AppState &st) : m_st(st) {}
+    void GuardaOpciones(qint32 j) override { doneSteps << QStringLiteral("guarda %1").arg(j); }
+    void MuestraOpciones(qint32 j) override { doneSteps << QStringLiteral("muestra %1").arg(j); }
+    void LlenaListaJuegos() override { doneSteps << "lista"; }
+    void SeleccionaJuego(qint32 j) override { doneSteps << QStringLiteral("selecciona %1").arg(j); }
+    void SeleccionaGrupo(qint32 g) override { doneSteps << QStringLiteral("grupo %1").arg(g); }
+    void LlenaGrupos() override { doneSteps << "grupos"; }
+    void RestauraSeleccion() override { doneSteps << "restaura"; }
+    void focusGameList() override { doneSteps << "foco"; }
+    void PonIdioma(int l) override { doneSteps << QStringLiteral("idioma %1").arg(l); }
+    void applySnapshotLanguage(int l) override { doneSteps << QStringLiteral("imagen %1").arg(l); }
     std::optional<qint32> chooseGroup() override
     {
-        hechos << QStringLiteral("picker %1").arg(m_st.lResultadoDialogo);
+        doneSteps << QStringLiteral("picker %1").arg(m_st.lResultadoDialogo);
         if (respuesta < 0)
             return std::nullopt;
         return respuesta;
     }
     void showProperties() override
     {
-        hechos << "dialogo";
-        if (dialogo)
-            dialogo();
+        doneSteps << "dialogo";
+        if (dialog)
+            dialog();
     }
 
-    QStringList hechos;
+    QStringList doneSteps;
     qint32 respuesta = -1;             // the group picker's answer
-    std::function<void()> dialogo;     // what the properties dialog leaves
+    std::function<void()> dialog;     // what the properties dialog leaves
 
 private:
     AppState &m_st;
 };
 
 // Five groups (ids 0 to 4) and one game per group id 0..5 (id 5 names no group).
-void preparaTabla(AppState &st, int grupos = 5)
+void prepareTable(AppState &st, int grupos = 5)
 {
     st.lGruposCantidad = grupos;
     for (int i = 1; i <= grupos; ++i) {
         st.grupos[static_cast<size_t>(i)].idGrupo = i - 1;
-        st.grupos[static_cast<size_t>(i)].setNombre(i == 1 ? QStringLiteral("Todos / All")
+        st.grupos[static_cast<size_t>(i)].setName(i == 1 ? QStringLiteral("Todos / All")
                                                           : QStringLiteral("  Grupo %1 ").arg(i - 1));
     }
     st.emu().lCantidad = 6;
@@ -61,10 +61,10 @@ void preparaTabla(AppState &st, int grupos = 5)
     }
 }
 
-QList<qint16> gruposDeJuegos(const AppState &st)
+QList<qint16> gameGroups(const AppState &st)
 {
     QList<qint16> out;
-    for (int j = 1; j <= st.cantidad(); ++j)
+    for (int j = 1; j <= st.count(); ++j)
         out << st.juegos[j].idGrupo;
     return out;
 }
@@ -74,51 +74,51 @@ class tst_groupediting : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void copiaRecortada();
-    void borraTercero();
-    void idsDesordenados();
-    void borraPrimeroRehusado();
-    void renombraYAgregaNoMuevenJuegos();
-    void nombresLargosYVacios();
-    void listaVacia();
-    void maximoCienGrupos();
-    void aceptarRutasYBanderas_data();
-    void aceptarRutasYBanderas();
-    void cierreOrden_data();
-    void cierreOrden();
-    void entradas_data();
-    void entradas();
-    void asignar_data();
-    void asignar();
+    void trimmedCopy();
+    void removeTheThird();
+    void idsOutOfOrder();
+    void removingTheFirstIsRefused();
+    void renameAndAddDoNotMoveGames();
+    void longAndEmptyNames();
+    void emptyListEntries();
+    void atMostAHundredGroups();
+    void acceptPathsAndFlags_data();
+    void acceptPathsAndFlags();
+    void closingOrder_data();
+    void closingOrder();
+    void entries_data();
+    void entries();
+    void assignToGroup_data();
+    void assignToGroup();
     void resets();
 };
 
-void tst_groupediting::copiaRecortada()
+void tst_groupediting::trimmedCopy()
 {
     AppState st;
-    preparaTabla(st);
+    prepareTable(st);
     const GroupEditing g(st);
-    QCOMPARE(g.nombres(), (QStringList{"Todos / All", "Grupo 1", "Grupo 2", "Grupo 3", "Grupo 4"}));
+    QCOMPARE(g.names(), (QStringList{"Todos / All", "Grupo 1", "Grupo 2", "Grupo 3", "Grupo 4"}));
 }
 
-void tst_groupediting::borraTercero()
+void tst_groupediting::removeTheThird()
 {
     AppState st;
-    preparaTabla(st);
+    prepareTable(st);
     st.lGrupoEnCurso = 3;
     st.parked.resize(2);
     st.parked[0].idGrupo = 3;
     st.parked[1].idGrupo = 2;
     GroupEditing g(st);
-    QCOMPARE(g.borra(2), GroupEditing::Borrado::Hecho);
-    g.aplica(st);
+    QCOMPARE(g.clear(2), GroupEditing::Removal::Done);
+    g.apply(st);
     QCOMPARE(st.lGruposCantidad, 4);
     for (int i = 1; i <= 4; ++i)
         QCOMPARE(st.grupos[static_cast<size_t>(i)].idGrupo, i - 1);
     QCOMPARE(st.grupos[3].sNombre.trimmed(), QStringLiteral("Grupo 3"));
     // Games follow their groups; those of the deleted group go to group 0,
     // an id that named no group stays.
-    QCOMPARE(gruposDeJuegos(st), (QList<qint16>{0, 1, 0, 2, 3, 5}));
+    QCOMPARE(gameGroups(st), (QList<qint16>{0, 1, 0, 2, 3, 5}));
     QCOMPARE(st.lGrupoEnCurso, 2);
     // Parked games (left out by a list's limit) follow as well.
     QCOMPARE(st.parked[0].idGrupo, qint16(2));
@@ -127,47 +127,47 @@ void tst_groupediting::borraTercero()
     QCOMPARE(st.grupos[5], tGrupo{});
 }
 
-void tst_groupediting::idsDesordenados()
+void tst_groupediting::idsOutOfOrder()
 {
     // A table read from a file may hold gaps; OK numbers it 0..n-1 and the
     // games keep their groups.
     AppState st;
-    preparaTabla(st, 3);
+    prepareTable(st, 3);
     st.grupos[2].idGrupo = 5;
     st.grupos[3].idGrupo = 1;
     st.lGrupoEnCurso = 5;
-    GroupEditing(st).aplica(st);
+    GroupEditing(st).apply(st);
     QCOMPARE(st.grupos[2].idGrupo, 1);
     QCOMPARE(st.grupos[3].idGrupo, 2);
     // Games had 0..5: 1 -> 2, 5 -> 1, 2, 3 and 4 named no group and stay.
-    QCOMPARE(gruposDeJuegos(st), (QList<qint16>{0, 2, 2, 3, 4, 1}));
+    QCOMPARE(gameGroups(st), (QList<qint16>{0, 2, 2, 3, 4, 1}));
     QCOMPARE(st.lGrupoEnCurso, 1);
 }
 
-void tst_groupediting::borraPrimeroRehusado()
+void tst_groupediting::removingTheFirstIsRefused()
 {
     AppState st;
-    preparaTabla(st);
+    prepareTable(st);
     GroupEditing g(st);
-    QCOMPARE(g.borra(0), GroupEditing::Borrado::PrimeroNo);
-    QCOMPARE(g.borra(-1), GroupEditing::Borrado::SinSeleccion);
-    QCOMPARE(g.borra(5), GroupEditing::Borrado::SinSeleccion);
-    QCOMPARE(g.cantidad(), 5);
+    QCOMPARE(g.clear(0), GroupEditing::Removal::FirstRefused);
+    QCOMPARE(g.clear(-1), GroupEditing::Removal::NoSelection);
+    QCOMPARE(g.clear(5), GroupEditing::Removal::NoSelection);
+    QCOMPARE(g.count(), 5);
 }
 
-void tst_groupediting::renombraYAgregaNoMuevenJuegos()
+void tst_groupediting::renameAndAddDoNotMoveGames()
 {
     AppState st;
-    preparaTabla(st);
+    prepareTable(st);
     st.lGrupoEnCurso = 4;
     GroupEditing g(st);
-    QVERIFY(g.renombra(0, QStringLiteral("Todos")));
-    QVERIFY(g.renombra(2, QStringLiteral("Lucha")));
-    QVERIFY(!g.renombra(9, QStringLiteral("x")));
-    QVERIFY(g.agrega(QStringLiteral("Nuevo")));
-    QVERIFY(g.borra(1) == GroupEditing::Borrado::Hecho);
-    QVERIFY(g.agrega(QStringLiteral("Otro")));
-    g.aplica(st);
+    QVERIFY(g.rename(0, QStringLiteral("Todos")));
+    QVERIFY(g.rename(2, QStringLiteral("Lucha")));
+    QVERIFY(!g.rename(9, QStringLiteral("x")));
+    QVERIFY(g.append(QStringLiteral("Nuevo")));
+    QVERIFY(g.clear(1) == GroupEditing::Removal::Done);
+    QVERIFY(g.append(QStringLiteral("Otro")));
+    g.apply(st);
     QCOMPARE(st.lGruposCantidad, 6);
     QCOMPARE(st.grupos[1].sNombre.trimmed(), QStringLiteral("Todos"));
     QCOMPARE(st.grupos[2].sNombre.trimmed(), QStringLiteral("Lucha"));
@@ -175,73 +175,73 @@ void tst_groupediting::renombraYAgregaNoMuevenJuegos()
     QCOMPARE(st.grupos[6].idGrupo, 5);
     // Group 1 deleted: its game to 0, later ones down by one; game 6 (id 5)
     // named no group at opening and keeps its id.
-    QCOMPARE(gruposDeJuegos(st), (QList<qint16>{0, 0, 1, 2, 3, 5}));
+    QCOMPARE(gameGroups(st), (QList<qint16>{0, 0, 1, 2, 3, 5}));
     QCOMPARE(st.lGrupoEnCurso, 3);
 }
 
-void tst_groupediting::nombresLargosYVacios()
+void tst_groupediting::longAndEmptyNames()
 {
     AppState st;
-    preparaTabla(st, 2);
+    prepareTable(st, 2);
     GroupEditing g(st);
-    g.renombra(1, QString());
-    g.agrega(QStringLiteral("  ") + QString(50, QLatin1Char('x')));
-    g.aplica(st);
+    g.rename(1, QString());
+    g.append(QStringLiteral("  ") + QString(50, QLatin1Char('x')));
+    g.apply(st);
     QCOMPARE(st.grupos[2].sNombre, QString(40, QLatin1Char(' ')));
     QCOMPARE(st.grupos[3].sNombre, QString(40, QLatin1Char('x')));
 }
 
-void tst_groupediting::listaVacia()
+void tst_groupediting::emptyListEntries()
 {
     AppState st;
     st.lGruposCantidad = 0;
     GroupEditing g(st);
-    g.aplica(st);
+    g.apply(st);
     QCOMPARE(st.lGruposCantidad, 1);
     QCOMPARE(st.grupos[1].idGrupo, 0);
     QCOMPARE(st.grupos[1].sNombre.trimmed(), QStringLiteral("Todos / All"));
 }
 
-void tst_groupediting::maximoCienGrupos()
+void tst_groupediting::atMostAHundredGroups()
 {
     AppState st;
-    preparaTabla(st, 99);
+    prepareTable(st, 99);
     GroupEditing g(st);
-    QVERIFY(g.agrega(QStringLiteral("cien")));
-    QVERIFY(!g.agrega(QStringLiteral("ciento uno")));
-    QCOMPARE(g.cantidad(), 100);
-    g.aplica(st);
+    QVERIFY(g.append(QStringLiteral("cien")));
+    QVERIFY(!g.append(QStringLiteral("ciento uno")));
+    QCOMPARE(g.count(), 100);
+    g.apply(st);
     QCOMPARE(st.lGruposCantidad, 100);
     QCOMPARE(st.grupos[100].idGrupo, 99);
 }
 
-void tst_groupediting::aceptarRutasYBanderas_data()
+void tst_groupediting::acceptPathsAndFlags_data()
 {
     QTest::addColumn<QString>("roms");
     QTest::addColumn<QString>("zips");
-    QTest::addColumn<bool>("refresca");
+    QTest::addColumn<bool>("refreshRoms");
     QTest::newRow("sin cambios, blancos recortados") << " roms/ " << "zips/" << false;
     QTest::newRow("solo mayusculas") << "ROMS/" << "zips/" << true;
     QTest::newRow("zips") << "roms/" << "otros/" << true;
 }
 
-void tst_groupediting::aceptarRutasYBanderas()
+void tst_groupediting::acceptPathsAndFlags()
 {
     QFETCH(QString, roms);
     QFETCH(QString, zips);
-    QFETCH(bool, refresca);
+    QFETCH(bool, refreshRoms);
     AppState st;
-    preparaTabla(st);
+    prepareTable(st);
     st.emu().sRutaROMS = QStringLiteral("roms/");
     st.emu().sRutaZIPS = QStringLiteral("zips/");
     st.lResultadoDialogo = -1;
-    PropertiesAccept::Valores v{QStringLiteral(" /opt/mame/mame "), roms, zips, QStringLiteral("pics "),
+    PropertiesAccept::Values v{QStringLiteral(" /opt/mame/mame "), roms, zips, QStringLiteral("pics "),
                                 QStringLiteral(" /tmp/z"), false, true, false};
-    PropertiesAccept::aceptar(st, GroupEditing(st), v, QStringLiteral("roms/"), QStringLiteral("zips/"));
+    PropertiesAccept::acceptValues(st, GroupEditing(st), v, QStringLiteral("roms/"), QStringLiteral("zips/"));
     QCOMPARE(st.lResultadoDialogo, 1);
-    QCOMPARE(st.iRefrescarROMS, qint16(refresca ? -1 : 0));
-    QCOMPARE(st.emu().sRutaROMS, refresca ? roms.trimmed() : QStringLiteral("roms/"));
-    QCOMPARE(st.emu().sRutaZIPS, refresca ? zips.trimmed() : QStringLiteral("zips/"));
+    QCOMPARE(st.iRefrescarROMS, qint16(refreshRoms ? -1 : 0));
+    QCOMPARE(st.emu().sRutaROMS, refreshRoms ? roms.trimmed() : QStringLiteral("roms/"));
+    QCOMPARE(st.emu().sRutaZIPS, refreshRoms ? zips.trimmed() : QStringLiteral("zips/"));
     QCOMPARE(st.emu().sRutaEXE, QStringLiteral("/opt/mame/mame"));
     QCOMPARE(st.emu().sRutaPICS, QStringLiteral("pics"));
     QCOMPARE(st.sRutaTempZIP, QStringLiteral("/tmp/z"));
@@ -251,11 +251,11 @@ void tst_groupediting::aceptarRutasYBanderas()
     QCOMPARE(st.lGruposCantidad, 5);
 }
 
-void tst_groupediting::cierreOrden_data()
+void tst_groupediting::closingOrder_data()
 {
-    QTest::addColumn<int>("resultado");
+    QTest::addColumn<int>("result");
     QTest::addColumn<int>("banderas"); // 1 groups, 2 counters, 4 refresh
-    QTest::addColumn<QStringList>("pasos");
+    QTest::addColumn<QStringList>("steps");
     QTest::newRow("cancel") << -1 << 0 << QStringList{"guarda 7", "dialogo", "foco"};
     QTest::newRow("ok sin cambios") << 1 << 0
                                     << QStringList{"guarda 7", "dialogo", "idioma 2", "imagen 2", "grupos",
@@ -268,55 +268,55 @@ void tst_groupediting::cierreOrden_data()
                                                 "muestra 7", "refresca", "restaura", "foco"};
 }
 
-void tst_groupediting::cierreOrden()
+void tst_groupediting::closingOrder()
 {
-    QFETCH(int, resultado);
+    QFETCH(int, result);
     QFETCH(int, banderas);
-    QFETCH(QStringList, pasos);
+    QFETCH(QStringList, steps);
     AppState st;
     st.iLenguaje = 2;
     st.lGrupoEnCurso = 3;
     st.lJuegoActual = 7;
-    Vista v(st);
-    QStringList &hechos = v.hechos;
-    v.dialogo = [&] {
+    View v(st);
+    QStringList &doneSteps = v.doneSteps;
+    v.dialog = [&] {
         QCOMPARE(st.lResultadoDialogo, -1);
-        st.lResultadoDialogo = resultado;
+        st.lResultadoDialogo = result;
         st.iResetGrupos = (banderas & 1) ? -1 : 0;
         st.iResetVecesJugadas = (banderas & 2) ? -1 : 0;
         st.iRefrescarROMS = (banderas & 4) ? -1 : 0;
     };
-    PropertiesClosing::ejecuta(st, v, [&] { hechos << "refresca"; });
-    QCOMPARE(hechos, pasos);
+    PropertiesClosing::run(st, v, [&] { doneSteps << "refresca"; });
+    QCOMPARE(doneSteps, steps);
     QCOMPARE(st.iResetGrupos, qint16(0));
     QCOMPARE(st.iResetVecesJugadas, qint16(0));
     QCOMPARE(st.iRefrescarROMS, qint16(0));
 }
 
-void tst_groupediting::entradas_data()
+void tst_groupediting::entries_data()
 {
     QTest::addColumn<int>("id");
     QTest::addColumn<QString>("nombre");
-    QTest::addColumn<QString>("entrada");
+    QTest::addColumn<QString>("entry");
     QTest::newRow("cero") << 0 << "Todos / All" << " 0 - Todos / All";
     QTest::newRow("doce") << 12 << "  Lucha " << " 12 - Lucha";
     QTest::newRow("negativo") << -1 << "x" << "-1 - x";
     QTest::newRow("tres cifras") << 123 << "Big" << " 123 - Big"; // never cut to 12
 }
 
-void tst_groupediting::entradas()
+void tst_groupediting::entries()
 {
     QFETCH(int, id);
     QFETCH(QString, nombre);
-    QFETCH(QString, entrada);
+    QFETCH(QString, entry);
     tGrupo g;
     g.idGrupo = id;
-    g.setNombre(nombre);
-    QCOMPARE(GroupAssignment::entrada(g), entrada);
-    QCOMPARE(GroupAssignment::idDeEntrada(entrada), id);
+    g.setName(nombre);
+    QCOMPARE(GroupAssignment::entry(g), entry);
+    QCOMPARE(GroupAssignment::entryId(entry), id);
 }
 
-void tst_groupediting::asignar_data()
+void tst_groupediting::assignToGroup_data()
 {
     QTest::addColumn<int>("respuesta");
     QTest::addColumn<int>("grupo");
@@ -325,29 +325,29 @@ void tst_groupediting::asignar_data()
     QTest::newRow("cero") << 0 << 0;
 }
 
-void tst_groupediting::asignar()
+void tst_groupediting::assignToGroup()
 {
     QFETCH(int, respuesta);
     QFETCH(int, grupo);
     AppState st;
-    preparaTabla(st);
+    prepareTable(st);
     st.lJuegoActual = 6;
     st.lResultadoDialogo = 12; // a stale answer is never taken
-    Vista v(st);
-    QStringList &hechos = v.hechos;
+    View v(st);
+    QStringList &doneSteps = v.doneSteps;
     v.respuesta = respuesta;
     GroupAssignment::do_asignarAGrupo(st, v);
     QCOMPARE(st.juegos[6].idGrupo, qint16(grupo));
-    QStringList esperado{"guarda 6", "picker -1"};
+    QStringList expected{"guarda 6", "picker -1"};
     if (respuesta >= 0)
-        esperado << "muestra 6" << "lista" << "selecciona 6";
-    QCOMPARE(hechos, esperado);
+        expected << "muestra 6" << "lista" << "selecciona 6";
+    QCOMPARE(doneSteps, expected);
 }
 
 void tst_groupediting::resets()
 {
     AppState st;
-    preparaTabla(st);
+    prepareTable(st);
     st.lJuegoActual = 2;
     st.lGrupoEnCurso = 4;
     for (int j = 1; j <= 7; ++j)
@@ -355,20 +355,20 @@ void tst_groupediting::resets()
     st.parked.resize(1);
     st.parked[0].idGrupo = 3;
     st.parked[0].lVecesJugadas = 9;
-    Vista v(st);
-    QStringList &hechos = v.hechos;
+    View v(st);
+    QStringList &doneSteps = v.doneSteps;
     GroupAssignment::Reset_AsignacionGrupos(st, v);
-    QCOMPARE(gruposDeJuegos(st), QList<qint16>(6, 0));
+    QCOMPARE(gameGroups(st), QList<qint16>(6, 0));
     QCOMPARE(st.parked[0].idGrupo, qint16(0));
     QCOMPARE(st.lGrupoEnCurso, 0);
-    QCOMPARE(hechos, (QStringList{"grupo 0", "lista", "muestra 2"}));
-    hechos.clear();
+    QCOMPARE(doneSteps, (QStringList{"grupo 0", "lista", "muestra 2"}));
+    doneSteps.clear();
     GroupAssignment::Reset_VecesJugadas(st, v);
     for (int j = 1; j <= 6; ++j)
         QCOMPARE(st.juegos[j].lVecesJugadas, 0);
     QCOMPARE(st.parked[0].lVecesJugadas, 0);
     QCOMPARE(st.juegos[7].lVecesJugadas, 7); // beyond the catalogue
-    QCOMPARE(hechos, QStringList{"muestra 2"});
+    QCOMPARE(doneSteps, QStringList{"muestra 2"});
 }
 
 QTEST_GUILESS_MAIN(tst_groupediting)

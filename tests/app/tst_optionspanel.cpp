@@ -7,7 +7,7 @@
 namespace {
 
 // A record with every option away from its default.
-tJuego lleno()
+tJuego full()
 {
     tJuego j;
     j.sIdent = QStringLiteral("pacman");
@@ -51,7 +51,7 @@ tJuego lleno()
 }
 
 // What storing a freshly shown blank record writes.
-tJuego blancoGuardado()
+tJuego savedBlank()
 {
     tJuego j;
     j.lDepth = 16;
@@ -62,24 +62,24 @@ tJuego blancoGuardado()
     return j;
 }
 
-struct Caso {
+struct Case {
     const char *nombre;
-    tJuego entrada;
-    tJuego esperado;
+    tJuego entry;
+    tJuego expected;
 };
 
-QList<Caso> casos()
+QList<Case> cases()
 {
-    QList<Caso> c;
-    c.append({"full record", lleno(), lleno()});
-    c.append({"blank record", tJuego{}, blancoGuardado()});
-    auto con = [](auto cambia) {
-        tJuego e, s = blancoGuardado();
-        cambia(e, s);
+    QList<Case> c;
+    c.append({"full record", full(), full()});
+    c.append({"blank record", tJuego{}, savedBlank()});
+    auto con = [](auto changed) {
+        tJuego e, s = savedBlank();
+        changed(e, s);
         return std::pair{e, s};
     };
-    auto add = [&](const char *n, auto cambia) {
-        auto [e, s] = con(cambia);
+    auto add = [&](const char *n, auto changed) {
+        auto [e, s] = con(changed);
         c.append({n, e, s});
     };
     add("res 7 is 1280 x 1024", [](tJuego &e, tJuego &s) { e.iResolucion = s.iResolucion = 7; });
@@ -155,7 +155,7 @@ void tst_OptionsPanel::init()
 void tst_OptionsPanel::roundTrip_data()
 {
     QTest::addColumn<int>("caso");
-    const auto c = casos();
+    const auto c = cases();
     for (int i = 0; i < c.size(); ++i)
         QTest::newRow(c.at(i).nombre) << i;
 }
@@ -163,41 +163,41 @@ void tst_OptionsPanel::roundTrip_data()
 void tst_OptionsPanel::roundTrip()
 {
     QFETCH(int, caso);
-    const Caso c = casos().at(caso);
+    const Case c = cases().at(caso);
     st->emu().lCantidad = 1;
-    st->juegos.assign(1, c.entrada);
+    st->juegos.assign(1, c.entry);
     PanelValues p;
     QVERIFY(OptionsPanel::MuestraOpciones(*st, 1, p));
     QCOMPARE(OptionsPanel::GuardaOpciones(*st, 1, p), 1);
     const tJuego &r = st->juegos[1];
-    tJuego esperado = c.esperado;
-    esperado.sIdent = r.sIdent;
-    esperado.sNombre = r.sNombre;
-    esperado.sInfo = c.entrada.sInfo;
-    QCOMPARE(r.iResolucion, esperado.iResolucion);
-    QCOMPARE(r.lBeam, esperado.lBeam);
-    QCOMPARE(r.iVolumen, esperado.iVolumen);
-    QCOMPARE(r.sMonitor, esperado.sMonitor);
-    QCOMPARE(r.sJoy, esperado.sJoy);
-    QVERIFY(r == esperado);
+    tJuego expected = c.expected;
+    expected.sIdent = r.sIdent;
+    expected.sNombre = r.sNombre;
+    expected.sInfo = c.entry.sInfo;
+    QCOMPARE(r.iResolucion, expected.iResolucion);
+    QCOMPARE(r.lBeam, expected.lBeam);
+    QCOMPARE(r.iVolumen, expected.iVolumen);
+    QCOMPARE(r.sMonitor, expected.sMonitor);
+    QCOMPARE(r.sJoy, expected.sJoy);
+    QVERIFY(r == expected);
 
     // Showing the stored record again gives the same panel (a negative
     // skip-lines count is shown as typed but stored as 0).
     PanelValues q = p;
     OptionsPanel::MuestraOpciones(*st, 1, q);
-    if (c.entrada.iSkipLines >= 0)
+    if (c.entry.iSkipLines >= 0)
         QVERIFY(q == p);
 }
 
 void tst_OptionsPanel::resolutionMapping()
 {
-    const int valores[] = {0, 1, 2, 3, 4, 5, 7, 8, 6};
+    const int values[] = {0, 1, 2, 3, 4, 5, 7, 8, 6};
     for (int pos = 0; pos < 9; ++pos) {
-        QCOMPARE(OptionsPanel::resolucionDePosicion(pos), valores[pos]);
-        QCOMPARE(OptionsPanel::posicionDeResolucion(qint16(valores[pos])), pos);
+        QCOMPARE(OptionsPanel::positionResolution(pos), values[pos]);
+        QCOMPARE(OptionsPanel::resolutionPosition(qint16(values[pos])), pos);
     }
-    QCOMPARE(OptionsPanel::resolucionDePosicion(9), 0);
-    QCOMPARE(OptionsPanel::resolucionDePosicion(-1), 0);
+    QCOMPARE(OptionsPanel::positionResolution(9), 0);
+    QCOMPARE(OptionsPanel::positionResolution(-1), 0);
 }
 
 void tst_OptionsPanel::showsRecord()
@@ -205,7 +205,7 @@ void tst_OptionsPanel::showsRecord()
     st->emu().lCantidad = 3;
     st->juegos.setIdent(1, QStringLiteral("puckman"));
     st->juegos[1].sNombre = QStringLiteral("PuckMan (Japan)");
-    tJuego clon = lleno();
+    tJuego clon = full();
     clon.sClonDe = QStringLiteral("puckman");
     st->juegos.assign(2, clon);
     tJuego huerfano;
@@ -215,7 +215,7 @@ void tst_OptionsPanel::showsRecord()
     st->juegos.assign(3, huerfano);
     st->lGruposCantidad = 2;
     st->grupos[1].idGrupo = 4;
-    st->grupos[1].setNombre(QStringLiteral("Shooters"));
+    st->grupos[1].setName(QStringLiteral("Shooters"));
 
     PanelValues p;
     OptionsPanel::MuestraOpciones(*st, 2, p);
@@ -255,7 +255,7 @@ void tst_OptionsPanel::showsRecord()
     QCOMPARE(p.st_vecesjugadas, QStringLiteral("Played 5 times"));
 
     QVERIFY(!OptionsPanel::MuestraOpciones(*st, 0, p));
-    QVERIFY(!OptionsPanel::MuestraOpciones(*st, GameCatalogue::kMaxJuegos + 1, p));
+    QVERIFY(!OptionsPanel::MuestraOpciones(*st, GameCatalogue::kMaxGames + 1, p));
 }
 
 void tst_OptionsPanel::repairsAreWrittenIntoRecord()
@@ -281,8 +281,8 @@ void tst_OptionsPanel::repairsAreWrittenIntoRecord()
 void tst_OptionsPanel::skipLines_data()
 {
     QTest::addColumn<bool>("marcado");
-    QTest::addColumn<QString>("texto");
-    QTest::addColumn<int>("esperado");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("expected");
     QTest::newRow("12abc") << true << "12abc" << 12;
     QTest::newRow("empty") << true << "" << 0;
     QTest::newRow("unchecked") << false << "7" << 0;
@@ -297,14 +297,14 @@ void tst_OptionsPanel::skipLines_data()
 void tst_OptionsPanel::skipLines()
 {
     QFETCH(bool, marcado);
-    QFETCH(QString, texto);
-    QFETCH(int, esperado);
+    QFETCH(QString, text);
+    QFETCH(int, expected);
     PanelValues p;
     p.cbx_vis_lin = marcado;
-    p.sle_vis_lin = texto;
+    p.sle_vis_lin = text;
     st->juegos[1].iSkipLines = 55;
     OptionsPanel::GuardaOpciones(*st, 1, p);
-    QCOMPARE(int(st->juegos[1].iSkipLines), esperado);
+    QCOMPARE(int(st->juegos[1].iSkipLines), expected);
 }
 
 void tst_OptionsPanel::rotateAndMirror()
@@ -317,7 +317,7 @@ void tst_OptionsPanel::rotateAndMirror()
     OptionsPanel::clickVisRol(p);
     QVERIFY(!p.cbx_vis_ror && p.cbx_vis_rol);
     p.cbx_vis_ror = true;
-    OptionsPanel::reacciona(p, QStringLiteral("cbx_vis_ror"));
+    OptionsPanel::react(p, QStringLiteral("cbx_vis_ror"));
     QVERIFY(p.cbx_vis_ror && !p.cbx_vis_rol);
     p.cbx_vis_flipx = p.cbx_vis_flipy = true;
     OptionsPanel::clickVisFlipY(p);
@@ -366,7 +366,7 @@ void tst_OptionsPanel::storeRanges()
     QFETCH(QStringList, cambian);
     st->emu().lCantidad = 3;
     for (int i = 1; i <= 4; ++i) {
-        tJuego j = lleno();
+        tJuego j = full();
         j.sInfo = QStringLiteral("info %1").arg(i);
         j.idGrupo = qint16(i);
         j.iReservado3 = 5;
@@ -378,20 +378,20 @@ void tst_OptionsPanel::storeRanges()
     QCOMPARE(OptionsPanel::GuardaOpciones(*st, a, p), 3);
     for (int i = 1; i <= 4; ++i) {
         const tJuego &j = st->juegos[i];
-        const bool escrito = i <= 3;
-        auto cambia = [&](const char *campo) { return escrito && cambian.contains(QLatin1String(campo)); };
-        QCOMPARE(j.iVesa == 0, cambia("iVesa"));
-        QCOMPARE(j.iResolucion == 0, cambia("iResolucion"));
-        QCOMPARE(j.iVgaFreq == 0, cambia("iVgaFreq"));
-        QCOMPARE(j.iNoScanlines == 0, cambia("iNoScanlines"));
-        QCOMPARE(j.iRol == 0, cambia("iNoScanlines"));
-        QCOMPARE(j.iFrameSkip == 0, cambia("iFrameSkip"));
-        QCOMPARE(j.iSoundCard == 0, cambia("iSoundCard"));
-        QCOMPARE(j.iVolumen == 0, cambia("iSoundCard"));
-        QCOMPARE(j.sJoy == QLatin1String("none"), cambia("sJoy"));
-        QCOMPARE(j.iReservado3 == 0, cambia("iReservado3"));
-        QCOMPARE(j.iCheat == 0, cambia("iCheat"));
-        QCOMPARE(j.sInfo == QLatin1String("panel"), cambia("sInfo"));
+        const bool written = i <= 3;
+        auto changed = [&](const char *field) { return written && cambian.contains(QLatin1String(field)); };
+        QCOMPARE(j.iVesa == 0, changed("iVesa"));
+        QCOMPARE(j.iResolucion == 0, changed("iResolucion"));
+        QCOMPARE(j.iVgaFreq == 0, changed("iVgaFreq"));
+        QCOMPARE(j.iNoScanlines == 0, changed("iNoScanlines"));
+        QCOMPARE(j.iRol == 0, changed("iNoScanlines"));
+        QCOMPARE(j.iFrameSkip == 0, changed("iFrameSkip"));
+        QCOMPARE(j.iSoundCard == 0, changed("iSoundCard"));
+        QCOMPARE(j.iVolumen == 0, changed("iSoundCard"));
+        QCOMPARE(j.sJoy == QLatin1String("none"), changed("sJoy"));
+        QCOMPARE(j.iReservado3 == 0, changed("iReservado3"));
+        QCOMPARE(j.iCheat == 0, changed("iCheat"));
+        QCOMPARE(j.sInfo == QLatin1String("panel"), changed("sInfo"));
         QCOMPARE(j.idGrupo, qint16(i)); // never written into every game
     }
 }
@@ -399,24 +399,24 @@ void tst_OptionsPanel::storeRanges()
 void tst_OptionsPanel::storeWritesNothing_data()
 {
     QTest::addColumn<int>("a");
-    QTest::addColumn<int>("cantidad");
+    QTest::addColumn<int>("count");
     QTest::newRow("0") << 0 << 3;
     QTest::newRow("-11") << -11 << 3;
-    QTest::newRow("past the table") << GameCatalogue::kMaxJuegos + 1 << 3;
+    QTest::newRow("past the table") << GameCatalogue::kMaxGames + 1 << 3;
     QTest::newRow("empty catalogue") << -1 << 0;
 }
 
 void tst_OptionsPanel::storeWritesNothing()
 {
     QFETCH(int, a);
-    QFETCH(int, cantidad);
-    st->emu().lCantidad = cantidad;
+    QFETCH(int, count);
+    st->emu().lCantidad = count;
     for (int i = 1; i <= 3; ++i)
-        st->juegos.assign(i, lleno());
+        st->juegos.assign(i, full());
     PanelValues p;
     QCOMPARE(OptionsPanel::GuardaOpciones(*st, a, p), 0);
     for (int i = 1; i <= 3; ++i)
-        QVERIFY(st->juegos[i] == lleno());
+        QVERIFY(st->juegos[i] == full());
 }
 
 void tst_OptionsPanel::enabling_data()
@@ -454,16 +454,16 @@ void tst_OptionsPanel::enabling()
     p.cbx_vis_lin = lin;
     const PanelEnabling e = OptionsPanel::HabilitaOpciones(p);
     QCOMPARE(e.visible("sle_vis_lin"), lin);
-    QVERIFY(e.habilitado("cbx_vis_lin"));
+    QVERIFY(e.enabled("cbx_vis_lin"));
     for (const char *c : {"sle_res_x", "sle_res_y", "st_res_x"})
         QCOMPARE(e.visible(c), res == 8);
     for (const char *c : {"hsc_beam", "hsc_flicker", "st_beam", "st_flicker", "st_vBeam", "st_vflicker"})
         QCOMPARE(e.visible(c), vector);
     for (const char *c : {"ddlb_sfreq", "ddlb_sbits", "ddlb_sound", "cbx_stereo", "hsc_volume"})
-        QCOMPARE(e.habilitado(c), sonido);
-    QCOMPARE(e.habilitado("cbx_ym3218"), sonido && tarjeta == 0);
-    QCOMPARE(e.habilitado("cbx_waitinterlace"), monitor > 0);
-    QCOMPARE(e.controles().size(), 18);
+        QCOMPARE(e.enabled(c), sonido);
+    QCOMPARE(e.enabled("cbx_ym3218"), sonido && tarjeta == 0);
+    QCOMPARE(e.enabled("cbx_waitinterlace"), monitor > 0);
+    QCOMPARE(e.controls().size(), 18);
 }
 
 void tst_OptionsPanel::enablingCanBeNarrowed()
@@ -472,50 +472,50 @@ void tst_OptionsPanel::enablingCanBeNarrowed()
     p.cbx_sound = true;
     p.cbx_res_vector = true;
     PanelEnabling e = OptionsPanel::HabilitaOpciones(p);
-    e.deshabilita({QStringLiteral("hsc_volume"), QStringLiteral("hsc_beam"), QStringLiteral("cbx_tweak")});
-    QVERIFY(!e.habilitado("hsc_volume"));
-    QVERIFY(!e.habilitado("hsc_beam"));
+    e.disable({QStringLiteral("hsc_volume"), QStringLiteral("hsc_beam"), QStringLiteral("cbx_tweak")});
+    QVERIFY(!e.enabled("hsc_volume"));
+    QVERIFY(!e.enabled("hsc_beam"));
     QVERIFY(e.visible("hsc_beam"));
-    QVERIFY(!e.habilitado("cbx_tweak"));
-    QVERIFY(e.habilitado("ddlb_sound"));
-    QVERIFY(e.habilitado("cbx_cheat")); // no rule, no entry
-    QVERIFY(!e.tiene("cbx_cheat"));
+    QVERIFY(!e.enabled("cbx_tweak"));
+    QVERIFY(e.enabled("ddlb_sound"));
+    QVERIFY(e.enabled("cbx_cheat")); // no rule, no entry
+    QVERIFY(!e.has("cbx_cheat"));
 }
 
 void tst_OptionsPanel::reactions()
 {
     PanelValues p;
     p.hsc_beam = 150;
-    OptionsPanel::reacciona(p, QStringLiteral("hsc_beam"));
+    OptionsPanel::react(p, QStringLiteral("hsc_beam"));
     QCOMPARE(p.st_vBeam, QStringLiteral(" 1.5"));
     p.hsc_flicker = 10000;
-    OptionsPanel::reacciona(p, QStringLiteral("hsc_flicker"));
+    OptionsPanel::react(p, QStringLiteral("hsc_flicker"));
     QCOMPARE(p.st_vflicker, QStringLiteral(" 100"));
     p.hsc_volume = -7;
-    OptionsPanel::reacciona(p, QStringLiteral("hsc_volume"));
+    OptionsPanel::react(p, QStringLiteral("hsc_volume"));
     QCOMPARE(p.st_volume, QStringLiteral("-7dB"));
 
     p.cbx_vis_lin = true;
-    auto r = OptionsPanel::reacciona(p, QStringLiteral("cbx_vis_lin"));
-    QVERIFY(r.rehabilitar && r.focoVisLin);
+    auto r = OptionsPanel::react(p, QStringLiteral("cbx_vis_lin"));
+    QVERIFY(r.reenable && r.focusDisplayLine);
     p.cbx_vis_lin = false;
-    r = OptionsPanel::reacciona(p, QStringLiteral("cbx_vis_lin"));
-    QVERIFY(r.rehabilitar && !r.focoVisLin);
+    r = OptionsPanel::react(p, QStringLiteral("cbx_vis_lin"));
+    QVERIFY(r.reenable && !r.focusDisplayLine);
     for (const char *c : {"cbx_res_vector", "cbx_sound", "ddlb_res", "ddlb_sound", "ddlb_monitor"})
-        QVERIFY(OptionsPanel::reacciona(p, QLatin1String(c)).rehabilitar);
+        QVERIFY(OptionsPanel::react(p, QLatin1String(c)).reenable);
     const PanelValues antes = p;
-    r = OptionsPanel::reacciona(p, QStringLiteral("cbx_cheat"));
-    QVERIFY(!r.rehabilitar && !r.focoVisLin);
+    r = OptionsPanel::react(p, QStringLiteral("cbx_cheat"));
+    QVERIFY(!r.reenable && !r.focusDisplayLine);
     QVERIFY(p == antes);
 }
 
 void tst_OptionsPanel::labels()
 {
-    QCOMPARE(OptionsPanel::textoCentesimas(100), QStringLiteral(" 1"));
-    QCOMPARE(OptionsPanel::textoCentesimas(1225), QStringLiteral(" 12.25"));
-    QCOMPARE(OptionsPanel::textoCentesimas(1601), QStringLiteral(" 16.01"));
-    QCOMPARE(OptionsPanel::textoVolumen(0), QStringLiteral(" 0dB"));
-    QCOMPARE(OptionsPanel::textoVolumen(-32), QStringLiteral("-32dB"));
+    QCOMPARE(OptionsPanel::hundredthsText(100), QStringLiteral(" 1"));
+    QCOMPARE(OptionsPanel::hundredthsText(1225), QStringLiteral(" 12.25"));
+    QCOMPARE(OptionsPanel::hundredthsText(1601), QStringLiteral(" 16.01"));
+    QCOMPARE(OptionsPanel::volumeText(0), QStringLiteral(" 0dB"));
+    QCOMPARE(OptionsPanel::volumeText(-32), QStringLiteral("-32dB"));
 }
 
 QTEST_APPLESS_MAIN(tst_OptionsPanel)

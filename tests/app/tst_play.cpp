@@ -20,40 +20,40 @@
 namespace {
 
 // The main window as the play command sees it: every step is recorded.
-class Ventana : public MainView
+class TestWindow : public MainView
 {
 public:
-    Ventana(AppState &st, CatalogueFiles &cat, SettingsStore &settings)
+    TestWindow(AppState &st, CatalogueFiles &cat, SettingsStore &settings)
         : m_st(st), m_cat(cat), m_settings(settings)
     {
     }
-    void focusGameList() override { pasos << "focus"; }
+    void focusGameList() override { steps << "focus"; }
     void PonVecesJugadas(qint32 i) override
     {
-        pasos << QStringLiteral("count %1").arg(m_st.juegos[i].lVecesJugadas);
+        steps << QStringLiteral("count %1").arg(m_st.juegos[i].lVecesJugadas);
     }
     void GuardaOpciones(qint32 i) override
     {
-        pasos << QStringLiteral("store %1").arg(i);
+        steps << QStringLiteral("store %1").arg(i);
         m_st.juegos[i].iCheat = 1; // the panel holds the cheat option
     }
     void showCommandLine(const QString &l) override
     {
-        pasos << "line";
-        linea = l;
+        steps << "line";
+        line = l;
     }
     // What the program hands the play command as its save.
     bool GuardaCatalogo()
     {
-        pasos << "save";
+        steps << "save";
         return m_cat.GuardaCatalogo(m_settings);
     }
-    void PonVisibleImageSegun(int modo) override { pasos << QStringLiteral("layer %1").arg(modo); }
-    void processEvents() override { pasos << "events"; }
-    void setBusyPointer(bool b) override { pasos << (b ? "busy" : "idle"); }
+    void PonVisibleImageSegun(int modo) override { steps << QStringLiteral("layer %1").arg(modo); }
+    void processEvents() override { steps << "events"; }
+    void setBusyPointer(bool b) override { steps << (b ? "busy" : "idle"); }
 
-    QStringList pasos;
-    QString linea;
+    QStringList steps;
+    QString line;
 
 private:
     AppState &m_st;
@@ -61,12 +61,12 @@ private:
     SettingsStore &m_settings;
 };
 
-tJuego juego(const QString &ident, const QString &clon, qint16 existe)
+tJuego juego(const QString &ident, const QString &clon, qint16 exists)
 {
     tJuego j;
     j.sIdent = ident;
     j.sClonDe = clon;
-    j.iExiste = existe;
+    j.iExiste = exists;
     j.lDepth = 16;
     j.sMonitor = QStringLiteral("standard");
     j.sJoy = QStringLiteral("none");
@@ -75,21 +75,21 @@ tJuego juego(const QString &ident, const QString &clon, qint16 existe)
 
 // A start directory with a catalogue of three games and everything the
 // play command talks to.
-struct Banco {
+struct TestBench {
     QTemporaryDir dir;
     AppState st;
     RecordingMessenger msg;
-    RecordingProgress progreso;
+    RecordingProgress progress;
     std::unique_ptr<SettingsStore> settings;
     std::unique_ptr<CatalogueFiles> cat;
-    std::unique_ptr<Ventana> ventana;
-    std::function<bool()> guarda()
+    std::unique_ptr<TestWindow> ventana;
+    std::function<bool()> keep()
     {
         return [this] { return ventana->GuardaCatalogo(); };
     }
     RecordingStarter starter;
 
-    Banco()
+    TestBench()
     {
         st.sRutaInicial = dir.path();
         st.emu().sRutaEXE = QStringLiteral("/opt/mame/mame");
@@ -99,12 +99,12 @@ struct Banco {
         st.emu().lCantidad = 3;
         st.lJuegoActual = 1;
         settings = std::make_unique<SettingsStore>(dir.filePath("Tarvel.ini"));
-        cat = std::make_unique<CatalogueFiles>(st, msg, progreso, &CatalogueMessages::texto);
-        ventana = std::make_unique<Ventana>(st, *cat, *settings);
+        cat = std::make_unique<CatalogueFiles>(st, msg, progress, &CatalogueMessages::text);
+        ventana = std::make_unique<TestWindow>(st, *cat, *settings);
     }
-    QStringList lineasCatalogo() const
+    QStringList catalogueLines() const
     {
-        return QString::fromUtf8(TestSupport::leeArchivo(dir.filePath("tarvelg.dat")))
+        return QString::fromUtf8(TestSupport::readFile(dir.filePath("tarvelg.dat")))
             .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     }
 };
@@ -116,91 +116,91 @@ class tst_play : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { TestSupport::aislaSettings(); }
+    void initTestCase() { TestSupport::isolateSettings(); }
 
     // Count, label, store, build, save, presence test, start: the count is on
     // disk before the emulator starts.
-    void orden()
+    void order()
     {
-        Banco b;
+        TestBench b;
         QStringList enDisco;
-        b.starter.alIniciar = [&](const RecordingStarter::Inicio &) {
-            b.ventana->pasos << "start";
-            enDisco = b.lineasCatalogo();
+        b.starter.onStart = [&](const RecordingStarter::Startup &) {
+            b.ventana->steps << "start";
+            enDisco = b.catalogueLines();
         };
-        PlayCommand play(b.st, b.msg, b.starter, *b.ventana, b.guarda());
+        PlayCommand play(b.st, b.msg, b.starter, *b.ventana, b.keep());
         QVERIFY(play.do_jugar());
 
-        const QStringList esperado{"focus",  "count 1", "store 1", "line",   "events", "events",
+        const QStringList expected{"focus",  "count 1", "store 1", "line",   "events", "events",
                                    "events", "events",  "store 1", "save",   "events", "busy",
                                    "store 1", "layer 0", "line",   "start",  "idle",   "events"};
-        QCOMPARE(b.ventana->pasos, esperado);
+        QCOMPARE(b.ventana->steps, expected);
         QCOMPARE(b.st.juegos[1].lVecesJugadas, 1);
         QCOMPARE(enDisco.size(), 3);
-        QCOMPARE(enDisco.at(0), CatalogueFiles::lineaJuego(b.st.juegos[1]));
+        QCOMPARE(enDisco.at(0), CatalogueFiles::gameLine(b.st.juegos[1]));
         QCOMPARE(b.st.iRecolocarImagen, qint16(1));
-        QVERIFY(b.msg.mensajes.isEmpty());
+        QVERIFY(b.msg.messages.isEmpty());
 
-        QCOMPARE(b.starter.inicios.size(), 1);
-        const RecordingStarter::Inicio &i = b.starter.inicios.first();
+        QCOMPARE(b.starter.starts.size(), 1);
+        const RecordingStarter::Startup &i = b.starter.starts.first();
         QCOMPARE(i.programa, QStringLiteral("/opt/mame/mame"));
-        QCOMPARE(i.argumentos.join(' '),
+        QCOMPARE(i.args.join(' '),
                  QStringLiteral("pacman -romdir puckman -soundcard 0 -sr 44100 -sb 8 -noantialias -cheat"));
         QCOMPARE(i.directorio, b.dir.path());
-        QCOMPARE(b.ventana->linea, "/opt/mame/mame " + i.argumentos.join(' '));
+        QCOMPARE(b.ventana->line, "/opt/mame/mame " + i.args.join(' '));
     }
 
-    void noExiste()
+    void doesNotExist()
     {
-        Banco b;
+        TestBench b;
         b.st.juegos[1].iExiste = 0;
         b.st.juegos[1].lVecesJugadas = 4;
         b.st.iLenguaje = 1;
-        PlayCommand play(b.st, b.msg, b.starter, *b.ventana, b.guarda());
+        PlayCommand play(b.st, b.msg, b.starter, *b.ventana, b.keep());
         QVERIFY(!play.do_jugar());
-        QCOMPARE(b.starter.inicios.size(), 0);
-        QCOMPARE(b.msg.mensajes.size(), 1);
-        QCOMPARE(b.msg.mensajes.first().texto, QStringLiteral("El juego no se encuentra marcado como existente"));
-        QCOMPARE(b.msg.mensajes.first().titulo, QStringLiteral("The Tarvel 1.12"));
-        QCOMPARE(b.msg.mensajes.first().botones, Messenger::Botones::Ok);
-        QCOMPARE(b.lineasCatalogo().at(0), CatalogueFiles::lineaJuego(b.st.juegos[1]));
+        QCOMPARE(b.starter.starts.size(), 0);
+        QCOMPARE(b.msg.messages.size(), 1);
+        QCOMPARE(b.msg.messages.first().text, QStringLiteral("El juego no se encuentra marcado como existente"));
+        QCOMPARE(b.msg.messages.first().title, QStringLiteral("The Tarvel 1.12"));
+        QCOMPARE(b.msg.messages.first().buttons, Messenger::Buttons::Ok);
+        QCOMPARE(b.catalogueLines().at(0), CatalogueFiles::gameLine(b.st.juegos[1]));
         QCOMPARE(b.st.juegos[1].lVecesJugadas, 5);
-        QVERIFY(!b.ventana->pasos.contains("layer 0"));
-        QCOMPARE(b.ventana->pasos.count("busy"), b.ventana->pasos.count("idle"));
+        QVERIFY(!b.ventana->steps.contains("layer 0"));
+        QCOMPARE(b.ventana->steps.count("busy"), b.ventana->steps.count("idle"));
     }
 
-    void sinJuego_data()
+    void withoutGame_data()
     {
         QTest::addColumn<int>("actual");
         QTest::addColumn<int>("lenguaje");
-        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QString>("text");
         QTest::newRow("none, English") << 0 << 0 << "No game is selected.";
         QTest::newRow("none, Spanish") << 0 << 1 << "No hay ningún juego seleccionado.";
         QTest::newRow("none, Asturian") << 0 << 2 << "Nun hai nengún xuegu esbilláu.";
         QTest::newRow("past the catalogue") << 4 << 0 << "No game is selected.";
         QTest::newRow("negative") << -1 << 0 << "No game is selected.";
     }
-    void sinJuego()
+    void withoutGame()
     {
         QFETCH(int, actual);
         QFETCH(int, lenguaje);
-        QFETCH(QString, texto);
-        Banco b;
+        QFETCH(QString, text);
+        TestBench b;
         b.st.lJuegoActual = actual;
         b.st.iLenguaje = lenguaje;
-        PlayCommand play(b.st, b.msg, b.starter, *b.ventana, b.guarda());
+        PlayCommand play(b.st, b.msg, b.starter, *b.ventana, b.keep());
         QVERIFY(!play.do_jugar());
-        QCOMPARE(b.msg.mensajes.size(), 1);
-        QCOMPARE(b.msg.mensajes.first().texto, texto);
-        QVERIFY(b.ventana->pasos.isEmpty());
-        QVERIFY(b.starter.inicios.isEmpty());
+        QCOMPARE(b.msg.messages.size(), 1);
+        QCOMPARE(b.msg.messages.first().text, text);
+        QVERIFY(b.ventana->steps.isEmpty());
+        QVERIFY(b.starter.starts.isEmpty());
         QVERIFY(!QFile::exists(b.dir.filePath("tarvelg.dat")));
         QCOMPARE(b.st.iRecolocarImagen, qint16(0));
         for (int i = 1; i <= 3; ++i)
             QCOMPARE(b.st.juegos[i].lVecesJugadas, 0);
     }
 
-    void noArranca_data()
+    void doesNotStart_data()
     {
         QTest::addColumn<int>("lenguaje");
         QTest::addColumn<QString>("comienzo");
@@ -208,26 +208,26 @@ private Q_SLOTS:
         QTest::newRow("Spanish") << 1 << "No se ha podido arrancar el emulador:\n/opt/mame/mame\n";
         QTest::newRow("Asturian") << 2 << "Nun se pudo arrancar l'emulador:\n/opt/mame/mame\n";
     }
-    void noArranca()
+    void doesNotStart()
     {
         QFETCH(int, lenguaje);
         QFETCH(QString, comienzo);
-        Banco b;
+        TestBench b;
         b.st.iLenguaje = lenguaje;
-        b.starter.resultado = false;
-        PlayCommand play(b.st, b.msg, b.starter, *b.ventana, b.guarda());
+        b.starter.result = false;
+        PlayCommand play(b.st, b.msg, b.starter, *b.ventana, b.keep());
         QVERIFY(!play.do_jugar());
-        QCOMPARE(b.msg.mensajes.size(), 1);
-        QVERIFY2(b.msg.mensajes.first().texto.startsWith(comienzo), qPrintable(b.msg.mensajes.first().texto));
-        QVERIFY(b.msg.mensajes.first().texto.endsWith("No such file or directory"));
-        QCOMPARE(b.ventana->pasos.count("busy"), b.ventana->pasos.count("idle"));
-        QCOMPARE(b.ventana->pasos.last(), QStringLiteral("events"));
-        QCOMPARE(b.lineasCatalogo().at(0), CatalogueFiles::lineaJuego(b.st.juegos[1]));
+        QCOMPARE(b.msg.messages.size(), 1);
+        QVERIFY2(b.msg.messages.first().text.startsWith(comienzo), qPrintable(b.msg.messages.first().text));
+        QVERIFY(b.msg.messages.first().text.endsWith("No such file or directory"));
+        QCOMPARE(b.ventana->steps.count("busy"), b.ventana->steps.count("idle"));
+        QCOMPARE(b.ventana->steps.last(), QStringLiteral("events"));
+        QCOMPARE(b.catalogueLines().at(0), CatalogueFiles::gameLine(b.st.juegos[1]));
     }
 
     // Real failures to start: a missing executable, a launcher script that
     // cannot be written.
-    void noArrancaDeVerdad_data()
+    void reallyDoesNotStart_data()
     {
         QTest::addColumn<int>("juego");
         QTest::addColumn<QString>("exe");
@@ -238,35 +238,35 @@ private Q_SLOTS:
         QTest::newRow("no executable, short name not run")
             << 1 << "" << " pacman -romdir puckman -soundcard 0 -sr 44100 -sb 8 -noantialias -cheat";
     }
-    void noArrancaDeVerdad()
+    void reallyDoesNotStart()
     {
         QFETCH(int, juego);
         QFETCH(QString, exe);
         QFETCH(QString, nombrado);
-        Banco b;
+        TestBench b;
         b.st.emu().sRutaEXE = exe;
         b.st.lJuegoActual = juego;
-        TestSupport::escribeArchivo(b.dir.filePath("roms"), "a file where a directory should be");
+        TestSupport::writeFile(b.dir.filePath("roms"), "a file where a directory should be");
         QtProcessStarter starter;
-        PlayCommand play(b.st, b.msg, starter, *b.ventana, b.guarda());
+        PlayCommand play(b.st, b.msg, starter, *b.ventana, b.keep());
         QVERIFY(!play.do_jugar());
-        QCOMPARE(b.msg.mensajes.size(), 1);
-        const QString texto = b.msg.mensajes.first().texto;
-        QVERIFY2(texto.startsWith("The emulator could not be started:\n" + nombrado.replace("%1", b.dir.path()) + "\n"),
-                 qPrintable(texto));
+        QCOMPARE(b.msg.messages.size(), 1);
+        const QString text = b.msg.messages.first().text;
+        QVERIFY2(text.startsWith("The emulator could not be started:\n" + nombrado.replace("%1", b.dir.path()) + "\n"),
+                 qPrintable(text));
         QCOMPARE(b.st.juegos[juego].lVecesJugadas, 1);
     }
 
-    void contadorSatura()
+    void counterSaturates()
     {
-        Banco b;
+        TestBench b;
         b.st.juegos[1].lVecesJugadas = std::numeric_limits<qint32>::max();
-        PlayCommand play(b.st, b.msg, b.starter, *b.ventana, b.guarda());
+        PlayCommand play(b.st, b.msg, b.starter, *b.ventana, b.keep());
         QVERIFY(play.do_jugar());
         QCOMPARE(b.st.juegos[1].lVecesJugadas, std::numeric_limits<qint32>::max());
     }
 
-    void capaDeImagen_data()
+    void pictureLayer_data()
     {
         QTest::addColumn<int>("siempre");
         QTest::addColumn<int>("mostrar");
@@ -276,114 +276,114 @@ private Q_SLOTS:
         QTest::newRow("not on top") << 0 << 1 << false;
         QTest::newRow("stored 2") << 2 << 1 << false;
     }
-    void capaDeImagen()
+    void pictureLayer()
     {
         QFETCH(int, siempre);
         QFETCH(int, mostrar);
         QFETCH(bool, quita);
-        Banco b;
+        TestBench b;
         b.st.SiempreVisible = siempre;
         b.st.MostrarImagen = mostrar;
-        PlayCommand play(b.st, b.msg, b.starter, *b.ventana, b.guarda());
+        PlayCommand play(b.st, b.msg, b.starter, *b.ventana, b.keep());
         QVERIFY(play.do_jugar());
-        QCOMPARE(b.ventana->pasos.contains("layer 0"), quita);
+        QCOMPARE(b.ventana->steps.contains("layer 0"), quita);
     }
 
     // Only in the zip directory: a classic MAME goes through the AutoZIP
     // launcher, a current MAME reads the zip file itself.
-    void soloEnZip_data()
+    void onlyInZip_data()
     {
         QTest::addColumn<bool>("actual");
         QTest::newRow("classic") << false;
         QTest::newRow("current") << true;
     }
-    void soloEnZip()
+    void onlyInZip()
     {
         QFETCH(bool, actual);
-        Banco b;
-        b.st.lMameActual = actual;
+        TestBench b;
+        b.st.mameIsCurrent = actual;
         b.st.lJuegoActual = 3;
         b.st.emu().sRutaZIPS = QStringLiteral("/srv/zips");
-        PlayCommand play(b.st, b.msg, b.starter, *b.ventana, b.guarda());
+        PlayCommand play(b.st, b.msg, b.starter, *b.ventana, b.keep());
         QVERIFY(play.do_jugar());
-        QCOMPARE(b.starter.inicios.size(), 1);
-        const RecordingStarter::Inicio &i = b.starter.inicios.first();
+        QCOMPARE(b.starter.starts.size(), 1);
+        const RecordingStarter::Startup &i = b.starter.starts.first();
         QCOMPARE(i.directorio, b.dir.path());
         // The launcher script keeps its own window and is not watched.
-        QCOMPARE(i.vigilancia, actual ? PlayCommand::kVigilanciaMs : 0);
+        QCOMPARE(i.watchTimer, actual ? PlayCommand::kWatchMs : 0);
         const QString script = b.dir.filePath("roms/mlnch.sh");
         if (actual) {
             QCOMPARE(i.programa, QStringLiteral("/opt/mame/mame"));
-            QCOMPARE(i.argumentos.mid(0, 3),
+            QCOMPARE(i.args.mid(0, 3),
                      (QStringList{"galaga", "-rompath", b.dir.path() + "/roms;/srv/zips"}));
             QVERIFY(!QFile::exists(script));
         } else {
             QCOMPARE(i.programa, QStringLiteral("/bin/sh"));
-            QCOMPARE(i.argumentos, (QStringList{script, AutoZipLauncher::marca()}));
-            const QByteArray texto = TestSupport::leeArchivo(script);
-            QVERIFY(texto.contains("unzip -o -q '/srv/zips/galaga.zip' -d 'roms/galaga'"));
-            QVERIFY(texto.contains("\n'/opt/mame/mame' 'galaga' '-soundcard' '0' '-sr' '44100' '-sb' '8'"
+            QCOMPARE(i.args, (QStringList{script, AutoZipLauncher::mark()}));
+            const QByteArray text = TestSupport::readFile(script);
+            QVERIFY(text.contains("unzip -o -q '/srv/zips/galaga.zip' -d 'roms/galaga'"));
+            QVERIFY(text.contains("\n'/opt/mame/mame' 'galaga' '-soundcard' '0' '-sr' '44100' '-sb' '8'"
                                    " '-noantialias' '-cheat'\n"));
         }
     }
 
     // An emulator that fails soon after the start has the user told why, in
     // the language of the moment; an end that is no failure says nothing.
-    void falloDelEmulador_data()
+    void emulatorFailure_data()
     {
         QTest::addColumn<int>("idioma");
-        QTest::addColumn<int>("codigo");
-        QTest::addColumn<int>("senal");
-        QTest::addColumn<QString>("esperado"); // empty: no message
-        const QString cola = QStringLiteral("pacman.6e NOT FOUND (tried in pacman puckman)\n"
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("signalText");
+        QTest::addColumn<QString>("expected"); // empty: no message
+        const QString tail = QStringLiteral("pacman.6e NOT FOUND (tried in pacman puckman)\n"
                                             "Fatal error: Required files are missing, the machine cannot be run.");
         QTest::newRow("missing files")
             << 0 << 2 << 0
-            << "The emulator stopped with an error while starting 'Pac-Man (Midway)' (exit code 2).\n\n" + cola;
+            << "The emulator stopped with an error while starting 'Pac-Man (Midway)' (exit code 2).\n\n" + tail;
         QTest::newRow("crash, in Spanish")
             << 1 << 0 << int(SIGSEGV)
             << QString::fromUtf8("El emulador se ha detenido con un error al arrancar 'Pac-Man (Midway)' "
-                                 "(señal 11).\n\n") + cola;
+                                 "(señal 11).\n\n") + tail;
         QTest::newRow("in Asturian")
             << 2 << 6 << 0
             << QString::fromUtf8("L'emulador paró con un fallu al aniciar 'Pac-Man (Midway)' (códigu de "
-                                 "salida 6).\n\n") + cola;
+                                 "salida 6).\n\n") + tail;
         QTest::newRow("normal end") << 0 << 0 << 0 << QString();
         QTest::newRow("ended by the user") << 0 << 0 << int(SIGTERM) << QString();
         QTest::newRow("killed") << 0 << 0 << int(SIGKILL) << QString();
     }
-    void falloDelEmulador()
+    void emulatorFailure()
     {
         QFETCH(int, idioma);
-        QFETCH(int, codigo);
-        QFETCH(int, senal);
-        QFETCH(QString, esperado);
-        Banco b;
+        QFETCH(int, code);
+        QFETCH(int, signalText);
+        QFETCH(QString, expected);
+        TestBench b;
         b.st.juegos[1].sNombre = QStringLiteral("Pac-Man (Midway)");
-        PlayCommand(b.st, b.msg, b.starter, *b.ventana, b.guarda()).do_jugar();
-        QCOMPARE(b.starter.inicios.value(0).vigilancia, PlayCommand::kVigilanciaMs);
-        QCOMPARE(b.starter.avisos.size(), 1);
+        PlayCommand(b.st, b.msg, b.starter, *b.ventana, b.keep()).do_jugar();
+        QCOMPARE(b.starter.starts.value(0).watchTimer, PlayCommand::kWatchMs);
+        QCOMPARE(b.starter.warnings.size(), 1);
         b.st.iLenguaje = idioma;
         ProcessStarter::Ending e;
-        e.exitCode = codigo;
-        e.signal = senal;
+        e.exitCode = code;
+        e.signal = signalText;
         e.errorTail = QStringLiteral("pacman.6e NOT FOUND (tried in pacman puckman)\n"
                                      "Fatal error: Required files are missing, the machine cannot be run.");
-        b.starter.avisos.first()(e);
-        QCOMPARE(b.msg.mensajes.size(), esperado.isEmpty() ? 0 : 1);
-        if (!esperado.isEmpty()) {
-            QCOMPARE(b.msg.mensajes[0].texto, esperado);
-            QCOMPARE(b.msg.mensajes[0].titulo, b.st.sTitulo);
+        b.starter.warnings.first()(e);
+        QCOMPARE(b.msg.messages.size(), expected.isEmpty() ? 0 : 1);
+        if (!expected.isEmpty()) {
+            QCOMPARE(b.msg.messages[0].text, expected);
+            QCOMPARE(b.msg.messages[0].title, b.st.sTitulo);
         }
     }
 
-    // A real process: the stand-in emulator records its arguments and the
+    // A actualValue process: the stand-in emulator records its arguments and the
     // catalogue file as it found it when it started.
-    void emuladorDeVerdad()
+    void realEmulator()
     {
-        Banco b;
+        TestBench b;
         const QString emu = b.dir.filePath("bin/emu.sh");
-        TestSupport::escribeArchivo(emu, "#!/bin/sh\n"
+        TestSupport::writeFile(emu, "#!/bin/sh\n"
                                          "cp tarvelg.dat seen.dat\n"
                                          "for a in \"$@\"; do printf '%s\\n' \"$a\"; done > args.tmp\n"
                                          "mv args.tmp args.txt\n");
@@ -392,15 +392,15 @@ private Q_SLOTS:
         b.st.juegos[2].iVolumen = -12;
         b.st.lJuegoActual = 2;
         QtProcessStarter starter;
-        PlayCommand play(b.st, b.msg, starter, *b.ventana, b.guarda());
+        PlayCommand play(b.st, b.msg, starter, *b.ventana, b.keep());
         QVERIFY(play.do_jugar());
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(b.dir.filePath("args.txt")), 15000);
-        QCOMPARE(TestSupport::leeArchivo(b.dir.filePath("args.txt")),
+        QCOMPARE(TestSupport::readFile(b.dir.filePath("args.txt")),
                  QByteArray("puckman\n-soundcard\n0\n-sr\n44100\n-sb\n8\n-volume\n-12\n-noantialias\n-cheat\n"));
-        const QStringList visto = QString::fromUtf8(TestSupport::leeArchivo(b.dir.filePath("seen.dat")))
+        const QStringList seenText = QString::fromUtf8(TestSupport::readFile(b.dir.filePath("seen.dat")))
                                       .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-        QCOMPARE(visto.size(), 3);
-        QCOMPARE(visto.at(1), CatalogueFiles::lineaJuego(b.st.juegos[2]));
+        QCOMPARE(seenText.size(), 3);
+        QCOMPARE(seenText.at(1), CatalogueFiles::gameLine(b.st.juegos[2]));
         QCOMPARE(b.st.juegos[2].lVecesJugadas, 1);
     }
 };

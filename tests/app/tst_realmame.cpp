@@ -14,18 +14,18 @@ namespace {
 
 const char *const kMame = "/usr/games/mame";
 
-// Runs the program and waits for it, keeping what it said: the real MAME
+// Runs the program and waits for it, keeping what it said: the actualValue MAME
 // must be seen to end well.
-class StarterQueEspera : public ProcessStarter
+class WaitingStarter : public ProcessStarter
 {
 public:
-    explicit StarterQueEspera(const QString &home) : m_home(home) {}
-    bool startDetached(const QString &programa, const QStringList &argumentos,
+    explicit WaitingStarter(const QString &home) : m_home(home) {}
+    bool startDetached(const QString &programa, const QStringList &args,
                        const QString &directorio, QString *error) override
     {
-        return ejecuta(programa, argumentos, directorio, error);
+        return run(programa, args, directorio, error);
     }
-    bool ejecuta(const QString &programa, const QStringList &argumentos, const QString &directorio,
+    bool run(const QString &programa, const QStringList &args, const QString &directorio,
                  QString *error = nullptr)
     {
         QProcess p;
@@ -37,7 +37,7 @@ public:
         p.setWorkingDirectory(directorio);
         p.setProcessChannelMode(QProcess::MergedChannels);
         p.setStandardInputFile(QProcess::nullDevice());
-        p.start(programa, argumentos);
+        p.start(programa, args);
         if (!p.waitForStarted(10000)) {
             if (error)
                 *error = p.errorString();
@@ -46,42 +46,42 @@ public:
         if (!p.waitForFinished(90000)) {
             p.kill();
             p.waitForFinished();
-            salida = "timed out";
-            codigo = -1;
+            output = "timed out";
+            code = -1;
             return true;
         }
-        salida = QString::fromLocal8Bit(p.readAll());
-        codigo = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+        output = QString::fromLocal8Bit(p.readAll());
+        code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
         return true;
     }
     // Whether MAME ran the machine and turned down none of the options.
-    bool todoAceptado() const
+    bool acceptAll() const
     {
-        return codigo == 0 && !salida.contains("Error:") && !salida.contains("unknown option")
-               && !salida.contains("Illegal") && !salida.contains("reverting");
+        return code == 0 && !output.contains("Error:") && !output.contains("unknown option")
+               && !output.contains("Illegal") && !output.contains("reverting");
     }
-    QString salida;
-    int codigo = -2;
+    QString output;
+    int code = -2;
 
 private:
     QString m_home;
 };
 
 // Lines "name  rest" under a heading line, as MAME lists them.
-QList<QPair<QString, QString>> leeLista(const QString &ruta)
+QList<QPair<QString, QString>> readList(const QString &path)
 {
-    QList<QPair<QString, QString>> filas;
-    QStringList lineas = QString::fromUtf8(TestSupport::leeArchivo(ruta)).split('\n', Qt::SkipEmptyParts);
+    QList<QPair<QString, QString>> rows;
+    QStringList lineas = QString::fromUtf8(TestSupport::readFile(path)).split('\n', Qt::SkipEmptyParts);
     if (!lineas.isEmpty())
         lineas.removeFirst();
     for (const QString &l : lineas) {
-        const qsizetype blanco = l.indexOf(' ');
-        QString resto = l.mid(blanco).trimmed();
-        if (resto.startsWith('"') && resto.endsWith('"'))
-            resto = resto.mid(1, resto.size() - 2);
-        filas.append({l.left(blanco), resto});
+        const qsizetype blank = l.indexOf(' ');
+        QString rest = l.mid(blank).trimmed();
+        if (rest.startsWith('"') && rest.endsWith('"'))
+            rest = rest.mid(1, rest.size() - 2);
+        rows.append({l.left(blank), rest});
     }
-    return filas;
+    return rows;
 }
 
 } // namespace
@@ -96,22 +96,22 @@ private:
 
     QString home() const { return m_dir.filePath("home"); }
 
-    // The catalogue as the import builds it from the lists the real MAME
+    // The catalogue as the import builds it from the lists the actualValue MAME
     // wrote; a game is present when the ROM directory holds a directory of
     // its name, and a clone carries its parent's presence.
     void cargaCatalogo(const QString &dirRoms)
     {
-        const auto juegos = leeLista(TARVEL_TEST_DATA "/launch/listfull.txt");
-        const auto clones = leeLista(TARVEL_TEST_DATA "/launch/listclones.txt");
-        QHash<QString, QString> padre;
+        const auto juegos = readList(TARVEL_TEST_DATA "/launch/listfull.txt");
+        const auto clones = readList(TARVEL_TEST_DATA "/launch/listclones.txt");
+        QHash<QString, QString> parent;
         for (const auto &c : clones)
-            padre.insert(c.first, c.second);
+            parent.insert(c.first, c.second);
         int i = 0;
         for (const auto &g : juegos) {
             tJuego j;
             j.sIdent = g.first;
             j.sNombre = g.second;
-            j.sClonDe = padre.value(g.first);
+            j.sClonDe = parent.value(g.first);
             j.lDepth = 16;
             j.sMonitor = "standard";
             j.sJoy = "none";
@@ -123,40 +123,40 @@ private:
             st.juegos.assign(++i, j);
         }
         st.emu().lCantidad = i;
-        st.lMameActual = true; // the heading of this list is a current MAME's
+        st.mameIsCurrent = true; // the heading of this list is a current MAME's
     }
 
-    void aplica(tJuego &j, const QString &opciones)
+    void apply(tJuego &j, const QString &opciones)
     {
         for (const QString &par : opciones.split(';', Qt::SkipEmptyParts)) {
-            const QString campo = par.section('=', 0, 0);
-            const QString valor = par.section('=', 1);
-            const qint16 n = qint16(valor.toInt());
-            if (campo == "iResolucion") j.iResolucion = n;
-            else if (campo == "sResX") j.sResX = valor;
-            else if (campo == "sResY") j.sResY = valor;
-            else if (campo == "iVSync") j.iVSync = n;
-            else if (campo == "iRor") j.iRor = n;
-            else if (campo == "iRol") j.iRol = n;
-            else if (campo == "iFlipX") j.iFlipX = n;
-            else if (campo == "iFlipY") j.iFlipY = n;
-            else if (campo == "iNoRotate") j.iNoRotate = n;
-            else if (campo == "iSoundCard") j.iSoundCard = n;
-            else if (campo == "iSampleRate") j.iSampleRate = n;
-            else if (campo == "iVolumen") j.iVolumen = n;
-            else if (campo == "sJoy") j.sJoy = valor;
-            else if (campo == "iLog") j.iLog = n;
-            else if (campo == "iNoMouse") j.iNoMouse = n;
-            else if (campo == "iFrameSkip") j.iFrameSkip = n;
-            else if (campo == "iAntiAlias") j.iAntiAlias = n;
-            else if (campo == "lBeam") j.lBeam = valor.toInt();
-            else if (campo == "lFlicker") j.lFlicker = valor.toInt();
-            else if (campo == "iCheat") j.iCheat = n;
-            else if (campo == "iVesa") j.iVesa = n;
-            else if (campo == "lDepth") j.lDepth = valor.toInt();
-            else if (campo == "sMonitor") j.sMonitor = valor;
-            else if (campo == "iNoStereo") j.iNoStereo = n;
-            else QFAIL(qPrintable(campo));
+            const QString field = par.section('=', 0, 0);
+            const QString value = par.section('=', 1);
+            const qint16 n = qint16(value.toInt());
+            if (field == "iResolucion") j.iResolucion = n;
+            else if (field == "sResX") j.sResX = value;
+            else if (field == "sResY") j.sResY = value;
+            else if (field == "iVSync") j.iVSync = n;
+            else if (field == "iRor") j.iRor = n;
+            else if (field == "iRol") j.iRol = n;
+            else if (field == "iFlipX") j.iFlipX = n;
+            else if (field == "iFlipY") j.iFlipY = n;
+            else if (field == "iNoRotate") j.iNoRotate = n;
+            else if (field == "iSoundCard") j.iSoundCard = n;
+            else if (field == "iSampleRate") j.iSampleRate = n;
+            else if (field == "iVolumen") j.iVolumen = n;
+            else if (field == "sJoy") j.sJoy = value;
+            else if (field == "iLog") j.iLog = n;
+            else if (field == "iNoMouse") j.iNoMouse = n;
+            else if (field == "iFrameSkip") j.iFrameSkip = n;
+            else if (field == "iAntiAlias") j.iAntiAlias = n;
+            else if (field == "lBeam") j.lBeam = value.toInt();
+            else if (field == "lFlicker") j.lFlicker = value.toInt();
+            else if (field == "iCheat") j.iCheat = n;
+            else if (field == "iVesa") j.iVesa = n;
+            else if (field == "lDepth") j.lDepth = value.toInt();
+            else if (field == "sMonitor") j.sMonitor = value;
+            else if (field == "iNoStereo") j.iNoStereo = n;
+            else QFAIL(qPrintable(field));
         }
     }
 
@@ -170,7 +170,7 @@ private Q_SLOTS:
         // Adds what a test run needs: no window, no sound, two emulated
         // seconds as fast as the machine goes.
         const QString envoltorio = m_dir.filePath("bin/mame-test");
-        TestSupport::escribeArchivo(envoltorio, QByteArray("#!/bin/sh\nexec ") + kMame
+        TestSupport::writeFile(envoltorio, QByteArray("#!/bin/sh\nexec ") + kMame
                                                     + " \"$@\" -video none -sound none"
                                                       " -seconds_to_run 2 -nothrottle\n");
         QVERIFY(QFile::setPermissions(envoltorio, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
@@ -179,7 +179,7 @@ private Q_SLOTS:
 
     // The play command on pong, with many options set: MAME takes them all
     // and runs the machine.
-    void juega()
+    void play()
     {
         st.emu().sRutaROMS = "roms/";
         st.emu().sRutaZIPS = "zips/";
@@ -190,23 +190,23 @@ private Q_SLOTS:
         QCOMPARE(st.juegos[pong].iExiste, qint16(1));
         QCOMPARE(st.juegos[st.GetPosOfROM("pacman")].sClonDe, QStringLiteral("puckman"));
         QCOMPARE(st.juegos[st.GetPosOfROM("pacman")].iExiste, qint16(0));
-        aplica(st.juegos[pong], "iResolucion=3;iVSync=1;iFlipX=1;iSoundCard=0;iSampleRate=1;"
+        apply(st.juegos[pong], "iResolucion=3;iVSync=1;iFlipX=1;iSoundCard=0;iSampleRate=1;"
                                 "iVolumen=-12;sJoy=auto;iLog=1;iNoMouse=1;iFrameSkip=2;"
                                 "iAntiAlias=1;lBeam=150;lFlicker=1000;iCheat=1;iVesa=2;lDepth=8");
         st.lJuegoActual = pong;
 
-        StarterQueEspera starter(home());
+        WaitingStarter starter(home());
         RecordingMessenger msg;
         MainView ventana;
         PlayCommand play(st, msg, starter, ventana);
         QVERIFY(play.do_jugar());
-        QVERIFY2(msg.mensajes.isEmpty(), qPrintable(msg.mensajes.value(0).texto));
-        QVERIFY2(starter.todoAceptado(), qPrintable(starter.salida));
+        QVERIFY2(msg.messages.isEmpty(), qPrintable(msg.messages.value(0).text));
+        QVERIFY2(starter.acceptAll(), qPrintable(starter.output));
         QCOMPARE(st.juegos[pong].lVecesJugadas, 1);
         QVERIFY(QFile::exists(m_dir.filePath("error.log"))); // -log, in the start directory
     }
 
-    void combinaciones_data()
+    void combinations_data()
     {
         QTest::addColumn<QString>("juego");
         QTest::addColumn<QString>("roms");
@@ -224,7 +224,7 @@ private Q_SLOTS:
         QTest::newRow("joystick, no mouse, sound off")
             << "pong" << "roms" << "roms" << "sJoy=sidewinder;iNoMouse=1;iSoundCard=0;iResolucion=5";
     }
-    void combinaciones()
+    void combinations()
     {
         QFETCH(QString, juego);
         QFETCH(QString, roms);
@@ -237,14 +237,14 @@ private Q_SLOTS:
         const qint32 i = st.GetPosOfROM(juego);
         QVERIFY(i > 0);
         QCOMPARE(st.juegos[i].iExiste, qint16(1));
-        aplica(st.juegos[i], opciones);
+        apply(st.juegos[i], opciones);
 
-        const CommandLine::Lanzamiento l = CommandLine::lanzamiento(st, i);
-        QCOMPARE(l.argumentos.first(), juego);
-        StarterQueEspera starter(home());
-        QVERIFY(starter.ejecuta(l.programa, l.argumentos, l.directorio));
-        QVERIFY2(starter.todoAceptado(),
-                 qPrintable(CommandLine::mame_GeneraParametros(st, i) + "\n" + starter.salida));
+        const CommandLine::Launch l = CommandLine::launch(st, i);
+        QCOMPARE(l.args.first(), juego);
+        WaitingStarter starter(home());
+        QVERIFY(starter.run(l.programa, l.args, l.directorio));
+        QVERIFY2(starter.acceptAll(),
+                 qPrintable(CommandLine::mame_GeneraParametros(st, i) + "\n" + starter.output));
     }
 };
 

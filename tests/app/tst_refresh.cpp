@@ -10,72 +10,72 @@
 namespace {
 
 // A game list in a current MAME's layout, or in the classic one.
-QByteArray lista(const QStringList &nombres, bool actual = true)
+QByteArray lista(const QStringList &names, bool actual = true)
 {
     QByteArray t = actual ? "Name:             Description:\r\n" : "Name:     Description:\r\n";
-    for (const QString &n : nombres)
+    for (const QString &n : names)
         t += n.leftJustified(actual ? 18 : 10).toUtf8() + "\"Game " + n.toUtf8() + "\"\r\n";
     return t;
 }
 
-const QStringList kMaquinas{"pong",    "puckman", "pacman", "neogeo",  "z80",    "ym2151",
+const QStringList kMachines{"pong",    "puckman", "pacman", "neogeo",  "z80",    "ym2151",
                             "fruitmc", "cdgame",  "newgame", "mybios", "myclone"};
 
-// The main window as the refresh sees it: each step named in pasos.
-class Vista : public MainView
+// The main window as the refresh sees it: each step named in steps.
+class View : public MainView
 {
 public:
-    explicit Vista(const AppState &st, ProgressSink *progreso = nullptr) : m_st(st), m_progreso(progreso) {}
-    void VaciaLista() override { pasos << "vacia"; }
-    void PonIdioma(int i) override { pasos << QStringLiteral("idioma%1").arg(i); }
-    void LlenaListaJuegos() override { pasos << QStringLiteral("llena%1").arg(m_st.emu().lEncontrados); }
+    explicit View(const AppState &st, ProgressSink *progress = nullptr) : m_st(st), m_progress(progress) {}
+    void clearGameList() override { steps << "vacia"; }
+    void PonIdioma(int i) override { steps << QStringLiteral("idioma%1").arg(i); }
+    void LlenaListaJuegos() override { steps << QStringLiteral("llena%1").arg(m_st.emu().lEncontrados); }
     ProgressSink *openProgress() override
     {
-        if (m_progreso)
-            pasos << "abre";
-        return m_progreso;
+        if (m_progress)
+            steps << "abre";
+        return m_progress;
     }
     void closeProgress() override
     {
-        if (m_progreso)
-            pasos << "cierra";
+        if (m_progress)
+            steps << "cierra";
     }
-    void blockCommands(bool b) override { pasos << (b ? "bloquea" : "libera"); }
+    void blockCommands(bool b) override { steps << (b ? "bloquea" : "libera"); }
     void setBusyPointer(bool b) override { puntero += b ? 1 : -1; }
 
-    QStringList pasos;
+    QStringList steps;
     int puntero = 0; // back to 0: balanced
 
 private:
     const AppState &m_st;
-    ProgressSink *m_progreso;
+    ProgressSink *m_progress;
 };
 
 // A start directory with today's lists, refreshed with recording seams.
-struct Actual {
+struct CurrentRun {
     QTemporaryDir dir;
     AppState st;
     RecordingMessenger msg;
-    RecordingViewer visor;
+    RecordingViewer viewer;
     RecordingProgress prog;
     RecordingStarter starter;
-    Actual()
+    CurrentRun()
     {
         st.sRutaInicial = dir.path();
-        TestSupport::escribeArchivo(dir.filePath("listfull.txt"), lista(kMaquinas));
+        TestSupport::writeFile(dir.filePath("listfull.txt"), lista(kMachines));
     }
-    void recarga()
+    void reload()
     {
-        MainView vista;
-        Refresh(st, msg, visor, vista, &starter).RecargaJuegos(1, prog);
+        MainView viewMode;
+        Refresh(st, msg, viewer, viewMode, &starter).RecargaJuegos(1, prog);
     }
-    QByteArray log() const { return TestSupport::leeArchivo(dir.filePath("_MAMERomSearch.log")); }
+    QByteArray log() const { return TestSupport::readFile(dir.filePath("_MAMERomSearch.log")); }
 };
 
-QStringList catalogo(const AppState &st)
+QStringList catalogue(const AppState &st)
 {
     QStringList out;
-    for (int i = 1; i <= st.cantidad(); ++i)
+    for (int i = 1; i <= st.count(); ++i)
         out << st.juegos[i].sIdent;
     return out;
 }
@@ -89,35 +89,35 @@ private Q_SLOTS:
     void stepsInOrder()
     {
         QTemporaryDir dir;
-        TestSupport::escribeArchivo(dir.filePath("listfull.txt"),
+        TestSupport::writeFile(dir.filePath("listfull.txt"),
                                     "Name:     Description:\r\npacman    \"Pac-Man\"\r\npuckman   \"Puck Man\"\r\n");
-        TestSupport::escribeArchivo(dir.filePath("listclones.txt"), "Name:    Clone of:\r\npacman   puckman\r\n");
+        TestSupport::writeFile(dir.filePath("listclones.txt"), "Name:    Clone of:\r\npacman   puckman\r\n");
         QDir(dir.path()).mkpath("roms/puckman");
         QDir(dir.path()).mkpath("pantallas");
         AppState st;
         st.sRutaInicial = dir.path();
         RecordingMessenger msg;
-        RecordingViewer visor;
+        RecordingViewer viewer;
         RecordingProgress prog;
-        Vista v(st, &prog);
-        QStringList &pasos = v.pasos;
-        Refresh r(st, msg, visor, v);
+        View v(st, &prog);
+        QStringList &steps = v.steps;
+        Refresh r(st, msg, viewer, v);
         r.refrescar_roms();
-        QCOMPARE(pasos, (QStringList{"bloquea", "abre", "vacia", "idioma0", "llena2", "cierra", "libera"}));
+        QCOMPARE(steps, (QStringList{"bloquea", "abre", "vacia", "idioma0", "llena2", "cierra", "libera"}));
         QCOMPARE(v.puntero, 0);
-        QCOMPARE(visor.abiertos, QStringList{dir.filePath("_MAMERomSearch.log")});
-        QVERIFY(msg.mensajes.isEmpty());
+        QCOMPARE(viewer.opened, QStringList{dir.filePath("_MAMERomSearch.log")});
+        QVERIFY(msg.messages.isEmpty());
 
         // The current game stays the same game when the list gains one above it.
         st.lJuegoActual = 2;
-        TestSupport::escribeArchivo(dir.filePath("listfull.txt"), "Name:     Description:\r\nalpha     \"A\"\r\n"
+        TestSupport::writeFile(dir.filePath("listfull.txt"), "Name:     Description:\r\nalpha     \"A\"\r\n"
                                                                   "pacman    \"Pac-Man\"\r\npuckman   \"Puck Man\"\r\n");
         r.RecargaJuegos(1, prog);
         QCOMPARE(st.lJuegoActual, 3);
 
-        pasos.clear();
+        steps.clear();
         r.RecargaJuegos(0, prog);
-        QCOMPARE(pasos, QStringList{"llena2"});
+        QCOMPARE(steps, QStringList{"llena2"});
     }
 
     // With the machine details of a current MAME, what is no game stays out
@@ -125,21 +125,21 @@ private Q_SLOTS:
     // snapshot folder is its picture.
     void currentListsWithDetails()
     {
-        Actual a;
-        TestSupport::escribeArchivo(a.dir.filePath("listclones.txt"), "Name:             Clone of:\r\n"
+        CurrentRun a;
+        TestSupport::writeFile(a.dir.filePath("listclones.txt"), "Name:             Clone of:\r\n"
                                                                       "pacman            puckman\r\n"
                                                                       "myclone           mybios\r\n");
-        TestSupport::escribeArchivo(a.dir.filePath("listinfo.txt"),
-                                    TestSupport::leeArchivo(TARVEL_TEST_DATA "/details/listinfo.txt")
+        TestSupport::writeFile(a.dir.filePath("listinfo.txt"),
+                                    TestSupport::readFile(TARVEL_TEST_DATA "/details/listinfo.txt")
                                         + "mybios\t1991\tSega\tgood\tb\r\nmyclone\t1991\tSega\tgood\t\r\n");
         QDir(a.dir.path()).mkpath("pantallas/puckman");
         QDir(a.dir.path()).mkpath("pantallas/newgame"); // a folder without a picture
-        TestSupport::escribeArchivo(a.dir.filePath("pantallas/puckman/0000.png"), "");
-        a.recarga();
+        TestSupport::writeFile(a.dir.filePath("pantallas/puckman/0000.png"), "");
+        a.reload();
 
         const AppState &st = a.st;
-        QVERIFY(a.starter.lecturas.isEmpty()); // the details file is up to date
-        QCOMPARE(catalogo(st),
+        QVERIFY(a.starter.reads.isEmpty()); // the details file is up to date
+        QCOMPARE(catalogue(st),
                  (QStringList{"pong", "puckman", "pacman", "fruitmc", "cdgame", "newgame", "myclone"}));
         QCOMPARE(st.juegos[3].sClonDe, QStringLiteral("puckman"));
         QCOMPARE(st.juegos[7].sClonDe, QString()); // its parent is left out: it stays a parent
@@ -159,30 +159,30 @@ private Q_SLOTS:
     // classic lists never ask.
     void noDetailsKeepEveryMachine()
     {
-        Actual a;
-        TestSupport::escribeArchivo(a.dir.filePath("listclones.txt"), "Name:             Clone of:\r\n");
+        CurrentRun a;
+        TestSupport::writeFile(a.dir.filePath("listclones.txt"), "Name:             Clone of:\r\n");
         a.st.emu().sRutaEXE = QStringLiteral("/opt/mame/mame");
-        a.st.detalles.add("z80", {QString(), QString(), QString(), MachineDetails::Device});
-        a.recarga();
+        a.st.details.add("z80", {QString(), QString(), QString(), MachineDetails::Device});
+        a.reload();
 
-        QCOMPARE(a.starter.lecturas.size(), 1);
-        QCOMPARE(a.starter.lecturas[0].programa, QStringLiteral("/opt/mame/mame"));
-        QCOMPARE(a.starter.lecturas[0].argumentos, QStringList{"-listxml"} + kMaquinas); // a short list, by name
-        QCOMPARE(catalogo(a.st), kMaquinas);
-        QVERIFY(a.st.detalles.isEmpty());
+        QCOMPARE(a.starter.reads.size(), 1);
+        QCOMPARE(a.starter.reads[0].programa, QStringLiteral("/opt/mame/mame"));
+        QCOMPARE(a.starter.reads[0].args, QStringList{"-listxml"} + kMachines); // a short list, by name
+        QCOMPARE(catalogue(a.st), kMachines);
+        QVERIFY(a.st.details.isEmpty());
         QCOMPARE(a.st.juegos[1].iExiste, qint16(0));
         QVERIFY(!QFile::exists(a.dir.filePath("listinfo.txt")));
-        QVERIFY(a.msg.mensajes.isEmpty()); // nothing holds the user up
+        QVERIFY(a.msg.messages.isEmpty()); // nothing holds the user up
         QCOMPARE(QString::fromUtf8(a.log()).split(QStringLiteral("\r\n")).value(16),
                  QStringLiteral("Machine details were not read (the emulator could not be started: No such "
                                 "file or directory): devices and BIOS sets stay among the games."));
 
-        TestSupport::escribeArchivo(a.dir.filePath("listfull.txt"), lista(kMaquinas, false));
-        a.st.detalles.add("z80", {QString(), QString(), QString(), MachineDetails::Device});
-        a.recarga();
-        QCOMPARE(a.starter.lecturas.size(), 1);
-        QVERIFY(a.st.detalles.isEmpty());
-        QCOMPARE(catalogo(a.st), kMaquinas);
+        TestSupport::writeFile(a.dir.filePath("listfull.txt"), lista(kMachines, false));
+        a.st.details.add("z80", {QString(), QString(), QString(), MachineDetails::Device});
+        a.reload();
+        QCOMPARE(a.starter.reads.size(), 1);
+        QVERIFY(a.st.details.isEmpty());
+        QCOMPARE(catalogue(a.st), kMachines);
         QVERIFY(!a.log().contains("details"));
     }
 
@@ -192,17 +192,17 @@ private Q_SLOTS:
         AppState st;
         st.sRutaInicial = dir.path();
         RecordingMessenger msg;
-        RecordingViewer visor;
-        Vista v(st);
-        Refresh(st, msg, visor, v).refrescar_roms();
-        QStringList pasos;
-        for (const QString &p : v.pasos)
+        RecordingViewer viewer;
+        View v(st);
+        Refresh(st, msg, viewer, v).refrescar_roms();
+        QStringList steps;
+        for (const QString &p : v.steps)
             if (p == "bloquea" || p == "libera")
-                pasos << p;
-        QCOMPARE(pasos, (QStringList{"bloquea", "libera"}));
+                steps << p;
+        QCOMPARE(steps, (QStringList{"bloquea", "libera"}));
         QCOMPARE(v.puntero, 0);
-        QCOMPARE(msg.mensajes.size(), 1); // the missing list is reported by the import
-        QCOMPARE(visor.abiertos.size(), 1);
+        QCOMPARE(msg.messages.size(), 1); // the missing list is reported by the import
+        QCOMPARE(viewer.opened.size(), 1);
     }
 
     // With no viewer to start, or an opener that fails after the refresh
@@ -212,7 +212,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("idioma");
         QTest::addColumn<bool>("luego");
-        QTest::addColumn<QString>("inicio");
+        QTest::addColumn<QString>("start");
         QTest::newRow("English") << 0 << false << "The ROM search log could not be opened";
         QTest::newRow("Spanish") << 1 << false << "No se ha podido abrir el log";
         QTest::newRow("Asturian") << 2 << false << "Nun se pudo abrir el log";
@@ -223,35 +223,35 @@ private Q_SLOTS:
     {
         QFETCH(int, idioma);
         QFETCH(bool, luego);
-        QFETCH(QString, inicio);
+        QFETCH(QString, start);
         QTemporaryDir dir;
-        TestSupport::escribeArchivo(dir.filePath("listfull.txt"), "Name:     Description:\r\npuckman   \"Puck Man\"\r\n");
-        TestSupport::escribeArchivo(dir.filePath("listclones.txt"), "Name:    Clone of:\r\n");
+        TestSupport::writeFile(dir.filePath("listfull.txt"), "Name:     Description:\r\npuckman   \"Puck Man\"\r\n");
+        TestSupport::writeFile(dir.filePath("listclones.txt"), "Name:    Clone of:\r\n");
         AppState st;
         st.sRutaInicial = dir.path();
         st.iLenguaje = idioma;
         RecordingMessenger msg;
-        RecordingViewer visor;
-        visor.resultado = luego;
-        Vista v(st);
-        Refresh(st, msg, visor, v).refrescar_roms();
-        QStringList pasos;
-        for (const QString &p : v.pasos)
+        RecordingViewer viewer;
+        viewer.result = luego;
+        View v(st);
+        Refresh(st, msg, viewer, v).refrescar_roms();
+        QStringList steps;
+        for (const QString &p : v.steps)
             if (p == "bloquea" || p == "libera")
-                pasos << p;
-        QCOMPARE(pasos, (QStringList{"bloquea", "libera"}));
+                steps << p;
+        QCOMPARE(steps, (QStringList{"bloquea", "libera"}));
         QCOMPARE(v.puntero, 0);
         if (luego) {
             // The opener's failure comes when the refresh is long gone.
-            QVERIFY(msg.mensajes.isEmpty());
-            QCOMPARE(visor.fallos.size(), 1);
-            visor.fallos.first()();
+            QVERIFY(msg.messages.isEmpty());
+            QCOMPARE(viewer.fallos.size(), 1);
+            viewer.fallos.first()();
         }
-        QCOMPARE(msg.mensajes.size(), 1);
-        const RecordingMessenger::Mensaje &m = msg.mensajes.first();
-        QVERIFY(m.sinEsperar);
-        QVERIFY2(m.texto.startsWith(inicio), qPrintable(m.texto));
-        QVERIFY2(m.texto.endsWith(QDir(dir.path()).absoluteFilePath("_MAMERomSearch.log")), qPrintable(m.texto));
+        QCOMPARE(msg.messages.size(), 1);
+        const RecordingMessenger::Message &m = msg.messages.first();
+        QVERIFY(m.noWait);
+        QVERIFY2(m.text.startsWith(start), qPrintable(m.text));
+        QVERIFY2(m.text.endsWith(QDir(dir.path()).absoluteFilePath("_MAMERomSearch.log")), qPrintable(m.text));
     }
 };
 

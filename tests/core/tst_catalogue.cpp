@@ -7,11 +7,11 @@ class tst_catalogue : public QObject
 {
     Q_OBJECT
 
-    static void pon(AppState &st, const QStringList &idents, const QStringList &padres = {})
+    static void fillCatalogue(AppState &st, const QStringList &idents, const QStringList &parents = {})
     {
         for (int i = 0; i < idents.size(); ++i) {
             st.juegos.setIdent(i + 1, idents[i]);
-            st.juegos[i + 1].sClonDe = padres.value(i);
+            st.juegos[i + 1].sClonDe = parents.value(i);
         }
         st.emu().lCantidad = int(idents.size());
     }
@@ -35,8 +35,8 @@ private Q_SLOTS:
 
     void getPosOfROM_data()
     {
-        QTest::addColumn<QString>("clave");
-        QTest::addColumn<int>("esperado");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("expected");
         QTest::newRow("exact") << "galaga" << 2;
         QTest::newRow("zip any case") << "GaLaGa.ZiP" << 2;
         QTest::newRow("zip lowers rest") << "PACMAN.zip" << 1;
@@ -50,18 +50,18 @@ private Q_SLOTS:
     }
     void getPosOfROM()
     {
-        QFETCH(QString, clave);
-        QFETCH(int, esperado);
+        QFETCH(QString, key);
+        QFETCH(int, expected);
         AppState st;
-        pon(st, {"pacman", "galaga", "dup", "Mspac", "dup"});
+        fillCatalogue(st, {"pacman", "galaga", "dup", "Mspac", "dup"});
         st.juegos.setIdent(6, QStringLiteral("hidden")); // outside the catalogue
-        QCOMPARE(st.GetPosOfROM(clave), esperado);
+        QCOMPARE(st.GetPosOfROM(key), expected);
     }
 
     void indexFollowsChanges()
     {
         AppState st;
-        pon(st, {"a", "b", "a"});
+        fillCatalogue(st, {"a", "b", "a"});
         QCOMPARE(st.GetPosOfROM("a"), 1);
         st.juegos.setIdent(1, "z");
         QCOMPARE(st.GetPosOfROM("a"), 3);
@@ -80,18 +80,18 @@ private Q_SLOTS:
         QCOMPARE(st.GetPosOfROM("a"), 0);
         // The index after a reindex is built at the first look-up: changes
         // made before it (and a copy taken then) still count.
-        pon(st, {"a", "b", "c"});
+        fillCatalogue(st, {"a", "b", "c"});
         st.juegos[2].sIdent = "a";
         st.juegos.reindex();
         st.juegos.setIdent(1, "x");
         j.sIdent = "b";
         st.juegos.assign(3, j);
-        const GameCatalogue copia = st.juegos;
+        const GameCatalogue copy = st.juegos;
         QCOMPARE(st.GetPosOfROM("a"), 2);
         QCOMPARE(st.GetPosOfROM("x"), 1);
         QCOMPARE(st.GetPosOfROM("b"), 3);
         QCOMPARE(st.GetPosOfROM("c"), 0);
-        QCOMPARE(copia.primeroCon("b"), 3);
+        QCOMPARE(copy.firstWith("b"), 3);
         st.juegos.reindex();
         st.juegos.clear();
         QCOMPARE(st.GetPosOfROM("a"), 0);
@@ -111,37 +111,37 @@ private Q_SLOTS:
         QFETCH(int, registros);
         QFETCH(int, distintos);
         GameCatalogue t;
-        QStringList nombres;
+        QStringList names;
         for (int n = 0; n < distintos; ++n)
-            nombres << QStringLiteral("n%1").arg(n);
+            names << QStringLiteral("n%1").arg(n);
         // The first record of each name held, by a scan; every name held and
         // a few others looked up.
         const auto comprueba = [&](const GameCatalogue &c) {
-            QHash<QString, int> primero;
-            for (int i = c.enMemoria() - 1; i >= 1; --i)
-                primero[c[i].sIdent] = i;
-            for (auto it = primero.cbegin(); it != primero.cend(); ++it)
-                if (!it.key().isEmpty() && c.primeroCon(it.key()) != it.value())
+            QHash<QString, int> firstOne;
+            for (int i = c.inMemory() - 1; i >= 1; --i)
+                firstOne[c[i].sIdent] = i;
+            for (auto it = firstOne.cbegin(); it != firstOne.cend(); ++it)
+                if (!it.key().isEmpty() && c.firstWith(it.key()) != it.value())
                     return it.key();
             for (int n = 0; n < 20; ++n)
-                if (c.primeroCon(nombres[n]) != primero.value(nombres[n]))
-                    return nombres[n];
+                if (c.firstWith(names[n]) != firstOne.value(names[n]))
+                    return names[n];
             return QString();
         };
-        QRandomGenerator azar(7);
-        for (int paso = 0; paso < 6000; ++paso) {
-            const int i = 1 + int(azar.bounded(registros));
-            const QString n = azar.bounded(8) == 0 ? QString() : nombres[int(azar.bounded(qsizetype(distintos)))];
-            if (azar.bounded(4) == 0) {
+        QRandomGenerator random(7);
+        for (int step = 0; step < 6000; ++step) {
+            const int i = 1 + int(random.bounded(registros));
+            const QString n = random.bounded(8) == 0 ? QString() : names[int(random.bounded(qsizetype(distintos)))];
+            if (random.bounded(4) == 0) {
                 tJuego j;
                 j.sIdent = n;
                 t.assign(i, j);
             } else {
                 t.setIdent(i, n);
             }
-            if (registros < 100 || paso % 100 == 0)
+            if (registros < 100 || step % 100 == 0)
                 QCOMPARE(comprueba(t), QString());
-            if (paso % 500 == 0)
+            if (step % 500 == 0)
                 QCOMPARE(comprueba(GameCatalogue(t)), QString());
         }
         QCOMPARE(comprueba(t), QString());
@@ -152,26 +152,26 @@ private Q_SLOTS:
     void tableGrowsOnDemand()
     {
         AppState st;
-        QCOMPARE(st.juegos.enMemoria(), 0); // nothing taken before a record is written
-        const AppState &leer = st;
-        QCOMPARE(leer.juegos[GameCatalogue::kMaxJuegos], tJuego{});
-        QCOMPARE(st.juegos.primeroCon(QString()), 1);
+        QCOMPARE(st.juegos.inMemory(), 0); // nothing taken before a record is written
+        const AppState &toRead = st;
+        QCOMPARE(toRead.juegos[GameCatalogue::kMaxGames], tJuego{});
+        QCOMPARE(st.juegos.firstWith(QString()), 1);
 
         // A reference taken before the table grows stays valid.
-        tJuego &primero = st.juegos[1];
+        tJuego &firstOne = st.juegos[1];
         for (int i = 1; i <= 600; ++i)
             st.juegos.setIdent(i, QStringLiteral("g%1").arg(i));
-        primero.sNombre = QStringLiteral("kept");
-        QCOMPARE(leer.juegos[1].sNombre, QStringLiteral("kept"));
-        QVERIFY(st.juegos.enMemoria() > 600);
-        QVERIFY(st.juegos.enMemoria() < GameCatalogue::kMaxJuegos);
+        firstOne.sNombre = QStringLiteral("kept");
+        QCOMPARE(toRead.juegos[1].sNombre, QStringLiteral("kept"));
+        QVERIFY(st.juegos.inMemory() > 600);
+        QVERIFY(st.juegos.inMemory() < GameCatalogue::kMaxGames);
 
         // The first fresh record follows the named ones, held in memory or not.
-        int fresco = st.juegos.enMemoria();
-        for (int i = 601; i < fresco; ++i)
+        int blankGame = st.juegos.inMemory();
+        for (int i = 601; i < blankGame; ++i)
             st.juegos.setIdent(i, QStringLiteral("g%1").arg(i));
-        QCOMPARE(st.juegos.primeroCon(QString()), fresco);
-        QCOMPARE(leer.juegos[fresco], tJuego{});
+        QCOMPARE(st.juegos.firstWith(QString()), blankGame);
+        QCOMPARE(toRead.juegos[blankGame], tJuego{});
 
         // A shorter count keeps the records above it as they were.
         st.emu().lCantidad = 10;
@@ -184,7 +184,7 @@ private Q_SLOTS:
     void clones()
     {
         AppState st;
-        pon(st, {"p", "c1", "q", "c2", "C3"}, {"", "p", "", "p", "P"});
+        fillCatalogue(st, {"p", "c1", "q", "c2", "C3"}, {"", "p", "", "p", "P"});
         QCOMPARE(st.SetClonesExisteEnDiscoDuro("p", 2), 2);
         QCOMPARE(st.juegos[2].iExiste, qint16(2));
         QCOMPARE(st.juegos[4].iExiste, qint16(2));
@@ -196,10 +196,10 @@ private Q_SLOTS:
         QCOMPARE(st.juegos[3].iExiste, qint16(1));
         // Same results through an index.
         AppState st2;
-        pon(st2, {"p", "c1", "q", "c2", "C3"}, {"", "p", "", "p", "P"});
+        fillCatalogue(st2, {"p", "c1", "q", "c2", "C3"}, {"", "p", "", "p", "P"});
         ClonesIndex idx(st2);
         QCOMPARE(st2.SetClonesExisteEnDiscoDuro("p", 2, &idx), 2);
-        QCOMPARE(idx.clonesDe("p"), (QList<int>{2, 4}));
+        QCOMPARE(idx.clonesOf("p"), (QList<int>{2, 4}));
         QCOMPARE(st2.SetClonesExisteEnDiscoDuro("none", 2, &idx), 0);
     }
 
@@ -207,13 +207,13 @@ private Q_SLOTS:
     {
         AppState st;
         st.grupos[1].idGrupo = 0;
-        st.grupos[1].setNombre("Todos");
+        st.grupos[1].setName("Todos");
         st.lGruposCantidad = 1;
         QCOMPARE(st.NombreDeGrupo(0), QString()); // one group or less
         st.grupos[2].idGrupo = 5;
-        st.grupos[2].setNombre("Shooters");
+        st.grupos[2].setName("Shooters");
         st.grupos[3].idGrupo = 5;
-        st.grupos[3].setNombre(QString(45, 'x'));
+        st.grupos[3].setName(QString(45, 'x'));
         st.lGruposCantidad = 3;
         QCOMPARE(st.NombreDeGrupo(5), QString(40, 'x')); // the later row, cut to 40
         QCOMPARE(st.NombreDeGrupo(0), QStringLiteral("Todos") + QString(35, ' '));

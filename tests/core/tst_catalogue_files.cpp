@@ -22,25 +22,25 @@ class tst_catalogue_files : public QObject
         AppState st;
         RecordingMessenger msg;
         RecordingProgress prog;
-        CatalogueFiles cf{st, msg, prog, &CatalogueMessages::texto};
+        CatalogueFiles cf{st, msg, prog, &CatalogueMessages::text};
         Fixture() { st.sRutaInicial = dir.path(); }
         QString path(const QString &n) const { return dir.filePath(n); }
         // Both files written, then loaded.
-        void carga(const QByteArray &juegos, const QByteArray &grupos = QByteArray())
+        void load(const QByteArray &juegos, const QByteArray &grupos = QByteArray())
         {
-            TestSupport::escribeArchivo(path("tarvelg.dat"), juegos);
-            TestSupport::escribeArchivo(path("tarvelp.dat"), grupos);
+            TestSupport::writeFile(path("tarvelg.dat"), juegos);
+            TestSupport::writeFile(path("tarvelp.dat"), grupos);
             cf.CargaCatalogo();
         }
     };
 
     // A running copy of the program: its state in a start directory.
-    struct Copia {
+    struct InstalledCopy {
         AppState st;
         RecordingMessenger msg;
         RecordingProgress prog;
-        CatalogueFiles cf{st, msg, prog, &CatalogueMessages::texto};
-        explicit Copia(const QString &inicio) { st.sRutaInicial = inicio; }
+        CatalogueFiles cf{st, msg, prog, &CatalogueMessages::text};
+        explicit InstalledCopy(const QString &start) { st.sRutaInicial = start; }
     };
     // A home directory of the test's own: the fallback place is under it.
     struct OtraCasa {
@@ -51,14 +51,14 @@ class tst_catalogue_files : public QObject
     };
 
 private Q_SLOTS:
-    void initTestCase() { TestSupport::aislaSettings(); }
+    void initTestCase() { TestSupport::isolateSettings(); }
 
     void freshRecordLine()
     {
         tJuego j;
         j.sIdent = "galaga";
         j.sNombre = "Galaga (Namco rev. B)";
-        const QString l = CatalogueFiles::lineaJuego(j);
+        const QString l = CatalogueFiles::gameLine(j);
         QCOMPARE(l.count('~'), 47);
         QVERIFY(l.endsWith('~'));
         QCOMPARE(l, QStringLiteral("galaga~Galaga (Namco rev. B)~~0~0~0~~~0~0~0~0~0~0~0~0~0~0~0~0~0~0~0~0~"
@@ -66,7 +66,7 @@ private Q_SLOTS:
         j.iVolumen = -12;
         j.lVecesJugadas = 1234;
         j.sInfo = "  note  ";
-        const QStringList f = CatalogueFiles::lineaJuego(j).split('~');
+        const QStringList f = CatalogueFiles::gameLine(j).split('~');
         QCOMPARE(f.at(46), QStringLiteral("-12"));
         QCOMPARE(f.at(26), QStringLiteral("1234"));
         QCOMPARE(f.at(2), QStringLiteral("note"));
@@ -78,19 +78,19 @@ private Q_SLOTS:
     void markInsideTheFileIsText()
     {
         Fixture f;
-        f.carga("a~x~\r\n\xEF\xBB\xBF (Uid)~y~\r\n");
-        QCOMPARE(f.st.cantidad(), 2);
+        f.load("a~x~\r\n\xEF\xBB\xBF (Uid)~y~\r\n");
+        QCOMPARE(f.st.count(), 2);
         QCOMPARE(f.st.juegos[2].sIdent, QStringLiteral("\uFEFF (Uid)"));
-        QVERIFY(CatalogueFiles::lineaJuego(f.st.juegos[2]).toUtf8().startsWith("\xEF\xBB\xBF (Uid)~y~"));
+        QVERIFY(CatalogueFiles::gameLine(f.st.juegos[2]).toUtf8().startsWith("\xEF\xBB\xBF (Uid)~y~"));
         SettingsStore s(f.path("t.ini"));
         QVERIFY(f.cf.GuardaCatalogo(s));
-        const QByteArray escrito = TestSupport::leeArchivo(f.path("tarvelg.dat"));
-        QVERIFY(escrito.contains("\r\n\xEF\xBB\xBF (Uid)~y~"));
+        const QByteArray written = TestSupport::readFile(f.path("tarvelg.dat"));
+        QVERIFY(written.contains("\r\n\xEF\xBB\xBF (Uid)~y~"));
         Fixture g;
-        g.carga(escrito);
+        g.load(written);
         QCOMPARE(g.st.juegos[2].sIdent, f.st.juegos[2].sIdent);
         Fixture h;
-        h.carga("\xEF\xBB\xBF\xEF\xBB\xBF (Uid)~y~\r\n");
+        h.load("\xEF\xBB\xBF\xEF\xBB\xBF (Uid)~y~\r\n");
         QCOMPARE(h.st.juegos[1].sIdent, QStringLiteral("\uFEFF (Uid)"));
     }
 
@@ -102,15 +102,15 @@ private Q_SLOTS:
         const QString llano = QStringLiteral("abcdefghijklmnopqrstu");
         for (const QChar especial : {QChar(u'~'), QChar(u'\r'), QChar(u'\n'), QChar(u'&'), QChar(u'\u00f1'),
                                      QChar(u'\u20ac'), QChar(u'\x7f'), QChar(u' ')}) {
-            for (int largo : {1, 7, 8, 9, 16, 17, 21}) {
-                for (int en = 0; en < largo; ++en) {
+            for (int longName : {1, 7, 8, 9, 16, 17, 21}) {
+                for (int en = 0; en < longName; ++en) {
                     tJuego j;
-                    j.sIdent = llano.left(largo);
+                    j.sIdent = llano.left(longName);
                     j.sIdent[en] = especial;
                     j.sNombre = j.sIdent;
-                    const QByteArray linea = CatalogueFiles::lineaJuego(j).toUtf8();
-                    const QByteArray esperado = CatalogueFiles::escapa(recortaBlancos(j.sIdent)).toUtf8();
-                    QVERIFY2(linea.startsWith(esperado + '~' + esperado + '~'), linea.left(60).constData());
+                    const QByteArray line = CatalogueFiles::gameLine(j).toUtf8();
+                    const QByteArray expected = CatalogueFiles::escape(trimBlanks(j.sIdent)).toUtf8();
+                    QVERIFY2(line.startsWith(expected + '~' + expected + '~'), line.left(60).constData());
                 }
             }
         }
@@ -118,7 +118,7 @@ private Q_SLOTS:
 
     void separaCampos_data()
     {
-        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QString>("text");
         QTest::addColumn<int>("n");
         QTest::addColumn<QString>("ultimo");
         QTest::newRow("empty") << "" << 1 << "";
@@ -128,15 +128,15 @@ private Q_SLOTS:
     }
     void separaCampos()
     {
-        QFETCH(QString, texto);
+        QFETCH(QString, text);
         QFETCH(int, n);
         QFETCH(QString, ultimo);
         FieldSplitter fs;
         fs.asCampos[5] = "old";
-        QCOMPARE(fs.SeparaCampos(texto, '~'), n);
-        QCOMPARE(fs.campo(n), ultimo);
+        QCOMPARE(fs.SeparaCampos(text, '~'), n);
+        QCOMPARE(fs.field(n), ultimo);
         if (n < 5)
-            QCOMPARE(fs.campo(5), QStringLiteral("old")); // unreached slots keep their text
+            QCOMPARE(fs.field(5), QStringLiteral("old")); // unreached slots keep their text
     }
 
     void roundTripIsByteExact()
@@ -156,14 +156,14 @@ private Q_SLOTS:
             f.st.juegos.assign(i, j);
         }
         f.st.emu().lCantidad = 70;
-        CatalogueFiles(f.st, f.msg, f.prog, &CatalogueMessages::texto).GruposPorDefecto();
+        CatalogueFiles(f.st, f.msg, f.prog, &CatalogueMessages::text).GruposPorDefecto();
         f.st.grupos[10].idGrupo = 9;
-        f.st.grupos[10].setNombre(QString(45, 'g'));
+        f.st.grupos[10].setName(QString(45, 'g'));
         f.st.lGruposCantidad = 10;
         SettingsStore s(f.path("t.ini"));
         QVERIFY(f.cf.GuardaCatalogo(s));
-        const QByteArray g1 = TestSupport::leeArchivo(f.path("tarvelg.dat"));
-        const QByteArray p1 = TestSupport::leeArchivo(f.path("tarvelp.dat"));
+        const QByteArray g1 = TestSupport::readFile(f.path("tarvelg.dat"));
+        const QByteArray p1 = TestSupport::readFile(f.path("tarvelp.dat"));
         QVERIFY(g1.endsWith("~\r\n"));
         QCOMPARE(g1.count('\n'), 70);
         QVERIFY(p1.startsWith("0~Todos / All~\r\n1~Del Espacio, Disparos~\r\n"));
@@ -174,18 +174,18 @@ private Q_SLOTS:
         QVERIFY(QFile::copy(f.path("tarvelg.dat"), g.path("tarvelg.dat")));
         QVERIFY(QFile::copy(f.path("tarvelp.dat"), g.path("tarvelp.dat")));
         g.cf.CargaCatalogo();
-        QCOMPARE(g.st.cantidad(), 70);
+        QCOMPARE(g.st.count(), 70);
         QCOMPARE(g.st.lGruposCantidad, 10);
         QCOMPARE(g.st.juegos[3].sInfo, QStringLiteral("line1\r\nline2 ~ &#126; & done"));
         QCOMPARE(g.st.juegos[5].sNombre, f.st.juegos[5].sNombre);
         QCOMPARE(g.st.GetPosOfROM("game70"), 70);
-        QVERIFY(g.msg.mensajes.isEmpty());
+        QVERIFY(g.msg.messages.isEmpty());
         // Progress counts down every 32 records and is emptied at the end.
         QCOMPARE(g.prog.n1s, (QStringList{" 39", " 7", ""}));
         SettingsStore s2(g.path("t.ini"));
         QVERIFY(g.cf.GuardaCatalogo(s2));
-        QCOMPARE(TestSupport::leeArchivo(g.path("tarvelg.dat")), g1);
-        QCOMPARE(TestSupport::leeArchivo(g.path("tarvelp.dat")), p1);
+        QCOMPARE(TestSupport::readFile(g.path("tarvelg.dat")), g1);
+        QCOMPARE(TestSupport::readFile(g.path("tarvelp.dat")), p1);
     }
 
     // Catalogue files as the program writes them (escapes, UTF-8, a clone,
@@ -197,11 +197,11 @@ private Q_SLOTS:
             QVERIFY(QFile::copy(QStringLiteral(TARVEL_TEST_DATA "/core/") + n, f.path(n)));
             QFile(f.path(n)).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
         }
-        const QByteArray g = TestSupport::leeArchivo(f.path("tarvelg.dat"));
-        const QByteArray p = TestSupport::leeArchivo(f.path("tarvelp.dat"));
+        const QByteArray g = TestSupport::readFile(f.path("tarvelg.dat"));
+        const QByteArray p = TestSupport::readFile(f.path("tarvelp.dat"));
         f.st.emu().lCantidad = 5;
         f.cf.CargaCatalogo();
-        QCOMPARE(f.st.cantidad(), 5);
+        QCOMPARE(f.st.count(), 5);
         QCOMPARE(f.st.lGruposCantidad, 10);
         const tJuego &puckman = f.st.juegos[2];
         QCOMPARE(puckman.sClonDe, QStringLiteral("pacman"));
@@ -213,22 +213,22 @@ private Q_SLOTS:
         QCOMPARE(f.st.NombreDeGrupo(9).trimmed(), QString::fromUtf8("Mis favoritos ~ \xc3\xb1"));
         SettingsStore s(f.path("t.ini"));
         QVERIFY(f.cf.GuardaCatalogo(s));
-        QCOMPARE(TestSupport::leeArchivo(f.path("tarvelg.dat")), g);
-        QCOMPARE(TestSupport::leeArchivo(f.path("tarvelp.dat")), p);
+        QCOMPARE(TestSupport::readFile(f.path("tarvelg.dat")), g);
+        QCOMPARE(TestSupport::readFile(f.path("tarvelp.dat")), p);
     }
 
     void legacyTextWithoutEscapesReadsAsBefore()
     {
-        QCOMPARE(CatalogueFiles::desescapa("R&D #1 &amp; c:\\roms"), QStringLiteral("R&D #1 &amp; c:\\roms"));
-        QCOMPARE(CatalogueFiles::escapa("R&D"), QStringLiteral("R&D"));
+        QCOMPARE(CatalogueFiles::unescape("R&D #1 &amp; c:\\roms"), QStringLiteral("R&D #1 &amp; c:\\roms"));
+        QCOMPARE(CatalogueFiles::escape("R&D"), QStringLiteral("R&D"));
         for (const QString &s : {QStringLiteral("a&#38;b"), QStringLiteral("~&#10;\n"), QStringLiteral("&&#")})
-            QCOMPARE(CatalogueFiles::desescapa(CatalogueFiles::escapa(s)), s);
+            QCOMPARE(CatalogueFiles::unescape(CatalogueFiles::escape(s)), s);
     }
 
     void malformedFilesLoad_data()
     {
-        QTest::addColumn<QByteArray>("contenido");
-        QTest::addColumn<int>("cantidad");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<int>("count");
         QTest::addColumn<int>("volumen");   // of the last record read
         QTest::addColumn<int>("veces");
         QTest::addColumn<int>("grupo");
@@ -262,16 +262,16 @@ private Q_SLOTS:
     }
     void malformedFilesLoad()
     {
-        QFETCH(QByteArray, contenido);
-        QFETCH(int, cantidad);
+        QFETCH(QByteArray, content);
+        QFETCH(int, count);
         QFETCH(int, volumen);
         QFETCH(int, veces);
         QFETCH(int, grupo);
         Fixture f;
-        f.carga(contenido, "x~Name~\r\n 3 ~Three~\r\n");
-        QCOMPARE(f.st.cantidad(), cantidad);
-        if (cantidad > 0) {
-            const tJuego &j = f.st.juegos[cantidad];
+        f.load(content, "x~Name~\r\n 3 ~Three~\r\n");
+        QCOMPARE(f.st.count(), count);
+        if (count > 0) {
+            const tJuego &j = f.st.juegos[count];
             QCOMPARE(int(j.iVolumen), volumen);
             QCOMPARE(int(j.lVecesJugadas), veces);
             QCOMPARE(int(j.idGrupo), grupo);
@@ -281,7 +281,7 @@ private Q_SLOTS:
         QCOMPARE(f.st.lGruposCantidad, 2);
         QCOMPARE(f.st.grupos[1].idGrupo, 0); // not a whole number
         QCOMPARE(f.st.grupos[2].idGrupo, 3); // blanks around the digits
-        QVERIFY(f.msg.mensajes.isEmpty());
+        QVERIFY(f.msg.messages.isEmpty());
     }
 
     // The file is read field by field, but decoded as one text: UTF-8 only
@@ -289,7 +289,7 @@ private Q_SLOTS:
     // Windows-1252 from its first line on.
     void encodingsReadAsTheWholeFile_data()
     {
-        QTest::addColumn<QByteArray>("contenido");
+        QTest::addColumn<QByteArray>("content");
         QTest::addColumn<int>("registro");
         QTest::addColumn<QString>("ident");
         QTest::addColumn<QString>("nombre");
@@ -311,14 +311,14 @@ private Q_SLOTS:
     }
     void encodingsReadAsTheWholeFile()
     {
-        QFETCH(QByteArray, contenido);
+        QFETCH(QByteArray, content);
         QFETCH(int, registro);
         QFETCH(QString, ident);
         QFETCH(QString, nombre);
         QFETCH(QString, resX);
         QFETCH(QString, info);
         Fixture f;
-        f.carga(contenido);
+        f.load(content);
         const tJuego &j = f.st.juegos[registro];
         QCOMPARE(j.sIdent, ident);
         QCOMPARE(j.sNombre, nombre);
@@ -331,7 +331,7 @@ private Q_SLOTS:
     void loadedTextsChangeAlone()
     {
         Fixture f;
-        f.carga("a~Alpha~~\r\nb~Beta~~\r\nc~Gamma~~\r\n");
+        f.load("a~Alpha~~\r\nb~Beta~~\r\nc~Gamma~~\r\n");
         QString beta = f.st.juegos[2].sNombre;
         f.st.juegos[1].sNombre.append(" and more"); // where Beta's text follows
         f.st.juegos[3].sNombre[0] = QLatin1Char('g');
@@ -352,16 +352,16 @@ private Q_SLOTS:
     {
         Fixture f;
         QByteArray juegos, grupos;
-        const int total = GameCatalogue::kMaxJuegos + 2;
+        const int total = GameCatalogue::kMaxGames + 2;
         for (int i = 1; i <= total; ++i)
             juegos += "g" + QByteArray::number(i) + "~N~\r\n";
         for (int i = 0; i < 120; ++i)
             grupos += QByteArray::number(i) + "~G~\r\n";
-        TestSupport::escribeArchivo(f.path("tarvelg.dat"), juegos);
-        TestSupport::escribeArchivo(f.path("tarvelp.dat"), grupos);
+        TestSupport::writeFile(f.path("tarvelg.dat"), juegos);
+        TestSupport::writeFile(f.path("tarvelp.dat"), grupos);
         f.cf.CargaCatalogo();
-        QCOMPARE(f.st.cantidad(), GameCatalogue::kMaxJuegos);
-        QCOMPARE(f.st.juegos[GameCatalogue::kMaxJuegos].sIdent, QStringLiteral("g%1").arg(GameCatalogue::kMaxJuegos));
+        QCOMPARE(f.st.count(), GameCatalogue::kMaxGames);
+        QCOMPARE(f.st.juegos[GameCatalogue::kMaxGames].sIdent, QStringLiteral("g%1").arg(GameCatalogue::kMaxGames));
         QCOMPARE(f.st.parked.size(), size_t(2));
         QCOMPARE(f.st.parked[1].sIdent, QStringLiteral("g%1").arg(total));
         QCOMPARE(f.st.lGruposCantidad, 100);
@@ -369,9 +369,9 @@ private Q_SLOTS:
 
         SettingsStore settings(f.path("Tarvel.ini"));
         QVERIFY(f.cf.GuardaCatalogo(settings));
-        const QByteArray escrito = TestSupport::leeArchivo(f.path("tarvelg.dat"));
-        QCOMPARE(escrito.count('\n'), total + 1);
-        QVERIFY(escrito.contains("~\r\n#parked\r\ng" + QByteArray::number(total - 1) + "~N~"));
+        const QByteArray written = TestSupport::readFile(f.path("tarvelg.dat"));
+        QCOMPARE(written.count('\n'), total + 1);
+        QVERIFY(written.contains("~\r\n#parked\r\ng" + QByteArray::number(total - 1) + "~N~"));
     }
 
     // Parked records follow the catalogue after their marker line and read
@@ -379,8 +379,8 @@ private Q_SLOTS:
     void parkedRecordsFollowTheCatalogue()
     {
         Fixture f;
-        TestSupport::ponJuego(f.st, 1, "pacman", "Pac-Man", 1, 0, "puckman");
-        TestSupport::ponJuego(f.st, 2, "galaga", "Galaga", 0, 0, QString());
+        TestSupport::putGame(f.st, 1, "pacman", "Pac-Man", 1, 0, "puckman");
+        TestSupport::putGame(f.st, 2, "galaga", "Galaga", 0, 0, QString());
         f.st.emu().lCantidad = 2;
         tJuego a;
         a.sIdent = "dkong";
@@ -393,8 +393,8 @@ private Q_SLOTS:
         f.cf.GruposPorDefecto();
         SettingsStore settings(f.path("Tarvel.ini"));
         QVERIFY(f.cf.GuardaCatalogo(settings));
-        const QByteArray escrito = TestSupport::leeArchivo(f.path("tarvelg.dat"));
-        const QList<QByteArray> lineas = escrito.split('\n');
+        const QByteArray written = TestSupport::readFile(f.path("tarvelg.dat"));
+        const QList<QByteArray> lineas = written.split('\n');
         QCOMPARE(lineas.size(), 6); // and the empty piece after the last line end
         QVERIFY(lineas[0].startsWith("pacman~"));
         QCOMPARE(lineas[2], QByteArray("#parked\r"));
@@ -404,17 +404,17 @@ private Q_SLOTS:
         QVERIFY(QFile::copy(f.path("tarvelg.dat"), g.path("tarvelg.dat")));
         QVERIFY(QFile::copy(f.path("tarvelp.dat"), g.path("tarvelp.dat")));
         g.cf.CargaCatalogo();
-        QCOMPARE(g.st.cantidad(), 2);
+        QCOMPARE(g.st.count(), 2);
         QCOMPARE(g.st.juegos[2], f.st.juegos[2]);
         QCOMPARE(g.st.parked, f.st.parked);
         QCOMPARE(g.st.GetPosOfROM("dkong"), 0); // not in the catalogue
-        SettingsStore otros(g.path("Tarvel.ini"));
-        QVERIFY(g.cf.GuardaCatalogo(otros));
-        QCOMPARE(TestSupport::leeArchivo(g.path("tarvelg.dat")), escrito);
+        SettingsStore others(g.path("Tarvel.ini"));
+        QVERIFY(g.cf.GuardaCatalogo(others));
+        QCOMPARE(TestSupport::readFile(g.path("tarvelg.dat")), written);
 
         g.st.parked.clear();
-        QVERIFY(g.cf.GuardaCatalogo(otros));
-        QVERIFY(!TestSupport::leeArchivo(g.path("tarvelg.dat")).contains("#parked"));
+        QVERIFY(g.cf.GuardaCatalogo(others));
+        QVERIFY(!TestSupport::readFile(g.path("tarvelg.dat")).contains("#parked"));
     }
 
     void readFallsBackToStartDirectoryOnce()
@@ -422,17 +422,17 @@ private Q_SLOTS:
         Fixture f;
         f.st.sArchivoDataJuegos = f.path("elsewhere/mine.dat");
         f.st.sArchivoDataGrupos = "missing.dat";
-        TestSupport::escribeArchivo(f.path("tarvelg.dat"), "a~A~\r\n");
+        TestSupport::writeFile(f.path("tarvelg.dat"), "a~A~\r\n");
         f.cf.CargaCatalogo();
         QCOMPARE(f.st.sArchivoDataJuegos, QStringLiteral("tarvelg.dat"));
-        QCOMPARE(f.st.cantidad(), 1);
+        QCOMPARE(f.st.count(), 1);
         QCOMPARE(f.st.lGruposCantidad, 0);
-        QCOMPARE(f.msg.mensajes.size(), 3);
-        QCOMPARE(f.msg.mensajes[0].texto,
+        QCOMPARE(f.msg.messages.size(), 3);
+        QCOMPARE(f.msg.messages[0].text,
                  QStringLiteral("I need the 'tarvelg.dat' in the same directory as the application."));
-        QCOMPARE(f.msg.mensajes[1].texto,
+        QCOMPARE(f.msg.messages[1].text,
                  QStringLiteral("I need the 'tarvelp.dat' in the same directory as the application."));
-        QVERIFY(f.msg.mensajes[2].texto.contains("tarvelp.dat"));
+        QVERIFY(f.msg.messages[2].text.contains("tarvelp.dat"));
     }
 
     // A save on a disk that is full, or fills up halfway: every file that
@@ -440,63 +440,63 @@ private Q_SLOTS:
     // the system's reason, in the user's language.
     void fullDiskKeepsTheOldFiles_data()
     {
-        QTest::addColumn<qint64>("libres");
-        QTest::addColumn<int>("mensajes");
+        QTest::addColumn<qint64>("freeSlots");
+        QTest::addColumn<int>("messages");
         QTest::newRow("full") << qint64(0) << 2;
         QTest::newRow("nearly full") << qint64(8192) << 1; // the small group file still fits
     }
     void fullDiskKeepsTheOldFiles()
     {
-        QFETCH(qint64, libres);
-        QFETCH(int, mensajes);
+        QFETCH(qint64, freeSlots);
+        QFETCH(int, messages);
         Fixture f;
-        const QString disco = f.path("disk");
-        QDir().mkpath(disco);
-        const QString motivo = TestSupport::montaDisco(disco, 256);
-        if (!motivo.isEmpty())
-            QSKIP(qPrintable(motivo));
+        const QString disk = f.path("disk");
+        QDir().mkpath(disk);
+        const QString reason = TestSupport::mountDisk(disk, 256);
+        if (!reason.isEmpty())
+            QSKIP(qPrintable(reason));
         const QByteArray home = qgetenv("HOME");
-        QDir().mkpath(disco + "/home");
-        qputenv("HOME", (disco + "/home").toLocal8Bit()); // the fallback place is just as full
-        const QString respaldo = CatalogueFallback::archivo(f.dir.path(), disco + "/tarvelg.dat");
-        QVERIFY(respaldo.startsWith(disco + "/home/"));
+        QDir().mkpath(disk + "/home");
+        qputenv("HOME", (disk + "/home").toLocal8Bit()); // the fallback place is just as full
+        const QString respaldo = CatalogueFallback::archivo(f.dir.path(), disk + "/tarvelg.dat");
+        QVERIFY(respaldo.startsWith(disk + "/home/"));
         QVERIFY(QDir().mkpath(QFileInfo(respaldo).absolutePath()));
-        f.st.sArchivoDataJuegos = disco + "/tarvelg.dat";
-        f.st.sArchivoDataGrupos = disco + "/tarvelp.dat";
+        f.st.sArchivoDataJuegos = disk + "/tarvelg.dat";
+        f.st.sArchivoDataGrupos = disk + "/tarvelp.dat";
         for (int i = 1; i <= 300; ++i)
-            TestSupport::ponJuego(f.st, i, QStringLiteral("game%1").arg(i), QStringLiteral("Game number %1").arg(i), 1);
+            TestSupport::putGame(f.st, i, QStringLiteral("game%1").arg(i), QStringLiteral("Game number %1").arg(i), 1);
         f.st.emu().lCantidad = 300;
         f.cf.GruposPorDefecto();
         bool ok = false;
-        QByteArray juegos, grupos, ajustes, juegosDespues, gruposDespues, ajustesDespues;
+        QByteArray juegos, grupos, settingsFile, juegosDespues, gruposDespues, ajustesDespues;
         {
-            SettingsStore s(disco + "/Tarvel.ini");
+            SettingsStore s(disk + "/Tarvel.ini");
             QVERIFY(f.cf.GuardaCatalogo(s));
-            juegos = TestSupport::leeArchivo(disco + "/tarvelg.dat");
-            grupos = TestSupport::leeArchivo(disco + "/tarvelp.dat");
-            ajustes = TestSupport::leeArchivo(disco + "/Tarvel.ini");
-            TestSupport::llenaDisco(disco, libres);
+            juegos = TestSupport::readFile(disk + "/tarvelg.dat");
+            grupos = TestSupport::readFile(disk + "/tarvelp.dat");
+            settingsFile = TestSupport::readFile(disk + "/Tarvel.ini");
+            TestSupport::fillDisk(disk, freeSlots);
             for (int i = 1; i <= 300; ++i)
                 f.st.juegos[i].sInfo = QString(100, 'i');
             f.st.lJuegoActual = 42;
             ok = f.cf.GuardaCatalogo(s);
-            juegosDespues = TestSupport::leeArchivo(disco + "/tarvelg.dat");
-            gruposDespues = TestSupport::leeArchivo(disco + "/tarvelp.dat");
-            ajustesDespues = TestSupport::leeArchivo(disco + "/Tarvel.ini");
-            QFile::remove(disco + "/filler"); // nothing left pending for the store's end
+            juegosDespues = TestSupport::readFile(disk + "/tarvelg.dat");
+            gruposDespues = TestSupport::readFile(disk + "/tarvelp.dat");
+            ajustesDespues = TestSupport::readFile(disk + "/Tarvel.ini");
+            QFile::remove(disk + "/filler"); // nothing left pending for the store's end
         }
-        TestSupport::desmontaDisco(disco);
+        TestSupport::unmountDisk(disk);
         qputenv("HOME", home);
         QVERIFY(!ok);
         QCOMPARE(juegosDespues, juegos);
-        QVERIFY(gruposDespues == grupos || libres > 0);
-        QCOMPARE(ajustesDespues, ajustes); // not written after a failed catalogue file
-        QCOMPARE(f.msg.mensajes.size(), mensajes);
+        QVERIFY(gruposDespues == grupos || freeSlots > 0);
+        QCOMPARE(ajustesDespues, settingsFile); // not written after a failed catalogue file
+        QCOMPARE(f.msg.messages.size(), messages);
         const QString sinSitio = QString::fromLocal8Bit(std::strerror(ENOSPC));
-        QCOMPARE(f.msg.mensajes[0].texto, QStringLiteral("Could not save '%1' (%2) nor '%3' (%2).")
-                                              .arg(disco + "/tarvelg.dat", sinSitio, respaldo));
-        if (mensajes > 1)
-            QVERIFY(f.msg.mensajes[1].texto.contains(disco + "/tarvelp.dat"));
+        QCOMPARE(f.msg.messages[0].text, QStringLiteral("Could not save '%1' (%2) nor '%3' (%2).")
+                                              .arg(disk + "/tarvelg.dat", sinSitio, respaldo));
+        if (messages > 1)
+            QVERIFY(f.msg.messages[1].text.contains(disk + "/tarvelp.dat"));
     }
 
     void settingsThatCannotBeWrittenAreReported()
@@ -507,12 +507,12 @@ private Q_SLOTS:
         f.st.juegos.setIdent(1, "a");
         f.st.emu().sRutaEXE = QString(2000, 'x'); // the settings outgrow the limit
         SettingsStore s(f.path("t.ini"));
-        TestSupport::LimiteDeArchivo limite(1024);
+        TestSupport::FileSizeLimit limit(1024);
         QVERIFY(!f.cf.GuardaCatalogo(s));
-        QCOMPARE(f.msg.mensajes.size(), 1);
-        QCOMPARE(f.msg.mensajes[0].texto, QStringLiteral("No se han podido guardar los ajustes en '%1' (%2).")
+        QCOMPARE(f.msg.messages.size(), 1);
+        QCOMPARE(f.msg.messages[0].text, QStringLiteral("No se han podido guardar los ajustes en '%1' (%2).")
                                               .arg(f.path("t.ini"), QString::fromLocal8Bit(std::strerror(EFBIG))));
-        QVERIFY(TestSupport::leeArchivo(f.path("tarvelg.dat")).startsWith("a~"));
+        QVERIFY(TestSupport::readFile(f.path("tarvelg.dat")).startsWith("a~"));
         QVERIFY(!QFile::exists(f.path("t.ini")));
     }
 
@@ -533,12 +533,12 @@ private Q_SLOTS:
         const QByteArray homeAntes = qgetenv("HOME");
         qputenv("HOME", home.path().toLocal8Bit());
         f.st.iLenguaje = 1;
-        const QByteArray suyo = "mine~My own notes~\r\n";
-        TestSupport::escribeArchivo(f.path("tarvelg.dat"), suyo);
-        TestSupport::escribeArchivo(f.path("tarvelp.dat"), suyo);
+        const QByteArray own = "mine~My own notes~\r\n";
+        TestSupport::writeFile(f.path("tarvelg.dat"), own);
+        TestSupport::writeFile(f.path("tarvelp.dat"), own);
         bool ok = false;
         {
-            TestSupport::SinLectura sinLectura(f.path(nombre));
+            TestSupport::NoRead sinLectura(f.path(nombre));
             f.cf.CargaCatalogo();
             f.st.emu().lCantidad = 1;
             f.st.juegos.setIdent(1, "new");
@@ -548,17 +548,17 @@ private Q_SLOTS:
         const QString respaldo = CatalogueFallback::archivo(f.dir.path(), f.path(nombre));
         qputenv("HOME", homeAntes);
         QVERIFY(ok);
-        QCOMPARE(TestSupport::leeArchivo(f.path(nombre)), suyo);
+        QCOMPARE(TestSupport::readFile(f.path(nombre)), own);
         QVERIFY(!QFile::exists(home.filePath(nombre)));
         QVERIFY(QFile::exists(respaldo));
         QVERIFY(respaldo.startsWith(home.path() + "/"));
-        const QString &ruta = nombre == QLatin1String("tarvelg.dat") ? f.st.sArchivoDataJuegos : f.st.sArchivoDataGrupos;
-        QCOMPARE(ruta, nombre);
-        QCOMPARE(f.msg.mensajes.size(), 3);
+        const QString &path = nombre == QLatin1String("tarvelg.dat") ? f.st.sArchivoDataJuegos : f.st.sArchivoDataGrupos;
+        QCOMPARE(path, nombre);
+        QCOMPARE(f.msg.messages.size(), 3);
         const QString permiso = QString::fromLocal8Bit(std::strerror(EACCES));
-        QCOMPARE(f.msg.mensajes[1].texto,
+        QCOMPARE(f.msg.messages[1].text,
                  QStringLiteral("No se ha podido leer '%1' (%2); no se escribirá encima.").arg(f.path(nombre), permiso));
-        QVERIFY(f.msg.mensajes[2].texto.startsWith(
+        QVERIFY(f.msg.messages[2].text.startsWith(
             QStringLiteral("No se ha podido guardar '%1' (%2). En esta sesión se ha guardado como '%3',")
                 .arg(f.path(nombre), permiso, respaldo)));
     }
@@ -579,11 +579,11 @@ private Q_SLOTS:
         const QString respaldo = CatalogueFallback::archivo(f.dir.path(), elegido);
         QVERIFY(respaldo.startsWith(casa.dir.path() + "/"));
         QCOMPARE(f.st.sArchivoDataJuegos, elegido);
-        QVERIFY(TestSupport::leeArchivo(respaldo).startsWith("a~"));
+        QVERIFY(TestSupport::readFile(respaldo).startsWith("a~"));
         QVERIFY(!QFile::exists(casa.dir.filePath("tarvelg.dat")));
-        QCOMPARE(f.msg.mensajes.size(), 1);
-        QVERIFY(f.msg.mensajes[0].texto.startsWith(QStringLiteral("Could not save '%1' (").arg(elegido)));
-        QVERIFY(f.msg.mensajes[0].texto.contains(QStringLiteral("For this run it was saved as '%1'").arg(respaldo)));
+        QCOMPARE(f.msg.messages.size(), 1);
+        QVERIFY(f.msg.messages[0].text.startsWith(QStringLiteral("Could not save '%1' (").arg(elegido)));
+        QVERIFY(f.msg.messages[0].text.contains(QStringLiteral("For this run it was saved as '%1'").arg(respaldo)));
         {
             QSettings raw(f.path("t.ini"), QSettings::IniFormat);
             QCOMPARE(raw.value("sArchivoDataJuegos").toString(), elegido);
@@ -591,24 +591,24 @@ private Q_SLOTS:
         // The run's next save goes there again, unsaid.
         f.st.juegos.setIdent(1, "b");
         QVERIFY(f.cf.GuardaCatalogo(s));
-        QCOMPARE(f.msg.mensajes.size(), 1);
-        QVERIFY(TestSupport::leeArchivo(respaldo).startsWith("b~"));
+        QCOMPARE(f.msg.messages.size(), 1);
+        QVERIFY(TestSupport::readFile(respaldo).startsWith("b~"));
 
         // Both places fail: one message, no settings written, old file kept.
         Fixture g;
-        TestSupport::escribeArchivo(g.path("afile"), "x");
+        TestSupport::writeFile(g.path("afile"), "x");
         qputenv("HOME", g.path("afile/home").toLocal8Bit()); // no fallback folder can be made
-        TestSupport::escribeArchivo(g.path("tarvelp.dat"), "old\r\n");
+        TestSupport::writeFile(g.path("tarvelp.dat"), "old\r\n");
         g.st.sArchivoDataGrupos = g.path("nodir/tarvelp.dat");
         SettingsStore s2(g.path("t.ini"));
         g.st.emu().lCantidad = 1;
         g.st.juegos.setIdent(1, "kept");
         QVERIFY(!g.cf.GuardaCatalogo(s2));
-        QCOMPARE(g.msg.mensajes.size(), 1);
-        QVERIFY(TestSupport::leeArchivo(g.path("tarvelg.dat")).startsWith("kept~")); // the other file is saved
-        QVERIFY(g.msg.mensajes[0].texto.startsWith("Could not save '" + g.path("nodir/tarvelp.dat")));
+        QCOMPARE(g.msg.messages.size(), 1);
+        QVERIFY(TestSupport::readFile(g.path("tarvelg.dat")).startsWith("kept~")); // the other file is saved
+        QVERIFY(g.msg.messages[0].text.startsWith("Could not save '" + g.path("nodir/tarvelp.dat")));
         QVERIFY(!QFile::exists(g.path("t.ini")));
-        QCOMPARE(TestSupport::leeArchivo(g.path("tarvelp.dat")), QByteArray("old\r\n"));
+        QCOMPARE(TestSupport::readFile(g.path("tarvelp.dat")), QByteArray("old\r\n"));
     }
 
     // A start in a read-only directory saves in that directory's own
@@ -619,8 +619,8 @@ private Q_SLOTS:
     void readOnlyStartDirectoryKeepsItsOwnFallback_data()
     {
         QTest::addColumn<int>("lenguaje");
-        QTest::addColumn<QString>("guardado");
-        QTest::addColumn<QString>("leido");
+        QTest::addColumn<QString>("savedValue");
+        QTest::addColumn<QString>("readBack");
         QTest::newRow("English") << 0 << QStringLiteral("For this run it was saved as '%1'")
                                  << QStringLiteral("This run reads and saves '%1'");
         QTest::newRow("Spanish") << 1 << QStringLiteral("En esta sesión se ha guardado como '%1'")
@@ -631,11 +631,11 @@ private Q_SLOTS:
     void readOnlyStartDirectoryKeepsItsOwnFallback()
     {
         QFETCH(int, lenguaje);
-        QFETCH(QString, guardado);
-        QFETCH(QString, leido);
+        QFETCH(QString, savedValue);
+        QFETCH(QString, readBack);
         OtraCasa casa;
-        QTemporaryDir soloLectura, escribible, ajustes;
-        const QString ini = ajustes.filePath("Tarvel.ini");
+        QTemporaryDir soloLectura, escribible, settingsFile;
+        const QString ini = settingsFile.filePath("Tarvel.ini");
         const QString juegos = CatalogueFallback::archivo(soloLectura.path(), soloLectura.filePath("tarvelg.dat"));
         const QString grupos = CatalogueFallback::archivo(soloLectura.path(), soloLectura.filePath("tarvelp.dat"));
         QVERIFY(juegos.startsWith(casa.dir.path() + "/"));
@@ -647,14 +647,14 @@ private Q_SLOTS:
         pong.sIdent = "pong";
         pong.sNombre = "Pong";
         pong.lVecesJugadas = 2;
-        const QByteArray suyo = CatalogueFiles::lineaJuego(pong).toUtf8() + "\r\n";
-        TestSupport::escribeArchivo(escribible.filePath("tarvelg.dat"), suyo);
-        TestSupport::escribeArchivo(escribible.filePath("tarvelp.dat"), "0~Todos / All~\r\n");
+        const QByteArray own = CatalogueFiles::gameLine(pong).toUtf8() + "\r\n";
+        TestSupport::writeFile(escribible.filePath("tarvelg.dat"), own);
+        TestSupport::writeFile(escribible.filePath("tarvelp.dat"), "0~Todos / All~\r\n");
         const QString permiso = QString::fromLocal8Bit(std::strerror(EACCES));
 
         {
             TestSupport::SinEscritura sinEscritura(soloLectura.path());
-            Copia c(soloLectura.path());
+            InstalledCopy c(soloLectura.path());
             c.st.iLenguaje = lenguaje;
             pong.lVecesJugadas = 3;
             c.st.juegos.assign(1, pong);
@@ -663,18 +663,18 @@ private Q_SLOTS:
             SettingsStore s(ini);
             QVERIFY(c.cf.GuardaCatalogo(s));
             QCOMPARE(c.st.sArchivoDataJuegos, QStringLiteral("tarvelg.dat"));
-            QCOMPARE(c.msg.mensajes.size(), 1); // both files in one message
-            const QString texto = c.msg.mensajes[0].texto;
-            QVERIFY2(texto.contains(QStringLiteral("'%1' (%2)").arg(soloLectura.filePath("tarvelg.dat"), permiso)),
-                     qPrintable(texto));
-            QVERIFY(texto.contains(QStringLiteral("'%1' (%2)").arg(soloLectura.filePath("tarvelp.dat"), permiso)));
-            QVERIFY(texto.contains(guardado.arg(juegos)));
-            QVERIFY(texto.contains(guardado.arg(grupos)));
+            QCOMPARE(c.msg.messages.size(), 1); // both files in one message
+            const QString text = c.msg.messages[0].text;
+            QVERIFY2(text.contains(QStringLiteral("'%1' (%2)").arg(soloLectura.filePath("tarvelg.dat"), permiso)),
+                     qPrintable(text));
+            QVERIFY(text.contains(QStringLiteral("'%1' (%2)").arg(soloLectura.filePath("tarvelp.dat"), permiso)));
+            QVERIFY(text.contains(savedValue.arg(juegos)));
+            QVERIFY(text.contains(savedValue.arg(grupos)));
         }
         QVERIFY(!QFile::exists(soloLectura.filePath("tarvelg.dat")));
         QVERIFY(!QFile::exists(casa.dir.filePath("tarvelg.dat")));
-        QVERIFY(TestSupport::leeArchivo(juegos).startsWith("pong~Pong~"));
-        QVERIFY(TestSupport::leeArchivo(grupos).startsWith("0~Todos / All~\r\n"));
+        QVERIFY(TestSupport::readFile(juegos).startsWith("pong~Pong~"));
+        QVERIFY(TestSupport::readFile(grupos).startsWith("0~Todos / All~\r\n"));
         {
             QSettings raw(ini, QSettings::IniFormat);
             QCOMPARE(raw.value("sArchivoDataJuegos").toString(), QStringLiteral("tarvelg.dat"));
@@ -683,37 +683,37 @@ private Q_SLOTS:
 
         // Another start directory, writable: its own catalogue, byte for byte.
         {
-            Copia c(escribible.path());
+            InstalledCopy c(escribible.path());
             SettingsStore s(ini);
             s.datos_lee(c.st);
-            QVERIFY(StartupCheck(c.st).catalogoPresente());
+            QVERIFY(StartupCheck(c.st).cataloguePresent());
             c.cf.CargaCatalogo();
-            QCOMPARE(c.st.cantidad(), 1);
+            QCOMPARE(c.st.count(), 1);
             QCOMPARE(c.st.juegos[1].lVecesJugadas, 2);
             QVERIFY(c.cf.GuardaCatalogo(s));
-            QVERIFY(c.msg.mensajes.isEmpty());
-            QCOMPARE(TestSupport::leeArchivo(escribible.filePath("tarvelg.dat")), suyo);
+            QVERIFY(c.msg.messages.isEmpty());
+            QCOMPARE(TestSupport::readFile(escribible.filePath("tarvelg.dat")), own);
         }
 
         // A later start in the read-only directory reads what the first saved.
         {
             TestSupport::SinEscritura sinEscritura(soloLectura.path());
-            Copia c(soloLectura.path());
+            InstalledCopy c(soloLectura.path());
             SettingsStore s(ini);
             s.datos_lee(c.st);
             QCOMPARE(c.st.iLenguaje, lenguaje);
-            QVERIFY(StartupCheck(c.st).catalogoPresente());
+            QVERIFY(StartupCheck(c.st).cataloguePresent());
             c.cf.CargaCatalogo();
-            QCOMPARE(c.st.cantidad(), 1);
+            QCOMPARE(c.st.count(), 1);
             QCOMPARE(c.st.juegos[1].lVecesJugadas, 3);
-            QCOMPARE(c.msg.mensajes.size(), 1);
-            QVERIFY2(c.msg.mensajes[0].texto.contains(leido.arg(juegos)), qPrintable(c.msg.mensajes[0].texto));
-            QVERIFY(c.msg.mensajes[0].texto.contains(leido.arg(grupos)));
+            QCOMPARE(c.msg.messages.size(), 1);
+            QVERIFY2(c.msg.messages[0].text.contains(readBack.arg(juegos)), qPrintable(c.msg.messages[0].text));
+            QVERIFY(c.msg.messages[0].text.contains(readBack.arg(grupos)));
             c.st.juegos[1].lVecesJugadas = 4;
             QVERIFY(c.cf.GuardaCatalogo(s));
-            QCOMPARE(c.msg.mensajes.size(), 1); // said once in a run
+            QCOMPARE(c.msg.messages.size(), 1); // said once in a run
         }
-        Copia c(soloLectura.path());
+        InstalledCopy c(soloLectura.path());
         c.st.sRutaInicial = escribible.path(); // read the fallback file as a file of its own
         c.st.sArchivoDataJuegos = juegos;
         c.cf.CargaJuegos();
@@ -740,42 +740,42 @@ private Q_SLOTS:
             otroCamino = b.filePath("link");
             QVERIFY(QFile::link(compartido.path(), otroCamino));
         }
-        auto primera = std::make_unique<Copia>(a.path());
-        Copia segunda(b.path());
-        primera->st.sArchivoDataJuegos = juegos;
-        primera->st.sArchivoDataGrupos = grupos;
-        segunda.st.sArchivoDataJuegos = otroCamino + "/tarvelg.dat";
-        segunda.st.sArchivoDataGrupos = otroCamino + "/tarvelp.dat";
-        for (Copia *c : {primera.get(), &segunda}) {
+        auto first = std::make_unique<InstalledCopy>(a.path());
+        InstalledCopy second(b.path());
+        first->st.sArchivoDataJuegos = juegos;
+        first->st.sArchivoDataGrupos = grupos;
+        second.st.sArchivoDataJuegos = otroCamino + "/tarvelg.dat";
+        second.st.sArchivoDataGrupos = otroCamino + "/tarvelp.dat";
+        for (InstalledCopy *c : {first.get(), &second}) {
             c->st.emu().lCantidad = 1;
             c->cf.GruposPorDefecto();
         }
-        primera->st.juegos.setIdent(1, "first");
-        segunda.st.juegos.setIdent(1, "second");
+        first->st.juegos.setIdent(1, "first");
+        second.st.juegos.setIdent(1, "second");
         SettingsStore s1(a.filePath("t.ini")), s2(b.filePath("t.ini"));
-        QVERIFY(primera->cf.GuardaCatalogo(s1));
-        QVERIFY(!segunda.cf.GuardaCatalogo(s2));
-        QVERIFY(TestSupport::leeArchivo(juegos).startsWith("first~"));
+        QVERIFY(first->cf.GuardaCatalogo(s1));
+        QVERIFY(!second.cf.GuardaCatalogo(s2));
+        QVERIFY(TestSupport::readFile(juegos).startsWith("first~"));
         QVERIFY(!QFile::exists(b.filePath("t.ini")));
-        QCOMPARE(segunda.msg.mensajes.size(), 1);
-        const QString texto = segunda.msg.mensajes[0].texto;
-        QVERIFY2(texto.contains(QStringLiteral("'%1' is being written by another running copy")
-                                    .arg(segunda.st.sArchivoDataJuegos)), qPrintable(texto));
-        QVERIFY(texto.contains(segunda.st.sArchivoDataGrupos));
-        QVERIFY(primera->msg.mensajes.isEmpty());
+        QCOMPARE(second.msg.messages.size(), 1);
+        const QString text = second.msg.messages[0].text;
+        QVERIFY2(text.contains(QStringLiteral("'%1' is being written by another running copy")
+                                    .arg(second.st.sArchivoDataJuegos)), qPrintable(text));
+        QVERIFY(text.contains(second.st.sArchivoDataGrupos));
+        QVERIFY(first->msg.messages.isEmpty());
         // Neither copy falls back: no file written elsewhere.
-        QVERIFY(!QFile::exists(CatalogueFallback::archivo(b.path(), segunda.st.sArchivoDataJuegos)));
+        QVERIFY(!QFile::exists(CatalogueFallback::archivo(b.path(), second.st.sArchivoDataJuegos)));
 
-        QVERIFY(!segunda.cf.GuardaCatalogo(s2));
-        QCOMPARE(segunda.msg.mensajes.size(), 1);
-        primera->st.juegos.setIdent(1, "again");
-        QVERIFY(primera->cf.GuardaCatalogo(s1));
-        QVERIFY(TestSupport::leeArchivo(juegos).startsWith("again~"));
+        QVERIFY(!second.cf.GuardaCatalogo(s2));
+        QCOMPARE(second.msg.messages.size(), 1);
+        first->st.juegos.setIdent(1, "again");
+        QVERIFY(first->cf.GuardaCatalogo(s1));
+        QVERIFY(TestSupport::readFile(juegos).startsWith("again~"));
 
-        primera.reset();
-        QVERIFY(segunda.cf.GuardaCatalogo(s2));
-        QVERIFY(TestSupport::leeArchivo(juegos).startsWith("second~"));
-        QCOMPARE(segunda.msg.mensajes.size(), 1);
+        first.reset();
+        QVERIFY(second.cf.GuardaCatalogo(s2));
+        QVERIFY(TestSupport::readFile(juegos).startsWith("second~"));
+        QCOMPARE(second.msg.messages.size(), 1);
     }
 };
 

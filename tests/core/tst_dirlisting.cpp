@@ -19,7 +19,7 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QString d = dir.path();
         for (const char *f : {"b.zip", ".hidden.zip", "target.txt"})
-            TestSupport::escribeArchivo(d + "/" + f, QByteArray());
+            TestSupport::writeFile(d + "/" + f, QByteArray());
         for (const char *s : {"sub", ".git", "real"})
             QDir().mkpath(d + "/" + s);
         QVERIFY(QFile::link(d + "/target.txt", d + "/Link.zip"));
@@ -28,31 +28,31 @@ private Q_SLOTS:
         QCOMPARE(mkfifo(QFile::encodeName(d + "/fifo.zip").constData(), 0600), 0);
 
         DirListing l;
-        QVERIFY(l.lee(d));
-        DirListing::ordena(l.archivos);
-        DirListing::ordena(l.subdirectorios);
+        QVERIFY(l.read(d));
+        DirListing::sort(l.archivos);
+        DirListing::sort(l.subdirectories);
         // Links count as what they point to; hidden, broken and special entries are left out.
         QCOMPARE(l.archivos, QStringList({"b.zip", "Link.zip", "target.txt"}));
-        QCOMPARE(l.subdirectorios, QStringList({"linkdir", "real", "sub"}));
+        QCOMPARE(l.subdirectories, QStringList({"linkdir", "real", "sub"}));
 
-        QVERIFY(!l.lee(d + "/missing"));
-        QVERIFY(l.archivos.isEmpty() && l.subdirectorios.isEmpty());
-        QVERIFY(!l.lee(d + "/b.zip")); // a file is no directory
+        QVERIFY(!l.read(d + "/missing"));
+        QVERIFY(l.archivos.isEmpty() && l.subdirectories.isEmpty());
+        QVERIFY(!l.read(d + "/b.zip")); // a file is no directory
 
         // Names beyond ASCII read as the system's file names decode.
-        QTemporaryDir otro;
+        QTemporaryDir other;
         const QString cafe = QStringLiteral("caf\u00e9 \u00f1.zip");
-        TestSupport::escribeArchivo(otro.path() + "/" + cafe, QByteArray());
-        QDir().mkpath(otro.path() + QStringLiteral("/\u00e9t\u00e9"));
-        QVERIFY(l.lee(otro.path()));
+        TestSupport::writeFile(other.path() + "/" + cafe, QByteArray());
+        QDir().mkpath(other.path() + QStringLiteral("/\u00e9t\u00e9"));
+        QVERIFY(l.read(other.path()));
         QCOMPARE(l.archivos, QStringList{cafe});
-        QCOMPARE(l.subdirectorios, QStringList{QStringLiteral("\u00e9t\u00e9")});
+        QCOMPARE(l.subdirectories, QStringList{QStringLiteral("\u00e9t\u00e9")});
     }
 
     void nameOrder_data()
     {
-        QTest::addColumn<QStringList>("nombres");
-        QTest::addColumn<QStringList>("orden");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QStringList>("order");
         QTest::newRow("case ignored") << QStringList{"b.zip", "C.zip", "a.zip"}
                                       << QStringList{"a.zip", "b.zip", "C.zip"};
         // Names equal but for case keep one order whatever the file system gives.
@@ -64,10 +64,10 @@ private Q_SLOTS:
     }
     void nameOrder()
     {
-        QFETCH(QStringList, nombres);
-        QFETCH(QStringList, orden);
-        DirListing::ordena(nombres);
-        QCOMPARE(nombres, orden);
+        QFETCH(QStringList, names);
+        QFETCH(QStringList, order);
+        DirListing::sort(names);
+        QCOMPARE(names, order);
     }
 };
 

@@ -10,7 +10,7 @@ class tst_numbertext : public QObject
     Q_OBJECT
 
     template <typename T>
-    static T porDecimal(QStringView t)
+    static T viaDecimal(QStringView t)
     {
         const double v = std::nearbyint(NumberText::decimal(t));
         if (std::isnan(v))
@@ -22,64 +22,64 @@ private Q_SLOTS:
     // The catalogue files' numbers: what each edge reads as in a 16-bit and a 32-bit field.
     void catalogueNumbers_data()
     {
-        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QString>("text");
         QTest::addColumn<int>("n16");
         QTest::addColumn<int>("n32");
-        const auto fila = [](const char *texto, int n16, int n32) {
-            QTest::newRow(texto) << QString::fromUtf8(texto) << n16 << n32;
+        const auto row = [](const char *text, int n16, int n32) {
+            QTest::newRow(text) << QString::fromUtf8(text) << n16 << n32;
         };
-        fila("", 0, 0);
-        fila(" ", 0, 0);
-        fila("-0", 0, 0);
-        fila("+5", 5, 5);
-        fila("+", 0, 0);
-        fila("-", 0, 0);
-        fila("  -12  ", -12, -12);
-        fila("12x", 12, 12);
-        fila("x12", 0, 0);
-        fila("\t5", 0, 0);
-        fila("1 2", 1, 1);
-        fila("- 5", 0, 0);
-        fila("+-5", 0, 0);
-        fila("1e5", 1, 1);
-        fila("0x10", 0, 0);
-        fila("\u0661\u0662", 0, 0);  // digits of another script
-        fila("\uff11\uff12", 0, 0);  // full-width digits
-        fila("2.5", 2, 2);
-        fila("3.5", 4, 4);
-        fila("-2.5", -2, -2);
-        fila("+3.5", 4, 4);
-        fila("0.5", 0, 0);
-        fila(".6", 1, 1);
-        fila("-.6", -1, -1);
-        fila(".", 0, 0);
-        fila("12.", 12, 12);
-        fila("-7.", -7, -7);
-        fila("12.7x", 13, 13);
-        fila("1.4999999999", 1, 1);
-        fila("32767", 32767, 32767);
-        fila("32768", 32767, 32768);
-        fila("-32769", -32768, -32769);
-        fila("32767.5", 32767, 32768);
-        fila("32766.5", 32766, 32766);
-        fila("2147483648", 32767, 2147483647);
-        fila("-2147483649", -32768, int(-2147483648LL));
-        fila("2147483646.5", 32767, 2147483646);
-        fila("999999999999999999", 32767, 2147483647);      // 18 digits
-        fila("9999999999999999999", 32767, 2147483647);     // 19
-        fila("-9999999999999999999", -32768, int(-2147483648LL));
-        fila("0000000000000000009", 9, 9);
-        fila("000000000000000000000000012", 12, 12);
-        fila("00000000000000000000000001.5", 2, 2);
-        fila("99999999999999999999999999999999999999999999999999.5", 32767, 2147483647);
+        row("", 0, 0);
+        row(" ", 0, 0);
+        row("-0", 0, 0);
+        row("+5", 5, 5);
+        row("+", 0, 0);
+        row("-", 0, 0);
+        row("  -12  ", -12, -12);
+        row("12x", 12, 12);
+        row("x12", 0, 0);
+        row("\t5", 0, 0);
+        row("1 2", 1, 1);
+        row("- 5", 0, 0);
+        row("+-5", 0, 0);
+        row("1e5", 1, 1);
+        row("0x10", 0, 0);
+        row("\u0661\u0662", 0, 0);  // digits of another script
+        row("\uff11\uff12", 0, 0);  // full-width digits
+        row("2.5", 2, 2);
+        row("3.5", 4, 4);
+        row("-2.5", -2, -2);
+        row("+3.5", 4, 4);
+        row("0.5", 0, 0);
+        row(".6", 1, 1);
+        row("-.6", -1, -1);
+        row(".", 0, 0);
+        row("12.", 12, 12);
+        row("-7.", -7, -7);
+        row("12.7x", 13, 13);
+        row("1.4999999999", 1, 1);
+        row("32767", 32767, 32767);
+        row("32768", 32767, 32768);
+        row("-32769", -32768, -32769);
+        row("32767.5", 32767, 32768);
+        row("32766.5", 32766, 32766);
+        row("2147483648", 32767, 2147483647);
+        row("-2147483649", -32768, int(-2147483648LL));
+        row("2147483646.5", 32767, 2147483646);
+        row("999999999999999999", 32767, 2147483647);      // 18 digits
+        row("9999999999999999999", 32767, 2147483647);     // 19
+        row("-9999999999999999999", -32768, int(-2147483648LL));
+        row("0000000000000000009", 9, 9);
+        row("000000000000000000000000012", 12, 12);
+        row("00000000000000000000000001.5", 2, 2);
+        row("99999999999999999999999999999999999999999999999999.5", 32767, 2147483647);
     }
     void catalogueNumbers()
     {
-        QFETCH(QString, texto);
+        QFETCH(QString, text);
         QFETCH(int, n16);
         QFETCH(int, n32);
-        QCOMPARE(int(NumberText::lee16(texto)), n16);
-        QCOMPARE(int(NumberText::lee32(texto)), n32);
+        QCOMPARE(int(NumberText::read16(text)), n16);
+        QCOMPARE(int(NumberText::read32(text)), n32);
     }
 
     // The integer reading agrees with the general decimal reader on any text.
@@ -87,16 +87,16 @@ private Q_SLOTS:
     {
         QRandomGenerator r(2024);
         // Mixed texts, and long runs of digits around the integer's 18-digit limit.
-        const QString mezcla = QStringLiteral("  -+.0123456789x");
-        const QString cifras = QStringLiteral("01234567899999.");
+        const QString mix = QStringLiteral("  -+.0123456789x");
+        const QString figures = QStringLiteral("01234567899999.");
         for (int k = 0; k < 20000; ++k) {
-            const QString &letras = k % 2 ? cifras : mezcla;
+            const QString &letras = k % 2 ? figures : mix;
             QString t = k % 3 ? QString() : QStringLiteral("-");
-            const int largo = int(r.bounded(k % 2 ? 26 : 12));
-            for (int c = 0; c < largo; ++c)
+            const int longName = int(r.bounded(k % 2 ? 26 : 12));
+            for (int c = 0; c < longName; ++c)
                 t += letras.at(r.bounded(int(letras.size())));
-            QCOMPARE(NumberText::lee16(t), porDecimal<qint16>(t));
-            QCOMPARE(NumberText::lee32(t), porDecimal<qint32>(t));
+            QCOMPARE(NumberText::read16(t), viaDecimal<qint16>(t));
+            QCOMPARE(NumberText::read32(t), viaDecimal<qint32>(t));
         }
     }
 
@@ -111,8 +111,8 @@ private Q_SLOTS:
     {
         QFETCH(qint64, n);
         QByteArray b("~");
-        NumberText::agregaPlano(b, n);
-        QCOMPARE(b, "~" + NumberText::plano(n).toLatin1());
+        NumberText::appendPlain(b, n);
+        QCOMPARE(b, "~" + NumberText::plain(n).toLatin1());
     }
 };
 

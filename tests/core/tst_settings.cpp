@@ -45,14 +45,14 @@ private Q_SLOTS:
             SettingsStore s(ini());
             s.datos_escribe(st);
         }
-        const QByteArray texto = TestSupport::leeArchivo(ini());
-        QVERIFY(texto.startsWith("[General]"));
-        QVERIFY(texto.contains("status_Game_Actual=\" 12\""));
-        QVERIFY(texto.contains("status_GrupoEnCurso=-1\n"));
-        QVERIFY(texto.contains("emul_lCantidad=\" 5000\""));
-        QVERIFY(texto.contains("Emulador_1_lCantidad=\" 5000\""));
-        QVERIFY(texto.contains("emul_sRutaROMS=/games/roms/\n"));
-        QVERIFY(texto.contains("iLenguaje=\" 0\""));
+        const QByteArray text = TestSupport::readFile(ini());
+        QVERIFY(text.startsWith("[General]"));
+        QVERIFY(text.contains("status_Game_Actual=\" 12\""));
+        QVERIFY(text.contains("status_GrupoEnCurso=-1\n"));
+        QVERIFY(text.contains("emul_lCantidad=\" 5000\""));
+        QVERIFY(text.contains("Emulador_1_lCantidad=\" 5000\""));
+        QVERIFY(text.contains("emul_sRutaROMS=/games/roms/\n"));
+        QVERIFY(text.contains("iLenguaje=\" 0\""));
         QSettings raw(ini(), QSettings::IniFormat);
         QCOMPARE(raw.allKeys().size(), 22);
         QCOMPARE(raw.value("status_Game_Actual").toString(), QStringLiteral(" 12"));
@@ -82,7 +82,7 @@ private Q_SLOTS:
         QCOMPARE(st.lVisualizarLista, 3);
         QCOMPARE(st.lGrupoEnCurso, 4);
         QCOMPARE(st.lEmuladorEnCurso, 1);
-        QCOMPARE(st.emu().lCantidad, GameCatalogue::kMaxJuegos);
+        QCOMPARE(st.emu().lCantidad, GameCatalogue::kMaxGames);
         QCOMPARE(st.MostrarImagen, 0);
         QString v;
         QCOMPARE(s.LeeDato("General", "status_GrupoEnCurso", v), -1);
@@ -119,7 +119,7 @@ private Q_SLOTS:
     void writesTheFileAsQtDoes()
     {
         const QString emoji = QString::fromUtf8("\xf0\x9f\x98\x80");
-        const QList<QPair<QString, QString>> valores = {
+        const QList<QPair<QString, QString>> values = {
             {"iLenguaje", " 0"}, {"status_GrupoEnCurso", "-1"}, {"empty", ""}, {"comma", "a,b"},
             {"semicolon", "a;b"}, {"equals", "a=b"}, {"at", "@x"}, {"atat", "@@x"},
             {"quotes", "\"q\" it's"}, {"backslash", "c:\\roms\\"}, {"controls", "t\tn\nr\ra\ab\bf\fv\v"},
@@ -136,18 +136,18 @@ private Q_SLOTS:
         {
             SettingsStore s(nuestro);
             QSettings q(deQt, QSettings::IniFormat);
-            for (const auto &[k, v] : valores) {
-                const qsizetype barra = k.indexOf('/');
-                s.GrabaDato(barra < 0 ? "General" : k.left(barra), barra < 0 ? k : k.mid(barra + 1), v);
+            for (const auto &[k, v] : values) {
+                const qsizetype titleBar = k.indexOf('/');
+                s.GrabaDato(titleBar < 0 ? "General" : k.left(titleBar), titleBar < 0 ? k : k.mid(titleBar + 1), v);
                 q.setValue(k, v);
             }
             QVERIFY(s.sync());
         }
-        QCOMPARE(TestSupport::leeArchivo(nuestro), TestSupport::leeArchivo(deQt));
-        QSettings leido(nuestro, QSettings::IniFormat);
-        for (const auto &[k, v] : valores)
-            QCOMPARE(leido.value(k).toString(), v);
-        QCOMPARE(leido.allKeys().size(), valores.size());
+        QCOMPARE(TestSupport::readFile(nuestro), TestSupport::readFile(deQt));
+        QSettings readBack(nuestro, QSettings::IniFormat);
+        for (const auto &[k, v] : values)
+            QCOMPARE(readBack.value(k).toString(), v);
+        QCOMPARE(readBack.allKeys().size(), values.size());
     }
 
     // A settings file that earlier versions wrote (through Qt's own INI
@@ -158,7 +158,7 @@ private Q_SLOTS:
         QFile::remove(archivo);
         QVERIFY(QFile::copy(TARVEL_TEST_DATA "/core/Tarvel.ini", archivo));
         QFile(archivo).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-        const QByteArray original = TestSupport::leeArchivo(archivo);
+        const QByteArray original = TestSupport::readFile(archivo);
         AppState st;
         {
             SettingsStore s(archivo);
@@ -172,7 +172,7 @@ private Q_SLOTS:
             QCOMPARE(g, QRect(-8, 120, 590, 382));
             QVERIFY(s.datos_escribe(st));
         }
-        QCOMPARE(TestSupport::leeArchivo(archivo), original);
+        QCOMPARE(TestSupport::readFile(archivo), original);
     }
 
     // A full disk (here: a file size limit) fails the write and keeps the
@@ -185,29 +185,29 @@ private Q_SLOTS:
             SettingsStore s(ini());
             QVERIFY(s.datos_escribe(st));
         }
-        const QByteArray viejo = TestSupport::leeArchivo(ini());
+        const QByteArray old = TestSupport::readFile(ini());
         st.lJuegoActual = 13;
         st.emu().sRutaROMS = QString(4000, 'r');
         {
-            TestSupport::LimiteDeArchivo limite(1024);
+            TestSupport::FileSizeLimit limit(1024);
             SettingsStore s(ini());
             QVERIFY(!s.datos_escribe(st));
             QCOMPARE(s.error(), QString::fromLocal8Bit(std::strerror(EFBIG)));
         }
-        QCOMPARE(TestSupport::leeArchivo(ini()), viejo);
-        AppState leido;
-        SettingsStore(ini()).datos_lee(leido);
-        QCOMPARE(leido.lJuegoActual, 12);
+        QCOMPARE(TestSupport::readFile(ini()), old);
+        AppState readBack;
+        SettingsStore(ini()).datos_lee(readBack);
+        QCOMPARE(readBack.lJuegoActual, 12);
     }
 
     void brokenFileIsSetAside_data()
     {
-        QTest::addColumn<QByteArray>("contenido");
-        QTest::addColumn<bool>("roto");
-        QByteArray basura;
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("brokenPath");
+        QByteArray garbage;
         for (int i = 0; i < 600; ++i)
-            basura += char((i * 7919) % 256);
-        QTest::newRow("binary junk") << basura << true;
+            garbage += char((i * 7919) % 256);
+        QTest::newRow("binary junk") << garbage << true;
         QTest::newRow("unclosed section") << QByteArray("[General\niLenguaje=1\n") << true;
         QTest::newRow("control character") << QByteArray("[General]\niLenguaje=\x1b 1\n") << true;
         QTest::newRow("Windows-1252 text") << QByteArray("[General]\r\nemul_sRutaROMS=espa\xf1" "a/\r\n") << false;
@@ -215,35 +215,35 @@ private Q_SLOTS:
     }
     void brokenFileIsSetAside()
     {
-        QFETCH(QByteArray, contenido);
-        QFETCH(bool, roto);
+        QFETCH(QByteArray, content);
+        QFETCH(bool, brokenPath);
         QTemporaryDir dir;
         const QString archivo = dir.filePath("Tarvel.ini");
-        TestSupport::escribeArchivo(archivo, contenido);
+        TestSupport::writeFile(archivo, content);
         AppState st;
         SettingsStore s(archivo);
         st.lJuegoActual = 7;
         s.datos_lee(st);
-        QCOMPARE(s.roto(), roto);
+        QCOMPARE(s.brokenPath(), brokenPath);
         // Reading alone (as a start that ends early does) leaves the file where it is.
         QVERIFY(QDir(dir.path()).entryList({"Tarvel.ini.broken-*"}).isEmpty());
-        QCOMPARE(TestSupport::leeArchivo(archivo), contenido);
-        if (!roto) {
-            QVERIFY(s.apartado().isEmpty());
+        QCOMPARE(TestSupport::readFile(archivo), content);
+        if (!brokenPath) {
+            QVERIFY(s.setAsidePath().isEmpty());
             return;
         }
         QCOMPARE(st.lJuegoActual, 7); // the start values stay
         QVERIFY(s.datos_escribe(st)); // the first write sets it aside, and saves work from now on
-        const QStringList apartados = QDir(dir.path()).entryList({"Tarvel.ini.broken-*"});
-        QCOMPARE(apartados.size(), 1);
-        QCOMPARE(s.apartado(), dir.filePath(apartados.first()));
-        QVERIFY(QRegularExpression("^Tarvel\\.ini\\.broken-\\d{8}-\\d{6}$").match(apartados.first()).hasMatch());
-        QCOMPARE(TestSupport::leeArchivo(s.apartado()), contenido);
+        const QStringList setAside = QDir(dir.path()).entryList({"Tarvel.ini.broken-*"});
+        QCOMPARE(setAside.size(), 1);
+        QCOMPARE(s.setAsidePath(), dir.filePath(setAside.first()));
+        QVERIFY(QRegularExpression("^Tarvel\\.ini\\.broken-\\d{8}-\\d{6}$").match(setAside.first()).hasMatch());
+        QCOMPARE(TestSupport::readFile(s.setAsidePath()), content);
         SettingsStore otra(archivo);
-        QVERIFY(!otra.roto());
-        AppState leido;
-        otra.datos_lee(leido);
-        QCOMPARE(leido.lJuegoActual, 7);
+        QVERIFY(!otra.brokenPath());
+        AppState readBack;
+        otra.datos_lee(readBack);
+        QCOMPARE(readBack.lJuegoActual, 7);
     }
 
     // A settings file that is there but cannot be read is set aside too:
@@ -252,21 +252,21 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         const QString archivo = dir.filePath("Tarvel.ini");
-        const QByteArray suyo("[General]\nemul_sRutaROMS=/my/roms/\n");
-        TestSupport::escribeArchivo(archivo, suyo);
-        QString apartado;
+        const QByteArray own("[General]\nemul_sRutaROMS=/my/roms/\n");
+        TestSupport::writeFile(archivo, own);
+        QString setAsidePath;
         {
-            TestSupport::SinLectura sinLectura(archivo);
+            TestSupport::NoRead sinLectura(archivo);
             SettingsStore s(archivo);
             AppState st;
             s.datos_lee(st);
-            QVERIFY(s.roto());
+            QVERIFY(s.brokenPath());
             QVERIFY(s.datos_escribe(st));
-            apartado = s.apartado();
+            setAsidePath = s.setAsidePath();
         }
-        QVERIFY(!apartado.isEmpty());
-        QCOMPARE(TestSupport::leeArchivo(apartado), suyo);
-        QVERIFY(!TestSupport::leeArchivo(archivo).contains("/my/roms/"));
+        QVERIFY(!setAsidePath.isEmpty());
+        QCOMPARE(TestSupport::readFile(setAsidePath), own);
+        QVERIFY(!TestSupport::readFile(archivo).contains("/my/roms/"));
     }
 
     void pathHelpers()

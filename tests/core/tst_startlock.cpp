@@ -23,11 +23,11 @@ private Q_SLOTS:
 
     void leftBehind_data()
     {
-        QTest::addColumn<QByteArray>("contenido");
+        QTest::addColumn<QByteArray>("content");
         QTest::addColumn<bool>("deOtroProceso"); // the process id is that of a live process that is no Tarvel
         QTest::addColumn<bool>("sujeto");        // a running copy holds the file
-        QTest::addColumn<int>("estado");
-        const int tomado = int(StartLock::Estado::Tomado), otra = int(StartLock::Estado::OtraCopia);
+        QTest::addColumn<int>("state");
+        const int tomado = int(StartLock::State::Tomado), otra = int(StartLock::State::OtraCopia);
         QTest::newRow("empty") << QByteArray() << false << false << tomado;
         QTest::newRow("garbage") << QByteArray("\x01\xff garbage\n\n") << false << false << tomado;
         QTest::newRow("no process id") << QByteArray("tarvel\n") << false << false << tomado;
@@ -38,43 +38,43 @@ private Q_SLOTS:
     }
     void leftBehind()
     {
-        QFETCH(QByteArray, contenido);
+        QFETCH(QByteArray, content);
         QFETCH(bool, deOtroProceso);
         QFETCH(bool, sujeto);
-        QFETCH(int, estado);
+        QFETCH(int, state);
         QTemporaryDir dir;
-        const QString ruta = StartLock::ruta(dir.path());
-        QProcess otro;
+        const QString path = StartLock::path(dir.path());
+        QProcess other;
         if (deOtroProceso) {
-            otro.start(QStringLiteral("sleep"), {QStringLiteral("60")});
-            QVERIFY(otro.waitForStarted());
-            contenido = QByteArray::number(otro.processId()) + "\nTarvel\n" +
+            other.start(QStringLiteral("sleep"), {QStringLiteral("60")});
+            QVERIFY(other.waitForStarted());
+            content = QByteArray::number(other.processId()) + "\nTarvel\n" +
                         QSysInfo::machineHostName().toUtf8() + '\n';
         }
-        TestSupport::escribeArchivo(ruta, contenido);
+        TestSupport::writeFile(path, content);
         int fd = -1;
         if (sujeto) {
             // What a running copy does with its lock file: keeps it open and locked.
-            fd = ::open(QFile::encodeName(ruta).constData(), O_RDWR);
+            fd = ::open(QFile::encodeName(path).constData(), O_RDWR);
             QVERIFY(fd >= 0);
             QCOMPARE(::flock(fd, LOCK_EX | LOCK_NB), 0);
         }
 
         StartLock lock(dir.path());
-        QCOMPARE(int(lock.toma()), estado);
-        if (estado == int(StartLock::Estado::Tomado)) {
+        QCOMPARE(int(lock.take()), state);
+        if (state == int(StartLock::State::Tomado)) {
             // The lock is this copy's now: a second start is refused.
-            QLockFile segunda(ruta);
-            QVERIFY(!segunda.tryLock(0));
-            QCOMPARE(segunda.error(), QLockFile::LockFailedError);
+            QLockFile second(path);
+            QVERIFY(!second.tryLock(0));
+            QCOMPARE(second.error(), QLockFile::LockFailedError);
         } else {
-            QCOMPARE(TestSupport::leeArchivo(ruta), contenido);
+            QCOMPARE(TestSupport::readFile(path), content);
         }
         if (fd >= 0)
             ::close(fd);
         if (deOtroProceso) {
-            otro.kill();
-            otro.waitForFinished();
+            other.kill();
+            other.waitForFinished();
         }
     }
 
@@ -82,12 +82,12 @@ private Q_SLOTS:
     void heldByARunningCopy()
     {
         QTemporaryDir dir;
-        QLockFile otraCopia(StartLock::ruta(dir.path()));
+        QLockFile otraCopia(StartLock::path(dir.path()));
         QVERIFY(otraCopia.tryLock(0));
         StartLock lock(dir.path());
-        QCOMPARE(lock.toma(), StartLock::Estado::OtraCopia);
+        QCOMPARE(lock.take(), StartLock::State::OtraCopia);
         otraCopia.unlock();
-        QCOMPARE(StartLock(dir.path()).toma(), StartLock::Estado::Tomado);
+        QCOMPARE(StartLock(dir.path()).take(), StartLock::State::Tomado);
     }
 };
 

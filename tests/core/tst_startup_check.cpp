@@ -36,13 +36,13 @@ private Q_SLOTS:
         QFETCH(bool, genera);
         QTemporaryDir dir;
         for (const QString &a : archivos)
-            TestSupport::escribeArchivo(dir.filePath(a), "x");
+            TestSupport::writeFile(dir.filePath(a), "x");
         AppState st;
         st.sRutaInicial = dir.path();
         st.sArchivoDataJuegos = datosJuegos;
         StartupCheck c(st);
         bool generada = false;
-        c.generaLista = [&] { generada = true; };
+        c.generateList = [&] { generada = true; };
         QCOMPARE(int(c.CompruebaArchivos()), faltan);
         QCOMPARE(generada, genera);
     }
@@ -53,26 +53,26 @@ private Q_SLOTS:
         AppState st;
         st.sRutaInicial = dir.path();
         StartupCheck c(st);
-        c.generaLista = [&] {
-            TestSupport::escribeArchivo(dir.filePath("listfull.txt"), "x");
-            TestSupport::escribeArchivo(dir.filePath("listclones.txt"), "x");
+        c.generateList = [&] {
+            TestSupport::writeFile(dir.filePath("listfull.txt"), "x");
+            TestSupport::writeFile(dir.filePath("listclones.txt"), "x");
         };
         QCOMPARE(int(c.CompruebaArchivos()), 2);
-        QVERIFY(c.listasPresentes());
-        QCOMPARE(c.faltantes(), QStringLiteral(" ; tarvelg.dat ; tarvelp.dat"));
+        QVERIFY(c.listsPresent());
+        QCOMPARE(c.missing(), QStringLiteral(" ; tarvelg.dat ; tarvelp.dat"));
     }
 
     void listWithDirectoryPartGeneratesEveryTime()
     {
         QTemporaryDir dir;
-        TestSupport::escribeArchivo(dir.filePath("listfull.txt"), "x");
-        TestSupport::escribeArchivo(dir.filePath("listclones.txt"), "x");
+        TestSupport::writeFile(dir.filePath("listfull.txt"), "x");
+        TestSupport::writeFile(dir.filePath("listclones.txt"), "x");
         AppState st;
         st.sRutaInicial = dir.path();
         st.emu().sArchivoConROMS = "lists/listfull.txt";
         StartupCheck c(st);
         int veces = 0;
-        c.generaLista = [&] { ++veces; };
+        c.generateList = [&] { ++veces; };
         c.CompruebaArchivos();
         QCOMPARE(veces, 1);
     }

@@ -16,8 +16,8 @@ class tst_textfiles : public QObject
 {
     Q_OBJECT
 
-    static QString razon(int e) { return QString::fromLocal8Bit(std::strerror(e)); }
-    static QByteArray datos(int n)
+    static QString errorReason(int e) { return QString::fromLocal8Bit(std::strerror(e)); }
+    static QByteArray data(int n)
     {
         QByteArray b;
         b.reserve(n);
@@ -27,17 +27,17 @@ class tst_textfiles : public QObject
         return b;
     }
     // The file holds its old bytes and nothing else was left beside it.
-    static void soloElViejo(const QString &dir, const QByteArray &viejo)
+    static void onlyTheOld(const QString &dir, const QByteArray &old)
     {
-        QCOMPARE(TestSupport::leeArchivo(dir + "/tarvelg.dat"), viejo);
-        QStringList otros = QDir(dir).entryList(QDir::Files | QDir::Hidden);
-        otros.removeAll(QStringLiteral("tarvelg.dat"));
-        otros.removeAll(QStringLiteral("filler"));
-        QCOMPARE(otros, QStringList());
+        QCOMPARE(TestSupport::readFile(dir + "/tarvelg.dat"), old);
+        QStringList others = QDir(dir).entryList(QDir::Files | QDir::Hidden);
+        others.removeAll(QStringLiteral("tarvelg.dat"));
+        others.removeAll(QStringLiteral("filler"));
+        QCOMPARE(others, QStringList());
     }
 
 private Q_SLOTS:
-    void tamanos_data()
+    void fileSizes_data()
     {
         QTest::addColumn<int>("bytes");
         QTest::newRow("small, held in the buffer until the flush") << 3000;
@@ -45,74 +45,74 @@ private Q_SLOTS:
     }
 
     // A device that is always full: the seam that every save goes through.
-    void vuelcaDaLaRazon_data() { tamanos_data(); }
-    void vuelcaDaLaRazon()
+    void flushGivesTheReason_data() { fileSizes_data(); }
+    void flushGivesTheReason()
     {
         QFETCH(int, bytes);
-        QFile lleno(QStringLiteral("/dev/full"));
-        if (!lleno.open(QIODevice::WriteOnly))
+        QFile full(QStringLiteral("/dev/full"));
+        if (!full.open(QIODevice::WriteOnly))
             QSKIP("no /dev/full here");
         QString error;
-        QVERIFY(!TextFiles::vuelca(lleno, datos(bytes), &error));
-        QCOMPARE(error, razon(ENOSPC));
+        QVERIFY(!TextFiles::flush(full, data(bytes), &error));
+        QCOMPARE(error, errorReason(ENOSPC));
     }
 
-    void limiteDeTamano_data() { tamanos_data(); }
-    void limiteDeTamano()
+    void sizeLimit_data() { fileSizes_data(); }
+    void sizeLimit()
     {
         QFETCH(int, bytes);
         QTemporaryDir dir;
-        const QByteArray viejo = "old~\r\n";
-        TestSupport::escribeArchivo(dir.filePath("tarvelg.dat"), viejo);
+        const QByteArray old = "old~\r\n";
+        TestSupport::writeFile(dir.filePath("tarvelg.dat"), old);
         QString error;
         {
-            TestSupport::LimiteDeArchivo limite(1024);
-            QVERIFY(!TextFiles::escribeBytes(dir.filePath("tarvelg.dat"), datos(bytes), &error));
+            TestSupport::FileSizeLimit limit(1024);
+            QVERIFY(!TextFiles::writeBytes(dir.filePath("tarvelg.dat"), data(bytes), &error));
         }
-        QCOMPARE(error, razon(EFBIG));
-        soloElViejo(dir.path(), viejo);
-        QVERIFY(TextFiles::escribeBytes(dir.filePath("tarvelg.dat"), datos(bytes), &error));
-        QCOMPARE(TestSupport::leeArchivo(dir.filePath("tarvelg.dat")), datos(bytes));
+        QCOMPARE(error, errorReason(EFBIG));
+        onlyTheOld(dir.path(), old);
+        QVERIFY(TextFiles::writeBytes(dir.filePath("tarvelg.dat"), data(bytes), &error));
+        QCOMPARE(TestSupport::readFile(dir.filePath("tarvelg.dat")), data(bytes));
     }
 
-    // A real file system that fills up: full before the save, and nearly full
+    // A actualValue file system that fills up: full before the save, and nearly full
     // so that the save fails halfway.
-    void discoLleno_data()
+    void diskFull_data()
     {
-        QTest::addColumn<qint64>("libres");
+        QTest::addColumn<qint64>("freeSlots");
         QTest::addColumn<int>("bytes");
         QTest::newRow("full, small file") << qint64(0) << 3000;
         QTest::newRow("full, large file") << qint64(0) << 200000;
         QTest::newRow("nearly full") << qint64(16384) << 200000;
     }
-    void discoLleno()
+    void diskFull()
     {
-        QFETCH(qint64, libres);
+        QFETCH(qint64, freeSlots);
         QFETCH(int, bytes);
-        QTemporaryDir base;
-        const QString dir = base.filePath("disk");
+        QTemporaryDir baseName;
+        const QString dir = baseName.filePath("disk");
         QDir().mkpath(dir);
-        const QString motivo = TestSupport::montaDisco(dir, 512);
-        if (!motivo.isEmpty())
-            QSKIP(qPrintable(motivo));
-        const QByteArray viejo = datos(20000);
-        TestSupport::escribeArchivo(dir + "/tarvelg.dat", viejo);
-        TestSupport::llenaDisco(dir, libres);
+        const QString reason = TestSupport::mountDisk(dir, 512);
+        if (!reason.isEmpty())
+            QSKIP(qPrintable(reason));
+        const QByteArray old = data(20000);
+        TestSupport::writeFile(dir + "/tarvelg.dat", old);
+        TestSupport::fillDisk(dir, freeSlots);
         QString error;
-        const bool ok = TextFiles::escribeBytes(dir + "/tarvelg.dat", datos(bytes), &error);
+        const bool ok = TextFiles::writeBytes(dir + "/tarvelg.dat", data(bytes), &error);
         const QStringList quedan = QDir(dir).entryList(QDir::Files | QDir::Hidden);
-        const QByteArray ahora = TestSupport::leeArchivo(dir + "/tarvelg.dat");
-        TestSupport::desmontaDisco(dir);
+        const QByteArray ahora = TestSupport::readFile(dir + "/tarvelg.dat");
+        TestSupport::unmountDisk(dir);
         QVERIFY(!ok);
-        QCOMPARE(error, razon(ENOSPC));
-        QCOMPARE(ahora, viejo);
+        QCOMPARE(error, errorReason(ENOSPC));
+        QCOMPARE(ahora, old);
         QCOMPARE(quedan, (QStringList{"filler", "tarvelg.dat"}));
     }
 
     // A file read in place gives the lines, and the texts, that the whole file
     // decoded gives: one encoding for the whole file, the same line ends, a
     // byte-order mark dropped at the start only.
-    void lineasComoElTextoEntero_data()
+    void linesAsTheWholeText_data()
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("empty") << QByteArray();
@@ -128,40 +128,40 @@ private Q_SLOTS:
         QTest::newRow("sequence cut at the end") << QByteArray("a\r\n\xc3");
         QTest::newRow("NUL bytes") << QByteArray("a\0b\r\n", 5);
     }
-    void lineasComoElTextoEntero()
+    void linesAsTheWholeText()
     {
         QFETCH(QByteArray, bytes);
         QTemporaryDir dir;
-        const QString ruta = dir.filePath("tarvelg.dat");
-        TestSupport::escribeArchivo(ruta, bytes);
+        const QString path = dir.filePath("tarvelg.dat");
+        TestSupport::writeFile(path, bytes);
         QString entero;
-        QVERIFY(TextFiles::leeTexto(ruta, entero));
+        QVERIFY(TextFiles::readText(path, entero));
         QStringList esperadas;
         QStringView l;
-        for (qsizetype pos = 0; TextFiles::siguienteLinea(entero, pos, l);)
+        for (qsizetype pos = 0; TextFiles::nextLine(entero, pos, l);)
             esperadas << l.toString();
         FileLines f;
-        QVERIFY(f.abre(ruta));
+        QVERIFY(f.open(path));
         QStringList leidas;
         QByteArrayView b;
-        while (f.siguiente(b))
-            leidas << f.texto(b).toString();
+        while (f.next(b))
+            leidas << f.text(b).toString();
         QCOMPARE(leidas, esperadas);
     }
 
-    void lineasDeArchivoQueFalta()
+    void linesOfMissingFile()
     {
         QTemporaryDir dir;
-        const QString ruta = dir.filePath("missing.dat");
-        QString texto, error, errorEntero;
-        QVERIFY(!TextFiles::leeTexto(ruta, texto, &errorEntero));
+        const QString path = dir.filePath("missing.dat");
+        QString text, error, errorEntero;
+        QVERIFY(!TextFiles::readText(path, text, &errorEntero));
         FileLines f;
-        TestSupport::escribeArchivo(dir.filePath("other.dat"), "x\r\n");
-        QVERIFY(f.abre(dir.filePath("other.dat")));
-        QVERIFY(!f.abre(ruta, &error));
+        TestSupport::writeFile(dir.filePath("other.dat"), "x\r\n");
+        QVERIFY(f.open(dir.filePath("other.dat")));
+        QVERIFY(!f.open(path, &error));
         QCOMPARE(error, errorEntero);
         QByteArrayView b;
-        QVERIFY(!f.siguiente(b)); // nothing left of the file opened before
+        QVERIFY(!f.next(b)); // nothing left of the file opened before
     }
 };
 

@@ -11,8 +11,8 @@ private Q_SLOTS:
     void status_data()
     {
         QTest::addColumn<int>("idioma");
-        QTest::addColumn<QString>("palabra");
-        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("text");
         QTest::newRow("en good") << 0 << "good" << "good";
         QTest::newRow("es imperfect") << 1 << "imperfect" << "imperfecto";
         QTest::newRow("ast good") << 2 << "good" << "bonu";
@@ -23,9 +23,9 @@ private Q_SLOTS:
     void status()
     {
         QFETCH(int, idioma);
-        QFETCH(QString, palabra);
-        QFETCH(QString, texto);
-        QCOMPARE(CurrentMameTexts::status(idioma, palabra), texto);
+        QFETCH(QString, word);
+        QFETCH(QString, text);
+        QCOMPARE(CurrentMameTexts::status(idioma, word), text);
     }
 
     void detailsLine()

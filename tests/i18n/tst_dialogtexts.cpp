@@ -6,12 +6,12 @@ class tst_dialogtexts : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void columnaDeTeclas_data();
-    void columnaDeTeclas();
-    void idiomas();
+    void keysColumn_data();
+    void keysColumn();
+    void languages();
 };
 
-void tst_dialogtexts::columnaDeTeclas_data()
+void tst_dialogtexts::keysColumn_data()
 {
     QTest::addColumn<int>("lang");
     QTest::newRow("en") << 0;
@@ -19,15 +19,15 @@ void tst_dialogtexts::columnaDeTeclas_data()
     QTest::newRow("ast") << 2;
 }
 
-void tst_dialogtexts::columnaDeTeclas()
+void tst_dialogtexts::keysColumn()
 {
     QFETCH(int, lang);
-    const QStringList l = DialogTexts::lineasAyuda(lang);
+    const QStringList l = DialogTexts::helpLines(lang);
     QCOMPARE(l.size(), 21);
     // Descriptions start in column 10 after the key and its blanks.
     for (int i : {6, 7, 8, 9, 11, 12, 13, 14, 16, 17, 18, 21}) {
-        const QString linea = l.at(i - 1);
-        QVERIFY2(linea.at(8) == QLatin1Char(' ') && linea.at(9) != QLatin1Char(' '), qPrintable(linea));
+        const QString line = l.at(i - 1);
+        QVERIFY2(line.at(8) == QLatin1Char(' ') && line.at(9) != QLatin1Char(' '), qPrintable(line));
     }
     QVERIFY(l.at(9).startsWith(QString(9, QLatin1Char(' '))) && l.at(9).at(9) != QLatin1Char(' '));
     QVERIFY(l.at(14).startsWith(QStringLiteral("\u00BA       ")) && l.at(14).at(8) != QLatin1Char(' '));
@@ -36,23 +36,23 @@ void tst_dialogtexts::columnaDeTeclas()
     QCOMPARE(l.at(1), QStringLiteral("----------------"));
 }
 
-void tst_dialogtexts::idiomas()
+void tst_dialogtexts::languages()
 {
-    QVERIFY(DialogTexts::lineasAyuda(2) != DialogTexts::lineasAyuda(1));
-    QVERIFY(DialogTexts::lineasAyuda(3).isEmpty());
-    QCOMPARE(DialogTexts::lineasAyuda(0).first(),
+    QVERIFY(DialogTexts::helpLines(2) != DialogTexts::helpLines(1));
+    QVERIFY(DialogTexts::helpLines(3).isEmpty());
+    QCOMPARE(DialogTexts::helpLines(0).first(),
              QStringLiteral("The last refresh ROMS log is in _RomSearchLog.txt"));
     QCOMPARE(QString::fromUtf16(DialogTexts::teclas(2)), QStringLiteral("Tecles"));
-    QVERIFY(!DialogTexts::teclas(-1) && !DialogTexts::manejo(3) && !DialogTexts::info(3));
+    QVERIFY(!DialogTexts::teclas(-1) && !DialogTexts::manage(3) && !DialogTexts::info(3));
     QCOMPARE(QString::fromUtf16(DialogTexts::info(2)->st_freeware), QStringLiteral("Esti programa ye freeware"));
     QCOMPARE(QString::fromUtf16(DialogTexts::info(0)->st_fechas), QStringLiteral("Dec, 1997 - Oct, 1999"));
     QCOMPARE(QString::fromUtf16(DialogTexts::info(2)->st_fechas), QStringLiteral("Dic, 1997 - Oct, 1999"));
-    QCOMPARE(QString::fromUtf16(DialogTexts::manejo(1)->sMensajeGrupo0),
+    QCOMPARE(QString::fromUtf16(DialogTexts::manage(1)->sMensajeGrupo0),
              QStringLiteral("El grupo 0 no se puede borrar"));
-    QCOMPARE(DialogTexts::tituloDirectorio(0), QStringLiteral("Directory selection"));
-    QCOMPARE(DialogTexts::tituloDirectorio(1), QStringLiteral("Selección de directorio"));
-    QCOMPARE(DialogTexts::tituloDirectorio(2), QStringLiteral("Esbilla de direutoriu"));
-    QCOMPARE(DialogTexts::tituloDirectorio(7), QStringLiteral("Selección de directorio"));
+    QCOMPARE(DialogTexts::directoryTitle(0), QStringLiteral("Directory selection"));
+    QCOMPARE(DialogTexts::directoryTitle(1), QStringLiteral("Selección de directorio"));
+    QCOMPARE(DialogTexts::directoryTitle(2), QStringLiteral("Esbilla de direutoriu"));
+    QCOMPARE(DialogTexts::directoryTitle(7), QStringLiteral("Selección de directorio"));
 }
 
 QTEST_GUILESS_MAIN(tst_dialogtexts)

@@ -19,31 +19,31 @@ class tst_languageleftovers : public QObject
         QStringList l;
         for (const auto &c : LanguageTables::captions(lang))
             l << c.second;
-        l << *LanguageTables::listaRes(lang) << *LanguageTables::listaModoVis(lang)
-          << *LanguageTables::lineaInfo(lang, 1, 2, 3) << *LanguageTables::textoBuscar(lang)
-          << *LanguageTables::vecesJugadas(lang, 0) << *LanguageTables::vecesJugadas(lang, 1)
-          << *LanguageTables::vecesJugadas(lang, 5) << LanguageTables::prefijoClon(lang);
+        l << *LanguageTables::resolutionList(lang) << *LanguageTables::displayModeList(lang)
+          << *LanguageTables::infoLineText(lang, 1, 2, 3) << *LanguageTables::searchText(lang)
+          << *LanguageTables::timesPlayed(lang, 0) << *LanguageTables::timesPlayed(lang, 1)
+          << *LanguageTables::timesPlayed(lang, 5) << LanguageTables::clonePrefix(lang);
         for (bool todas : {false, true})
-            l << LanguageTables::preguntaFijar(lang, todas).titulo << LanguageTables::preguntaFijar(lang, todas).texto;
-        const DialogTexts::Manejo &m = *DialogTexts::manejo(lang);
-        for (const char16_t *t : {m.titulo, m.fr_idioma, m.fr_grupos, m.st_nombre, m.cb_nuevo, m.cb_borrar,
+            l << LanguageTables::askSetAll(lang, todas).title << LanguageTables::askSetAll(lang, todas).text;
+        const DialogTexts::Manage &m = *DialogTexts::manage(lang);
+        for (const char16_t *t : {m.title, m.fr_idioma, m.fr_grupos, m.st_nombre, m.cb_nuevo, m.cb_borrar,
                                   m.cb_renombrar, m.cbx_rag, m.cbx_rcv, m.st_zips, m.fr_pantalla, m.cbx_imagen,
                                   m.cbx_visible, m.cbx_buscar, m.cb_generar, m.sMensajeGrupo0, m.sMensajeMaxGrupos,
                                   m.st_exe, m.st_roms, m.st_pics, m.st_rutatemp})
             l << QString::fromUtf16(t);
         const DialogTexts::Info &i = *DialogTexts::info(lang);
-        for (const char16_t *t : {i.st_freeware, i.st_mensaje, i.st_irc1, i.st_copypaste, i.prefijoEmulador,
+        for (const char16_t *t : {i.st_freeware, i.st_mensaje, i.st_irc1, i.st_copypaste, i.emulatorPrefix,
                                   i.st_add1, i.title, i.writtenBy, i.builtWith, i.officialUrl})
             l << QString::fromUtf16(t);
-        l << QString::fromUtf16(DialogTexts::teclas(lang)) << DialogTexts::lineasAyuda(lang)
-          << DialogTexts::tituloDirectorio(lang) << DialogTexts::directorioIlegible(lang)
+        l << QString::fromUtf16(DialogTexts::teclas(lang)) << DialogTexts::helpLines(lang)
+          << DialogTexts::directoryTitle(lang) << DialogTexts::unreadableDirectory(lang)
           << DialogTexts::campoDirectorio(lang) << DialogTexts::directorioInexistente(lang)
           << DialogTexts::groupsTitle(lang);
         using B = DialogTexts::Button;
         for (B b : {B::Ok, B::Cancel, B::Yes, B::No, B::Exit})
             l << DialogTexts::button(lang, b);
-        for (int k = 0; k < int(MessageTexts::Id::kCuantos); ++k)
-            l << MessageTexts::texto(MessageTexts::Id(k), lang);
+        for (int k = 0; k < int(MessageTexts::Id::kHowMany); ++k)
+            l << MessageTexts::text(MessageTexts::Id(k), lang);
         l << CurrentMameTexts::readingDetails(lang);
         return l;
     }
@@ -51,7 +51,7 @@ class tst_languageleftovers : public QObject
 private Q_SLOTS:
     void englishHasNoSpanish_data()
     {
-        QTest::addColumn<QString>("resto");
+        QTest::addColumn<QString>("rest");
         for (const char *s : {"El juego no se encuentra", "NO EXISTE", "Grupos", "Languaje", "Ruta donde",
                               "Ruta emporal", "Deshablilitar", "Falta implementar", "Jugar", "Acerca de",
                               "Salir", "Existentes", "Borrar", "Renombrar", "Cancelar", "Aceptar", "No encuentro",
@@ -60,9 +60,9 @@ private Q_SLOTS:
     }
     void englishHasNoSpanish()
     {
-        QFETCH(QString, resto);
+        QFETCH(QString, rest);
         for (const QString &t : todos(0))
-            QVERIFY2(!t.contains(resto), qPrintable(t));
+            QVERIFY2(!t.contains(rest), qPrintable(t));
     }
 
     void noTypos_data()
@@ -85,10 +85,10 @@ private Q_SLOTS:
     void ownTexts_data()
     {
         QTest::addColumn<int>("lang");
-        QTest::addColumn<QString>("texto");
-        QTest::addColumn<QString>("esperado");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
         const auto cap = [](int lang, const char *c) { return *LanguageTables::caption(lang, QLatin1String(c)); };
-        const auto manejo = [](int lang) { return *DialogTexts::manejo(lang); };
+        const auto manage = [](int lang) { return *DialogTexts::manage(lang); };
         const auto u = [](const char16_t *t) { return QString::fromUtf16(t); };
         const auto s = [](const char *t) { return QString::fromUtf8(t); };
         using B = DialogTexts::Button;
@@ -99,36 +99,36 @@ private Q_SLOTS:
         QTest::newRow("ast exit") << 2 << cap(2, "cb_salir") << s("Salir");
         QTest::newRow("en mouse") << 0 << cap(0, "cbx_raton") << s("Disable mouse");
         QTest::newRow("es mouse") << 1 << cap(1, "cbx_raton") << s("Deshabilitar ratón");
-        QTest::newRow("es missing") << 1 << LanguageTables::listaModoVis(1)->at(3) << s("No Existentes");
-        QTest::newRow("ast missing") << 2 << LanguageTables::listaModoVis(2)->at(3) << s("Non esistentes");
-        QTest::newRow("en language") << 0 << u(manejo(0).fr_idioma) << s("Language");
-        QTest::newRow("es language") << 1 << u(manejo(1).fr_idioma) << s("Idioma");
-        QTest::newRow("ast language") << 2 << u(manejo(2).fr_idioma) << s("Llingua");
-        QTest::newRow("es delete") << 1 << u(manejo(1).cb_borrar) << s("Borrar");
-        QTest::newRow("ast delete") << 2 << u(manejo(2).cb_borrar) << s("Desaniciar");
-        QTest::newRow("ast rename") << 2 << u(manejo(2).cb_renombrar) << s("Renomar");
-        QTest::newRow("es roms path") << 1 << u(manejo(1).st_roms) << s("Ruta donde están las ROMS");
-        QTest::newRow("en roms path") << 0 << u(manejo(0).st_roms) << s("ROMS path");
-        QTest::newRow("es temp path") << 1 << u(manejo(1).st_rutatemp) << s("Ruta temporal para descomprimir ZIPS");
-        QTest::newRow("ast temp path") << 2 << u(manejo(2).st_rutatemp) << s("Ruta temporal pa descomprimir ZIPS");
+        QTest::newRow("es missing") << 1 << LanguageTables::displayModeList(1)->at(3) << s("No Existentes");
+        QTest::newRow("ast missing") << 2 << LanguageTables::displayModeList(2)->at(3) << s("Non esistentes");
+        QTest::newRow("en language") << 0 << u(manage(0).fr_idioma) << s("Language");
+        QTest::newRow("es language") << 1 << u(manage(1).fr_idioma) << s("Idioma");
+        QTest::newRow("ast language") << 2 << u(manage(2).fr_idioma) << s("Llingua");
+        QTest::newRow("es delete") << 1 << u(manage(1).cb_borrar) << s("Borrar");
+        QTest::newRow("ast delete") << 2 << u(manage(2).cb_borrar) << s("Desaniciar");
+        QTest::newRow("ast rename") << 2 << u(manage(2).cb_renombrar) << s("Renomar");
+        QTest::newRow("es roms path") << 1 << u(manage(1).st_roms) << s("Ruta donde están las ROMS");
+        QTest::newRow("en roms path") << 0 << u(manage(0).st_roms) << s("ROMS path");
+        QTest::newRow("es temp path") << 1 << u(manage(1).st_rutatemp) << s("Ruta temporal para descomprimir ZIPS");
+        QTest::newRow("ast temp path") << 2 << u(manage(2).st_rutatemp) << s("Ruta temporal pa descomprimir ZIPS");
         QTest::newRow("en groups") << 0 << DialogTexts::groupsTitle(0) << s("Groups");
         QTest::newRow("es groups") << 1 << DialogTexts::groupsTitle(1) << s("Grupos");
         QTest::newRow("es cancel") << 1 << DialogTexts::button(1, B::Cancel) << s("Cancelar");
         QTest::newRow("ast cancel") << 2 << DialogTexts::button(2, B::Cancel) << s("Encaboxar");
         QTest::newRow("es yes") << 1 << DialogTexts::button(1, B::Yes) << s("&Sí");
         QTest::newRow("ast no") << 2 << DialogTexts::button(2, B::No) << s("&Non");
-        QTest::newRow("en not marked") << 0 << MessageTexts::texto(MessageTexts::Id::NoMarcado, 0)
+        QTest::newRow("en not marked") << 0 << MessageTexts::text(MessageTexts::Id::NoMarcado, 0)
                                        << s("The game is not marked as existing");
-        QTest::newRow("es not marked") << 1 << MessageTexts::texto(MessageTexts::Id::NoMarcado, 1)
+        QTest::newRow("es not marked") << 1 << MessageTexts::text(MessageTexts::Id::NoMarcado, 1)
                                        << s("El juego no se encuentra marcado como existente");
-        QTest::newRow("ast help") << 2 << DialogTexts::lineasAyuda(2).at(5) << s("3        Meter una moneda");
-        QTest::newRow("es help") << 1 << DialogTexts::lineasAyuda(1).at(18) << s("numpad +/-   Ajusta el volumen");
+        QTest::newRow("ast help") << 2 << DialogTexts::helpLines(2).at(5) << s("3        Meter una moneda");
+        QTest::newRow("es help") << 1 << DialogTexts::helpLines(1).at(18) << s("numpad +/-   Ajusta el volumen");
     }
     void ownTexts()
     {
-        QFETCH(QString, texto);
-        QFETCH(QString, esperado);
-        QCOMPARE(texto, esperado);
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        QCOMPARE(text, expected);
     }
 
     // Asturian has a text of its own wherever the design left the Spanish
@@ -140,7 +140,7 @@ private Q_SLOTS:
         using B = DialogTexts::Button;
         for (B b : {B::Ok, B::Cancel, B::No})
             QVERIFY(DialogTexts::button(2, b) != DialogTexts::button(0, b));
-        QVERIFY(DialogTexts::lineasAyuda(2) != DialogTexts::lineasAyuda(1));
+        QVERIFY(DialogTexts::helpLines(2) != DialogTexts::helpLines(1));
     }
 };
 

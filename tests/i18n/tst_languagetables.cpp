@@ -30,7 +30,7 @@ void tst_LanguageTables::captions_data()
 {
     QTest::addColumn<int>("lang");
     QTest::addColumn<QString>("control");
-    QTest::addColumn<QString>("esperado");
+    QTest::addColumn<QString>("expected");
     QTest::newRow("en about") << 0 << "cb_info" << "About";
     QTest::newRow("en settings") << 0 << "cb_prefs" << "F10 Settings";
     QTest::newRow("es group") << 1 << "cb_grupo" << "F11 Asignar a un grupo";
@@ -60,13 +60,13 @@ void tst_LanguageTables::captions()
 {
     QFETCH(int, lang);
     QFETCH(QString, control);
-    QFETCH(QString, esperado);
-    QCOMPARE(LanguageTables::caption(lang, control).value_or(QStringLiteral("<none>")), esperado);
+    QFETCH(QString, expected);
+    QCOMPARE(LanguageTables::caption(lang, control).value_or(QStringLiteral("<none>")), expected);
     const auto todas = LanguageTables::captions(lang);
     const auto it = std::find_if(todas.begin(), todas.end(),
                                  [&](const auto &c) { return c.first == control; });
     QVERIFY(it != todas.end());
-    QCOMPARE(it->second, esperado);
+    QCOMPARE(it->second, expected);
 }
 
 void tst_LanguageTables::captionSetIsComplete()
@@ -74,18 +74,18 @@ void tst_LanguageTables::captionSetIsComplete()
     for (int l = 0; l < 3; ++l) {
         const auto c = LanguageTables::captions(l);
         QCOMPARE(c.size(), 35);
-        QSet<QString> nombres;
+        QSet<QString> names;
         for (const auto &p : c) {
-            nombres.insert(p.first);
+            names.insert(p.first);
             QVERIFY2(!p.second.isEmpty(), qPrintable(p.first));
         }
-        QCOMPARE(nombres.size(), 35);
+        QCOMPARE(names.size(), 35);
         QCOMPARE(c.first().first, QStringLiteral("cb_info"));
         QCOMPARE(c.last().first, QStringLiteral("cb_refresh"));
     }
     // Captions fixed in every language are not re-worded.
     QVERIFY(!LanguageTables::caption(0, QStringLiteral("cb_info2")));
-    const auto fijas = LanguageTables::captionsFijas();
+    const auto fijas = LanguageTables::fixedCaptions();
     QVERIFY(fijas.contains(qMakePair(QStringLiteral("cb_info2"), QStringLiteral("F9 Info"))));
     QVERIFY(fijas.contains(qMakePair(QStringLiteral("Command8"), QStringLiteral("ALL"))));
     QVERIFY(fijas.contains(qMakePair(QStringLiteral("cb_setall"), QStringLiteral("SET ALL"))));
@@ -96,15 +96,15 @@ void tst_LanguageTables::languageLists_data()
     QTest::addColumn<int>("lang");
     QTest::addColumn<QStringList>("res");
     QTest::addColumn<QStringList>("modovis");
-    const QStringList medio = {"320 x 240", "512 x 384", "640 x 480", "800 x 600", "1024 x 768",
+    const QStringList middle = {"320 x 240", "512 x 384", "640 x 480", "800 x 600", "1024 x 768",
                                "1280 x 1024", "NTSC 288 x 224"};
-    QTest::newRow("en") << 0 << (QStringList{"Default"} + medio + QStringList{"Other..."})
+    QTest::newRow("en") << 0 << (QStringList{"Default"} + middle + QStringList{"Other..."})
                         << QStringList{"Existing games", "Normal dir. games", "Alternate dir. games",
                                        "Non existing games", "All games"};
-    QTest::newRow("es") << 1 << (QStringList{"Por defecto"} + medio + QStringList{"Otra..."})
+    QTest::newRow("es") << 1 << (QStringList{"Por defecto"} + middle + QStringList{"Otra..."})
                         << QStringList{"Existentes", "En dir. normal", "En dir. alternativo",
                                        "No Existentes", "Todos"};
-    QTest::newRow("ast") << 2 << (QStringList{"Por defectu"} + medio + QStringList{"Otra..."})
+    QTest::newRow("ast") << 2 << (QStringList{"Por defectu"} + middle + QStringList{"Otra..."})
                          << QStringList{"Existentes", "Nel dir. normal", "Nel dir. alternativu",
                                         "Non esistentes", "Todos"};
 }
@@ -114,38 +114,38 @@ void tst_LanguageTables::languageLists()
     QFETCH(int, lang);
     QFETCH(QStringList, res);
     QFETCH(QStringList, modovis);
-    QCOMPARE(LanguageTables::listaRes(lang).value(), res);
-    QCOMPARE(LanguageTables::listaModoVis(lang).value(), modovis);
+    QCOMPARE(LanguageTables::resolutionList(lang).value(), res);
+    QCOMPARE(LanguageTables::displayModeList(lang).value(), modovis);
 }
 
 void tst_LanguageTables::fixedLists()
 {
-    QCOMPARE(LanguageTables::listaVesa(),
+    QCOMPARE(LanguageTables::vesaList(),
              (QStringList{"Auto", "VESA 1", "VESA 2b", "VESA 2.1", "VESA 3"}));
-    QCOMPARE(LanguageTables::listaFreq(), (QStringList{"0", "1", "2", "3"}));
-    QCOMPARE(LanguageTables::listaFps(),
+    QCOMPARE(LanguageTables::freqList(), (QStringList{"0", "1", "2", "3"}));
+    QCOMPARE(LanguageTables::fpsList(),
              (QStringList{"Normal (60fps)", "1/2 (30fps)", "1/3 (20fps)", "(10fps)"}));
-    QCOMPARE(LanguageTables::listaMonitor(), (QStringList{"Standard", "NTSC", "Pal", "Arcade"}));
-    const QStringList sonido = LanguageTables::listaSound();
+    QCOMPARE(LanguageTables::monitorList(), (QStringList{"Standard", "NTSC", "Pal", "Arcade"}));
+    const QStringList sonido = LanguageTables::soundList();
     QCOMPARE(sonido.size(), 7);
     QCOMPARE(sonido.at(3), QStringLiteral("UltraSound MAX CS4231"));
     QCOMPARE(sonido.last(), QStringLiteral("Ensoniq Sound Scape"));
-    const QStringList joy = LanguageTables::listaJoy();
+    const QStringList joy = LanguageTables::joystickList();
     QCOMPARE(joy.size(), 21);
     QCOMPARE(joy.first(), QStringLiteral("None"));
     QCOMPARE(joy.at(11), QStringLiteral("GamePadPro"));
     QCOMPARE(joy.last(), QStringLiteral("N64LPT3"));
-    QCOMPARE(LanguageTables::listaSbits(), (QStringList{"8 bits", "16 bits"}));
-    QCOMPARE(LanguageTables::listaSfreq(), (QStringList{"44100", "22050", "11025"}));
+    QCOMPARE(LanguageTables::sampleBitsList(), (QStringList{"8 bits", "16 bits"}));
+    QCOMPARE(LanguageTables::sampleFreqList(), (QStringList{"44100", "22050", "11025"}));
 }
 
 void tst_LanguageTables::countLine_data()
 {
     QTest::addColumn<int>("lang");
-    QTest::addColumn<int>("encontrados");
-    QTest::addColumn<int>("cantidad");
+    QTest::addColumn<int>("found");
+    QTest::addColumn<int>("count");
     QTest::addColumn<int>("archivos");
-    QTest::addColumn<QString>("esperado");
+    QTest::addColumn<QString>("expected");
     QTest::newRow("en example") << 0 << 1234 << 2000 << 300
                                 << " 1234 ROMS found in your system (of 2000) [ 300 ZIP files with no-clone name]";
     QTest::newRow("en zeros") << 0 << 0 << 0 << 0
@@ -162,23 +162,23 @@ void tst_LanguageTables::countLine_data()
 void tst_LanguageTables::countLine()
 {
     QFETCH(int, lang);
-    QFETCH(int, encontrados);
-    QFETCH(int, cantidad);
+    QFETCH(int, found);
+    QFETCH(int, count);
     QFETCH(int, archivos);
-    QFETCH(QString, esperado);
-    QCOMPARE(LanguageTables::lineaInfo(lang, encontrados, cantidad, archivos).value(), esperado);
+    QFETCH(QString, expected);
+    QCOMPARE(LanguageTables::infoLineText(lang, found, count, archivos).value(), expected);
     tEmulador emu;
-    emu.lEncontrados = encontrados;
-    emu.lCantidad = cantidad;
+    emu.lEncontrados = found;
+    emu.lCantidad = count;
     emu.lArchivos = archivos;
-    QCOMPARE(LanguageTables::PonIdioma(lang, emu).st_info.value(), esperado);
+    QCOMPARE(LanguageTables::PonIdioma(lang, emu).st_info.value(), expected);
 }
 
 void tst_LanguageTables::playCount_data()
 {
     QTest::addColumn<int>("lang");
     QTest::addColumn<int>("veces");
-    QTest::addColumn<QString>("esperado");
+    QTest::addColumn<QString>("expected");
     QTest::newRow("en 0") << 0 << 0 << "Never played";
     QTest::newRow("en 1") << 0 << 1 << "Played only one time";
     QTest::newRow("en 5") << 0 << 5 << "Played 5 times";
@@ -195,8 +195,8 @@ void tst_LanguageTables::playCount()
 {
     QFETCH(int, lang);
     QFETCH(int, veces);
-    QFETCH(QString, esperado);
-    QCOMPARE(LanguageTables::vecesJugadas(lang, veces).value(), esperado);
+    QFETCH(QString, expected);
+    QCOMPARE(LanguageTables::timesPlayed(lang, veces).value(), expected);
 }
 
 void tst_LanguageTables::searchPlaceholder()
@@ -219,7 +219,7 @@ void tst_LanguageTables::languageOutsideRange()
 {
     QFETCH(int, lang);
     tEmulador emu;
-    const LanguageTables::Textos t = LanguageTables::PonIdioma(lang, emu);
+    const LanguageTables::Texts t = LanguageTables::PonIdioma(lang, emu);
     QVERIFY(t.captions.isEmpty());
     QVERIFY(!t.ddlb_res);
     QVERIFY(!t.ddlb_modovis);
@@ -229,25 +229,25 @@ void tst_LanguageTables::languageOutsideRange()
     QCOMPARE(t.ddlb_joy.size(), 21);
     QCOMPARE(t.ddlb_vesa.size(), 5);
     QVERIFY(!LanguageTables::caption(lang, QStringLiteral("cb_info")));
-    QVERIFY(!LanguageTables::vecesJugadas(lang, 3));
-    QVERIFY(LanguageTables::prefijoClon(lang).isEmpty());
+    QVERIFY(!LanguageTables::timesPlayed(lang, 3));
+    QVERIFY(LanguageTables::clonePrefix(lang).isEmpty());
     // The confirmation question is never blank: it falls back to English.
-    QCOMPARE(LanguageTables::preguntaFijar(lang, true).titulo, QStringLiteral("Fix all settings"));
+    QCOMPARE(LanguageTables::askSetAll(lang, true).title, QStringLiteral("Fix all settings"));
 }
 
 void tst_LanguageTables::infoLineWritesOnlyChanges()
 {
-    InfoLine linea;
-    QCOMPARE(linea.ultimo(), QStringLiteral("E"));
-    QVERIFY(!linea.PonInfo(QStringLiteral("E")));
-    QVERIFY(linea.PonInfo(QString()));
-    QVERIFY(!linea.PonInfo(QString()));
-    QVERIFY(linea.PonInfo(QStringLiteral("abc")));
-    QVERIFY(!linea.PonInfo(QStringLiteral("abc")));
-    QVERIFY(linea.PonInfo(QStringLiteral("ABC"))); // case counts
-    QCOMPARE(linea.ultimo(), QStringLiteral("ABC"));
-    linea.reinicia();
-    QVERIFY(linea.PonInfo(QStringLiteral("ABC")));
+    InfoLine line;
+    QCOMPARE(line.ultimo(), QStringLiteral("E"));
+    QVERIFY(!line.PonInfo(QStringLiteral("E")));
+    QVERIFY(line.PonInfo(QString()));
+    QVERIFY(!line.PonInfo(QString()));
+    QVERIFY(line.PonInfo(QStringLiteral("abc")));
+    QVERIFY(!line.PonInfo(QStringLiteral("abc")));
+    QVERIFY(line.PonInfo(QStringLiteral("ABC"))); // case counts
+    QCOMPARE(line.ultimo(), QStringLiteral("ABC"));
+    line.reset();
+    QVERIFY(line.PonInfo(QStringLiteral("ABC")));
 }
 
 void tst_LanguageTables::sameLanguageTwiceWritesCountLineOnce()
@@ -255,15 +255,15 @@ void tst_LanguageTables::sameLanguageTwiceWritesCountLineOnce()
     tEmulador emu;
     emu.lCantidad = 20;
     emu.lEncontrados = 7;
-    InfoLine linea;
+    InfoLine line;
     const auto a = LanguageTables::PonIdioma(1, emu);
     const auto b = LanguageTables::PonIdioma(1, emu);
     QCOMPARE(a.captions, b.captions);
     QCOMPARE(a.ddlb_res, b.ddlb_res);
-    QVERIFY(linea.PonInfo(*a.st_info));
-    QVERIFY(!linea.PonInfo(*b.st_info));
+    QVERIFY(line.PonInfo(*a.st_info));
+    QVERIFY(!line.PonInfo(*b.st_info));
     emu.lEncontrados = 8;
-    QVERIFY(linea.PonInfo(*LanguageTables::PonIdioma(1, emu).st_info));
+    QVERIFY(line.PonInfo(*LanguageTables::PonIdioma(1, emu).st_info));
 }
 
 QTEST_APPLESS_MAIN(tst_LanguageTables)

@@ -10,15 +10,15 @@ private Q_SLOTS:
     void everyMessageInThreeLanguages()
     {
         using MessageTexts::Id;
-        for (int k = 0; k < int(Id::kCuantos); ++k) {
+        for (int k = 0; k < int(Id::kHowMany); ++k) {
             const Id id = Id(k);
             for (int lang = 0; lang <= 2; ++lang)
-                QVERIFY2(!MessageTexts::texto(id, lang).isEmpty(), qPrintable(QString::number(k)));
-            QVERIFY(MessageTexts::texto(id, 3).isEmpty());
-            QVERIFY(MessageTexts::texto(id, -1).isEmpty());
-            QCOMPARE(MessageTexts::textoOIngles(id, 7), MessageTexts::texto(id, 0));
+                QVERIFY2(!MessageTexts::text(id, lang).isEmpty(), qPrintable(QString::number(k)));
+            QVERIFY(MessageTexts::text(id, 3).isEmpty());
+            QVERIFY(MessageTexts::text(id, -1).isEmpty());
+            QCOMPARE(MessageTexts::textOrEnglish(id, 7), MessageTexts::text(id, 0));
         }
-        QCOMPARE(MessageTexts::texto(Id::Cargando, 2), QStringLiteral("Iguando ROMS..."));
+        QCOMPARE(MessageTexts::text(Id::Cargando, 2), QStringLiteral("Iguando ROMS..."));
     }
 };
 

@@ -17,40 +17,40 @@ Q_DECLARE_METATYPE(Failure)
 
 namespace {
 
-QString dato(const char *nombre)
+QString dataFile(const char *nombre)
 {
     return QStringLiteral(TARVEL_TEST_DATA "/details/") + QLatin1String(nombre);
 }
 
 // A full list in a current MAME's layout: the details are asked for.
-const QByteArray kListaActual = "Name:             Description:\r\n"
+const QByteArray kCurrentList = "Name:             Description:\r\n"
                                 "puckman           \"Puck Man (Japan set 1)\"\r\n";
 
 // A start directory whose emulator is a stand-in shell script.
-struct Inicio {
+struct Startup {
     QTemporaryDir dir;
     AppState st;
-    RecordingProgress progreso;
+    RecordingProgress progress;
     QtProcessStarter starter;
 
-    Inicio()
+    Startup()
     {
         st.sRutaInicial = dir.path();
-        TestSupport::escribeArchivo(dir.filePath("listfull.txt"), kListaActual);
+        TestSupport::writeFile(dir.filePath("listfull.txt"), kCurrentList);
     }
     QString path(const QString &n) const { return dir.filePath(n); }
-    void emulador(const QByteArray &cuerpo)
+    void emulador(const QByteArray &body)
     {
         const QString emu = path("bin/mame");
-        TestSupport::escribeArchivo(emu, "#!/bin/sh\necho run >> runs.txt\n" + cuerpo);
+        TestSupport::writeFile(emu, "#!/bin/sh\necho run >> runs.txt\n" + body);
         QVERIFY(QFile::setPermissions(emu, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         st.emu().sRutaEXE = QStringLiteral("bin/mame");
     }
-    int corridas() const { return TestSupport::leeArchivo(path("runs.txt")).count('\n'); }
+    int runs() const { return TestSupport::readFile(path("runs.txt")).count('\n'); }
     // Moves a file's time away from now, so that "older" never hangs on a clock tick.
-    static void fecha(const QString &ruta, int segundos)
+    static void date(const QString &path, int segundos)
     {
-        QFile f(ruta);
+        QFile f(path);
         QVERIFY(f.open(QIODevice::ReadWrite));
         QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(segundos), QFileDevice::FileModificationTime));
     }
@@ -66,7 +66,7 @@ private Q_SLOTS:
     // the same details come out, written as the details file.
     void readsListInAnyPieces_data()
     {
-        QTest::addColumn<int>("trozo");
+        QTest::addColumn<int>("chunk");
         QTest::newRow("byte by byte") << 1;
         QTest::newRow("7 bytes") << 7;
         QTest::newRow("4 KiB") << 4096;
@@ -74,24 +74,24 @@ private Q_SLOTS:
     }
     void readsListInAnyPieces()
     {
-        QFETCH(int, trozo);
-        const QByteArray xml = TestSupport::leeArchivo(dato("listxml.xml"));
+        QFETCH(int, chunk);
+        const QByteArray xml = TestSupport::readFile(dataFile("listxml.xml"));
         QVERIFY(!xml.isEmpty());
         MachineDetails d;
         ListXmlReader r(d);
-        for (qsizetype i = 0; i < xml.size(); i += trozo ? trozo : xml.size())
-            r.feed(xml.mid(i, trozo ? trozo : xml.size()));
+        for (qsizetype i = 0; i < xml.size(); i += chunk ? chunk : xml.size())
+            r.feed(xml.mid(i, chunk ? chunk : xml.size()));
         QString error;
         QVERIFY2(r.finish(&error), qPrintable(error));
-        QCOMPARE(d.toText(), TestSupport::leeArchivo(dato("listinfo.txt")));
+        QCOMPARE(d.toText(), TestSupport::readFile(dataFile("listinfo.txt")));
     }
 
     void fileAndLookups()
     {
         MachineDetails d;
-        QVERIFY(d.parse(TestSupport::leeArchivo(dato("listinfo.txt"))));
+        QVERIFY(d.parse(TestSupport::readFile(dataFile("listinfo.txt"))));
         QCOMPARE(d.size(), 8);
-        QCOMPARE(d.toText(), TestSupport::leeArchivo(dato("listinfo.txt")));
+        QCOMPARE(d.toText(), TestSupport::readFile(dataFile("listinfo.txt")));
         QCOMPARE(d.find("pacman")->manufacturer, QStringLiteral("Namco (Midway license)"));
         QCOMPARE(d.find("cdgame")->year, QStringLiteral("199?"));
         QVERIFY(!d.find("Pacman")); // short names are exact
@@ -129,42 +129,42 @@ private Q_SLOTS:
     // found first stays valid.
     void readFileAnswersAsParsed()
     {
-        QByteArray texto = MachineDetails::heading() + "\r\n";
-        texto += "dup\t1980\tFirst\tgood\t\r\n\r\n\tno name\r\n\xEF\xBB\xBF" "bom\t1981\tMarked\tgood\tn\r\n";
-        for (int i = 0; texto.size() < 65000; ++i)
-            texto += "filler" + QByteArray::number(i) + "\t1990\tMaker\tgood\t\r\n";
-        texto += "pad\t\t" + QByteArray(65536 - 10 - 7 - texto.size(), 'p') + "\t\t\r\n";
-        texto += "boundary\t1999\tAcross a piece\tpreliminary\tdx\r\n"; // cut by the first 64 KiB
-        texto += "dup\t2000\tSecond\tgood\t\r\nlast\t2001\tEnd\tgood\t"; // no line end
-        MachineDetails todo;
-        QVERIFY(todo.parse(texto));
+        QByteArray text = MachineDetails::heading() + "\r\n";
+        text += "dup\t1980\tFirst\tgood\t\r\n\r\n\tno name\r\n\xEF\xBB\xBF" "bom\t1981\tMarked\tgood\tn\r\n";
+        for (int i = 0; text.size() < 65000; ++i)
+            text += "filler" + QByteArray::number(i) + "\t1990\tMaker\tgood\t\r\n";
+        text += "pad\t\t" + QByteArray(65536 - 10 - 7 - text.size(), 'p') + "\t\t\r\n";
+        text += "boundary\t1999\tAcross a piece\tpreliminary\tdx\r\n"; // cut by the first 64 KiB
+        text += "dup\t2000\tSecond\tgood\t\r\nlast\t2001\tEnd\tgood\t"; // no line end
+        MachineDetails everything;
+        QVERIFY(everything.parse(text));
         QTemporaryDir dir;
-        TestSupport::escribeArchivo(dir.filePath("listinfo.txt"), texto);
+        TestSupport::writeFile(dir.filePath("listinfo.txt"), text);
         MachineDetails d;
         QVERIFY(d.read(dir.filePath("listinfo.txt")));
         QVERIFY(!d.isEmpty());
-        const QStringList nombres = {"boundary", "dup", "bom", "last", "missing", "Dup", "filler3", "dup",
+        const QStringList names = {"boundary", "dup", "bom", "last", "missing", "Dup", "filler3", "dup",
                                      "x", QString::fromUtf8("\xc3\xb1"), "filler100", "boundary", "bom"};
-        std::vector<std::pair<const MachineDetails::Machine *, MachineDetails::Machine>> vistos;
-        for (const QString &n : nombres) {
+        std::vector<std::pair<const MachineDetails::Machine *, MachineDetails::Machine>> seen;
+        for (const QString &n : names) {
             const MachineDetails::Machine *a = d.find(n);
-            const MachineDetails::Machine *b = todo.find(n);
+            const MachineDetails::Machine *b = everything.find(n);
             QCOMPARE(bool(a), bool(b));
             if (!a)
                 continue;
             QCOMPARE(a->year + a->manufacturer + a->status, b->year + b->manufacturer + b->status);
             QCOMPARE(a->flags, b->flags);
-            vistos.emplace_back(a, *a);
+            seen.emplace_back(a, *a);
         }
         QCOMPARE(d.find("dup")->manufacturer, QStringLiteral("First"));
         QCOMPARE(d.find("boundary")->flags, quint8(MachineDetails::Device | MachineDetails::NotRunnable));
-        for (const auto &[p, m] : vistos)
+        for (const auto &[p, m] : seen)
             QCOMPARE(p->year + p->manufacturer, m.year + m.manufacturer);
-        QCOMPARE(d.size(), todo.size());
-        QCOMPARE(d.toText(), todo.toText());
+        QCOMPARE(d.size(), everything.size());
+        QCOMPARE(d.toText(), everything.toText());
 
         // A heading with no machine under it reads as no details.
-        TestSupport::escribeArchivo(dir.filePath("empty.txt"), MachineDetails::heading() + "\r\n\r\n\tx\r\n");
+        TestSupport::writeFile(dir.filePath("empty.txt"), MachineDetails::heading() + "\r\n\r\n\tx\r\n");
         QVERIFY(d.read(dir.filePath("empty.txt")));
         QVERIFY(d.isEmpty());
     }
@@ -174,10 +174,10 @@ private Q_SLOTS:
     // parsed table, whatever the lines hold.
     void flagsScanAnswersAsParsed_data()
     {
-        QTest::addColumn<QByteArray>("texto");
-        QTest::addColumn<QStringList>("nombres");
-        const QByteArray cabecera = MachineDetails::heading() + "\r\n";
-        QByteArray raro = cabecera;
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QStringList>("names");
+        const QByteArray header = MachineDetails::heading() + "\r\n";
+        QByteArray raro = header;
         raro += "dup\t1980\tFirst\tgood\t\r\n"            // given twice: the first flags stay
                 "dup\t1981\tSecond\tgood\tdx\r\n"
                 "dev\t1990\tMaker\tgood\td\r\n"
@@ -200,36 +200,36 @@ private Q_SLOTS:
                 "last\t2001\tEnd\tgood\tbx";                     // no line end
         for (int i = 0; i < 300; ++i) // enough machines for the table to grow
             raro += "\r\nfill" + QByteArray::number(i) + "\t\t\t\t" + (i % 3 ? "" : "d");
-        const QStringList nombres = {"dup", "Dup", "dev", "marked", "quoted\"", "quoted", "short",
+        const QStringList names = {"dup", "Dup", "dev", "marked", "quoted\"", "quoted", "short",
                                      "noflags", "extra", "spaces ", "spaces", "lfonly", "cr\rin", "",
                                      "tab", QString::fromUtf8("\xc3\xb1" "and"), QString::fromUtf8("bad\xff"),
                                      "bad", "upper", "last", "fill0", "fill1", "fill299", "missing",
                                      QString::fromUtf8("\xc3\xb1")};
-        QTest::newRow("awkward lines") << raro << nombres;
-        QTest::newRow("byte-order mark before the heading") << "\xEF\xBB\xBF" + cabecera + "dev\t\t\t\td\r\n"
+        QTest::newRow("awkward lines") << raro << names;
+        QTest::newRow("byte-order mark before the heading") << "\xEF\xBB\xBF" + header + "dev\t\t\t\td\r\n"
                                                             << QStringList{"dev"};
         QTest::newRow("heading with LF only") << MachineDetails::heading() + "\ndev\t\t\t\td\n"
                                               << QStringList{"dev", "x"};
     }
     void flagsScanAnswersAsParsed()
     {
-        QFETCH(QByteArray, texto);
-        QFETCH(QStringList, nombres);
-        MachineDetails todo;
-        todo.parse(texto);
+        QFETCH(QByteArray, text);
+        QFETCH(QStringList, names);
+        MachineDetails everything;
+        everything.parse(text);
         QTemporaryDir dir;
-        TestSupport::escribeArchivo(dir.filePath("listinfo.txt"), texto);
+        TestSupport::writeFile(dir.filePath("listinfo.txt"), text);
         MachineDetails d;
         d.read(dir.filePath("listinfo.txt"));
-        for (const QString &n : nombres) {
-            QCOMPARE(d.leftOut(n), todo.leftOut(n));
-            QCOMPARE(d.needsNoRoms(n), todo.needsNoRoms(n));
+        for (const QString &n : names) {
+            QCOMPARE(d.leftOut(n), everything.leftOut(n));
+            QCOMPARE(d.needsNoRoms(n), everything.needsNoRoms(n));
         }
         // The file is still parsed whole when needed, with the same answers.
-        QCOMPARE(d.toText(), todo.toText());
-        for (const QString &n : nombres)
-            QCOMPARE(d.leftOut(n), todo.leftOut(n));
-        if (nombres.size() > 3) {
+        QCOMPARE(d.toText(), everything.toText());
+        for (const QString &n : names)
+            QCOMPARE(d.leftOut(n), everything.leftOut(n));
+        if (names.size() > 3) {
             QVERIFY(!d.leftOut(QStringLiteral("dup")));
             QVERIFY(d.leftOut(QStringLiteral("dev")) && !d.needsNoRoms(QStringLiteral("dev")));
             QVERIFY(d.leftOut(QStringLiteral("marked")));
@@ -239,8 +239,8 @@ private Q_SLOTS:
 
     void brokenListsAreRefused_data()
     {
-        QTest::addColumn<QByteArray>("texto");
-        const QByteArray xml = TestSupport::leeArchivo(dato("listxml.xml"));
+        QTest::addColumn<QByteArray>("text");
+        const QByteArray xml = TestSupport::readFile(dataFile("listxml.xml"));
         QTest::newRow("cut short") << xml.left(xml.size() / 2);
         QTest::newRow("empty") << QByteArray();
         QTest::newRow("an error message") << QByteArray("Error: unknown option: -listxml\n");
@@ -252,8 +252,8 @@ private Q_SLOTS:
     }
     void brokenListsAreRefused()
     {
-        QFETCH(QByteArray, texto);
-        QBuffer b(&texto);
+        QFETCH(QByteArray, text);
+        QBuffer b(&text);
         QVERIFY(b.open(QIODevice::ReadOnly));
         MachineDetails d;
         QString error;
@@ -261,42 +261,42 @@ private Q_SLOTS:
         QVERIFY(!error.isEmpty());
         // The same when the text comes in pieces, as a running MAME's does.
         MachineDetails porTrozos;
-        ListXmlReader lector(porTrozos);
-        for (qsizetype i = 0; i < texto.size(); i += 13)
-            lector.feed(texto.mid(i, 13));
-        QVERIFY(!lector.finish());
+        ListXmlReader reader(porTrozos);
+        for (qsizetype i = 0; i < text.size(); i += 13)
+            reader.feed(text.mid(i, 13));
+        QVERIFY(!reader.finish());
     }
 
     // The emulator is asked once; later runs read the file until the lists
     // are newer than it.
     void runsTheEmulatorOnce()
     {
-        Inicio i;
-        i.emulador("cat '" + dato("listxml.xml").toUtf8() + "'\n");
-        DetailsRun run(i.st, &i.starter, i.progreso);
+        Startup i;
+        i.emulador("cat '" + dataFile("listxml.xml").toUtf8() + "'\n");
+        DetailsRun run(i.st, &i.starter, i.progress);
         QVERIFY2(run.update(), qPrintable(CurrentMameTexts::logNote(0, run.failure(), run.detail())));
         QCOMPARE(run.failure(), Failure::None);
-        QCOMPARE(i.corridas(), 1);
-        QCOMPARE(TestSupport::leeArchivo(i.path("listinfo.txt")), TestSupport::leeArchivo(dato("listinfo.txt")));
-        QCOMPARE(i.st.detalles.size(), 8);
-        QCOMPARE(i.progreso.infos.value(0), CurrentMameTexts::readingDetails(0));
-        QCOMPARE(i.progreso.n1, QStringLiteral(" 8"));
-        QCOMPARE(i.progreso.n2, QStringLiteral(" 0 MB"));
+        QCOMPARE(i.runs(), 1);
+        QCOMPARE(TestSupport::readFile(i.path("listinfo.txt")), TestSupport::readFile(dataFile("listinfo.txt")));
+        QCOMPARE(i.st.details.size(), 8);
+        QCOMPARE(i.progress.infos.value(0), CurrentMameTexts::readingDetails(0));
+        QCOMPARE(i.progress.n1, QStringLiteral(" 8"));
+        QCOMPARE(i.progress.n2, QStringLiteral(" 0 MB"));
 
-        i.st.detalles.clear();
+        i.st.details.clear();
         QVERIFY(run.update());
-        QCOMPARE(i.corridas(), 1);
-        QCOMPARE(i.st.detalles.size(), 8);
+        QCOMPARE(i.runs(), 1);
+        QCOMPARE(i.st.details.size(), 8);
 
-        Inicio::fecha(i.path("listfull.txt"), 60);
+        Startup::date(i.path("listfull.txt"), 60);
         QVERIFY(run.update());
-        QCOMPARE(i.corridas(), 2);
+        QCOMPARE(i.runs(), 2);
 
         // Without a starter the file alone is read.
-        Inicio::fecha(i.path("listfull.txt"), 120);
-        QVERIFY(!DetailsRun(i.st, nullptr, i.progreso).update());
-        QVERIFY(i.st.detalles.isEmpty());
-        QCOMPARE(i.corridas(), 2);
+        Startup::date(i.path("listfull.txt"), 120);
+        QVERIFY(!DetailsRun(i.st, nullptr, i.progress).update());
+        QVERIFY(i.st.details.isEmpty());
+        QCOMPARE(i.runs(), 2);
     }
 
     // A short list is asked for by name, leaving out what MAME would read as
@@ -305,54 +305,54 @@ private Q_SLOTS:
     void shortListsAreAskedForByName_data()
     {
         QTest::addColumn<int>("juegos");
-        QTest::addColumn<int>("codigo");
-        QTest::addColumn<QString>("argumentos");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("args");
         QTest::addColumn<bool>("bien");
-        const QString nombres = QStringLiteral("-listxml puckman pacman g_1");
-        QTest::newRow("short") << 0 << 0 << nombres << true;
-        QTest::newRow("a machine MAME does not know") << 0 << 5 << nombres << true;
-        QTest::newRow("short, other failure") << 0 << 3 << nombres << false;
-        QTest::newRow("long") << DetailsRun::kPorNombre << 0 << "-listxml" << true;
-        QTest::newRow("long, exit code 5") << DetailsRun::kPorNombre << 5 << "-listxml" << false;
+        const QString names = QStringLiteral("-listxml puckman pacman g_1");
+        QTest::newRow("short") << 0 << 0 << names << true;
+        QTest::newRow("a machine MAME does not know") << 0 << 5 << names << true;
+        QTest::newRow("short, other failure") << 0 << 3 << names << false;
+        QTest::newRow("long") << DetailsRun::kByName << 0 << "-listxml" << true;
+        QTest::newRow("long, exit code 5") << DetailsRun::kByName << 5 << "-listxml" << false;
     }
     void shortListsAreAskedForByName()
     {
         QFETCH(int, juegos);
-        QFETCH(int, codigo);
-        QFETCH(QString, argumentos);
+        QFETCH(int, code);
+        QFETCH(QString, args);
         QFETCH(bool, bien);
-        Inicio i;
-        QByteArray lista = kListaActual;
+        Startup i;
+        QByteArray lista = kCurrentList;
         for (const char *n : {"pacman", "-rompath", "pac*", "Galaga", "g_1"})
             lista += QByteArray(n).leftJustified(18, ' ') + "\"A game\"\r\n";
         for (int k = 1; k < juegos; ++k) // with the six above, more than are asked for by name
             lista += "m" + QByteArray::number(k).leftJustified(17, ' ') + "\"More\"\r\n";
-        TestSupport::escribeArchivo(i.path("listfull.txt"), lista);
-        i.emulador("echo \"$*\" > args.txt\ncat '" + dato("listxml.xml").toUtf8() + "'\nexit "
-                   + QByteArray::number(codigo) + "\n");
-        DetailsRun run(i.st, &i.starter, i.progreso);
+        TestSupport::writeFile(i.path("listfull.txt"), lista);
+        i.emulador("echo \"$*\" > args.txt\ncat '" + dataFile("listxml.xml").toUtf8() + "'\nexit "
+                   + QByteArray::number(code) + "\n");
+        DetailsRun run(i.st, &i.starter, i.progress);
         QCOMPARE(run.update(), bien);
-        QCOMPARE(QString::fromUtf8(TestSupport::leeArchivo(i.path("args.txt"))).trimmed(), argumentos);
-        QCOMPARE(i.st.detalles.size(), bien ? 8 : 0);
+        QCOMPARE(QString::fromUtf8(TestSupport::readFile(i.path("args.txt"))).trimmed(), args);
+        QCOMPARE(i.st.details.size(), bien ? 8 : 0);
         QCOMPARE(run.failure(), bien ? Failure::None : Failure::ExitCode);
     }
 
-    // The real MAME, asked for a few machines, lists the devices they use
+    // The actualValue MAME, asked for a few machines, lists the devices they use
     // as devices too; the details file holds no more than these.
     void realMameListsTheDevicesOfNamedMachines()
     {
         const QString mame = QStringLiteral("/usr/games/mame");
         if (!QFileInfo(mame).isExecutable())
             QSKIP("MAME is not installed");
-        Inicio i;
-        TestSupport::escribeArchivo(i.path("listfull.txt"), "Name:             Description:\r\n"
+        Startup i;
+        TestSupport::writeFile(i.path("listfull.txt"), "Name:             Description:\r\n"
                                                             "pacman            \"Pac-Man (Midway)\"\r\n"
                                                             "pong              \"Pong (Rev E)\"\r\n"
                                                             "puckman           \"Puck Man (Japan set 1)\"\r\n");
         i.st.emu().sRutaEXE = mame;
-        DetailsRun run(i.st, &i.starter, i.progreso);
+        DetailsRun run(i.st, &i.starter, i.progress);
         QVERIFY2(run.update(), qPrintable(CurrentMameTexts::logNote(0, run.failure(), run.detail())));
-        const MachineDetails &d = i.st.detalles;
+        const MachineDetails &d = i.st.details;
         for (const char *n : {"pacman", "pong", "puckman"})
             QVERIFY2(d.find(n) && !d.leftOut(n), n);
         QCOMPARE(d.find("pacman")->manufacturer, QStringLiteral("Namco (Midway license)"));
@@ -367,10 +367,10 @@ private Q_SLOTS:
     // left as it was and not used.
     void failedRunsLeaveNoDetails_data()
     {
-        QTest::addColumn<QByteArray>("cuerpo"); // empty: no emulator set
-        QTest::addColumn<Failure>("fallo");
-        QTest::addColumn<QString>("motivo");
-        const QByteArray lista = "cat '" + dato("listxml.xml").toUtf8() + "'\n";
+        QTest::addColumn<QByteArray>("body"); // empty: no emulator set
+        QTest::addColumn<Failure>("failure");
+        QTest::addColumn<QString>("reason");
+        const QByteArray lista = "cat '" + dataFile("listxml.xml").toUtf8() + "'\n";
         QTest::newRow("exit code") << lista + "exit 3\n" << Failure::ExitCode << "3";
         QTest::newRow("killed") << lista + "kill -9 $$\n" << Failure::Signal << "9";
         QTest::newRow("no output") << QByteArray("exit 0\n") << Failure::BadList << "";
@@ -382,28 +382,28 @@ private Q_SLOTS:
     }
     void failedRunsLeaveNoDetails()
     {
-        QFETCH(QByteArray, cuerpo);
-        QFETCH(Failure, fallo);
-        QFETCH(QString, motivo);
-        Inicio i;
-        const QByteArray viejo = "name\tyear\tmanufacturer\tstatus\tflags\r\nold\t1980\tOld\tgood\t\r\n";
-        TestSupport::escribeArchivo(i.path("listinfo.txt"), viejo);
-        Inicio::fecha(i.path("listinfo.txt"), -60);
-        i.st.detalles.add("stale", {});
-        if (cuerpo == "MISSING")
+        QFETCH(QByteArray, body);
+        QFETCH(Failure, failure);
+        QFETCH(QString, reason);
+        Startup i;
+        const QByteArray old = "name\tyear\tmanufacturer\tstatus\tflags\r\nold\t1980\tOld\tgood\t\r\n";
+        TestSupport::writeFile(i.path("listinfo.txt"), old);
+        Startup::date(i.path("listinfo.txt"), -60);
+        i.st.details.add("stale", {});
+        if (body == "MISSING")
             i.st.emu().sRutaEXE = i.path("bin/none");
-        else if (!cuerpo.isEmpty())
-            i.emulador(cuerpo);
+        else if (!body.isEmpty())
+            i.emulador(body);
         else
             i.st.emu().sRutaEXE.clear();
 
-        DetailsRun run(i.st, &i.starter, i.progreso);
+        DetailsRun run(i.st, &i.starter, i.progress);
         QVERIFY(!run.update());
-        QCOMPARE(run.failure(), fallo);
-        if (!motivo.isEmpty())
-            QCOMPARE(run.detail(), motivo);
-        QVERIFY(i.st.detalles.isEmpty());
-        QCOMPARE(TestSupport::leeArchivo(i.path("listinfo.txt")), viejo);
+        QCOMPARE(run.failure(), failure);
+        if (!reason.isEmpty())
+            QCOMPARE(run.detail(), reason);
+        QVERIFY(i.st.details.isEmpty());
+        QCOMPARE(TestSupport::readFile(i.path("listinfo.txt")), old);
         QVERIFY(!CurrentMameTexts::logNote(0, run.failure(), run.detail()).isEmpty());
     }
 };

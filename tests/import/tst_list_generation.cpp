@@ -13,7 +13,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("idioma");
         QTest::addColumn<bool>("terminal");
-        QTest::addColumn<QString>("titulo");
+        QTest::addColumn<QString>("title");
         QTest::newRow("english, no terminal") << 0 << false << "Generating game list";
         QTest::newRow("asturian, terminal") << 2 << true << "Xenerando la llista de xuegos";
     }
@@ -21,36 +21,36 @@ private Q_SLOTS:
     {
         QFETCH(int, idioma);
         QFETCH(bool, terminal);
-        QFETCH(QString, titulo);
+        QFETCH(QString, title);
         QTemporaryDir dir;
-        TestSupport::escribeArchivo(dir.filePath("tarvelcreatefiles.sh"), "#!/bin/sh\n");
+        TestSupport::writeFile(dir.filePath("tarvelcreatefiles.sh"), "#!/bin/sh\n");
         AppState st;
         st.sRutaInicial = dir.path();
         st.iLenguaje = idioma;
         st.emu().sRutaEXE = "/usr/games/mame";
         RecordingMessenger msg;
-        msg.setNextAnswer(Messenger::Respuesta::Cancel); // Cancel goes on all the same
+        msg.setNextAnswer(Messenger::Answer::Cancel); // Cancel goes on all the same
         RecordingStarter starter;
         ListGeneration g(st, msg, starter);
-        g.hayTerminal = [&] { return terminal; };
-        int refrescos = 0;
-        g.refresca = [&] { ++refrescos; };
+        g.hasTerminal = [&] { return terminal; };
+        int refreshes = 0;
+        g.refreshRoms = [&] { ++refreshes; };
         QCOMPARE(int(g.mame_GeneraLista()), 1);
-        QCOMPARE(starter.inicios.size(), 1);
-        const auto &i = starter.inicios[0];
-        const QStringList esperados{dir.filePath("tarvelcreatefiles.sh"), "/usr/games/mame",
+        QCOMPARE(starter.starts.size(), 1);
+        const auto &i = starter.starts[0];
+        const QStringList expectedValues{dir.filePath("tarvelcreatefiles.sh"), "/usr/games/mame",
                                     dir.filePath("listfull.txt"), dir.filePath("listclones.txt")};
         if (terminal) {
             QCOMPARE(i.programa, QStringLiteral("x-terminal-emulator"));
-            QCOMPARE(i.argumentos, QStringList({"-e", "/bin/sh"}) + esperados);
+            QCOMPARE(i.args, QStringList({"-e", "/bin/sh"}) + expectedValues);
         } else {
             QCOMPARE(i.programa, QStringLiteral("/bin/sh"));
-            QCOMPARE(i.argumentos, esperados);
+            QCOMPARE(i.args, expectedValues);
         }
-        QCOMPARE(msg.mensajes.size(), 1);
-        QCOMPARE(msg.mensajes[0].titulo, titulo);
-        QCOMPARE(msg.mensajes[0].botones, Messenger::Botones::OkCancel);
-        QCOMPARE(refrescos, 1);
+        QCOMPARE(msg.messages.size(), 1);
+        QCOMPARE(msg.messages[0].title, title);
+        QCOMPARE(msg.messages[0].buttons, Messenger::Buttons::OkCancel);
+        QCOMPARE(refreshes, 1);
     }
 
     void missingScriptSaysSoAndDoesNotRefresh()
@@ -61,16 +61,16 @@ private Q_SLOTS:
         RecordingMessenger msg;
         RecordingStarter starter;
         ListGeneration g(st, msg, starter);
-        int refrescos = 0;
-        g.refresca = [&] { ++refrescos; };
+        int refreshes = 0;
+        g.refreshRoms = [&] { ++refreshes; };
         g.mame_GeneraLista();
-        QCOMPARE(refrescos, 0);
-        QVERIFY(starter.inicios.isEmpty());
-        QCOMPARE(msg.mensajes.size(), 1);
-        QCOMPARE(msg.mensajes[0].texto,
+        QCOMPARE(refreshes, 0);
+        QVERIFY(starter.starts.isEmpty());
+        QCOMPARE(msg.messages.size(), 1);
+        QCOMPARE(msg.messages[0].text,
                  QStringLiteral("I can't find the file 'tarvelcreatefiles.sh'. You must use MAME to generate its "
                                 "game list files 'listfull.txt' and 'listclones.txt'"));
-        QCOMPARE(msg.mensajes[0].titulo, QString());
+        QCOMPARE(msg.messages[0].title, QString());
     }
 
     void installedScriptWhenTheStartDirectoryHasNone_data()
@@ -84,24 +84,24 @@ private Q_SLOTS:
         QFETCH(bool, propio);
         QTemporaryDir dir, share;
         const QString instalado = share.filePath("tarvelcreatefiles.sh");
-        TestSupport::escribeArchivo(instalado, "#!/bin/sh\n");
+        TestSupport::writeFile(instalado, "#!/bin/sh\n");
         if (propio)
-            TestSupport::escribeArchivo(dir.filePath("tarvelcreatefiles.sh"), "#!/bin/sh\n");
+            TestSupport::writeFile(dir.filePath("tarvelcreatefiles.sh"), "#!/bin/sh\n");
         AppState st;
         st.sRutaInicial = dir.path();
         RecordingMessenger msg;
-        msg.setNextAnswer(Messenger::Respuesta::Ok); // the user presses OK once the lists are made
+        msg.setNextAnswer(Messenger::Answer::Ok); // the user presses OK once the lists are made
         RecordingStarter starter;
         ListGeneration g(st, msg, starter);
-        g.hayTerminal = [] { return false; };
-        g.scriptInstalado = instalado;
-        int refrescos = 0;
-        g.refresca = [&] { ++refrescos; };
+        g.hasTerminal = [] { return false; };
+        g.installedScript = instalado;
+        int refreshes = 0;
+        g.refreshRoms = [&] { ++refreshes; };
         g.mame_GeneraLista();
-        QCOMPARE(starter.inicios.size(), 1);
-        QCOMPARE(starter.inicios[0].argumentos.value(0), propio ? dir.filePath("tarvelcreatefiles.sh") : instalado);
-        QCOMPARE(starter.inicios[0].directorio, dir.path());
-        QCOMPARE(refrescos, 1);
+        QCOMPARE(starter.starts.size(), 1);
+        QCOMPARE(starter.starts[0].args.value(0), propio ? dir.filePath("tarvelcreatefiles.sh") : instalado);
+        QCOMPARE(starter.starts[0].directorio, dir.path());
+        QCOMPARE(refreshes, 1);
     }
 
     void shippedScriptWritesBothLists()
@@ -111,15 +111,15 @@ private Q_SLOTS:
         QFile::copy(QStringLiteral(TARVEL_SOURCE_DIR "/resources/startdir/tarvelcreatefiles.sh"),
                     dir.filePath("tarvelcreatefiles.sh"));
         const QString emu = dir.filePath("fakemame");
-        TestSupport::escribeArchivo(emu, "#!/bin/sh\necho \"Name: $1\"\n");
+        TestSupport::writeFile(emu, "#!/bin/sh\necho \"Name: $1\"\n");
         QFile(emu).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QProcess p;
         p.setWorkingDirectory(dir.path());
         p.start("/bin/sh", {"tarvelcreatefiles.sh", emu, "full.txt", "clones.txt"});
         QVERIFY(p.waitForFinished(10000));
         QCOMPARE(p.exitCode(), 0);
-        QCOMPARE(TestSupport::leeArchivo(dir.filePath("full.txt")), QByteArray("Name: -listfull\n"));
-        QCOMPARE(TestSupport::leeArchivo(dir.filePath("clones.txt")), QByteArray("Name: -listclones\n"));
+        QCOMPARE(TestSupport::readFile(dir.filePath("full.txt")), QByteArray("Name: -listfull\n"));
+        QCOMPARE(TestSupport::readFile(dir.filePath("clones.txt")), QByteArray("Name: -listclones\n"));
     }
 
     void failingEmulatorKeepsTheLists()
@@ -129,17 +129,17 @@ private Q_SLOTS:
         QFile::copy(QStringLiteral(TARVEL_SOURCE_DIR "/resources/startdir/tarvelcreatefiles.sh"),
                     dir.filePath("tarvelcreatefiles.sh"));
         const QString emu = dir.filePath("fakemame");
-        TestSupport::escribeArchivo(emu, "#!/bin/sh\necho \"Name: $1\"\n[ \"$1\" = -listfull ]\n");
+        TestSupport::writeFile(emu, "#!/bin/sh\necho \"Name: $1\"\n[ \"$1\" = -listfull ]\n");
         QFile(emu).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        TestSupport::escribeArchivo(dir.filePath("full.txt"), "old full\r\n");
-        TestSupport::escribeArchivo(dir.filePath("clones.txt"), "old clones\r\n");
+        TestSupport::writeFile(dir.filePath("full.txt"), "old full\r\n");
+        TestSupport::writeFile(dir.filePath("clones.txt"), "old clones\r\n");
         QProcess p;
         p.setWorkingDirectory(dir.path());
         p.start("/bin/sh", {"tarvelcreatefiles.sh", emu, "full.txt", "clones.txt"});
         QVERIFY(p.waitForFinished(10000));
         QVERIFY(p.exitCode() != 0);
-        QCOMPARE(TestSupport::leeArchivo(dir.filePath("full.txt")), QByteArray("old full\r\n"));
-        QCOMPARE(TestSupport::leeArchivo(dir.filePath("clones.txt")), QByteArray("old clones\r\n"));
+        QCOMPARE(TestSupport::readFile(dir.filePath("full.txt")), QByteArray("old full\r\n"));
+        QCOMPARE(TestSupport::readFile(dir.filePath("clones.txt")), QByteArray("old clones\r\n"));
         QCOMPARE(QDir(dir.path()).entryList({"*.tmp"}, QDir::Files), QStringList());
     }
 };

@@ -12,24 +12,24 @@ class tst_listimport : public QObject
     Q_OBJECT
 
 private:
-    static QString datos(const QString &archivo)
+    static QString data(const QString &archivo)
     {
         return QStringLiteral(TARVEL_TEST_DATA "/import/") + archivo;
     }
     // A state whose list files are the given ones (relative to the start dir).
-    static void preparaListas(AppState &st, const QString &dir, const QByteArray &completa,
+    static void prepareLists(AppState &st, const QString &dir, const QByteArray &fullList,
                               const QByteArray &clones)
     {
         st.sRutaInicial = dir;
-        TestSupport::escribeArchivo(dir + QStringLiteral("/listfull.txt"), completa);
-        TestSupport::escribeArchivo(dir + QStringLiteral("/listclones.txt"), clones);
+        TestSupport::writeFile(dir + QStringLiteral("/listfull.txt"), fullList);
+        TestSupport::writeFile(dir + QStringLiteral("/listclones.txt"), clones);
     }
     // A state that reads one of the fixture pairs ("classic" or "current").
-    static void usaFixture(AppState &st, const QString &dir, const QString &par)
+    static void useFixture(AppState &st, const QString &dir, const QString &par)
     {
         st.sRutaInicial = dir;
-        st.emu().sArchivoConROMS = datos(par + QStringLiteral("/listfull.txt"));
-        st.emu().sArchivoConClones = datos(par + QStringLiteral("/listclones.txt"));
+        st.emu().sArchivoConROMS = data(par + QStringLiteral("/listfull.txt"));
+        st.emu().sArchivoConClones = data(par + QStringLiteral("/listclones.txt"));
     }
     static QByteArray lista(const QStringList &lineas)
     {
@@ -37,11 +37,11 @@ private:
     }
 
 private Q_SLOTS:
-    void initTestCase() { TestSupport::aislaSettings(); }
+    void initTestCase() { TestSupport::isolateSettings(); }
 
-    void formatoActual_data()
+    void currentFormat_data()
     {
-        QTest::addColumn<QString>("cabecera");
+        QTest::addColumn<QString>("header");
         QTest::addColumn<bool>("actual");
         QTest::newRow("current MAME") << "Name:             Description:" << true;
         QTest::newRow("older MAME, classic column") << "Name:     Description:" << false;
@@ -51,35 +51,35 @@ private Q_SLOTS:
         QTest::newRow("other second word") << "Name:             Year:" << false;
         QTest::newRow("empty") << "" << false;
     }
-    void formatoActual()
+    void currentFormat()
     {
-        QFETCH(QString, cabecera);
+        QFETCH(QString, header);
         QFETCH(bool, actual);
-        QCOMPARE(ListImport::esFormatoActual(cabecera), actual);
+        QCOMPARE(ListImport::isCurrentFormat(header), actual);
     }
 
     void classicLayout()
     {
         QTemporaryDir dir;
         AppState st;
-        usaFixture(st, dir.path(), QStringLiteral("classic"));
+        useFixture(st, dir.path(), QStringLiteral("classic"));
         st.emu().lEncontrados = 7;
         st.emu().lArchivos = 3;
-        st.lMameActual = true;
+        st.mameIsCurrent = true;
         RecordingMessenger msg;
         RecordingProgress prog;
         ListImport imp(st, msg, prog);
         QCOMPARE(imp.mame_ImportaLista(), qint16(1));
-        QVERIFY(msg.mensajes.isEmpty());
-        QCOMPARE(st.lMameActual, false);
-        QCOMPARE(st.cantidad(), 9);
+        QVERIFY(msg.messages.isEmpty());
+        QCOMPARE(st.mameIsCurrent, false);
+        QCOMPARE(st.count(), 9);
         QCOMPARE(st.emu().lEncontrados, 0);
         QCOMPARE(st.emu().lArchivos, 3);
 
-        struct Esperado {
+        struct Expected {
             const char *ident, *nombre, *clon;
         };
-        const Esperado esperados[] = {
+        const Expected expectedValues[] = {
             {"pacman", "Pac-Man (Midway)", ""},
             {"puckman", "PuckMan (Japan set 1)", "pacman"},
             {"galaga", "Galaga (Namco)", ""},
@@ -91,7 +91,7 @@ private Q_SLOTS:
             {"espana", "Pac-Man (Espa\u00f1a)", ""},        // Windows-1252 list
         };
         for (int i = 1; i <= 9; ++i) {
-            const Esperado &e = esperados[i - 1];
+            const Expected &e = expectedValues[i - 1];
             QCOMPARE(st.juegos[i].sIdent, QString::fromUtf8(e.ident));
             QCOMPARE(st.juegos[i].sNombre, QString::fromUtf8(e.nombre));
             QCOMPARE(st.juegos[i].sClonDe, QString::fromUtf8(e.clon));
@@ -114,40 +114,40 @@ private Q_SLOTS:
     // would show it, and the last counts before the final repaint.
     void throttledProgressEndsOnTheLastCount()
     {
-        struct Lenta : RecordingProgress {
+        struct SlowProgress : RecordingProgress {
             bool due() const override { return false; }
-            void pumpNow() override { alFinal << n2; }
-            QStringList alFinal;
+            void pumpNow() override { atEnd << n2; }
+            QStringList atEnd;
         };
         QTemporaryDir dir;
         AppState st;
-        usaFixture(st, dir.path(), QStringLiteral("classic"));
+        useFixture(st, dir.path(), QStringLiteral("classic"));
         RecordingMessenger msg;
-        Lenta prog;
+        SlowProgress prog;
         QCOMPARE(ListImport(st, msg, prog).mame_ImportaLista(), qint16(1));
         QCOMPARE(prog.n2s, (QStringList{QString(), "C 9", " 0"}));
-        QCOMPARE(prog.alFinal, (QStringList{"C 9", " 0"}));
+        QCOMPARE(prog.atEnd, (QStringList{"C 9", " 0"}));
     }
 
     void currentLayout()
     {
         QTemporaryDir dir;
         AppState st;
-        usaFixture(st, dir.path(), QStringLiteral("current"));
+        useFixture(st, dir.path(), QStringLiteral("current"));
         RecordingMessenger msg;
         RecordingProgress prog;
         QCOMPARE(ListImport(st, msg, prog).mame_ImportaLista(), qint16(1));
-        QCOMPARE(st.lMameActual, true);
-        QCOMPARE(st.cantidad(), 25);
+        QCOMPARE(st.mameIsCurrent, true);
+        QCOMPARE(st.count(), 25);
         QCOMPARE(st.juegos[1].sIdent, QStringLiteral("1942"));
         QCOMPARE(st.juegos[1].sNombre, QStringLiteral("1942 (Revision B)"));
         const int mslug2 = st.GetPosOfROM(QStringLiteral("mslug2"));
         QCOMPARE(st.juegos[mslug2].sNombre,
                  QStringLiteral("Metal Slug 2 - Super Vehicle-001/II (NGM-2410 ~ NGH-2410)"));
         // Names longer than the column push the description to the right.
-        const int largo = st.GetPosOfROM(QStringLiteral("elan_eu3a05commonsys"));
-        QVERIFY(largo > 0);
-        QCOMPARE(st.juegos[largo].sNombre, QStringLiteral("Elan EU3A05/EU3A14 Common System"));
+        const int longName = st.GetPosOfROM(QStringLiteral("elan_eu3a05commonsys"));
+        QVERIFY(longName > 0);
+        QCOMPARE(st.juegos[longName].sNombre, QStringLiteral("Elan EU3A05/EU3A14 Common System"));
         const int xavix = st.GetPosOfROM(QStringLiteral("xavix_mtrk_wheel"));
         QCOMPARE(st.juegos[xavix].sNombre,
                  QStringLiteral("XaviX / Radica Monster Truck Steering Wheel"));
@@ -165,12 +165,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("cabeceraCompleta");
         QTest::addColumn<QString>("lineaCompleta");
         QTest::addColumn<QString>("cabeceraClones");
-        QTest::addColumn<QString>("lineaClon");
+        QTest::addColumn<QString>("lineClone");
         QTest::addColumn<QString>("ident");
         QTest::addColumn<QString>("nombre");
         QTest::addColumn<bool>("actual");
         QTest::addColumn<QString>("clon");
-        QTest::addColumn<QString>("padre");
+        QTest::addColumn<QString>("parent");
         QTest::newRow("older MAME keeps the classic columns")
             << "Name:     Description:" << "starforce \"Star Force\""
             << "Name:    Clone of:" << "starforc pacman"
@@ -193,26 +193,26 @@ private Q_SLOTS:
         QFETCH(QString, cabeceraCompleta);
         QFETCH(QString, lineaCompleta);
         QFETCH(QString, cabeceraClones);
-        QFETCH(QString, lineaClon);
+        QFETCH(QString, lineClone);
         QFETCH(QString, ident);
         QFETCH(QString, nombre);
         QFETCH(bool, actual);
         QFETCH(QString, clon);
-        QFETCH(QString, padre);
+        QFETCH(QString, parent);
         QTemporaryDir dir;
         AppState st;
-        preparaListas(st, dir.path(),
+        prepareLists(st, dir.path(),
                       lista({cabeceraCompleta, "pacman             \"Pac-Man\"", lineaCompleta}),
-                      lista({cabeceraClones, lineaClon}));
+                      lista({cabeceraClones, lineClone}));
         RecordingMessenger msg;
         RecordingProgress prog;
         QCOMPARE(ListImport(st, msg, prog).mame_ImportaLista(), qint16(1));
-        QCOMPARE(st.lMameActual, actual);
-        QCOMPARE(st.cantidad(), 2);
+        QCOMPARE(st.mameIsCurrent, actual);
+        QCOMPARE(st.count(), 2);
         QCOMPARE(st.juegos[2].sIdent, ident);
         QCOMPARE(st.juegos[2].sNombre, nombre);
         if (!clon.isEmpty())
-            QCOMPARE(st.juegos[st.GetPosOfROM(clon)].sClonDe, padre);
+            QCOMPARE(st.juegos[st.GetPosOfROM(clon)].sClonDe, parent);
         else
             QCOMPARE(st.juegos[2].sClonDe, QString());
     }
@@ -220,7 +220,7 @@ private Q_SLOTS:
     void headingText_data()
     {
         QTest::addColumn<int>("lenguaje");
-        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QString>("text");
         QTest::newRow("English") << 0 << "Exploring game list in 'listfull.txt'";
         QTest::newRow("Spanish") << 1 << "Explorando lista de juegos en 'listfull.txt'";
         QTest::newRow("Asturian") << 2 << "Esplorando la llista de xuegos en 'listfull.txt'";
@@ -229,15 +229,15 @@ private Q_SLOTS:
     void headingText()
     {
         QFETCH(int, lenguaje);
-        QFETCH(QString, texto);
+        QFETCH(QString, text);
         QTemporaryDir dir;
         AppState st;
-        preparaListas(st, dir.path(), lista({"h", "pacman    \"Pac-Man\""}), lista({"h"}));
+        prepareLists(st, dir.path(), lista({"h", "pacman    \"Pac-Man\""}), lista({"h"}));
         st.iLenguaje = lenguaje;
         RecordingMessenger msg;
         RecordingProgress prog;
         ListImport(st, msg, prog).mame_ImportaLista();
-        QCOMPARE(prog.infos, QStringList{texto});
+        QCOMPARE(prog.infos, QStringList{text});
     }
 
     void missingFullList()
@@ -252,11 +252,11 @@ private Q_SLOTS:
         RecordingMessenger msg;
         RecordingProgress prog;
         QCOMPARE(ListImport(st, msg, prog).mame_ImportaLista(), qint16(0));
-        QCOMPARE(msg.mensajes.size(), 1);
-        QCOMPARE(msg.mensajes[0].texto,
+        QCOMPARE(msg.messages.size(), 1);
+        QCOMPARE(msg.messages[0].text,
                  QStringLiteral("reset_PickGames() listfull.txt not found"));
-        QCOMPARE(msg.mensajes[0].titulo, QString());
-        QCOMPARE(st.cantidad(), 1);
+        QCOMPARE(msg.messages[0].title, QString());
+        QCOMPARE(st.count(), 1);
         QCOMPARE(st.juegos[1].sIdent, QStringLiteral("old"));
         QCOMPARE(st.juegos[1].sInfo, QStringLiteral("note"));
         QCOMPARE(st.emu().lEncontrados, 0);
@@ -266,7 +266,7 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         AppState st;
-        preparaListas(st, dir.path(), lista({"h", "pacman    \"Pac-Man\"", "puckman   \"Puck\""}),
+        prepareLists(st, dir.path(), lista({"h", "pacman    \"Pac-Man\"", "puckman   \"Puck\""}),
                       QByteArray());
         QFile::remove(dir.path() + QStringLiteral("/listclones.txt"));
         st.juegos.setIdent(2, QStringLiteral("puckman"));
@@ -275,32 +275,32 @@ private Q_SLOTS:
         RecordingMessenger msg;
         RecordingProgress prog;
         QCOMPARE(ListImport(st, msg, prog).mame_ImportaLista(), qint16(0));
-        QCOMPARE(msg.mensajes.size(), 1);
-        QCOMPARE(msg.mensajes[0].texto,
+        QCOMPARE(msg.messages.size(), 1);
+        QCOMPARE(msg.messages[0].text,
                  QStringLiteral("reset_PickGames() listclones.txt not found"));
-        QCOMPARE(st.cantidad(), 2);
+        QCOMPARE(st.count(), 2);
         QCOMPARE(st.juegos[2].sNombre, QStringLiteral("Puck"));
         QCOMPARE(st.juegos[2].sClonDe, QString());
     }
 
     // A catalogue of games that a damaged list must leave as it was.
-    static void catalogoDe(AppState &st, int n)
+    static void catalogueOf(AppState &st, int n)
     {
         for (int i = 1; i <= n; ++i) {
-            TestSupport::ponJuego(st, i, QStringLiteral("game%1").arg(i), QStringLiteral("Game %1").arg(i),
+            TestSupport::putGame(st, i, QStringLiteral("game%1").arg(i), QStringLiteral("Game %1").arg(i),
                                   qint16(i % 3), qint16(i % 5), i % 4 ? QString() : QStringLiteral("game1"));
             st.juegos[i].sInfo = QStringLiteral("note %1").arg(i);
             st.juegos[i].lVecesJugadas = i;
         }
         st.emu().lCantidad = n;
     }
-    static QByteArray utf16(const QByteArray &utf8, bool bigEndian, bool marca)
+    static QByteArray utf16(const QByteArray &utf8, bool bigEndian, bool mark)
     {
         QStringEncoder e(bigEndian ? QStringEncoder::Utf16BE : QStringEncoder::Utf16LE,
-                         marca ? QStringEncoder::Flag::WriteBom : QStringEncoder::Flag::Default);
+                         mark ? QStringEncoder::Flag::WriteBom : QStringEncoder::Flag::Default);
         return e(QString::fromUtf8(utf8));
     }
-    static QByteArray basura()
+    static QByteArray garbage()
     {
         QByteArray b;
         quint32 x = 12345;
@@ -313,44 +313,44 @@ private Q_SLOTS:
 
     void damagedListKeepsTheCatalogue_data()
     {
-        const QByteArray completa = lista({"Name:     Description:", "pacman    \"Pac-Man\"",
+        const QByteArray fullList = lista({"Name:     Description:", "pacman    \"Pac-Man\"",
                                            "galaga    \"Galaga\""});
         const QByteArray clones = lista({"Name:    Clone of:", "puckman  pacman"});
-        QTest::addColumn<QByteArray>("completa");
+        QTest::addColumn<QByteArray>("fullList");
         QTest::addColumn<QByteArray>("clones");
         QTest::addColumn<QString>("rechazada");
         QTest::newRow("heading only") << lista({"Name:     Description:"}) << clones << "listfull.txt";
         QTest::newRow("empty file") << QByteArray() << clones << "listfull.txt";
-        QTest::newRow("CR line ends") << QByteArray(completa).replace("\r\n", "\r") << clones << "listfull.txt";
-        QTest::newRow("binary junk") << basura() << clones << "listfull.txt";
-        QTest::newRow("UTF-16 without mark") << utf16(completa, false, false) << clones << "listfull.txt";
-        QTest::newRow("NUL in a game line") << QByteArray(completa).replace("Galaga", QByteArray("Gal\0ga", 6))
+        QTest::newRow("CR line ends") << QByteArray(fullList).replace("\r\n", "\r") << clones << "listfull.txt";
+        QTest::newRow("binary junk") << garbage() << clones << "listfull.txt";
+        QTest::newRow("UTF-16 without mark") << utf16(fullList, false, false) << clones << "listfull.txt";
+        QTest::newRow("NUL in a game line") << QByteArray(fullList).replace("Galaga", QByteArray("Gal\0ga", 6))
                                             << clones << "listfull.txt";
-        QTest::newRow("clone list of junk") << completa << basura() << "listclones.txt";
-        QTest::newRow("clone list UTF-16 without mark") << completa << utf16(clones, true, false)
+        QTest::newRow("clone list of junk") << fullList << garbage() << "listclones.txt";
+        QTest::newRow("clone list UTF-16 without mark") << fullList << utf16(clones, true, false)
                                                         << "listclones.txt";
     }
     void damagedListKeepsTheCatalogue()
     {
-        QFETCH(QByteArray, completa);
+        QFETCH(QByteArray, fullList);
         QFETCH(QByteArray, clones);
         QFETCH(QString, rechazada);
         QTemporaryDir dir;
         AppState st;
-        catalogoDe(st, 300);
-        st.lMameActual = true;
+        catalogueOf(st, 300);
+        st.mameIsCurrent = true;
         st.iLenguaje = 0;
         AppState antes;
-        catalogoDe(antes, 300);
-        preparaListas(st, dir.path(), completa, clones);
+        catalogueOf(antes, 300);
+        prepareLists(st, dir.path(), fullList, clones);
         RecordingMessenger msg;
         RecordingProgress prog;
         QCOMPARE(ListImport(st, msg, prog).mame_ImportaLista(), qint16(0));
-        QCOMPARE(msg.mensajes.size(), 1);
-        QCOMPARE(msg.mensajes[0].texto, QStringLiteral("'%1' cannot be read as a list written by MAME; the "
+        QCOMPARE(msg.messages.size(), 1);
+        QCOMPARE(msg.messages[0].text, QStringLiteral("'%1' cannot be read as a list written by MAME; the "
                                                        "catalogue stays as it was.").arg(rechazada));
-        QCOMPARE(st.cantidad(), 300);
-        QCOMPARE(st.lMameActual, true);
+        QCOMPARE(st.count(), 300);
+        QCOMPARE(st.mameIsCurrent, true);
         for (int i = 1; i <= 300; ++i)
             QCOMPARE(st.juegos[i], antes.juegos[i]);
         QCOMPARE(st.GetPosOfROM("game300"), 300);
@@ -359,7 +359,7 @@ private Q_SLOTS:
     void refusalSpeaksTheLanguage_data()
     {
         QTest::addColumn<int>("lenguaje");
-        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QString>("text");
         QTest::newRow("Spanish") << 1 << "'listfull.txt' no se puede leer como una lista escrita por MAME; "
                                          "el catálogo se queda como estaba.";
         QTest::newRow("Asturian") << 2 << "'listfull.txt' nun se pue lleer como una llista escrita por MAME; "
@@ -370,16 +370,16 @@ private Q_SLOTS:
     void refusalSpeaksTheLanguage()
     {
         QFETCH(int, lenguaje);
-        QFETCH(QString, texto);
+        QFETCH(QString, text);
         QTemporaryDir dir;
         AppState st;
         st.iLenguaje = lenguaje;
-        preparaListas(st, dir.path(), lista({"Name:     Description:"}), lista({"h"}));
+        prepareLists(st, dir.path(), lista({"Name:     Description:"}), lista({"h"}));
         RecordingMessenger msg;
         NullProgress prog;
         ListImport(st, msg, prog).mame_ImportaLista();
-        QCOMPARE(msg.mensajes.size(), 1);
-        QCOMPARE(msg.mensajes[0].texto, texto);
+        QCOMPARE(msg.messages.size(), 1);
+        QCOMPARE(msg.messages[0].text, text);
     }
 
     // A Windows shell redirect writes lists in UTF-16 with a byte-order mark.
@@ -398,15 +398,15 @@ private Q_SLOTS:
                          "puckman           \"Puck Man\""};
         for (int i = 3; i <= 3000; ++i) // lines cut between the reader's blocks
             l << QStringLiteral("g%1          \"Game \u00e9 %1\"").arg(i, 7, 10, QLatin1Char('0'));
-        const QByteArray completa = lista(l);
-        preparaListas(st, dir.path(), utf16(completa, bigEndian, true),
+        const QByteArray fullList = lista(l);
+        prepareLists(st, dir.path(), utf16(fullList, bigEndian, true),
                       utf16(lista({"Name:            Clone of:", "puckman          pacman"}), bigEndian, true));
         RecordingMessenger msg;
         NullProgress prog;
         QCOMPARE(ListImport(st, msg, prog).mame_ImportaLista(), qint16(1));
-        QVERIFY(msg.mensajes.isEmpty());
-        QCOMPARE(st.lMameActual, true);
-        QCOMPARE(st.cantidad(), 3000);
+        QVERIFY(msg.messages.isEmpty());
+        QCOMPARE(st.mameIsCurrent, true);
+        QCOMPARE(st.count(), 3000);
         for (int i = 3; i <= 3000; ++i)
             QCOMPARE(st.juegos[i].sNombre, QStringLiteral("Game \u00e9 %1").arg(i, 7, 10, QLatin1Char('0')));
         QCOMPARE(st.juegos[1].sNombre, QStringLiteral("Pac-Man (Espa\u00f1a)"));
@@ -418,9 +418,9 @@ private Q_SLOTS:
     // is never read. The limit is the state's, not the reader's.
     void readingStopsAtTheLastGame_data()
     {
-        QTest::addColumn<int>("limite");
-        QTest::addColumn<QByteArray>("resto");
-        QTest::addColumn<int>("cantidad");
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<QByteArray>("rest");
+        QTest::addColumn<int>("count");
         QTest::newRow("NUL after the limit") << 2000 << QByteArray("zz      \"\0\"\r\n", 14) << 2000;
         QTest::newRow("Windows-1252 after the limit") << 2000 << QByteArray("zz        \"Espa\xf1" "a\"\r\n") << 2000;
         QTest::newRow("lower limit") << 10 << QByteArray("zz      \"\0\"\r\n", 14) << 10;
@@ -428,26 +428,26 @@ private Q_SLOTS:
     }
     void readingStopsAtTheLastGame()
     {
-        QFETCH(int, limite);
-        QFETCH(QByteArray, resto);
-        QFETCH(int, cantidad);
+        QFETCH(int, limit);
+        QFETCH(QByteArray, rest);
+        QFETCH(int, count);
         QTemporaryDir dir;
         AppState st;
-        st.lMaxJuegos = limite;
+        st.lMaxJuegos = limit;
         QStringList l{QStringLiteral("Name:     Description:")};
         for (int i = 1; i <= 2000; ++i)
             l << QStringLiteral("g%1  \"Caf\u00e9 %2\"").arg(i, 7, 10, QLatin1Char('0')).arg(i);
         // Far beyond the first block that the reader decodes.
         for (int i = 0; i < 4000; ++i)
             l << QStringLiteral("          \"no short name, skipped\"");
-        preparaListas(st, dir.path(), lista(l) + resto, lista({"h"}));
+        prepareLists(st, dir.path(), lista(l) + rest, lista({"h"}));
         RecordingMessenger msg;
         NullProgress prog;
         ListImport(st, msg, prog).mame_ImportaLista();
-        QCOMPARE(st.cantidad(), cantidad);
-        if (cantidad > 0) {
-            QVERIFY(msg.mensajes.isEmpty());
-            QCOMPARE(st.juegos[cantidad].sNombre, QStringLiteral("Caf\u00e9 %1").arg(cantidad));
+        QCOMPARE(st.count(), count);
+        if (count > 0) {
+            QVERIFY(msg.messages.isEmpty());
+            QCOMPARE(st.juegos[count].sNombre, QStringLiteral("Caf\u00e9 %1").arg(count));
         }
     }
 
@@ -457,16 +457,16 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         AppState st;
-        QByteArray completa = "Name:     Description:\r\n"
+        QByteArray fullList = "Name:     Description:\r\n"
                               "first     \"Caf\xc3\xa9\"\r\n"; // valid UTF-8, two bytes
         for (int i = 1; i <= 4000; ++i) // beyond the first block that the reader decodes
-            completa += "g" + QByteArray::number(i).rightJustified(7, '0') + "  \"Game\"\r\n";
-        completa += "last      \"Espa\xf1" "a\"\r\n"; // not UTF-8
-        preparaListas(st, dir.path(), completa, lista({"h"}));
+            fullList += "g" + QByteArray::number(i).rightJustified(7, '0') + "  \"Game\"\r\n";
+        fullList += "last      \"Espa\xf1" "a\"\r\n"; // not UTF-8
+        prepareLists(st, dir.path(), fullList, lista({"h"}));
         RecordingMessenger msg;
         NullProgress prog;
         QCOMPARE(ListImport(st, msg, prog).mame_ImportaLista(), qint16(1));
-        QCOMPARE(st.cantidad(), 4002);
+        QCOMPARE(st.count(), 4002);
         QCOMPARE(st.juegos[1].sNombre, QStringLiteral("Caf\u00c3\u00a9"));
         QCOMPARE(st.juegos[4002].sNombre, QStringLiteral("Espa\u00f1a"));
         QCOMPARE(st.GetPosOfROM("g0000001"), 2);
@@ -476,29 +476,29 @@ private Q_SLOTS:
     // The classic layout drops its two delimiters whatever they are.
     void nameQuotes_data()
     {
-        QTest::addColumn<QString>("cabecera");
-        QTest::addColumn<QString>("pieza");
+        QTest::addColumn<QString>("header");
+        QTest::addColumn<QString>("piece");
         QTest::addColumn<QString>("nombre");
         const QString actual = QStringLiteral("Name:             Description:");
-        const QString clasica = QStringLiteral("Name:     Description:");
+        const QString classic = QStringLiteral("Name:     Description:");
         QTest::newRow("current, quoted") << actual << "\"Pac-Man\"" << "Pac-Man";
         QTest::newRow("current, no quotes") << actual << "Pac-Man" << "Pac-Man";
         QTest::newRow("current, opening quote only") << actual << "\"Pac-Man" << "Pac-Man";
         QTest::newRow("current, closing quote only") << actual << "Pac-Man\"" << "Pac-Man";
         QTest::newRow("current, quotes inside") << actual << "\"\"Q\" Man\"" << "\"Q\" Man";
         QTest::newRow("current, two characters") << actual << "ab" << "ab";
-        QTest::newRow("classic, quoted") << clasica << "\"Pac-Man\"" << "Pac-Man";
-        QTest::newRow("classic, other delimiters") << clasica << "[Pac-Man]" << "Pac-Man";
+        QTest::newRow("classic, quoted") << classic << "\"Pac-Man\"" << "Pac-Man";
+        QTest::newRow("classic, other delimiters") << classic << "[Pac-Man]" << "Pac-Man";
     }
     void nameQuotes()
     {
-        QFETCH(QString, cabecera);
-        QFETCH(QString, pieza);
+        QFETCH(QString, header);
+        QFETCH(QString, piece);
         QFETCH(QString, nombre);
         QTemporaryDir dir;
         AppState st;
-        const QString relleno(cabecera.indexOf(QLatin1String("Description:")) - 6, QLatin1Char(' '));
-        preparaListas(st, dir.path(), lista({cabecera, "pacman" + relleno + pieza}), lista({"h"}));
+        const QString relleno(header.indexOf(QLatin1String("Description:")) - 6, QLatin1Char(' '));
+        prepareLists(st, dir.path(), lista({header, "pacman" + relleno + piece}), lista({"h"}));
         RecordingMessenger msg;
         NullProgress prog;
         QCOMPARE(ListImport(st, msg, prog).mame_ImportaLista(), qint16(1));
@@ -509,35 +509,35 @@ private Q_SLOTS:
     // up to its own limit.
     void limitPerLayout_data()
     {
-        QTest::addColumn<bool>("ancho");
+        QTest::addColumn<bool>("widthPx");
         QTest::addColumn<int>("limiteActual");
-        QTest::addColumn<int>("cantidad");
-        QTest::newRow("classic") << false << GameCatalogue::kMaxJuegos << 5000;
-        QTest::newRow("current") << true << GameCatalogue::kMaxJuegos << 5003;
+        QTest::addColumn<int>("count");
+        QTest::newRow("classic") << false << GameCatalogue::kMaxGames << 5000;
+        QTest::newRow("current") << true << GameCatalogue::kMaxGames << 5003;
         QTest::newRow("current past its limit") << true << 5001 << 5001;
     }
     void limitPerLayout()
     {
-        QFETCH(bool, ancho);
+        QFETCH(bool, widthPx);
         QFETCH(int, limiteActual);
-        QFETCH(int, cantidad);
+        QFETCH(int, count);
         QTemporaryDir dir;
         AppState st;
-        st.lMaxJuegosActual = limiteActual;
-        const QString columna = ancho ? QStringLiteral("%1          ") : QStringLiteral("%1 ");
-        QStringList l{ancho ? QStringLiteral("Name:             Description:") : QStringLiteral("Name:     Description:")};
+        st.maxGamesCurrentMame = limiteActual;
+        const QString column = widthPx ? QStringLiteral("%1          ") : QStringLiteral("%1 ");
+        QStringList l{widthPx ? QStringLiteral("Name:             Description:") : QStringLiteral("Name:     Description:")};
         for (int i = 1; i <= 5003; ++i)
-            l << columna.arg(QStringLiteral("g%1").arg(i, 7, 10, QLatin1Char('0'))) + QStringLiteral("\"Game %1\"").arg(i);
-        const QString clones = ancho ? QStringLiteral("Name:             Clone of:") : QStringLiteral("h");
-        preparaListas(st, dir.path(), lista(l),
-                      lista({clones, columna.arg("g0005001") + "g0000001", columna.arg("g0004999") + "g0000001"}));
+            l << column.arg(QStringLiteral("g%1").arg(i, 7, 10, QLatin1Char('0'))) + QStringLiteral("\"Game %1\"").arg(i);
+        const QString clones = widthPx ? QStringLiteral("Name:             Clone of:") : QStringLiteral("h");
+        prepareLists(st, dir.path(), lista(l),
+                      lista({clones, column.arg("g0005001") + "g0000001", column.arg("g0004999") + "g0000001"}));
         RecordingMessenger msg;
         NullProgress prog;
         QCOMPARE(ListImport(st, msg, prog).mame_ImportaLista(), qint16(1));
-        QVERIFY(msg.mensajes.isEmpty());
-        QCOMPARE(st.cantidad(), cantidad);
-        QCOMPARE(st.juegos[cantidad].sIdent, QStringLiteral("g%1").arg(cantidad, 7, 10, QLatin1Char('0')));
-        QCOMPARE(st.GetPosOfROM(QStringLiteral("g0005001")), cantidad >= 5001 ? 5001 : 0);
+        QVERIFY(msg.messages.isEmpty());
+        QCOMPARE(st.count(), count);
+        QCOMPARE(st.juegos[count].sIdent, QStringLiteral("g%1").arg(count, 7, 10, QLatin1Char('0')));
+        QCOMPARE(st.GetPosOfROM(QStringLiteral("g0005001")), count >= 5001 ? 5001 : 0);
         QCOMPARE(st.juegos[4999].sClonDe, QStringLiteral("g0000001"));
     }
 
@@ -549,49 +549,49 @@ private Q_SLOTS:
         QTemporaryDir dir;
         AppState st;
         st.lMaxJuegos = 3;
-        const QStringList viejos = {"alpha", "beta", "gamma", "delta"};
-        for (int i = 1; i <= viejos.size(); ++i)
-            TestSupport::ponJuego(st, i, viejos[i - 1], "Old", 1, 0, QString());
+        const QStringList oldOnes = {"alpha", "beta", "gamma", "delta"};
+        for (int i = 1; i <= oldOnes.size(); ++i)
+            TestSupport::putGame(st, i, oldOnes[i - 1], "Old", 1, 0, QString());
         st.juegos[1].lVecesJugadas = 5;
         st.juegos[2].sInfo = QStringLiteral("note");
         st.juegos[4].idGrupo = 2; // gamma holds nothing of the user's
         st.emu().lCantidad = 4;
         RecordingMessenger msg;
         NullProgress prog;
-        const auto importa = [&](const QStringList &juegos) {
+        const auto importLists = [&](const QStringList &juegos) {
             QStringList l{QStringLiteral("Name:     Description:")};
             for (const QString &j : juegos)
                 l << j.leftJustified(10) + QStringLiteral("\"") + j + QStringLiteral("\"");
-            preparaListas(st, dir.path(), lista(l), lista({"h"}));
+            prepareLists(st, dir.path(), lista(l), lista({"h"}));
             QCOMPARE(ListImport(st, msg, prog).mame_ImportaLista(), qint16(1));
         };
-        const auto aparcados = [&] {
+        const auto parked = [&] {
             QStringList n;
             for (const tJuego &j : st.parked)
                 n << j.sIdent;
             return n;
         };
 
-        importa({"new1", "alpha", "beta", "gamma", "delta"});
-        QCOMPARE(st.cantidad(), 3);
-        QCOMPARE(aparcados(), QStringList{"delta"});
+        importLists({"new1", "alpha", "beta", "gamma", "delta"});
+        QCOMPARE(st.count(), 3);
+        QCOMPARE(parked(), QStringList{"delta"});
         QCOMPARE(st.parked[0].idGrupo, qint16(2));
 
-        importa({"new1", "new2", "alpha", "beta", "delta"}); // still cut: both wait
-        QCOMPARE(aparcados(), (QStringList{"beta", "delta"}));
+        importLists({"new1", "new2", "alpha", "beta", "delta"}); // still cut: both wait
+        QCOMPARE(parked(), (QStringList{"beta", "delta"}));
         QCOMPARE(st.juegos[3].lVecesJugadas, 5);
 
-        importa({"delta", "beta"});
+        importLists({"delta", "beta"});
         QVERIFY(st.parked.empty());
-        QCOMPARE(st.cantidad(), 2);
+        QCOMPARE(st.count(), 2);
         QCOMPARE(st.juegos[1].idGrupo, qint16(2));
         QCOMPARE(st.juegos[2].sInfo, QStringLiteral("note"));
         QCOMPARE(st.juegos[2].sNombre, QStringLiteral("beta"));
 
         // A list that fills the table is not read further: taken as cut.
-        importa({"x", "y", "z"});
-        QCOMPARE(aparcados(), (QStringList{"delta", "beta"}));
-        QVERIFY(msg.mensajes.isEmpty());
+        importLists({"x", "y", "z"});
+        QCOMPARE(parked(), (QStringList{"delta", "beta"}));
+        QVERIFY(msg.messages.isEmpty());
     }
 
     // What the user keeps about a game follows its short name, not its place.
@@ -599,10 +599,10 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         AppState st;
-        const QStringList viejos = {"alpha", "beta", "gamma", "beta"};
-        for (int i = 1; i <= viejos.size(); ++i) {
+        const QStringList oldOnes = {"alpha", "beta", "gamma", "beta"};
+        for (int i = 1; i <= oldOnes.size(); ++i) {
             tJuego j;
-            j.sIdent = viejos[i - 1];
+            j.sIdent = oldOnes[i - 1];
             j.sNombre = QStringLiteral("old name");
             j.sClonDe = QStringLiteral("x");
             j.sInfo = QStringLiteral("note %1").arg(i);
@@ -614,42 +614,42 @@ private Q_SLOTS:
             j.iReservado2 = qint16(i);
             st.juegos.assign(i, j);
         }
-        st.emu().lCantidad = viejos.size();
+        st.emu().lCantidad = oldOnes.size();
         // A record beyond the count is outside the catalogue: not a source.
-        tJuego fuera;
-        fuera.sIdent = QStringLiteral("newgame");
-        fuera.lVecesJugadas = 99;
-        st.juegos.assign(5, fuera);
-        preparaListas(st, dir.path(),
+        tJuego leftOutNames;
+        leftOutNames.sIdent = QStringLiteral("newgame");
+        leftOutNames.lVecesJugadas = 99;
+        st.juegos.assign(5, leftOutNames);
+        prepareLists(st, dir.path(),
                       lista({"h", "newgame   \"New\"", "gamma     \"Gamma\"", "alpha     \"Alpha\"",
                              "beta      \"Beta\""}),
                       lista({"h", "beta     alpha"}));
         RecordingMessenger msg;
         NullProgress prog;
         QCOMPARE(ListImport(st, msg, prog).mame_ImportaLista(), qint16(1));
-        QCOMPARE(st.cantidad(), 4);
+        QCOMPARE(st.count(), 4);
 
-        tJuego nuevo;
-        nuevo.sIdent = QStringLiteral("newgame");
-        nuevo.sNombre = QStringLiteral("New");
-        QCOMPARE(st.juegos[1], nuevo);
+        tJuego freshGame;
+        freshGame.sIdent = QStringLiteral("newgame");
+        freshGame.sNombre = QStringLiteral("New");
+        QCOMPARE(st.juegos[1], freshGame);
         const struct {
-            int pos, viejo;
+            int pos, old;
             const char *ident, *nombre, *clon;
-        } casos[] = {{2, 3, "gamma", "Gamma", ""}, {3, 1, "alpha", "Alpha", ""},
+        } cases[] = {{2, 3, "gamma", "Gamma", ""}, {3, 1, "alpha", "Alpha", ""},
                      {4, 2, "beta", "Beta", "alpha"}}; // the first of two records named beta
-        for (const auto &c : casos) {
+        for (const auto &c : cases) {
             const tJuego &j = st.juegos[c.pos];
             QCOMPARE(j.sIdent, QString::fromLatin1(c.ident));
             QCOMPARE(j.sNombre, QString::fromLatin1(c.nombre));
             QCOMPARE(j.sClonDe, QString::fromLatin1(c.clon));
             QCOMPARE(j.iExiste, qint16(0));
-            QCOMPARE(j.sInfo, QStringLiteral("note %1").arg(c.viejo));
-            QCOMPARE(j.lVecesJugadas, 10 * c.viejo);
-            QCOMPARE(j.idGrupo, qint16(c.viejo));
-            QCOMPARE(j.iVolumen, qint16(-c.viejo));
-            QCOMPARE(j.sJoy, QStringLiteral("joy%1").arg(c.viejo));
-            QCOMPARE(j.iReservado2, qint16(c.viejo));
+            QCOMPARE(j.sInfo, QStringLiteral("note %1").arg(c.old));
+            QCOMPARE(j.lVecesJugadas, 10 * c.old);
+            QCOMPARE(j.idGrupo, qint16(c.old));
+            QCOMPARE(j.iVolumen, qint16(-c.old));
+            QCOMPARE(j.sJoy, QStringLiteral("joy%1").arg(c.old));
+            QCOMPARE(j.iReservado2, qint16(c.old));
         }
         QCOMPARE(st.juegos[5].lVecesJugadas, 99); // beyond the count: kept as it was
     }
@@ -658,25 +658,25 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         AppState st;
-        usaFixture(st, dir.path(), QStringLiteral("current"));
+        useFixture(st, dir.path(), QStringLiteral("current"));
         RecordingMessenger msg;
         NullProgress prog;
         ListImport imp(st, msg, prog);
         imp.mame_ImportaLista();
-        for (int i = 1; i <= st.cantidad(); ++i) {
+        for (int i = 1; i <= st.count(); ++i) {
             st.juegos[i].sInfo = QStringLiteral("info %1").arg(i);
             st.juegos[i].iCheat = 1;
             st.juegos[i].lVecesJugadas = i;
             st.juegos[i].iExiste = 2;
         }
         AppState antes;
-        for (int i = 1; i <= st.cantidad(); ++i)
+        for (int i = 1; i <= st.count(); ++i)
             antes.juegos.assign(i, st.juegos[i]);
         imp.mame_ImportaLista();
-        for (int i = 1; i <= st.cantidad(); ++i) {
-            tJuego esperado = antes.juegos[i];
-            esperado.iExiste = 0;
-            QCOMPARE(st.juegos[i], esperado);
+        for (int i = 1; i <= st.count(); ++i) {
+            tJuego expected = antes.juegos[i];
+            expected.iExiste = 0;
+            QCOMPARE(st.juegos[i], expected);
         }
     }
 };

@@ -16,62 +16,62 @@ private:
     // The whole file decoded: UTF-16 after its mark, else UTF-8 when all of
     // it is UTF-8 (a leading mark dropped), else Windows-1252; cut at LF,
     // one CR before it dropped.
-    static QStringList todo(const QByteArray &b)
+    static QStringList everything(const QByteArray &b)
     {
         if (b.startsWith("\xFF\xFE") || b.startsWith("\xFE\xFF"))
-            return TextFiles::separaLineas(
+            return TextFiles::splitLines(
                 QStringDecoder(b.startsWith("\xFF") ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE)(b));
-        return TextFiles::separaLineas(TextFiles::decodifica(b));
+        return TextFiles::splitLines(TextFiles::decode(b));
     }
 
 private Q_SLOTS:
     void readsAsDecodedWhole_data()
     {
         QTest::addColumn<QByteArray>("bytes");
-        QByteArray largas; // lines across the reader's 64 KiB blocks
-        for (int i = 0; largas.size() < 200000; ++i)
-            largas += "g" + QByteArray::number(i) + "     \"Caf\xc3\xa9 " + QByteArray::number(i) + "\"\r\n";
+        QByteArray longOnes; // lines across the reader's 64 KiB blocks
+        for (int i = 0; longOnes.size() < 200000; ++i)
+            longOnes += "g" + QByteArray::number(i) + "     \"Caf\xc3\xa9 " + QByteArray::number(i) + "\"\r\n";
         QByteArray sinFin(70000, 'x'); // a block with no line end
         QTest::newRow("empty") << QByteArray();
         QTest::newRow("CR LF, LF, no end") << QByteArray("a\r\nb\n\r\nc\rd\r\r\nlast");
         QTest::newRow("UTF-8 mark, and one further on") << QByteArray("\xEF\xBB\xBFone\r\n\xEF\xBB\xBFtwo\r\n");
-        QTest::newRow("UTF-8 over blocks") << largas;
-        QTest::newRow("not UTF-8 in the last block") << largas + "last \"Espa\xf1" "a\"\r\n";
-        QTest::newRow("not UTF-8 in the first line") << "\xf1" + largas;
+        QTest::newRow("UTF-8 over blocks") << longOnes;
+        QTest::newRow("not UTF-8 in the last block") << longOnes + "last \"Espa\xf1" "a\"\r\n";
+        QTest::newRow("not UTF-8 in the first line") << "\xf1" + longOnes;
         QTest::newRow("a line longer than a block") << "first\r\n" + sinFin + "\xc3\xa9\r\nend\r\n";
         QTest::newRow("a Windows-1252 mark") << QByteArray("\xEF\xBB\xBF" "one\r\n\xff\r\n");
         QTest::newRow("NUL") << QByteArray("a\0b\r\nc\r\n", 8);
         QStringEncoder le(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom);
         QStringEncoder be(QStringEncoder::Utf16BE, QStringEncoder::Flag::WriteBom);
-        const QString texto = QStringLiteral("Name: x\r\npac \"Espa\u00f1a\"\r\nlast");
-        QTest::newRow("UTF-16 LE") << QByteArray(le(texto));
-        QTest::newRow("UTF-16 BE") << QByteArray(be(texto));
+        const QString text = QStringLiteral("Name: x\r\npac \"Espa\u00f1a\"\r\nlast");
+        QTest::newRow("UTF-16 LE") << QByteArray(le(text));
+        QTest::newRow("UTF-16 BE") << QByteArray(be(text));
     }
     void readsAsDecodedWhole()
     {
         QFETCH(QByteArray, bytes);
         QTemporaryDir dir;
-        TestSupport::escribeArchivo(dir.filePath("l.txt"), bytes);
+        TestSupport::writeFile(dir.filePath("l.txt"), bytes);
         ListReader r;
-        QVERIFY(r.abre(dir.filePath("l.txt")));
+        QVERIFY(r.open(dir.filePath("l.txt")));
         QStringList lineas, guardadas;
-        std::vector<ListReader::Pieza> piezas;
+        std::vector<ListReader::Piece> piezas;
         do {
             lineas.clear();
             piezas.clear();
             QStringView l;
-            while (r.siguiente(l)) {
+            while (r.next(l)) {
                 lineas << l.toString();
-                piezas.push_back(r.guarda(l)); // kept pieces outlive the line buffer
+                piezas.push_back(r.keep(l)); // kept pieces outlive the line buffer
             }
-        } while (r.reinicio());
-        for (const ListReader::Pieza &p : piezas) {
-            guardadas << r.texto(p);
+        } while (r.restart());
+        for (const ListReader::Piece &p : piezas) {
+            guardadas << r.text(p);
             QVERIFY(r.es(p, guardadas.last()));
         }
-        QCOMPARE(lineas, todo(bytes));
+        QCOMPARE(lineas, everything(bytes));
         QCOMPARE(guardadas, lineas);
-        QCOMPARE(r.conNul(), todo(bytes).join(QLatin1Char('\n')).contains(QChar(0)));
+        QCOMPARE(r.hasNul(), everything(bytes).join(QLatin1Char('\n')).contains(QChar(0)));
     }
 };
 

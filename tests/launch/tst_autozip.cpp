@@ -13,10 +13,10 @@
 
 namespace {
 
-quint32 crc32(const QByteArray &datos)
+quint32 crc32(const QByteArray &data)
 {
     quint32 c = 0xFFFFFFFFu;
-    for (char ch : datos) {
+    for (char ch : data) {
         c ^= quint8(ch);
         for (int k = 0; k < 8; ++k)
             c = (c >> 1) ^ (0xEDB88320u & (0u - (c & 1u)));
@@ -28,9 +28,9 @@ quint32 crc32(const QByteArray &datos)
 // 0 MS-DOS, 2 VMS) with Unix mode bits.
 struct Miembro {
     QByteArray nombre;
-    QByteArray datos;
+    QByteArray data;
     quint8 host = 3;
-    quint32 modo = 0100644; // a plain file; 0120777 a link to datos
+    quint32 modo = 0100644; // a plain file; 0120777 a link to data
 };
 
 QByteArray zipDe(const QList<Miembro> &miembros)
@@ -38,23 +38,23 @@ QByteArray zipDe(const QList<Miembro> &miembros)
     QByteArray zip;
     QDataStream o(&zip, QIODevice::WriteOnly);
     o.setByteOrder(QDataStream::LittleEndian);
-    const auto cabecera = [&](const Miembro &m) {
-        o << quint16(0) << quint16(0) << quint16(0) << quint16(0x21) << crc32(m.datos)
-          << quint32(m.datos.size()) << quint32(m.datos.size()) << quint16(m.nombre.size()) << quint16(0);
+    const auto header = [&](const Miembro &m) {
+        o << quint16(0) << quint16(0) << quint16(0) << quint16(0x21) << crc32(m.data)
+          << quint32(m.data.size()) << quint32(m.data.size()) << quint16(m.nombre.size()) << quint16(0);
     };
     QList<quint32> posiciones;
     for (const Miembro &m : miembros) {
         posiciones.append(quint32(zip.size()));
         o << quint32(0x04034b50) << quint16(10);
-        cabecera(m);
+        header(m);
         o.writeRawData(m.nombre.constData(), int(m.nombre.size()));
-        o.writeRawData(m.datos.constData(), int(m.datos.size()));
+        o.writeRawData(m.data.constData(), int(m.data.size()));
     }
     const quint32 central = quint32(zip.size());
     for (qsizetype k = 0; k < miembros.size(); ++k) {
         const Miembro &m = miembros.at(k);
         o << quint32(0x02014b50) << quint16(quint16(m.host) << 8 | 20) << quint16(10);
-        cabecera(m);
+        header(m);
         o << quint16(0) << quint16(0) << quint16(0) << quint32(m.modo << 16) << posiciones.at(k);
         o.writeRawData(m.nombre.constData(), int(m.nombre.size()));
     }
@@ -64,14 +64,14 @@ QByteArray zipDe(const QList<Miembro> &miembros)
     return zip;
 }
 
-QByteArray zipDeUno(const QByteArray &nombre, const QByteArray &datos)
+QByteArray singleZip(const QByteArray &nombre, const QByteArray &data)
 {
-    return zipDe({{nombre, datos}});
+    return zipDe({{nombre, data}});
 }
 
 // Stands in for the emulator: records its arguments and whether the game's
 // files were unpacked when it started.
-const char *const kEmulador = "#!/bin/sh\n"
+const char *const kEmulator = "#!/bin/sh\n"
                               "d=$(dirname \"$0\")\n"
                               ": > \"$d/args.txt\"\n"
                               "for a in \"$@\"; do printf '%s\\n' \"$a\" >> \"$d/args.txt\"; done\n"
@@ -80,7 +80,7 @@ const char *const kEmulador = "#!/bin/sh\n"
 
 // Every entry under dir (links not followed) with a file's contents, but
 // for the paths left out.
-QMap<QString, QByteArray> instantanea(const QString &dir, const QStringList &fuera)
+QMap<QString, QByteArray> instantanea(const QString &dir, const QStringList &leftOutNames)
 {
     QMap<QString, QByteArray> r;
     QDirIterator it(dir, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
@@ -88,10 +88,10 @@ QMap<QString, QByteArray> instantanea(const QString &dir, const QStringList &fue
     while (it.hasNext()) {
         const QFileInfo fi = it.nextFileInfo();
         const QString rel = QDir(dir).relativeFilePath(fi.filePath());
-        if (fuera.contains(rel))
+        if (leftOutNames.contains(rel))
             continue;
         r.insert(rel, fi.isSymLink() ? "link " + fi.symLinkTarget().toUtf8()
-                      : fi.isFile()  ? TestSupport::leeArchivo(fi.filePath())
+                      : fi.isFile()  ? TestSupport::readFile(fi.filePath())
                                      : QByteArray("dir"));
     }
     return r;
@@ -106,17 +106,17 @@ class tst_autozip : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void contenido()
+    void content()
     {
-        QTemporaryDir raiz;
+        QTemporaryDir root;
         AppState st;
-        st.sRutaInicial = raiz.path();
+        st.sRutaInicial = root.path();
         st.sRutaTempZIP = QStringLiteral("roms");
         st.emu().sRutaZIPS = QStringLiteral("/d/zips");
         QVERIFY(AutoZipLauncher::mame_GeneraLanzadorZIP(st, "galaga", "mame galaga -soundcard 0"));
-        const QString ruta = raiz.filePath("roms/mlnch.sh");
-        QCOMPARE(AutoZipLauncher::rutaScript(st), ruta);
-        const QByteArray esperado =
+        const QString path = root.filePath("roms/mlnch.sh");
+        QCOMPARE(AutoZipLauncher::scriptPath(st), path);
+        const QByteArray expected =
             "#!/bin/sh\n"
             "if [ \"$1\" = 'tarvel-autozip' ]; then\n"
             "# Fichero BAT generado por THE TARVEL, FrontEnd Para MAME\n"
@@ -147,20 +147,20 @@ private Q_SLOTS:
             "fi\n"
             "exit\n"
             "\n";
-        QCOMPARE(TestSupport::leeArchivo(ruta), esperado);
+        QCOMPARE(TestSupport::readFile(path), expected);
 
         // A trailing separator is not doubled; a second write replaces the first.
         st.sRutaTempZIP = QStringLiteral("roms\\");
         st.emu().sRutaZIPS = QStringLiteral("zips/");
         QVERIFY(AutoZipLauncher::mame_GeneraLanzadorZIP(st, "pacman", "mame pacman"));
-        const QList<QByteArray> lineas = TestSupport::leeArchivo(ruta).split('\n');
+        const QList<QByteArray> lineas = TestSupport::readFile(path).split('\n');
         QCOMPARE(lineas.size(), 26); // 25 lines, each ended
         QVERIFY(lineas.at(5).contains("mkdir -p 'roms/pacman'"));
         QVERIFY(lineas.at(6).contains("unzip -o -q 'zips/pacman.zip' -d 'roms/pacman'"));
-        QVERIFY(!TestSupport::leeArchivo(ruta).contains("galaga"));
+        QVERIFY(!TestSupport::readFile(path).contains("galaga"));
     }
 
-    void nombresRechazados_data()
+    void refusedNames_data()
     {
         QTest::addColumn<QString>("ident");
         QTest::newRow("empty") << "";
@@ -170,25 +170,25 @@ private Q_SLOTS:
     }
     // The game directory is removed after the game: it must name a
     // directory of its own inside the temporary directory.
-    void nombresRechazados()
+    void refusedNames()
     {
         QFETCH(QString, ident);
-        QTemporaryDir raiz;
+        QTemporaryDir root;
         AppState st;
-        st.sRutaInicial = raiz.path();
+        st.sRutaInicial = root.path();
         QString error;
         QVERIFY(!AutoZipLauncher::mame_GeneraLanzadorZIP(st, ident, "mame x", &error));
         QVERIFY(!error.isEmpty());
-        QVERIFY(!QFile::exists(AutoZipLauncher::rutaScript(st)));
+        QVERIFY(!QFile::exists(AutoZipLauncher::scriptPath(st)));
     }
 
-    void ejecucion_data()
+    void execution_data()
     {
         QTest::addColumn<QString>("ident");
         QTest::addColumn<QString>("temporal");
         QTest::addColumn<QString>("zips");
         QTest::addColumn<QString>("dirEmulador");
-        QTest::addColumn<QStringList>("argumentos");
+        QTest::addColumn<QStringList>("args");
         QTest::addColumn<bool>("yaExistia");
 
         QTest::newRow("plain") << "galaga" << "roms" << "zips" << "emu" << QStringList{"-soundcard", "0"}
@@ -203,64 +203,64 @@ private Q_SLOTS:
         QTest::newRow("user's own directory") << "galaga" << "roms" << "zips" << "emu"
                                               << QStringList{"-x"} << true;
     }
-    void ejecucion()
+    void execution()
     {
         QFETCH(QString, ident);
         QFETCH(QString, temporal);
         QFETCH(QString, zips);
         QFETCH(QString, dirEmulador);
-        QFETCH(QStringList, argumentos);
+        QFETCH(QStringList, args);
         QFETCH(bool, yaExistia);
         if (QStandardPaths::findExecutable("unzip").isEmpty())
             QSKIP("unzip is not installed");
 
-        QTemporaryDir raiz;
+        QTemporaryDir root;
         AppState st;
-        st.sRutaInicial = raiz.path();
+        st.sRutaInicial = root.path();
         st.sRutaTempZIP = temporal;
         st.emu().sRutaZIPS = zips;
-        const QString emulador = raiz.filePath(dirEmulador + "/emu.sh");
-        TestSupport::escribeArchivo(emulador, kEmulador);
+        const QString emulador = root.filePath(dirEmulador + "/emu.sh");
+        TestSupport::writeFile(emulador, kEmulator);
         QVERIFY(QFile::setPermissions(emulador, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-        TestSupport::escribeArchivo(st.resuelve(AutoZipLauncher::dirZips(st) + ident + ".zip"),
-                                    zipDeUno("rom.bin", "ROMDATA"));
-        const QString juego = QDir::cleanPath(st.resuelve(AutoZipLauncher::dirTemporal(st) + ident));
+        TestSupport::writeFile(st.resolve(AutoZipLauncher::zipDir(st) + ident + ".zip"),
+                                    singleZip("rom.bin", "ROMDATA"));
+        const QString juego = QDir::cleanPath(st.resolve(AutoZipLauncher::tempDir(st) + ident));
         if (yaExistia)
-            TestSupport::escribeArchivo(juego + "/mine.txt", "user data");
+            TestSupport::writeFile(juego + "/mine.txt", "user data");
 
-        QVERIFY(AutoZipLauncher::escribe(st, ident, QStringList{emulador, ident} + argumentos));
+        QVERIFY(AutoZipLauncher::write(st, ident, QStringList{emulador, ident} + args));
         QProcess sh;
-        sh.setWorkingDirectory(raiz.path());
+        sh.setWorkingDirectory(root.path());
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("TARVEL_GAMEDIR", juego);
         sh.setProcessEnvironment(env);
         sh.setStandardInputFile(QProcess::nullDevice());
-        sh.start("/bin/sh", {AutoZipLauncher::rutaScript(st), AutoZipLauncher::marca()});
+        sh.start("/bin/sh", {AutoZipLauncher::scriptPath(st), AutoZipLauncher::mark()});
         QVERIFY(sh.waitForFinished(20000));
         QCOMPARE(sh.exitCode(), 0);
-        const QByteArray salida = sh.readAllStandardOutput();
-        QVERIFY(salida.contains("The Tarvel AutoZIP Launcher. Finalizado"));
+        const QByteArray output = sh.readAllStandardOutput();
+        QVERIFY(output.contains("The Tarvel AutoZIP Launcher. Finalizado"));
 
-        QStringList recibidos = QString::fromUtf8(TestSupport::leeArchivo(raiz.filePath(
+        QStringList recibidos = QString::fromUtf8(TestSupport::readFile(root.filePath(
                                                       dirEmulador + "/args.txt")))
                                     .split('\n');
         recibidos.removeLast();
-        QStringList esperados = QStringList{ident} + argumentos;
+        QStringList expectedValues = QStringList{ident} + args;
         // The stand-in writes one argument a line: a line break splits one.
-        esperados = esperados.join('\n').split('\n');
-        QCOMPARE(recibidos, esperados);
+        expectedValues = expectedValues.join('\n').split('\n');
+        QCOMPARE(recibidos, expectedValues);
 
-        QDirIterator it(raiz.path(), {"PWNED"}, QDir::AllEntries | QDir::Hidden | QDir::System,
+        QDirIterator it(root.path(), {"PWNED"}, QDir::AllEntries | QDir::Hidden | QDir::System,
                         QDirIterator::Subdirectories);
         QVERIFY2(!it.hasNext(), "a word of the data ran as a command");
 
-        const QByteArray visto = TestSupport::leeArchivo(raiz.filePath(dirEmulador + "/seen.txt"));
+        const QByteArray seenText = TestSupport::readFile(root.filePath(dirEmulador + "/seen.txt"));
         if (yaExistia) {
-            QCOMPARE(visto, QByteArray("missing\n"));
-            QCOMPARE(TestSupport::leeArchivo(juego + "/mine.txt"), QByteArray("user data"));
+            QCOMPARE(seenText, QByteArray("missing\n"));
+            QCOMPARE(TestSupport::readFile(juego + "/mine.txt"), QByteArray("user data"));
             QVERIFY(!QFile::exists(juego + "/rom.bin"));
         } else {
-            QCOMPARE(visto, QByteArray("seen\n"));
+            QCOMPARE(seenText, QByteArray("seen\n"));
             QVERIFY(!QFileInfo::exists(juego));
             QVERIFY(QDir(QFileInfo(juego).absolutePath()).exists()); // only the game's own
         }
@@ -298,45 +298,45 @@ private Q_SLOTS:
         if (QStandardPaths::findExecutable("unzip").isEmpty())
             QSKIP("unzip is not installed");
 
-        QTemporaryDir raiz;
+        QTemporaryDir root;
         AppState st;
-        st.sRutaInicial = raiz.path();
+        st.sRutaInicial = root.path();
         st.sRutaTempZIP = QStringLiteral("roms");
         st.emu().sRutaZIPS = QStringLiteral("zips");
-        const QString fuera = raiz.filePath("outside");
-        TestSupport::escribeArchivo(fuera + "/victim", "orig");
-        const QString emulador = raiz.filePath("emu/emu.sh");
-        TestSupport::escribeArchivo(emulador, kEmulador);
+        const QString leftOutNames = root.filePath("outside");
+        TestSupport::writeFile(leftOutNames + "/victim", "orig");
+        const QString emulador = root.filePath("emu/emu.sh");
+        TestSupport::writeFile(emulador, kEmulator);
         QVERIFY(QFile::setPermissions(emulador, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-        QVERIFY(QDir().mkpath(raiz.filePath("roms")));
+        QVERIFY(QDir().mkpath(root.filePath("roms")));
         for (Miembro &m : miembros) {
-            m.nombre.replace("@OUT@", fuera.toUtf8());
-            m.datos.replace("@OUT@", fuera.toUtf8());
+            m.nombre.replace("@OUT@", leftOutNames.toUtf8());
+            m.data.replace("@OUT@", leftOutNames.toUtf8());
         }
-        TestSupport::escribeArchivo(raiz.filePath("zips/galaga.zip"), zipDe(miembros));
-        QVERIFY(AutoZipLauncher::escribe(st, "galaga", {emulador, "galaga"}));
+        TestSupport::writeFile(root.filePath("zips/galaga.zip"), zipDe(miembros));
+        QVERIFY(AutoZipLauncher::write(st, "galaga", {emulador, "galaga"}));
         const QStringList propios{"roms/mlnch.sh", "emu/args.txt", "emu/seen.txt"};
-        const QMap<QString, QByteArray> antes = instantanea(raiz.path(), propios);
+        const QMap<QString, QByteArray> antes = instantanea(root.path(), propios);
 
         QProcess sh;
-        sh.setWorkingDirectory(raiz.path());
+        sh.setWorkingDirectory(root.path());
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("TARVEL_GAMEDIR", raiz.filePath("roms/galaga"));
+        env.insert("TARVEL_GAMEDIR", root.filePath("roms/galaga"));
         sh.setProcessEnvironment(env);
         sh.setStandardInputFile(QProcess::nullDevice());
-        sh.start("/bin/sh", {AutoZipLauncher::rutaScript(st), AutoZipLauncher::marca()});
+        sh.start("/bin/sh", {AutoZipLauncher::scriptPath(st), AutoZipLauncher::mark()});
         QVERIFY(sh.waitForFinished(20000));
 
-        QCOMPARE(instantanea(raiz.path(), propios), antes);
-        QVERIFY(!QFileInfo::exists(raiz.filePath("roms/galaga")));
-        QVERIFY(!QFileInfo(raiz.filePath("roms/galaga")).isSymLink());
+        QCOMPARE(instantanea(root.path(), propios), antes);
+        QVERIFY(!QFileInfo::exists(root.filePath("roms/galaga")));
+        QVERIFY(!QFileInfo(root.filePath("roms/galaga")).isSymLink());
         if (rechazado) {
             QCOMPARE(sh.exitCode(), 1);
             QVERIFY(sh.readAllStandardError().contains("ZIP refused"));
-            QVERIFY(!QFile::exists(raiz.filePath("emu/args.txt"))); // the emulator was not started
+            QVERIFY(!QFile::exists(root.filePath("emu/args.txt"))); // the emulator was not started
         } else {
             QCOMPARE(sh.exitCode(), 0);
-            QCOMPARE(TestSupport::leeArchivo(raiz.filePath("emu/seen.txt")), QByteArray("seen\n"));
+            QCOMPARE(TestSupport::readFile(root.filePath("emu/seen.txt")), QByteArray("seen\n"));
         }
     }
 
@@ -371,57 +371,57 @@ private Q_SLOTS:
     {
         if (QStandardPaths::findExecutable("unzip").isEmpty())
             QSKIP("unzip is not installed");
-        QTemporaryDir raiz;
+        QTemporaryDir root;
         AppState st;
-        st.sRutaInicial = raiz.path();
+        st.sRutaInicial = root.path();
         st.sRutaTempZIP = QStringLiteral("roms");
         st.emu().sRutaZIPS = QStringLiteral("zips");
-        TestSupport::escribeArchivo(raiz.filePath("outside/victim"), "orig");
-        TestSupport::escribeArchivo(raiz.filePath("zips/galaga.zip"), zipDeUno("rom.bin", "ROMDATA"));
-        QVERIFY(QDir().mkpath(raiz.filePath("roms")));
-        QVERIFY(QFile::link(raiz.filePath("outside"), raiz.filePath("roms/galaga")));
-        const QString emulador = raiz.filePath("emu/emu.sh");
-        TestSupport::escribeArchivo(emulador, kEmulador);
+        TestSupport::writeFile(root.filePath("outside/victim"), "orig");
+        TestSupport::writeFile(root.filePath("zips/galaga.zip"), singleZip("rom.bin", "ROMDATA"));
+        QVERIFY(QDir().mkpath(root.filePath("roms")));
+        QVERIFY(QFile::link(root.filePath("outside"), root.filePath("roms/galaga")));
+        const QString emulador = root.filePath("emu/emu.sh");
+        TestSupport::writeFile(emulador, kEmulator);
         QVERIFY(QFile::setPermissions(emulador, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-        QVERIFY(AutoZipLauncher::escribe(st, "galaga", {emulador, "galaga"}));
+        QVERIFY(AutoZipLauncher::write(st, "galaga", {emulador, "galaga"}));
         QProcess sh;
-        sh.setWorkingDirectory(raiz.path());
+        sh.setWorkingDirectory(root.path());
         sh.setStandardInputFile(QProcess::nullDevice());
-        sh.start("/bin/sh", {AutoZipLauncher::rutaScript(st), AutoZipLauncher::marca()});
+        sh.start("/bin/sh", {AutoZipLauncher::scriptPath(st), AutoZipLauncher::mark()});
         QVERIFY(sh.waitForFinished(20000));
         QCOMPARE(sh.exitCode(), 0);
-        QVERIFY(QFileInfo(raiz.filePath("roms/galaga")).isSymLink());
-        QCOMPARE(QDir(raiz.filePath("outside")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+        QVERIFY(QFileInfo(root.filePath("roms/galaga")).isSymLink());
+        QCOMPARE(QDir(root.filePath("outside")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                  QStringList{"victim"});
-        QCOMPARE(TestSupport::leeArchivo(raiz.filePath("outside/victim")), QByteArray("orig"));
+        QCOMPARE(TestSupport::readFile(root.filePath("outside/victim")), QByteArray("orig"));
     }
 
-    void sinMarca_data()
+    void withoutMark_data()
     {
-        QTest::addColumn<QStringList>("argumentos");
+        QTest::addColumn<QStringList>("args");
         QTest::newRow("none") << QStringList{};
         QTest::newRow("other word") << QStringList{"ok"};
     }
-    void sinMarca()
+    void withoutMark()
     {
-        QFETCH(QStringList, argumentos);
-        QTemporaryDir raiz;
+        QFETCH(QStringList, args);
+        QTemporaryDir root;
         AppState st;
-        st.sRutaInicial = raiz.path();
-        const QString emulador = raiz.filePath("emu/emu.sh");
-        TestSupport::escribeArchivo(emulador, kEmulador);
+        st.sRutaInicial = root.path();
+        const QString emulador = root.filePath("emu/emu.sh");
+        TestSupport::writeFile(emulador, kEmulator);
         QVERIFY(QFile::setPermissions(emulador, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-        QVERIFY(AutoZipLauncher::escribe(st, "galaga", {emulador, "galaga"}));
+        QVERIFY(AutoZipLauncher::write(st, "galaga", {emulador, "galaga"}));
         QProcess sh;
-        sh.setWorkingDirectory(raiz.path());
+        sh.setWorkingDirectory(root.path());
         sh.setStandardInputFile(QProcess::nullDevice());
-        sh.start("/bin/sh", QStringList{AutoZipLauncher::rutaScript(st)} + argumentos);
+        sh.start("/bin/sh", QStringList{AutoZipLauncher::scriptPath(st)} + args);
         QVERIFY(sh.waitForFinished(20000));
-        const QByteArray salida = sh.readAllStandardOutput();
-        QVERIFY(salida.contains("Este programa es de uso interno por The TARVEL\n"));
-        QVERIFY(salida.contains("This program is for internal use only by The TARVEL\n"));
-        QVERIFY(!QFile::exists(raiz.filePath("emu/args.txt")));
-        QVERIFY(!QFile::exists(raiz.filePath("roms/galaga")));
+        const QByteArray output = sh.readAllStandardOutput();
+        QVERIFY(output.contains("Este programa es de uso interno por The TARVEL\n"));
+        QVERIFY(output.contains("This program is for internal use only by The TARVEL\n"));
+        QVERIFY(!QFile::exists(root.filePath("emu/args.txt")));
+        QVERIFY(!QFile::exists(root.filePath("roms/galaga")));
     }
 };
 

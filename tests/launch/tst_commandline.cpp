@@ -13,7 +13,7 @@ namespace {
 
 // Record changes written as "field=value;field=value" so that a table row
 // says exactly which stored values it holds.
-void aplica(tJuego &j, const QString &cambios)
+void apply(tJuego &j, const QString &cambios)
 {
     using Set = std::function<void(tJuego &, const QString &)>;
     const auto i16 = [](qint16 tJuego::*m) -> Set {
@@ -25,7 +25,7 @@ void aplica(tJuego &j, const QString &cambios)
     const auto txt = [](QString tJuego::*m) -> Set {
         return [m](tJuego &j, const QString &v) { j.*m = v; };
     };
-    static const QHash<QString, Set> campos = {
+    static const QHash<QString, Set> fields = {
         {"sClonDe", txt(&tJuego::sClonDe)},         {"iVesa", i16(&tJuego::iVesa)},
         {"iTweak", i16(&tJuego::iTweak)},           {"iNoScanlines", i16(&tJuego::iNoScanlines)},
         {"iResolucion", i16(&tJuego::iResolucion)}, {"sResX", txt(&tJuego::sResX)},
@@ -49,15 +49,15 @@ void aplica(tJuego &j, const QString &cambios)
         {"iCheat", i16(&tJuego::iCheat)},
     };
     for (const QString &par : cambios.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-        const qsizetype igual = par.indexOf(QLatin1Char('='));
-        const QString campo = par.left(igual);
-        QVERIFY2(campos.contains(campo), qPrintable(campo));
-        campos.value(campo)(j, par.mid(igual + 1));
+        const qsizetype same = par.indexOf(QLatin1Char('='));
+        const QString field = par.left(same);
+        QVERIFY2(fields.contains(field), qPrintable(field));
+        fields.value(field)(j, par.mid(same + 1));
     }
 }
 
 // A parent game with every option off, as a fresh panel stores it.
-tJuego base(const QString &ident)
+tJuego baseName(const QString &ident)
 {
     tJuego j;
     j.sIdent = ident;
@@ -77,31 +77,31 @@ class tst_commandline : public QObject
 
 private:
     AppState st;
-    QTemporaryDir inicio;
+    QTemporaryDir start;
 
-    void ponJuego(const QString &cambios)
+    void putGame(const QString &cambios)
     {
-        st.juegos.assign(1, base(QStringLiteral("pacman")));
-        aplica(st.juegos[1], cambios);
+        st.juegos.assign(1, baseName(QStringLiteral("pacman")));
+        apply(st.juegos[1], cambios);
         st.emu().lCantidad = 1;
     }
 
 private Q_SLOTS:
     void initTestCase()
     {
-        st.sRutaInicial = inicio.path();
+        st.sRutaInicial = start.path();
         st.emu().sRutaEXE = QStringLiteral("/opt/mame/mame");
     }
     void init()
     {
         QLocale::setDefault(QLocale::c());
-        st.lMameActual = false;
+        st.mameIsCurrent = false;
         st.emu().sRutaEXE = QStringLiteral("/opt/mame/mame");
         st.emu().sRutaROMS = QStringLiteral("roms/");
         st.emu().sRutaZIPS = QStringLiteral("roms/");
     }
 
-    void clasica_data()
+    void classic_data()
     {
         QTest::addColumn<QString>("cambios");
         QTest::addColumn<QString>("opciones"); // what follows "/opt/mame/mame pacman"
@@ -196,45 +196,45 @@ private Q_SLOTS:
                " -ym3812opl -sr 11025 -sb 16 -nostereo -volume -5 -joy sidewinder -log -nomouse"
                " -frameskip 1 -antialias -beam  2.5 -flicker  20.5 -notranslucency -cheat";
     }
-    void clasica()
+    void classic()
     {
         QFETCH(QString, cambios);
         QFETCH(QString, opciones);
-        ponJuego(cambios);
+        putGame(cambios);
         QCOMPARE(CommandLine::mame_GeneraParametros(st, 1), "/opt/mame/mame pacman" + opciones);
     }
     // The decimal point stays "." under a locale that writes ",".
-    void clasicaAleman_data() { clasica_data(); }
-    void clasicaAleman()
+    void classicGerman_data() { classic_data(); }
+    void classicGerman()
     {
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        clasica();
+        classic();
     }
 
-    void cabeza_data()
+    void head_data()
     {
         QTest::addColumn<QString>("exe");
-        QTest::addColumn<QString>("linea");
+        QTest::addColumn<QString>("line");
         QTest::newRow("empty executable") << "" << " pacman -soundcard 0 -sr 44100 -sb 8 -noantialias";
         QTest::newRow("relative, unchanged")
             << "pmame36a.exe" << "pmame36a.exe pacman -soundcard 0 -sr 44100 -sb 8 -noantialias";
         QTest::newRow("blank in path is quoted")
             << "/opt/my mame/mame" << "\"/opt/my mame/mame\" pacman -soundcard 0 -sr 44100 -sb 8 -noantialias";
     }
-    void cabeza()
+    void head()
     {
         QFETCH(QString, exe);
-        QFETCH(QString, linea);
-        ponJuego(QString());
+        QFETCH(QString, line);
+        putGame(QString());
         st.emu().sRutaEXE = exe;
-        QCOMPARE(CommandLine::mame_GeneraParametros(st, 1), linea);
+        QCOMPARE(CommandLine::mame_GeneraParametros(st, 1), line);
     }
 
-    void fueraDeRango()
+    void outOfRange()
     {
         QCOMPARE(CommandLine::mame_GeneraParametros(st, 0), QString());
-        QCOMPARE(CommandLine::mame_GeneraParametros(st, GameCatalogue::kMaxJuegos + 1), QString());
-        st.lMameActual = true;
+        QCOMPARE(CommandLine::mame_GeneraParametros(st, GameCatalogue::kMaxGames + 1), QString());
+        st.mameIsCurrent = true;
         QCOMPARE(CommandLine::mame_GeneraParametros(st, -1), QString());
     }
 
@@ -242,17 +242,17 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("cambios");
         QTest::addColumn<QStringList>("opciones"); // the words after -rompath and its value
-        const QStringList sinSonido{"-sound", "none", "-samplerate", "44100"};
-        QTest::newRow("all off") << "" << sinSonido;
+        const QStringList noSound{"-sound", "none", "-samplerate", "44100"};
+        QTest::newRow("all off") << "" << noSound;
         QTest::newRow("only current equivalents")
             << "sClonDe=puckman;iVesa=4;iTweak=1;iNoScanlines=1;lDepth=8;iSkipLines=3;iNoStretch=1;"
                "iNoDouble=1;iVgaFreq=1;iAlwaysSynced=1;iTripleBuffer=1;sMonitor=arcade;"
                "iWaitInterlace=1;iYm3812=1;iSampleBits=1;iNoStereo=1;iNoTranslucency=1;iSoundCard=2"
             << QStringList{"-samplerate", "44100"};
-        QTest::newRow("ntsc has none") << "iResolucion=8" << sinSonido;
-        QTest::newRow("res 7") << "iResolucion=7" << QStringList{"-resolution", "1280x1024"} + sinSonido;
+        QTest::newRow("ntsc has none") << "iResolucion=8" << noSound;
+        QTest::newRow("res 7") << "iResolucion=7" << QStringList{"-resolution", "1280x1024"} + noSound;
         QTest::newRow("res custom") << "iResolucion=6;sResX=400;sResY=300"
-                                    << QStringList{"-resolution", "400x300"} + sinSonido;
+                                    << QStringList{"-resolution", "400x300"} + noSound;
         QTest::newRow("every piece, in order")
             << "iResolucion=3;iVSync=1;iRor=1;iRol=1;iFlipX=1;iFlipY=1;iNoRotate=1;iSoundCard=1;"
                "iSampleRate=1;iVolumen=-12;sJoy=Auto;iLog=1;iNoMouse=1;iFrameSkip=1;iAntiAlias=1;"
@@ -268,28 +268,28 @@ private Q_SLOTS:
                                                   << QStringList{"-frameskip", "10"};
         QTest::newRow("frameskip 4") << "iFrameSkip=4;iSoundCard=1" << QStringList{"-samplerate", "44100"};
         QTest::newRow("only when 1, stored 2")
-            << "iVSync=2;iRor=2;iLog=2;iNoMouse=2;iCheat=2;iAntiAlias=2;sJoy=none" << sinSonido;
+            << "iVSync=2;iRor=2;iLog=2;iNoMouse=2;iCheat=2;iAntiAlias=2;sJoy=none" << noSound;
     }
     void actual()
     {
         QFETCH(QString, cambios);
         QFETCH(QStringList, opciones);
-        ponJuego(cambios);
-        st.lMameActual = true;
-        QStringList esperado{"/opt/mame/mame", "pacman", "-rompath", inicio.path() + "/roms"};
-        esperado += opciones;
-        QCOMPARE(CommandLine::palabrasActuales(st, 1), esperado);
+        putGame(cambios);
+        st.mameIsCurrent = true;
+        QStringList expected{"/opt/mame/mame", "pacman", "-rompath", start.path() + "/roms"};
+        expected += opciones;
+        QCOMPARE(CommandLine::currentWords(st, 1), expected);
         // Nothing here needs quoting: the shown line is the words and blanks.
-        QCOMPARE(CommandLine::mame_GeneraParametros(st, 1), esperado.join(' '));
+        QCOMPARE(CommandLine::mame_GeneraParametros(st, 1), expected.join(' '));
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        QCOMPARE(CommandLine::palabrasActuales(st, 1), esperado);
+        QCOMPARE(CommandLine::currentWords(st, 1), expected);
     }
 
     void rompath_data()
     {
         QTest::addColumn<QString>("roms");
         QTest::addColumn<QString>("zips");
-        QTest::addColumn<QString>("esperado"); // %1 = start directory
+        QTest::addColumn<QString>("expected"); // %1 = start directory
         QTest::newRow("same, spelled apart") << "roms/" << "./roms" << "%1/roms";
         QTest::newRow("different") << "roms/" << "/srv/zips/" << "%1/roms;/srv/zips";
         QTest::newRow("backslashes") << "my roms\\" << "zips" << "%1/my roms;%1/zips";
@@ -299,18 +299,18 @@ private Q_SLOTS:
     {
         QFETCH(QString, roms);
         QFETCH(QString, zips);
-        QFETCH(QString, esperado);
-        ponJuego(QString());
-        st.lMameActual = true;
+        QFETCH(QString, expected);
+        putGame(QString());
+        st.mameIsCurrent = true;
         st.emu().sRutaROMS = roms;
         st.emu().sRutaZIPS = zips;
-        const QStringList p = CommandLine::palabrasActuales(st, 1);
+        const QStringList p = CommandLine::currentWords(st, 1);
         QCOMPARE(p.at(2), QStringLiteral("-rompath"));
-        QCOMPARE(p.at(3), esperado.arg(QDir(inicio.path()).absolutePath()));
+        QCOMPARE(p.at(3), expected.arg(QDir(start.path()).absolutePath()));
     }
 
     // The words of the shown line come back unchanged from the launch's split.
-    void idaYVuelta_data()
+    void thereAndBack_data()
     {
         QTest::addColumn<QString>("exe");
         QTest::addColumn<QString>("roms");
@@ -320,28 +320,28 @@ private Q_SLOTS:
         QTest::newRow("quotes") << "/opt/\"q\" mame/mame" << "/srv/it's \"x\"" << "\"";
         QTest::newRow("tab and semicolon") << "/opt/a\tb;c/mame" << "/srv/a;b" << "";
     }
-    void idaYVuelta()
+    void thereAndBack()
     {
         QFETCH(QString, exe);
         QFETCH(QString, roms);
         QFETCH(QString, resx);
-        ponJuego("iResolucion=6;sResY=300;sResX=" + resx);
-        st.lMameActual = true;
+        putGame("iResolucion=6;sResY=300;sResX=" + resx);
+        st.mameIsCurrent = true;
         st.emu().sRutaEXE = exe;
         st.emu().sRutaROMS = roms;
-        const QString linea = CommandLine::mame_GeneraParametros(st, 1);
-        QCOMPARE(CommandLine::palabras(linea), CommandLine::palabrasActuales(st, 1));
-        const CommandLine::Lanzamiento l = CommandLine::lanzamiento(st, 1);
+        const QString line = CommandLine::mame_GeneraParametros(st, 1);
+        QCOMPARE(CommandLine::words(line), CommandLine::currentWords(st, 1));
+        const CommandLine::Launch l = CommandLine::launch(st, 1);
         QCOMPARE(l.programa, exe);
-        QCOMPARE(l.argumentos, CommandLine::palabrasActuales(st, 1).mid(1));
-        QCOMPARE(l.directorio, inicio.path());
+        QCOMPARE(l.args, CommandLine::currentWords(st, 1).mid(1));
+        QCOMPARE(l.directorio, start.path());
     }
 
     // A value typed or stored by the user reaches the emulator as exactly one
     // argument in the classic line too, whatever characters it holds.
-    void cadaValorUnArgumento_data()
+    void eachValueOneArgument_data()
     {
-        QTest::addColumn<QString>("valor");
+        QTest::addColumn<QString>("value");
         QTest::newRow("injection") << "x\";touch PWN;\"";
         QTest::newRow("blank") << "a b";
         QTest::newRow("tab") << "a\tb";
@@ -354,20 +354,20 @@ private Q_SLOTS:
         QTest::newRow("backslashes") << "a\\ b\\";
         QTest::newRow("no-break space") << QString("a\u00a0b");
     }
-    void cadaValorUnArgumento()
+    void eachValueOneArgument()
     {
-        QFETCH(QString, valor);
-        ponJuego("iResolucion=6");
+        QFETCH(QString, value);
+        putGame("iResolucion=6");
         tJuego &j = st.juegos[1];
-        j.sResX = valor;
-        j.sResY = valor;
-        j.sMonitor = QStringLiteral("Arcade ") + valor;
-        j.sJoy = QStringLiteral("Auto") + valor;
-        const QStringList esperado = {"/opt/mame/mame", "pacman", "-resolution", valor + "x" + valor,
+        j.sResX = value;
+        j.sResY = value;
+        j.sMonitor = QStringLiteral("Arcade ") + value;
+        j.sJoy = QStringLiteral("Auto") + value;
+        const QStringList expected = {"/opt/mame/mame", "pacman", "-resolution", value + "x" + value,
                                       "-monitor", j.sMonitor.toLower(), "-soundcard", "0", "-sr",
                                       "44100", "-sb", "8", "-joy", j.sJoy.trimmed().toLower(),
                                       "-noantialias"};
-        QCOMPARE(CommandLine::palabras(CommandLine::lineaClasica(st, 1)), esperado);
+        QCOMPARE(CommandLine::words(CommandLine::classicLine(st, 1)), expected);
     }
 
     void programa_data()
@@ -384,19 +384,19 @@ private Q_SLOTS:
     {
         QFETCH(QString, exe);
         QFETCH(QString, programa);
-        QFile f(inicio.filePath("pmame36a.exe"));
+        QFile f(start.filePath("pmame36a.exe"));
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.close();
-        ponJuego(QString());
+        putGame(QString());
         st.emu().sRutaEXE = exe;
-        const CommandLine::Lanzamiento l = CommandLine::lanzamiento(st, 1);
-        QCOMPARE(l.programa, programa.replace("%1", inicio.path()));
-        QCOMPARE(l.argumentos.first(), QStringLiteral("pacman"));
+        const CommandLine::Launch l = CommandLine::launch(st, 1);
+        QCOMPARE(l.programa, programa.replace("%1", start.path()));
+        QCOMPARE(l.args.first(), QStringLiteral("pacman"));
     }
 
     // An empty executable leaves the short name first on the line: it is
     // not started as a program.
-    void sinPrograma_data()
+    void withoutProgram_data()
     {
         QTest::addColumn<QString>("exe");
         QTest::addColumn<bool>("actual");
@@ -404,24 +404,24 @@ private Q_SLOTS:
         QTest::newRow("classic, blanks") << "   " << false;
         QTest::newRow("current, empty") << "" << true;
     }
-    void sinPrograma()
+    void withoutProgram()
     {
         QFETCH(QString, exe);
         QFETCH(bool, actual);
-        ponJuego(QString());
-        st.lMameActual = actual;
+        putGame(QString());
+        st.mameIsCurrent = actual;
         st.emu().sRutaEXE = exe;
-        QVERIFY(CommandLine::lanzamiento(st, 1).programa.isEmpty());
+        QVERIFY(CommandLine::launch(st, 1).programa.isEmpty());
     }
 
-    void sinEquivalente()
+    void withoutEquivalent()
     {
-        const QSet<QString> sin = CommandLine::controlesSinEquivalente();
+        const QSet<QString> without = CommandLine::controlsWithoutEquivalent();
         for (const char *c : {"ddlb_vesa", "cbx_8bit", "ddlb_monitor", "cbx_vis_lin", "ddlb_sbits"})
-            QVERIFY2(sin.contains(QLatin1String(c)), c);
+            QVERIFY2(without.contains(QLatin1String(c)), c);
         for (const char *c : {"ddlb_res", "cbx_sound", "ddlb_joy", "hsc_beam", "cbx_cheat",
                               "cbx_freq_sync", "ddlb_fps", "hsc_volume", "cbx_raton"})
-            QVERIFY2(!sin.contains(QLatin1String(c)), c);
+            QVERIFY2(!without.contains(QLatin1String(c)), c);
     }
 };
 

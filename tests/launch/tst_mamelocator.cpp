@@ -17,23 +17,23 @@
 namespace {
 
 // PATH for one test, put back afterwards.
-class PathDeTest
+class TestPath
 {
 public:
-    explicit PathDeTest(const QString &path) : m_antes(qgetenv("PATH")) { qputenv("PATH", path.toLocal8Bit()); }
-    ~PathDeTest() { qputenv("PATH", m_antes); }
+    explicit TestPath(const QString &path) : m_before(qgetenv("PATH")) { qputenv("PATH", path.toLocal8Bit()); }
+    ~TestPath() { qputenv("PATH", m_before); }
 
 private:
-    QByteArray m_antes;
+    QByteArray m_before;
 };
 
-QString ponMame(const QString &dir, bool ejecutable = true)
+QString setMame(const QString &dir, bool executable = true)
 {
-    const QString ruta = QDir(dir).filePath("mame");
-    TestSupport::escribeArchivo(ruta, "#!/bin/sh\nexit 0\n");
-    QFile::setPermissions(ruta, ejecutable ? QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+    const QString path = QDir(dir).filePath("mame");
+    TestSupport::writeFile(path, "#!/bin/sh\nexit 0\n");
+    QFile::setPermissions(path, executable ? QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
                                            : QFile::ReadOwner | QFile::WriteOwner);
-    return ruta;
+    return path;
 }
 
 } // namespace
@@ -45,15 +45,15 @@ class tst_mamelocator : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { TestSupport::aislaSettings(); }
+    void initTestCase() { TestSupport::isolateSettings(); }
 
-    void adopta_data()
+    void adoptFound_data()
     {
         QTest::addColumn<QString>("exe");
         QTest::addColumn<bool>("exeEnInicio"); // the start value exists in the start directory
-        QTest::addColumn<int>("enPath");       // 0 none, 1 executable, 2 a file that is not executable
+        QTest::addColumn<int>("onPath");       // 0 none, 1 executable, 2 a file that is not executable
         QTest::addColumn<bool>("enOtros");
-        QTest::addColumn<QString>("esperado"); // "path", "otros" or "igual"
+        QTest::addColumn<QString>("expected"); // "path", "others" or "same"
         const QString defecto = QStringLiteral("pmame36a.exe");
         QTest::newRow("the search path comes first") << defecto << false << 1 << true << "path";
         QTest::newRow("Debian's games directory") << defecto << false << 0 << true << "otros";
@@ -62,26 +62,26 @@ private Q_SLOTS:
         QTest::newRow("start value is there") << defecto << true << 1 << true << "igual";
         QTest::newRow("chosen by the user") << "/opt/mame/mame" << false << 1 << true << "igual";
     }
-    void adopta()
+    void adoptFound()
     {
         QFETCH(QString, exe);
         QFETCH(bool, exeEnInicio);
-        QFETCH(int, enPath);
+        QFETCH(int, onPath);
         QFETCH(bool, enOtros);
-        QFETCH(QString, esperado);
-        QTemporaryDir inicio, bin, otros;
-        const QString enBin = enPath ? ponMame(bin.path(), enPath == 1) : QString();
-        const QString enOtrosDir = enOtros ? ponMame(otros.path()) : QString();
+        QFETCH(QString, expected);
+        QTemporaryDir start, bin, others;
+        const QString enBin = onPath ? setMame(bin.path(), onPath == 1) : QString();
+        const QString enOtrosDir = enOtros ? setMame(others.path()) : QString();
         if (exeEnInicio)
-            TestSupport::escribeArchivo(inicio.filePath(exe), "#!/bin/sh\n");
-        PathDeTest path(bin.path());
+            TestSupport::writeFile(start.filePath(exe), "#!/bin/sh\n");
+        TestPath path(bin.path());
         AppState st;
-        st.sRutaInicial = inicio.path();
+        st.sRutaInicial = start.path();
         st.emu().sRutaEXE = exe;
-        const bool adoptado = MameLocator::adopta(st, {otros.path()});
-        const QString previsto = esperado == "path" ? enBin : esperado == "otros" ? enOtrosDir : exe;
+        const bool adoptado = MameLocator::adoptFound(st, {others.path()});
+        const QString previsto = expected == "path" ? enBin : expected == "otros" ? enOtrosDir : exe;
         QCOMPARE(st.emu().sRutaEXE, previsto);
-        QCOMPARE(adoptado, esperado != "igual");
+        QCOMPARE(adoptado, expected != "igual");
     }
 
     // A first start with nothing configured: the list script is given the
@@ -90,40 +90,40 @@ private Q_SLOTS:
     void firstStartListsAndPlaysWithTheSameMame()
     {
         QTemporaryDir bin, dir;
-        const QString mame = ponMame(bin.path());
-        PathDeTest path(bin.path());
+        const QString mame = setMame(bin.path());
+        TestPath path(bin.path());
         QDir(dir.path()).mkpath("roms/pong");
         QVERIFY(QFile::copy(TARVEL_SOURCE_DIR "/resources/startdir/tarvelcreatefiles.sh",
                             dir.filePath("tarvelcreatefiles.sh")));
         SettingsStore settings(dir.filePath("config/Tarvel.ini"));
         RecordingMessenger msg;
-        msg.setNextAnswer(Messenger::Respuesta::Ok); // OK once the lists are made
-        RecordingViewer visor;
+        msg.setNextAnswer(Messenger::Answer::Ok); // OK once the lists are made
+        RecordingViewer viewer;
         RecordingStarter starter;
-        starter.alIniciar = [&](const RecordingStarter::Inicio &) {
+        starter.onStart = [&](const RecordingStarter::Startup &) {
             // What the script has the emulator write.
-            TestSupport::escribeArchivo(dir.filePath("listfull.txt"),
+            TestSupport::writeFile(dir.filePath("listfull.txt"),
                                         "Name:             Description:\n"
                                         "pong              \"Pong (Rev E) [TTL]\"\n");
-            TestSupport::escribeArchivo(dir.filePath("listclones.txt"), "Name:            Clone of:\n");
+            TestSupport::writeFile(dir.filePath("listclones.txt"), "Name:            Clone of:\n");
         };
-        TarvelApp app(dir.path(), settings, &msg, &starter, &visor);
+        TarvelApp app(dir.path(), settings, &msg, &starter, &viewer);
         app.Load();
-        QCOMPARE(starter.inicios.size(), 1);
-        QVERIFY(starter.inicios[0].argumentos.contains(mame));
+        QCOMPARE(starter.starts.size(), 1);
+        QVERIFY(starter.starts[0].args.contains(mame));
         QCOMPARE(QSettings(dir.filePath("config/Tarvel.ini"), QSettings::IniFormat).value("emul_sRutaEXE").toString(),
                  mame);
         {
-            w_manejo d(app.estado(), settings, msg, app.ventana());
+            w_manejo d(app.state(), settings, msg, app.ventana());
             QCOMPARE(d.sle_exe->text(), mame);
         }
         w_mame *v = app.ventana();
         v->activateWindow();
         QTest::keyClick(TestSupport::control<QListView>(v, "lb_juegos"), Qt::Key_Return);
-        QCOMPARE(starter.inicios.size(), 2);
-        QCOMPARE(starter.inicios[1].programa, mame);
-        QCOMPARE(starter.inicios[1].argumentos.value(0), QStringLiteral("pong"));
-        QCOMPARE(starter.inicios[1].directorio, dir.path());
+        QCOMPARE(starter.starts.size(), 2);
+        QCOMPARE(starter.starts[1].programa, mame);
+        QCOMPARE(starter.starts[1].args.value(0), QStringLiteral("pong"));
+        QCOMPARE(starter.starts[1].directorio, dir.path());
         app.salir();
     }
 };

@@ -17,18 +17,18 @@ class tst_mameversion : public QObject
     // what it was asked.
     static QString standIn(const QTemporaryDir &dir)
     {
-        const QString ruta = dir.filePath(QStringLiteral("mame"));
-        TestSupport::escribeArchivo(ruta, "#!/bin/sh\n"
+        const QString path = dir.filePath(QStringLiteral("mame"));
+        TestSupport::writeFile(path, "#!/bin/sh\n"
                                           "echo \"$@\" > \"$(dirname \"$0\")/asked\"\n"
                                           "[ \"$1\" = -version ] && echo '0.251 (mame0251)'\n");
-        QFile::setPermissions(ruta, QFile::permissions(ruta) | QFile::ExeOwner);
-        return ruta;
+        QFile::setPermissions(path, QFile::permissions(path) | QFile::ExeOwner);
+        return path;
     }
 
 private Q_SLOTS:
     void parse_data()
     {
-        QTest::addColumn<QByteArray>("salida");
+        QTest::addColumn<QByteArray>("output");
         QTest::addColumn<QString>("version");
         QTest::newRow("debian") << QByteArray("0.251 (mame0251)\n") << "0.251";
         QTest::newRow("own build") << QByteArray("0.251 (unknown)\n") << "0.251";
@@ -41,9 +41,9 @@ private Q_SLOTS:
     }
     void parse()
     {
-        QFETCH(QByteArray, salida);
+        QFETCH(QByteArray, output);
         QFETCH(QString, version);
-        QCOMPARE(MameVersion::parse(salida), version);
+        QCOMPARE(MameVersion::parse(output), version);
     }
 
     void askedOnceAndAnswered()
@@ -53,12 +53,12 @@ private Q_SLOTS:
         st.sRutaInicial = dir.path();
         st.emu().sRutaEXE = standIn(dir);
         QtProcessStarter starter;
-        QStringList respuestas;
+        QStringList answers;
         std::unique_ptr<QProcess> p =
-            MameVersion::ask(starter, st, [&respuestas](const QString &v) { respuestas << v; });
+            MameVersion::ask(starter, st, [&answers](const QString &v) { answers << v; });
         QVERIFY(p);
-        QTRY_COMPARE(respuestas, QStringList{"0.251"});
-        QCOMPARE(TestSupport::leeArchivo(dir.filePath("asked")), QByteArray("-version\n"));
+        QTRY_COMPARE(answers, QStringList{"0.251"});
+        QCOMPARE(TestSupport::readFile(dir.filePath("asked")), QByteArray("-version\n"));
     }
 
     // Without a MAME to ask, nothing is started.
@@ -74,14 +74,14 @@ private Q_SLOTS:
     {
         QFETCH(QString, exe);
         QTemporaryDir dir;
-        TestSupport::escribeArchivo(dir.filePath("listfull.txt"), "Name:\r\n");
+        TestSupport::writeFile(dir.filePath("listfull.txt"), "Name:\r\n");
         AppState st;
         st.sRutaInicial = dir.path();
         st.emu().sRutaEXE = exe;
         RecordingStarter starter;
         bool llamado = false;
         QVERIFY(!MameVersion::ask(starter, st, [&llamado](const QString &) { llamado = true; }));
-        QVERIFY(starter.lecturas.isEmpty());
+        QVERIFY(starter.reads.isEmpty());
         QVERIFY(!llamado);
     }
 
@@ -89,7 +89,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<bool>("actual");
         QTest::addColumn<QString>("encontrada");
-        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QString>("text");
         QTest::newRow("classic lists") << false << "0.251" << "MAME 36b6";
         QTest::newRow("today's, not answered yet") << true << "" << "MAME";
         QTest::newRow("today's, answered") << true << "0.251" << "MAME 0.251";
@@ -98,11 +98,11 @@ private Q_SLOTS:
     {
         QFETCH(bool, actual);
         QFETCH(QString, encontrada);
-        QFETCH(QString, texto);
+        QFETCH(QString, text);
         AppState st;
-        st.lMameActual = actual;
+        st.mameIsCurrent = actual;
         st.mameVersionFound = encontrada;
-        QCOMPARE(MameVersion::label(st), texto);
+        QCOMPARE(MameVersion::label(st), text);
     }
 };
 

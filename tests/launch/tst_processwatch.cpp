@@ -23,33 +23,33 @@ class tst_processwatch : public QObject
 {
     Q_OBJECT
 
-    QString programa(const QTemporaryDir &dir, const QByteArray &cuerpo)
+    QString programa(const QTemporaryDir &dir, const QByteArray &body)
     {
-        const QString ruta = dir.filePath("emu.sh");
-        TestSupport::escribeArchivo(ruta, "#!/bin/sh\n" + cuerpo);
-        QFile::setPermissions(ruta, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        return ruta;
+        const QString path = dir.filePath("emu.sh");
+        TestSupport::writeFile(path, "#!/bin/sh\n" + body);
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        return path;
     }
 
     // The process id a program written by the tests left in pid.txt (its
     // first line: `echo $$ > pid.txt`), or 0 while there is none.
     static pid_t pidDe(const QTemporaryDir &dir)
     {
-        const QByteArray b = TestSupport::leeArchivo(dir.filePath("pid.txt"));
+        const QByteArray b = TestSupport::readFile(dir.filePath("pid.txt"));
         return b.endsWith('\n') ? pid_t(b.trimmed().toInt()) : 0;
     }
     // Whether a child of ours has ended: gone, or a zombie nobody reaps.
-    static bool terminado(pid_t pid)
+    static bool finished(pid_t pid)
     {
         if (::kill(pid, 0) != 0)
             return errno == ESRCH;
-        const QByteArray estado = TestSupport::leeArchivo(QStringLiteral("/proc/%1/stat").arg(pid));
-        const qsizetype fin = estado.lastIndexOf(')'); // after the name, which may hold anything
-        return fin > 0 && estado.mid(fin + 2, 1) == "Z";
+        const QByteArray state = TestSupport::readFile(QStringLiteral("/proc/%1/stat").arg(pid));
+        const qsizetype fin = state.lastIndexOf(')'); // after the name, which may hold anything
+        return fin > 0 && state.mid(fin + 2, 1) == "Z";
     }
 
 private Q_SLOTS:
-    void initTestCase() { TestSupport::aislaSettings(); }
+    void initTestCase() { TestSupport::isolateSettings(); }
 
     void failureWithItsLastErrorLines()
     {
@@ -67,34 +67,34 @@ private Q_SLOTS:
         QCOMPARE(fin->exitCode, 2);
         QCOMPARE(fin->signal, 0);
         const QStringList lineas = fin->errorTail.split('\n');
-        QCOMPARE(lineas.size(), ProcessWatch::kLineas);
+        QCOMPARE(lineas.size(), ProcessWatch::kLines);
         QCOMPARE(lineas.first(), QStringLiteral("missing 10"));
         QCOMPARE(lineas.last(), QStringLiteral("Fatal error: Required files are missing, the machine cannot be run."));
         QCOMPARE(w.watched(), 0);
-        QCOMPARE(TestSupport::leeArchivo(dir.filePath("arg.txt")), QByteArray("pacman\n")); // its directory, its words
+        QCOMPARE(TestSupport::readFile(dir.filePath("arg.txt")), QByteArray("pacman\n")); // its directory, its words
     }
 
     void howItEnded_data()
     {
-        QTest::addColumn<QByteArray>("cuerpo");
-        QTest::addColumn<int>("codigo");
-        QTest::addColumn<int>("senal");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("signalText");
         QTest::newRow("normal end") << QByteArray("exit 0\n") << 0 << 0;
         QTest::newRow("crash") << QByteArray("kill -SEGV $$\n") << 0 << int(SIGSEGV);
     }
     void howItEnded()
     {
-        QFETCH(QByteArray, cuerpo);
-        QFETCH(int, codigo);
-        QFETCH(int, senal);
+        QFETCH(QByteArray, body);
+        QFETCH(int, code);
+        QFETCH(int, signalText);
         QTemporaryDir dir;
         ProcessWatch w;
         std::optional<ProcessStarter::Ending> fin;
-        QVERIFY(w.start(programa(dir, cuerpo), {}, dir.path(), 30000,
+        QVERIFY(w.start(programa(dir, body), {}, dir.path(), 30000,
                         [&](const ProcessStarter::Ending &e) { fin = e; }));
         QTRY_VERIFY_WITH_TIMEOUT(fin.has_value(), 15000);
-        QCOMPARE(fin->exitCode, codigo);
-        QCOMPARE(fin->signal, senal);
+        QCOMPARE(fin->exitCode, code);
+        QCOMPARE(fin->signal, signalText);
         QCOMPARE(fin->errorTail, QString());
     }
 
@@ -104,34 +104,34 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         ProcessWatch w;
-        bool dicho = false;
+        bool told = false;
         QVERIFY(w.start(programa(dir, "echo $$ > pid.txt\nsleep 1\necho late >&2\nexit 3\n"), {}, dir.path(),
-                        200, [&](const ProcessStarter::Ending &) { dicho = true; }));
+                        200, [&](const ProcessStarter::Ending &) { told = true; }));
         QTRY_COMPARE_WITH_TIMEOUT(w.watched(), 0, 5000);
         QTRY_VERIFY_WITH_TIMEOUT(pidDe(dir) > 0, 15000);
         const pid_t pid = pidDe(dir);
         // Reaped: the watch looked at it after its end (a zombie still answers kill).
         QTRY_VERIFY_WITH_TIMEOUT(::kill(pid, 0) != 0 && errno == ESRCH, 30000);
         QVERIFY(TestSupport::processEventsUntilIdle());
-        QVERIFY(!dicho);
+        QVERIFY(!told);
     }
 
     // A game still running when the program ends keeps running.
     void programOutlivesTheWatch()
     {
         QTemporaryDir dir;
-        bool dicho = false;
+        bool told = false;
         {
             ProcessWatch w;
             QVERIFY(w.start(programa(dir, "echo $$ > pid.txt\nsleep 1\necho still here > done.txt\n"), {},
-                            dir.path(), 30000, [&](const ProcessStarter::Ending &) { dicho = true; }));
+                            dir.path(), 30000, [&](const ProcessStarter::Ending &) { told = true; }));
         }
         QTRY_VERIFY_WITH_TIMEOUT(pidDe(dir) > 0, 15000);
         const pid_t pid = pidDe(dir);
-        QTRY_VERIFY_WITH_TIMEOUT(terminado(pid), 15000);
-        QCOMPARE(TestSupport::leeArchivo(dir.filePath("done.txt")), QByteArray("still here\n"));
+        QTRY_VERIFY_WITH_TIMEOUT(finished(pid), 15000);
+        QCOMPARE(TestSupport::readFile(dir.filePath("done.txt")), QByteArray("still here\n"));
         QVERIFY(TestSupport::processEventsUntilIdle());
-        QVERIFY(!dicho);
+        QVERIFY(!told);
     }
 
     void cannotStart()
@@ -144,7 +144,7 @@ private Q_SLOTS:
         QCOMPARE(w.watched(), 0);
     }
 
-    // The whole road with the real window pieces: the play returns at once,
+    // The whole road with the actualValue window pieces: the play returns at once,
     // the program goes on, and MAME's reason appears in a box that blocks nothing.
     void failureShownWithoutHoldingUp()
     {
@@ -162,28 +162,28 @@ private Q_SLOTS:
         st.juegos.assign(1, j);
         st.emu().lCantidad = 1;
         st.lJuegoActual = 1;
-        st.lMameActual = true;
+        st.mameIsCurrent = true;
         QtMessenger msg;
         QtProcessStarter starter;
         MainView ventana;
         QVERIFY(PlayCommand(st, msg, starter, ventana).do_jugar());
 
-        QMessageBox *caja = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((caja = [] {
+        QMessageBox *box = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((box = [] {
                                      for (QWidget *w : QApplication::topLevelWidgets())
                                          if (auto *b = qobject_cast<QMessageBox *>(w); b && b->isVisible())
                                              return b;
                                      return static_cast<QMessageBox *>(nullptr);
                                  }()),
                                  15000);
-        QVERIFY(caja->text().startsWith("The emulator stopped with an error while starting 'Pac-Man (Midway)' "
+        QVERIFY(box->text().startsWith("The emulator stopped with an error while starting 'Pac-Man (Midway)' "
                                         "(exit code 2)."));
-        QVERIFY(caja->text().endsWith("\nFatal error: Required files are missing, the machine cannot be run."));
-        QCOMPARE(caja->windowTitle(), st.sTitulo);
-        QVERIFY(!caja->isModal());
+        QVERIFY(box->text().endsWith("\nFatal error: Required files are missing, the machine cannot be run."));
+        QCOMPARE(box->windowTitle(), st.sTitulo);
+        QVERIFY(!box->isModal());
         QVERIFY(!QApplication::activeModalWidget());
-        QPointer<QMessageBox> sigue(caja);
-        caja->button(QMessageBox::Ok)->click();
+        QPointer<QMessageBox> sigue(box);
+        box->button(QMessageBox::Ok)->click();
         QTRY_VERIFY(sigue.isNull()); // closed, and gone
     }
 };

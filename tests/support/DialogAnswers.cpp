@@ -8,13 +8,13 @@
 #include <QWindow>
 
 namespace {
-QString nombreDe(const QWidget *w)
+QString nameOf(const QWidget *w)
 {
     return QStringLiteral("%1 \"%2\"").arg(QLatin1String(w->metaObject()->className()), w->windowTitle());
 }
 
 // Closed as the window's own Cancel or Escape would.
-void rechaza(QWidget *w)
+void refuse(QWidget *w)
 {
     if (auto *d = qobject_cast<QDialog *>(w))
         d->reject();
@@ -49,13 +49,13 @@ void DialogAnswers::setNextAnswer(Answer answer)
 void DialogAnswers::setNextKeys(const QList<Qt::Key> &keys)
 {
     setNextAnswer([keys](QWidget *d) {
-        const QPointer<QWidget> abierta(d);
+        const QPointer<QWidget> opened(d);
         for (Qt::Key k : keys) {
-            if (!abierta || !abierta->isVisible())
+            if (!opened || !opened->isVisible())
                 break;
             // As the window system gives a key: to the window, which hands
             // it to its focus widget, shortcuts first.
-            QTest::keyClick(abierta->windowHandle(), k);
+            QTest::keyClick(opened->windowHandle(), k);
         }
     });
 }
@@ -63,8 +63,8 @@ void DialogAnswers::setNextKeys(const QList<Qt::Key> &keys)
 void DialogAnswers::wrongWindow(QWidget *shown, const char *expected)
 {
     TestSupport::failRunningTest(
-        QStringLiteral("%1 opened where a %2 was expected").arg(nombreDe(shown), QLatin1String(expected)));
-    rechaza(shown);
+        QStringLiteral("%1 opened where a %2 was expected").arg(nameOf(shown), QLatin1String(expected)));
+    refuse(shown);
 }
 
 bool DialogAnswers::eventFilter(QObject *obj, QEvent *ev)
@@ -83,19 +83,19 @@ bool DialogAnswers::eventFilter(QObject *obj, QEvent *ev)
 void DialogAnswers::shownNow(QWidget *dialog)
 {
     shown << QString::fromLatin1(dialog->metaObject()->className());
-    const QPointer<QWidget> abierta(dialog);
-    QString fallo;
+    const QPointer<QWidget> opened(dialog);
+    QString failure;
     if (m_answers.isEmpty())
-        fallo = QStringLiteral("%1 opened with no answer queued for it").arg(nombreDe(dialog));
+        failure = QStringLiteral("%1 opened with no answer queued for it").arg(nameOf(dialog));
     else if (m_waiting)
-        fallo = QStringLiteral("%1 opened while %2 waited for its answer").arg(nombreDe(dialog), nombreDe(m_waiting));
-    if (!fallo.isEmpty()) {
-        TestSupport::failRunningTest(fallo);
+        failure = QStringLiteral("%1 opened while %2 waited for its answer").arg(nameOf(dialog), nameOf(m_waiting));
+    if (!failure.isEmpty()) {
+        TestSupport::failRunningTest(failure);
         // From the window's modal loop: exec() must have started it.
         QMetaObject::invokeMethod(
-            this, [abierta] {
-                if (abierta && abierta->isVisible())
-                    rechaza(abierta);
+            this, [opened] {
+                if (opened && opened->isVisible())
+                    refuse(opened);
             },
             Qt::QueuedConnection);
         return;
@@ -106,13 +106,13 @@ void DialogAnswers::shownNow(QWidget *dialog)
     // Once it is on screen the window asks for the keyboard, as a window
     // manager gives it to a new window; its activation is what is awaited.
     QMetaObject::invokeMethod(
-        this, [this, abierta] {
-            if (!abierta || m_waiting != abierta)
+        this, [this, opened] {
+            if (!opened || m_waiting != opened)
                 return;
-            if (QApplication::activeWindow() == abierta)
+            if (QApplication::activeWindow() == opened)
                 activeNow();
             else
-                abierta->activateWindow();
+                opened->activateWindow();
         },
         Qt::QueuedConnection);
 }
@@ -120,22 +120,22 @@ void DialogAnswers::shownNow(QWidget *dialog)
 void DialogAnswers::activeNow()
 {
     m_timeout.stop();
-    const QPointer<QWidget> abierta = m_waiting;
+    const QPointer<QWidget> opened = m_waiting;
     Answer answer = std::move(m_answer);
     m_waiting = nullptr;
     m_answer = nullptr;
     // Queued: the activation is handled in full (the focus widget set)
     // before the user's first key.
     QMetaObject::invokeMethod(
-        this, [abierta, answer] {
-            if (!abierta || !abierta->isVisible()) {
+        this, [opened, answer] {
+            if (!opened || !opened->isVisible()) {
                 TestSupport::failRunningTest(QStringLiteral("a modal window closed before its answer ran"));
                 return;
             }
-            answer(abierta);
-            if (abierta && abierta->isVisible()) {
-                TestSupport::failRunningTest(QStringLiteral("the answer left %1 open").arg(nombreDe(abierta)));
-                rechaza(abierta);
+            answer(opened);
+            if (opened && opened->isVisible()) {
+                TestSupport::failRunningTest(QStringLiteral("the answer left %1 open").arg(nameOf(opened)));
+                refuse(opened);
             }
         },
         Qt::QueuedConnection);
@@ -144,12 +144,12 @@ void DialogAnswers::activeNow()
 void DialogAnswers::giveUp()
 {
     m_timeout.stop();
-    const QPointer<QWidget> abierta = m_waiting;
+    const QPointer<QWidget> opened = m_waiting;
     m_waiting = nullptr;
     m_answer = nullptr;
-    if (!abierta)
+    if (!opened)
         return;
-    TestSupport::failRunningTest(QStringLiteral("%1 was shown but never became the active window").arg(nombreDe(abierta)));
-    if (abierta->isVisible())
-        rechaza(abierta);
+    TestSupport::failRunningTest(QStringLiteral("%1 was shown but never became the active window").arg(nameOf(opened)));
+    if (opened->isVisible())
+        refuse(opened);
 }

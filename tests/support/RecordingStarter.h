@@ -12,26 +12,26 @@
 class RecordingStarter : public ProcessStarter
 {
 public:
-    struct Inicio {
+    struct Startup {
         QString programa;
-        QStringList argumentos;
+        QStringList args;
         QString directorio;
-        int vigilancia = 0; // watch time of a watched start; 0 for a detached one
+        int watchTimer = 0; // watch time of a watched start; 0 for a detached one
     };
-    bool startDetached(const QString &programa, const QStringList &argumentos,
+    bool startDetached(const QString &programa, const QStringList &args,
                        const QString &directorio, QString *error) override;
-    // Recorded in inicios too; the test calls the report itself (avisos).
-    bool startWatched(const QString &programa, const QStringList &argumentos,
+    // Recorded in starts too; the test calls the report itself (warnings).
+    bool startWatched(const QString &programa, const QStringList &args,
                       const QString &directorio, int watchMs, std::function<void(const Ending &)> ended,
                       QString *error) override;
-    // Recorded in lecturas; nothing is started unless lector gives a process.
-    std::unique_ptr<QProcess> startReading(const QString &programa, const QStringList &argumentos,
+    // Recorded in reads; nothing is started unless reader gives a process.
+    std::unique_ptr<QProcess> startReading(const QString &programa, const QStringList &args,
                                            const QString &directorio, QString *error) override;
-    QList<Inicio> inicios;
-    QList<std::function<void(const Ending &)>> avisos;
-    QList<Inicio> lecturas;
-    std::function<std::unique_ptr<QProcess>(const Inicio &)> lector;
-    bool resultado = true;
+    QList<Startup> starts;
+    QList<std::function<void(const Ending &)>> warnings;
+    QList<Startup> reads;
+    std::function<std::unique_ptr<QProcess>(const Startup &)> reader;
+    bool result = true;
     // Runs before the start is recorded, e.g. to look at files on disk.
-    std::function<void(const Inicio &)> alIniciar;
+    std::function<void(const Startup &)> onStart;
 };

@@ -11,13 +11,13 @@
 class RecordingViewer : public LogViewer
 {
 public:
-    bool abre(const QString &ruta, std::function<void()> fallaLuego) override
+    bool open(const QString &path, std::function<void()> fallaLuego) override
     {
-        abiertos << ruta;
+        opened << path;
         fallos << std::move(fallaLuego);
-        return resultado;
+        return result;
     }
-    QStringList abiertos;
+    QStringList opened;
     QList<std::function<void()>> fallos; // the test calls one for an opener failing later
-    bool resultado = true; // false: as if no viewer could be started
+    bool result = true; // false: as if no viewer could be started
 };

@@ -22,24 +22,24 @@
 #include <unistd.h>
 
 namespace {
-const char *nombreDe(Messenger::Respuesta r)
+const char *nameOf(Messenger::Answer r)
 {
     switch (r) {
-    case Messenger::Respuesta::Ok: return "OK";
-    case Messenger::Respuesta::Cancel: return "Cancel";
-    case Messenger::Respuesta::Yes: return "Yes";
-    case Messenger::Respuesta::No: return "No";
+    case Messenger::Answer::Ok: return "OK";
+    case Messenger::Answer::Cancel: return "Cancel";
+    case Messenger::Answer::Yes: return "Yes";
+    case Messenger::Answer::No: return "No";
     }
     return "?";
 }
 
-bool esBoton(Messenger::Respuesta r, Messenger::Botones b)
+bool esBoton(Messenger::Answer r, Messenger::Buttons b)
 {
-    using R = Messenger::Respuesta;
+    using R = Messenger::Answer;
     switch (b) {
-    case Messenger::Botones::Ok: return r == R::Ok;
-    case Messenger::Botones::OkCancel: return r == R::Ok || r == R::Cancel;
-    case Messenger::Botones::YesNo: return r == R::Yes || r == R::No;
+    case Messenger::Buttons::Ok: return r == R::Ok;
+    case Messenger::Buttons::OkCancel: return r == R::Ok || r == R::Cancel;
+    case Messenger::Buttons::YesNo: return r == R::Yes || r == R::No;
     }
     return false;
 }
@@ -51,23 +51,23 @@ RecordingMessenger::~RecordingMessenger()
     if (!m_respuestas.isEmpty())
         TestSupport::failRunningTest(QStringLiteral("%1 answer(s) queued for questions that never came, the first %2")
                         .arg(m_respuestas.size())
-                        .arg(QLatin1String(nombreDe(m_respuestas.first()))));
+                        .arg(QLatin1String(nameOf(m_respuestas.first()))));
 }
 
-Messenger::Respuesta RecordingMessenger::muestra(const QString &texto, const QString &titulo,
-                                                 Botones botones, bool pregunta, Respuesta defecto)
+Messenger::Answer RecordingMessenger::display(const QString &text, const QString &title,
+                                                 Buttons buttons, bool question, Answer defecto)
 {
-    mensajes.append({texto, titulo, botones, pregunta, defecto});
-    if (botones == Botones::Ok)
-        return Respuesta::Ok;
+    messages.append({text, title, buttons, question, defecto});
+    if (buttons == Buttons::Ok)
+        return Answer::Ok;
     if (m_respuestas.isEmpty()) {
-        TestSupport::failRunningTest(QStringLiteral("a question came with no answer queued for it: \"%1\"").arg(texto));
+        TestSupport::failRunningTest(QStringLiteral("a question came with no answer queued for it: \"%1\"").arg(text));
         return defecto;
     }
-    const Respuesta r = m_respuestas.takeFirst();
-    if (!esBoton(r, botones)) {
+    const Answer r = m_respuestas.takeFirst();
+    if (!esBoton(r, buttons)) {
         TestSupport::failRunningTest(QStringLiteral("the answer queued, %1, is not a button of the question \"%2\"")
-                        .arg(QLatin1String(nombreDe(r)), texto));
+                        .arg(QLatin1String(nameOf(r)), text));
         return defecto;
     }
     return r;
@@ -75,19 +75,19 @@ Messenger::Respuesta RecordingMessenger::muestra(const QString &texto, const QSt
 
 namespace TestSupport {
 
-void ponJuego(AppState &st, int i, const QString &ident, const QString &nombre, qint16 existe,
-              qint16 grupo, const QString &padre)
+void putGame(AppState &st, int i, const QString &ident, const QString &nombre, qint16 exists,
+              qint16 grupo, const QString &parent)
 {
     tJuego j;
     j.sIdent = ident;
     j.sNombre = nombre;
-    j.iExiste = existe;
+    j.iExiste = exists;
     j.idGrupo = grupo;
-    j.sClonDe = padre;
+    j.sClonDe = parent;
     st.juegos.assign(i, j);
 }
 
-void aislaSettings()
+void isolateSettings()
 {
     static QTemporaryDir dir, runtime;
     qputenv("XDG_CONFIG_HOME", dir.path().toLocal8Bit());
@@ -96,9 +96,9 @@ void aislaSettings()
     QStandardPaths::setTestModeEnabled(true);
 }
 
-QByteArray leeArchivo(const QString &ruta)
+QByteArray readFile(const QString &path)
 {
-    QFile f(ruta);
+    QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return QByteArray();
     return f.readAll();
@@ -109,12 +109,12 @@ namespace {
 class CuentaEventos : public QObject
 {
 public:
-    int cuenta = 0;
+    int count = 0;
 
 protected:
     bool eventFilter(QObject *, QEvent *) override
     {
-        ++cuenta;
+        ++count;
         return false;
     }
 };
@@ -136,25 +136,25 @@ bool processEventsUntilIdle()
     // A round is quick: a timer that keeps firing leaves rounds without an
     // event in between; only something that posts without end uses them up.
     for (int ronda = 0; ronda < 100000 && !quieto; ++ronda) {
-        contador.cuenta = 0;
+        contador.count = 0;
         QCoreApplication::processEvents(QEventLoop::AllEvents);
         // Outside any event loop nothing else deletes what deleteLater() left.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        quieto = contador.cuenta == 0;
+        quieto = contador.count == 0;
     }
     QCoreApplication::instance()->removeEventFilter(&contador);
     return quieto;
 }
 
-void escribeArchivo(const QString &ruta, const QByteArray &contenido)
+void writeFile(const QString &path, const QByteArray &content)
 {
-    QDir().mkpath(QFileInfo(ruta).absolutePath());
-    QFile f(ruta);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
     if (f.open(QIODevice::WriteOnly))
-        f.write(contenido);
+        f.write(content);
 }
 
-QString montaDisco(const QString &dir, int kib)
+QString mountDisk(const QString &dir, int kib)
 {
     static bool propio = false;
     if (!propio) {
@@ -171,54 +171,54 @@ QString montaDisco(const QString &dir, int kib)
     return QString();
 }
 
-void desmontaDisco(const QString &dir)
+void unmountDisk(const QString &dir)
 {
     umount2(QFile::encodeName(dir).constData(), MNT_DETACH);
 }
 
-void llenaDisco(const QString &dir, qint64 libres)
+void fillDisk(const QString &dir, qint64 freeSlots)
 {
     QFile f(dir + QStringLiteral("/filler"));
     if (!f.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
         return;
-    const QByteArray bloque(1024, 'f');
+    const QByteArray block(1024, 'f');
     for (;;) {
         const qint64 quedan = QStorageInfo(dir).bytesAvailable();
-        if (quedan <= libres)
+        if (quedan <= freeSlots)
             return;
-        const qint64 n = qMin<qint64>(bloque.size(), quedan - libres);
-        if (f.write(bloque.constData(), n) <= 0)
+        const qint64 n = qMin<qint64>(block.size(), quedan - freeSlots);
+        if (f.write(block.constData(), n) <= 0)
             return;
     }
 }
 
-LimiteDeArchivo::LimiteDeArchivo(qint64 bytes)
+FileSizeLimit::FileSizeLimit(qint64 bytes)
 {
     std::signal(SIGXFSZ, SIG_IGN); // the write fails instead of ending the process
     rlimit r{};
     getrlimit(RLIMIT_FSIZE, &r);
-    m_antes[0] = r.rlim_cur;
-    m_antes[1] = r.rlim_max;
+    m_before[0] = r.rlim_cur;
+    m_before[1] = r.rlim_max;
     r.rlim_cur = rlim_t(bytes);
     setrlimit(RLIMIT_FSIZE, &r);
 }
 
-LimiteDeArchivo::~LimiteDeArchivo()
+FileSizeLimit::~FileSizeLimit()
 {
     rlimit r{};
-    r.rlim_cur = m_antes[0];
-    r.rlim_max = m_antes[1];
+    r.rlim_cur = m_before[0];
+    r.rlim_max = m_before[1];
     setrlimit(RLIMIT_FSIZE, &r);
 }
 
 namespace {
 
-bool capacidades(bool pon, __user_cap_data_struct (&datos)[2])
+bool capabilities(bool grant, __user_cap_data_struct (&data)[2])
 {
-    __user_cap_header_struct cabecera{_LINUX_CAPABILITY_VERSION_3, 0};
-    if (!pon)
-        return syscall(SYS_capget, &cabecera, datos) == 0;
-    return syscall(SYS_capset, &cabecera, datos) == 0;
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    if (!grant)
+        return syscall(SYS_capget, &header, data) == 0;
+    return syscall(SYS_capset, &header, data) == 0;
 }
 
 } // namespace
@@ -229,49 +229,49 @@ namespace {
 // there were none to put aside (not root) or they could not be changed.
 bool quitaPaso(quint32 (&efectivas)[2])
 {
-    __user_cap_data_struct datos[2]{};
-    if (geteuid() != 0 || !capacidades(false, datos))
+    __user_cap_data_struct data[2]{};
+    if (geteuid() != 0 || !capabilities(false, data))
         return false;
-    efectivas[0] = datos[0].effective;
-    efectivas[1] = datos[1].effective;
-    datos[0].effective &= ~(1u << CAP_DAC_OVERRIDE | 1u << CAP_DAC_READ_SEARCH);
-    return capacidades(true, datos);
+    efectivas[0] = data[0].effective;
+    efectivas[1] = data[1].effective;
+    data[0].effective &= ~(1u << CAP_DAC_OVERRIDE | 1u << CAP_DAC_READ_SEARCH);
+    return capabilities(true, data);
 }
 
 void devuelvePaso(const quint32 (&efectivas)[2])
 {
-    __user_cap_data_struct datos[2]{};
-    capacidades(false, datos);
-    datos[0].effective = efectivas[0];
-    datos[1].effective = efectivas[1];
-    capacidades(true, datos);
+    __user_cap_data_struct data[2]{};
+    capabilities(false, data);
+    data[0].effective = efectivas[0];
+    data[1].effective = efectivas[1];
+    capabilities(true, data);
 }
 
 } // namespace
 
-SinLectura::SinLectura(const QString &ruta) : m_ruta(ruta)
+NoRead::NoRead(const QString &path) : m_path(path)
 {
-    QFile::setPermissions(ruta, QFile::WriteOwner);
-    m_capacidades = quitaPaso(m_efectivas);
+    QFile::setPermissions(path, QFile::WriteOwner);
+    m_capabilities = quitaPaso(m_effective);
 }
 
-SinLectura::~SinLectura()
+NoRead::~NoRead()
 {
-    if (m_capacidades)
-        devuelvePaso(m_efectivas);
-    QFile::setPermissions(m_ruta, QFile::ReadOwner | QFile::WriteOwner);
+    if (m_capabilities)
+        devuelvePaso(m_effective);
+    QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner);
 }
 
 SinEscritura::SinEscritura(const QString &dir) : m_dir(dir)
 {
     QFile::setPermissions(dir, QFile::ReadOwner | QFile::ExeOwner);
-    m_capacidades = quitaPaso(m_efectivas);
+    m_capabilities = quitaPaso(m_effective);
 }
 
 SinEscritura::~SinEscritura()
 {
-    if (m_capacidades)
-        devuelvePaso(m_efectivas);
+    if (m_capabilities)
+        devuelvePaso(m_effective);
     QFile::setPermissions(m_dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 

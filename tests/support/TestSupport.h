@@ -13,12 +13,12 @@
 class RecordingMessenger : public Messenger
 {
 public:
-    struct Mensaje {
-        QString texto, titulo;
-        Botones botones;
-        bool pregunta;
-        Respuesta defecto;
-        bool sinEsperar = false; // shown through avisa()
+    struct Message {
+        QString text, title;
+        Buttons buttons;
+        bool question;
+        Answer defecto;
+        bool noWait = false; // shown through warn()
     };
     RecordingMessenger() = default;
     RecordingMessenger(const RecordingMessenger &) = delete;
@@ -29,20 +29,20 @@ public:
     // buttons) takes the next queued answer; with none queued, or one that
     // is not among its buttons, the test fails and the question gets its
     // default button.
-    Respuesta muestra(const QString &texto, const QString &titulo, Botones botones, bool pregunta,
-                      Respuesta defecto) override;
-    void avisa(const QString &texto, const QString &titulo) override
+    Answer display(const QString &text, const QString &title, Buttons buttons, bool question,
+                      Answer defecto) override;
+    void warn(const QString &text, const QString &title) override
     {
-        mensajes.append({texto, titulo, Botones::Ok, false, Respuesta::Ok, true});
+        messages.append({text, title, Buttons::Ok, false, Answer::Ok, true});
     }
     // The user's answer to the next question, queued before the action that asks it.
-    void setNextAnswer(Respuesta r) { m_respuestas.append(r); }
+    void setNextAnswer(Answer r) { m_respuestas.append(r); }
     // Queued answers no question has taken yet.
     int answersLeft() const { return int(m_respuestas.size()); }
-    QList<Mensaje> mensajes;
+    QList<Message> messages;
 
 private:
-    QList<Respuesta> m_respuestas;
+    QList<Answer> m_respuestas;
 };
 
 class RecordingProgress : public ProgressSink
@@ -61,12 +61,12 @@ class AppState;
 
 namespace TestSupport {
 // Puts a fresh record with these identity fields at catalogue index i.
-void ponJuego(AppState &st, int i, const QString &ident, const QString &nombre, qint16 existe,
-              qint16 grupo = 1, const QString &padre = QString());
+void putGame(AppState &st, int i, const QString &ident, const QString &nombre, qint16 exists,
+              qint16 grupo = 1, const QString &parent = QString());
 // Points the settings store (and the runtime directory, where saves lock
 // their files) at a temporary place for the whole test program.
-void aislaSettings();
-QByteArray leeArchivo(const QString &ruta);
+void isolateSettings();
+QByteArray readFile(const QString &path);
 
 // Fails the test function running now, from code it called (a fake, a
 // helper), which cannot return from the test itself; the test goes on.
@@ -78,48 +78,48 @@ void failRunningTest(const QString &what);
 // events never ran dry (something keeps posting), which a test treats as a
 // failure. Timers not yet due are not waited for.
 bool processEventsUntilIdle();
-void escribeArchivo(const QString &ruta, const QByteArray &contenido);
+void writeFile(const QString &path, const QByteArray &content);
 
 // A small file system of its own (tmpfs) mounted on an empty directory, seen
 // by this thread only and gone when the process ends. Needs the right to
 // mount (root); otherwise the reason, for QSKIP.
-QString montaDisco(const QString &dir, int kib);
-void desmontaDisco(const QString &dir);
-// Fills the file system that holds dir until at most `libres` bytes are left.
-void llenaDisco(const QString &dir, qint64 libres);
+QString mountDisk(const QString &dir, int kib);
+void unmountDisk(const QString &dir);
+// Fills the file system that holds dir until at most `freeSlots` bytes are left.
+void fillDisk(const QString &dir, qint64 freeSlots);
 
 // While alive, files written by this process cannot grow beyond `bytes`:
 // writes past it fail ("File too large") as on a full disk.
-class LimiteDeArchivo
+class FileSizeLimit
 {
 public:
-    explicit LimiteDeArchivo(qint64 bytes);
-    ~LimiteDeArchivo();
-    LimiteDeArchivo(const LimiteDeArchivo &) = delete;
-    LimiteDeArchivo &operator=(const LimiteDeArchivo &) = delete;
+    explicit FileSizeLimit(qint64 bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
 
 private:
-    quint64 m_antes[2];
+    quint64 m_before[2];
 };
 
-// While alive, the file at `ruta` exists and can be written but not read by
+// While alive, the file at `path` exists and can be written but not read by
 // this process, also when it runs as root (the capabilities that pass over
 // file permissions are put aside, and given back at the end).
-class SinLectura
+class NoRead
 {
 public:
-    explicit SinLectura(const QString &ruta);
-    ~SinLectura();
-    SinLectura(const SinLectura &) = delete;
-    SinLectura &operator=(const SinLectura &) = delete;
+    explicit NoRead(const QString &path);
+    ~NoRead();
+    NoRead(const NoRead &) = delete;
+    NoRead &operator=(const NoRead &) = delete;
 
 private:
-    QString m_ruta;
-    quint32 m_efectivas[2] = {0, 0};
-    bool m_capacidades = false;
+    QString m_path;
+    quint32 m_effective[2] = {0, 0};
+    bool m_capabilities = false;
 };
 // While alive, the directory `dir` can be read and entered but nothing can
-// be made or replaced in it by this process, also as root (as SinLectura);
+// be made or replaced in it by this process, also as root (as NoRead);
 // files already in it keep their own permissions.
 class SinEscritura
 {
@@ -131,7 +131,7 @@ public:
 
 private:
     QString m_dir;
-    quint32 m_efectivas[2] = {0, 0};
-    bool m_capacidades = false;
+    quint32 m_effective[2] = {0, 0};
+    bool m_capabilities = false;
 };
 } // namespace TestSupport

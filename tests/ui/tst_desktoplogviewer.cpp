@@ -24,8 +24,8 @@ private:
 
 void tst_desktoplogviewer::openerEndIsReported_data()
 {
-    QTest::addColumn<QByteArray>("guion");
-    QTest::addColumn<bool>("arranca");
+    QTest::addColumn<QByteArray>("script");
+    QTest::addColumn<bool>("start");
     QTest::addColumn<bool>("aviso");
     const QByteArray sh = "#!/bin/sh\nprintf '%s' \"$1\" > \"$(dirname \"$0\")/dado\"\n";
     QTest::newRow("opened") << sh + "exit 0\n" << true << false;
@@ -37,39 +37,39 @@ void tst_desktoplogviewer::openerEndIsReported_data()
 
 void tst_desktoplogviewer::openerEndIsReported()
 {
-    QFETCH(QByteArray, guion);
-    QFETCH(bool, arranca);
+    QFETCH(QByteArray, script);
+    QFETCH(bool, start);
     QFETCH(bool, aviso);
     QTemporaryDir bin;
     const QString xdgOpen = bin.filePath(QStringLiteral("xdg-open"));
-    TestSupport::escribeArchivo(xdgOpen, guion);
+    TestSupport::writeFile(xdgOpen, script);
     QVERIFY(QFile::setPermissions(xdgOpen, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     qputenv("PATH", QFile::encodeName(bin.path()) + ':' + m_path);
 
     QTemporaryDir dir;
-    TestSupport::escribeArchivo(dir.filePath("listfull.txt"), "Name:     Description:\r\npuckman   \"Puck Man\"\r\n");
-    TestSupport::escribeArchivo(dir.filePath("listclones.txt"), "Name:    Clone of:\r\n");
+    TestSupport::writeFile(dir.filePath("listfull.txt"), "Name:     Description:\r\npuckman   \"Puck Man\"\r\n");
+    TestSupport::writeFile(dir.filePath("listclones.txt"), "Name:    Clone of:\r\n");
     AppState st;
     st.sRutaInicial = dir.path();
     st.iLenguaje = 1;
     RecordingMessenger msg;
-    DesktopLogViewer visor;
-    MainView vista; // the window's steps do nothing here
-    Refresh(st, msg, visor, vista).refrescar_roms();
+    DesktopLogViewer viewer;
+    MainView viewMode; // the window's steps do nothing here
+    Refresh(st, msg, viewer, viewMode).refrescar_roms();
     const QString log = QDir(dir.path()).absoluteFilePath(QStringLiteral("_MAMERomSearch.log"));
 
     if (aviso) {
-        QTRY_COMPARE(msg.mensajes.size(), 1);
-        const RecordingMessenger::Mensaje &m = msg.mensajes.first();
-        QVERIFY(m.sinEsperar);
-        QVERIFY2(m.texto.startsWith(QStringLiteral("No se ha podido abrir el log")), qPrintable(m.texto));
-        QVERIFY2(m.texto.endsWith(log), qPrintable(m.texto));
+        QTRY_COMPARE(msg.messages.size(), 1);
+        const RecordingMessenger::Message &m = msg.messages.first();
+        QVERIFY(m.noWait);
+        QVERIFY2(m.text.startsWith(QStringLiteral("No se ha podido abrir el log")), qPrintable(m.text));
+        QVERIFY2(m.text.endsWith(log), qPrintable(m.text));
     }
     // Once the opener has ended, nothing more comes.
-    QTRY_COMPARE(visor.enCurso(), 0);
-    QCOMPARE(msg.mensajes.size(), aviso ? 1 : 0);
-    if (arranca)
-        QCOMPARE(QString::fromLocal8Bit(TestSupport::leeArchivo(bin.filePath(QStringLiteral("dado")))), log);
+    QTRY_COMPARE(viewer.enCurso(), 0);
+    QCOMPARE(msg.messages.size(), aviso ? 1 : 0);
+    if (start)
+        QCOMPARE(QString::fromLocal8Bit(TestSupport::readFile(bin.filePath(QStringLiteral("dado")))), log);
 }
 
 QTEST_MAIN(tst_desktoplogviewer)

@@ -21,12 +21,12 @@
 #include <QtTest>
 
 namespace {
-void preparaGrupos(AppState &st, int n)
+void prepareGroups(AppState &st, int n)
 {
     st.lGruposCantidad = n;
     for (int i = 1; i <= n; ++i) {
         st.grupos[static_cast<size_t>(i)].idGrupo = i - 1;
-        st.grupos[static_cast<size_t>(i)].setNombre(i == 1 ? QStringLiteral("Todos / All")
+        st.grupos[static_cast<size_t>(i)].setName(i == 1 ? QStringLiteral("Todos / All")
                                                           : QStringLiteral("Grupo %1").arg(i - 1));
     }
 }
@@ -42,18 +42,18 @@ private Q_SLOTS:
 
     void grupos_data();
     void grupos();
-    void manejoCancelaGuardaSoloLoDelClic();
-    void manejoEdicionDeGrupos();
-    void manejoNombreYTeclas();
-    void manejoExaminar_data();
-    void manejoExaminar();
-    void manejoMaximoGrupos();
-    void instrucTextoYBoton();
-    void instrucReabreYAlFrente();
+    void manageCancelKeepsOnlyTheClick();
+    void manageGroupEditing();
+    void manageNameAndKeys();
+    void manageBrowse_data();
+    void manageBrowse();
+    void manageMaximumGroups();
+    void instructionsTextAndButton();
+    void instructionsReopenAndComeToFront();
     void dirselect();
     void info_data();
     void info();
-    void introProgresoAlPintar();
+    void introProgressOnPaint();
     void dialogsInTheLanguage_data();
     void dialogsInTheLanguage();
 
@@ -65,7 +65,7 @@ private:
 
 void tst_dialogs::initTestCase()
 {
-    TestSupport::aislaSettings();
+    TestSupport::isolateSettings();
 }
 
 void tst_dialogs::init()
@@ -73,8 +73,8 @@ void tst_dialogs::init()
     m_tmp = std::make_unique<QTemporaryDir>();
     m_settings = std::make_unique<SettingsStore>(m_tmp->filePath(QStringLiteral("t.ini")));
     m_st = AppState();
-    m_st.ponDefectos();
-    preparaGrupos(m_st, 13);
+    m_st.setDefaults();
+    prepareGroups(m_st, 13);
     m_st.emu().lCantidad = 3;
     for (int j = 1; j <= 3; ++j)
         m_st.juegos[j].idGrupo = 5;
@@ -88,9 +88,9 @@ void tst_dialogs::cleanup()
 
 void tst_dialogs::grupos_data()
 {
-    QTest::addColumn<int>("fila"); // -2 leave the preselection, -1 clear it
+    QTest::addColumn<int>("row"); // -2 leave the preselection, -1 clear it
     QTest::addColumn<QString>("como");
-    QTest::addColumn<int>("resultado");
+    QTest::addColumn<int>("result");
     QTest::newRow("ok preseleccion") << -2 << "ok" << 3;
     QTest::newRow("doce, no uno") << 12 << "ok" << 12;
     QTest::newRow("doble clic") << 7 << "doble" << 7;
@@ -103,9 +103,9 @@ void tst_dialogs::grupos_data()
 
 void tst_dialogs::grupos()
 {
-    QFETCH(int, fila);
+    QFETCH(int, row);
     QFETCH(QString, como);
-    QFETCH(int, resultado);
+    QFETCH(int, result);
     m_st.lGrupoEnCurso = 3; // the list filter, not the game's group 5
     m_st.lResultadoDialogo = 9;
     w_grupos d(m_st, *m_settings);
@@ -116,16 +116,16 @@ void tst_dialogs::grupos()
     QCOMPARE(d.lb_grupos->selectedItems().first()->text(), QStringLiteral(" 3 - Grupo 3"));
     d.show();
     QVERIFY(QTest::qWaitForWindowExposed(&d));
-    if (fila == -1)
+    if (row == -1)
         d.lb_grupos->clearSelection();
-    else if (fila >= 0)
-        d.lb_grupos->setCurrentRow(fila);
+    else if (row >= 0)
+        d.lb_grupos->setCurrentRow(row);
     if (como == QLatin1String("ok"))
         d.cb_ok->click();
     else if (como == QLatin1String("cancel"))
         d.cb_cancel->click();
     else if (como == QLatin1String("doble"))
-        Q_EMIT d.lb_grupos->itemDoubleClicked(d.lb_grupos->item(fila));
+        Q_EMIT d.lb_grupos->itemDoubleClicked(d.lb_grupos->item(row));
     else if (como == QLatin1String("enter"))
         QTest::keyClick(d.lb_grupos, Qt::Key_Return);
     else if (como == QLatin1String("escape"))
@@ -133,12 +133,12 @@ void tst_dialogs::grupos()
     else
         QTest::keyClick(d.lb_grupos, Qt::Key_F11);
     QVERIFY(!d.isVisible());
-    QCOMPARE(m_st.lResultadoDialogo, resultado);
-    QString guardado;
-    QCOMPARE(m_settings->LeeDato(QStringLiteral("Windows"), QStringLiteral("w_grupos_x"), guardado), 1);
+    QCOMPARE(m_st.lResultadoDialogo, result);
+    QString savedValue;
+    QCOMPARE(m_settings->LeeDato(QStringLiteral("Windows"), QStringLiteral("w_grupos_x"), savedValue), 1);
 }
 
-void tst_dialogs::manejoCancelaGuardaSoloLoDelClic()
+void tst_dialogs::manageCancelKeepsOnlyTheClick()
 {
     RecordingMessenger msg;
     m_st.iLenguaje = 0;
@@ -147,7 +147,7 @@ void tst_dialogs::manejoCancelaGuardaSoloLoDelClic()
     const AppState antes = m_st;
     int ocultada = 0;
     w_manejo d(m_st, *m_settings, msg);
-    d.ocultaImagen = [&] { ++ocultada; };
+    d.hidePicture = [&] { ++ocultada; };
     QCOMPARE(d.windowTitle(), QStringLiteral("Properties"));
     QVERIFY(d.rb_i1->isChecked() && d.cbx_visible->isEnabled());
     QVERIFY(!d.cbx_rag->isChecked() && !d.cbx_rcv->isChecked());
@@ -172,14 +172,14 @@ void tst_dialogs::manejoCancelaGuardaSoloLoDelClic()
     QCOMPARE(m_st.grupos, antes.grupos);
     QCOMPARE(m_st.iResetGrupos, qint16(0));
     QCOMPARE(m_st.iRefrescarROMS, qint16(0));
-    QVERIFY(msg.mensajes.isEmpty());
+    QVERIFY(msg.messages.isEmpty());
 }
 
-void tst_dialogs::manejoEdicionDeGrupos()
+void tst_dialogs::manageGroupEditing()
 {
     RecordingMessenger msg;
     m_st.iLenguaje = 1;
-    preparaGrupos(m_st, 5);
+    prepareGroups(m_st, 5);
     for (int j = 1; j <= 3; ++j)
         m_st.juegos[j].idGrupo = static_cast<qint16>(j + 1); // groups 2, 3, 4
     w_manejo d(m_st, *m_settings, msg);
@@ -190,9 +190,9 @@ void tst_dialogs::manejoEdicionDeGrupos()
     d.lb_lista->setCurrentRow(0);
     d.cb_borrar->click();
     QCOMPARE(d.lb_lista->count(), 5);
-    QCOMPARE(msg.mensajes.size(), 1);
-    QCOMPARE(msg.mensajes[0].texto, QStringLiteral("El grupo 0 no se puede borrar"));
-    QCOMPARE(msg.mensajes[0].botones, Messenger::Botones::Ok);
+    QCOMPARE(msg.messages.size(), 1);
+    QCOMPARE(msg.messages[0].text, QStringLiteral("El grupo 0 no se puede borrar"));
+    QCOMPARE(msg.messages[0].buttons, Messenger::Buttons::Ok);
     d.lb_lista->setCurrentRow(2);
     QTest::keyClick(d.lb_lista, Qt::Key_F2);
     QCOMPARE(d.lb_lista->count(), 4);
@@ -214,27 +214,27 @@ void tst_dialogs::manejoEdicionDeGrupos()
     QCOMPARE(m_settings->LeeDato(QStringLiteral("Windows"), QStringLiteral("w_manejo_x"), x), 1);
 }
 
-void tst_dialogs::manejoNombreYTeclas()
+void tst_dialogs::manageNameAndKeys()
 {
     RecordingMessenger msg;
-    preparaGrupos(m_st, 3);
+    prepareGroups(m_st, 3);
     w_manejo d(m_st, *m_settings, msg);
     d.show();
     QVERIFY(QTest::qWaitForWindowExposed(&d));
     QVERIFY(!d.sle_nombre->isVisible() && !d.cb_n_ok->isEnabled());
     // Rename without a selection does nothing.
     QTest::keyClick(&d, Qt::Key_F3);
-    QVERIFY(!d.enNombre());
+    QVERIFY(!d.inName());
     d.lb_lista->setCurrentRow(1);
     QTest::keyClick(d.lb_lista, Qt::Key_F3);
-    QVERIFY(d.enNombre());
+    QVERIFY(d.inName());
     QCOMPARE(d.iRenombrando(), 1);
     QVERIFY(d.sle_nombre->isVisible() && d.sle_nombre->text().isEmpty());
     QVERIFY(!d.cb_ok->isEnabled() && !d.lb_lista->isEnabled() && d.cb_cancel->isEnabled());
     QVERIFY(d.cb_n_ok->isDefault());
     // Empty name accepted with Enter.
     QTest::keyClick(d.sle_nombre, Qt::Key_Return);
-    QVERIFY(!d.enNombre() && d.isVisible());
+    QVERIFY(!d.inName() && d.isVisible());
     QCOMPARE(d.lb_lista->item(1)->text(), QString());
     QVERIFY(d.cb_ok->isDefault());
     // New, typed, abandoned with Escape: the dialog stays.
@@ -242,7 +242,7 @@ void tst_dialogs::manejoNombreYTeclas()
     QCOMPARE(d.iRenombrando(), 0);
     QTest::keyClicks(d.sle_nombre, QStringLiteral("Lucha"));
     QTest::keyClick(d.sle_nombre, Qt::Key_Escape);
-    QVERIFY(!d.enNombre() && d.isVisible());
+    QVERIFY(!d.inName() && d.isVisible());
     QCOMPARE(d.lb_lista->count(), 3);
     // New, accepted.
     d.cb_nuevo->click();
@@ -255,12 +255,12 @@ void tst_dialogs::manejoNombreYTeclas()
     d.cb_nuevo->click();
     QTest::keyClick(d.sle_nombre, Qt::Key_F2);
     QCOMPARE(d.lb_lista->count(), 3);
-    QVERIFY(d.enNombre());
+    QVERIFY(d.inName());
     d.cb_n_cancel->click();
     d.lb_lista->setCurrentRow(0);
     d.cb_renombrar->click();
     QTest::keyClick(d.sle_nombre, Qt::Key_F2);
-    QCOMPARE(msg.mensajes.size(), 1);
+    QCOMPARE(msg.messages.size(), 1);
     QTest::keyClicks(d.sle_nombre, QStringLiteral("Todos"));
     QTest::keyClick(d.sle_nombre, Qt::Key_Enter);
     QCOMPARE(d.lb_lista->item(0)->text(), QStringLiteral("Todos"));
@@ -271,12 +271,12 @@ void tst_dialogs::manejoNombreYTeclas()
     QCOMPARE(m_st.grupos[1].sNombre.trimmed(), QStringLiteral("Todos / All"));
 }
 
-void tst_dialogs::manejoExaminar_data()
+void tst_dialogs::manageBrowse_data()
 {
-    QTest::addColumn<QString>("boton");
+    QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("elegido");
-    QTest::addColumn<QString>("campo");
-    QTest::addColumn<QString>("esperado");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("expected");
     QTest::newRow("exe") << "cb_exe" << "/usr/games" << "sle_exe" << "/usr/games/mame";
     QTest::newRow("exe raiz") << "cb_exe" << "/" << "sle_exe" << "/mame";
     QTest::newRow("roms") << "cb_roms" << "/srv/roms" << "sle_roms" << "/srv/roms";
@@ -286,48 +286,48 @@ void tst_dialogs::manejoExaminar_data()
     QTest::newRow("cancelado") << "cb_roms" << "" << "sle_roms" << "roms/";
 }
 
-void tst_dialogs::manejoExaminar()
+void tst_dialogs::manageBrowse()
 {
-    QFETCH(QString, boton);
+    QFETCH(QString, button);
     QFETCH(QString, elegido);
-    QFETCH(QString, campo);
-    QFETCH(QString, esperado);
+    QFETCH(QString, field);
+    QFETCH(QString, expected);
     RecordingMessenger msg;
     w_manejo d(m_st, *m_settings, msg);
     m_st.sDirElegido = QStringLiteral("stale");
-    d.eligeDirectorio = [&] {
+    d.chooseDirectory = [&] {
         QVERIFY(m_st.sDirElegido.isEmpty());
         m_st.sDirElegido = elegido;
     };
-    d.findChild<QPushButton *>(boton)->click();
-    QCOMPARE(d.findChild<QLineEdit *>(campo)->text(), esperado);
+    d.findChild<QPushButton *>(button)->click();
+    QCOMPARE(d.findChild<QLineEdit *>(field)->text(), expected);
     d.ok();
-    const bool directorioDeRoms = boton == QLatin1String("cb_roms") || boton == QLatin1String("cb_dir");
+    const bool directorioDeRoms = button == QLatin1String("cb_roms") || button == QLatin1String("cb_dir");
     QCOMPARE(m_st.iRefrescarROMS, qint16(directorioDeRoms && !elegido.isEmpty() ? -1 : 0));
 }
 
-void tst_dialogs::manejoMaximoGrupos()
+void tst_dialogs::manageMaximumGroups()
 {
     RecordingMessenger msg;
-    preparaGrupos(m_st, 99);
+    prepareGroups(m_st, 99);
     w_manejo d(m_st, *m_settings, msg);
     d.cb_nuevo->click();
     d.sle_nombre->setText(QStringLiteral("cien"));
     d.cb_n_ok->click();
     QCOMPARE(d.lb_lista->count(), 100);
     d.cb_nuevo->click();
-    QVERIFY(!d.enNombre());
-    QCOMPARE(msg.mensajes.size(), 1);
-    QCOMPARE(msg.mensajes[0].texto, QStringLiteral("There can be no more than 100 groups"));
+    QVERIFY(!d.inName());
+    QCOMPARE(msg.messages.size(), 1);
+    QCOMPARE(msg.messages[0].text, QStringLiteral("There can be no more than 100 groups"));
     d.ok();
     QCOMPARE(m_st.lGruposCantidad, 100);
 }
 
-void tst_dialogs::instrucTextoYBoton()
+void tst_dialogs::instructionsTextAndButton()
 {
     m_st.iLenguaje = 2;
-    QPointer<w_instruc> abierta;
-    w_instruc *w = w_instruc::abre(m_st, *m_settings, abierta);
+    QPointer<w_instruc> opened;
+    w_instruc *w = w_instruc::open(m_st, *m_settings, opened);
     QVERIFY(QTest::qWaitForWindowExposed(w));
     QCOMPARE(w->windowTitle(), QStringLiteral("MAME"));
     QCOMPARE(w->cb_teclas->text(), QStringLiteral("Tecles"));
@@ -354,84 +354,84 @@ void tst_dialogs::instrucTextoYBoton()
     w->resize(500, 400);
     QCOMPARE(w->mle_texto->width(), w->width() - qRound(50 * w->logicalDpiX() / 1440.0));
     QTest::keyClick(w->mle_texto, Qt::Key_Escape);
-    QTRY_VERIFY(abierta.isNull());
+    QTRY_VERIFY(opened.isNull());
 }
 
-void tst_dialogs::instrucReabreYAlFrente()
+void tst_dialogs::instructionsReopenAndComeToFront()
 {
-    QPointer<w_instruc> abierta;
-    w_instruc *w = w_instruc::abre(m_st, *m_settings, abierta);
+    QPointer<w_instruc> opened;
+    w_instruc *w = w_instruc::open(m_st, *m_settings, opened);
     QVERIFY(QTest::qWaitForWindowExposed(w));
     w->setGeometry(120, 90, 420, 310);
     w->mle_texto->setPlainText(QStringLiteral("typed"));
-    QCOMPARE(w_instruc::abre(m_st, *m_settings, abierta), w);
+    QCOMPARE(w_instruc::open(m_st, *m_settings, opened), w);
     QCOMPARE(w->mle_texto->toPlainText(), QStringLiteral("typed"));
     const QRect antes(w->pos(), w->size());
     QTest::keyClick(w->mle_texto, Qt::Key_F9);
-    QTRY_VERIFY(abierta.isNull());
-    w = w_instruc::abre(m_st, *m_settings, abierta);
+    QTRY_VERIFY(opened.isNull());
+    w = w_instruc::open(m_st, *m_settings, opened);
     QCOMPARE(QRect(w->pos(), w->size()), antes);
     QVERIFY(w->mle_texto->toPlainText().startsWith(QStringLiteral("The last refresh")));
     w->cb_salir->click();
-    QTRY_VERIFY(abierta.isNull());
+    QTRY_VERIFY(opened.isNull());
 }
 
 void tst_dialogs::dirselect()
 {
     RecordingMessenger msg;
-    const QString base = m_tmp->path();
-    QVERIFY(QDir(base).mkpath(QStringLiteral("roms/sub")));
-    QFile f(base + QStringLiteral("/roms/pacman.zip"));
+    const QString baseName = m_tmp->path();
+    QVERIFY(QDir(baseName).mkpath(QStringLiteral("roms/sub")));
+    QFile f(baseName + QStringLiteral("/roms/pacman.zip"));
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.close();
-    const QString ausente = base + QStringLiteral("/no-medium");
-    const QStringList unidades{QStringLiteral("/"), ausente};
+    const QString absent = baseName + QStringLiteral("/no-medium");
+    const QStringList drives{QStringLiteral("/"), absent};
     m_st.iLenguaje = 0;
     {
         // OK without touching anything: the directory open at first.
-        w_dirselect d(m_st, *m_settings, msg, nullptr, base + QStringLiteral("/roms"), unidades);
+        w_dirselect d(m_st, *m_settings, msg, nullptr, baseName + QStringLiteral("/roms"), drives);
         QCOMPARE(d.windowTitle(), QStringLiteral("Directory selection"));
         QCOMPARE(d.Drive1->itemText(0), QStringLiteral("/"));
         QCOMPARE(d.File1->count(), 1);
         QCOMPARE(d.File1->item(0)->text(), QStringLiteral("pacman.zip"));
         d.show();
-        QCOMPARE(d.sle_ruta->text(), base + QStringLiteral("/roms"));
+        QCOMPARE(d.sle_ruta->text(), baseName + QStringLiteral("/roms"));
         d.cb_ok->click();
-        QCOMPARE(m_st.sDirElegido, base + QStringLiteral("/roms"));
+        QCOMPARE(m_st.sDirElegido, baseName + QStringLiteral("/roms"));
     }
     {
-        w_dirselect d(m_st, *m_settings, msg, nullptr, base, unidades);
+        w_dirselect d(m_st, *m_settings, msg, nullptr, baseName, drives);
         d.show();
         // An unreadable drive keeps the directory open and says so.
-        d.eligeUnidad(1);
-        QCOMPARE(d.directorioAbierto(), base);
+        d.chooseDrive(1);
+        QCOMPARE(d.openDirectory(), baseName);
         QCOMPARE(d.Drive1->currentIndex(), 0);
-        QCOMPARE(msg.mensajes.size(), 1);
-        QVERIFY(msg.mensajes[0].texto.contains(ausente));
+        QCOMPARE(msg.messages.size(), 1);
+        QVERIFY(msg.messages[0].text.contains(absent));
         // Right opens the highlighted directory; Enter is OK.
-        const int fila = d.lineas() - 1;
-        QCOMPARE(d.linea(fila)->text(0), QStringLiteral("roms"));
-        d.marcaLinea(fila);
+        const int row = d.lineas() - 1;
+        QCOMPARE(d.line(row)->text(0), QStringLiteral("roms"));
+        d.markRow(row);
         QTest::keyClick(d.Dir1, Qt::Key_Right);
-        QCOMPARE(d.directorioAbierto(), base + QStringLiteral("/roms"));
+        QCOMPARE(d.openDirectory(), baseName + QStringLiteral("/roms"));
         QVERIFY(d.isVisible());
-        d.abreLinea(0);
-        QCOMPARE(d.directorioAbierto(), QStringLiteral("/"));
+        d.openRow(0);
+        QCOMPARE(d.openDirectory(), QStringLiteral("/"));
         QTest::keyClick(d.Dir1, Qt::Key_Return);
         QVERIFY(!d.isVisible());
         QCOMPARE(m_st.sDirElegido, QStringLiteral("/"));
     }
     {
         m_st.iLenguaje = 2;
-        w_dirselect d(m_st, *m_settings, msg, nullptr, base, unidades);
+        w_dirselect d(m_st, *m_settings, msg, nullptr, baseName, drives);
         QCOMPARE(d.windowTitle(), QStringLiteral("Esbilla de direutoriu"));
         QCOMPARE(d.cb_cancel->text(), QStringLiteral("Encaboxar"));
         d.show();
-        d.abreLinea(d.lineas() - 1);
+        d.openRow(d.lineas() - 1);
         m_st.sDirElegido = QStringLiteral("x");
         QTest::keyClick(d.Dir1, Qt::Key_Escape);
         QVERIFY(m_st.sDirElegido.isEmpty());
-        QCOMPARE(d.directorioAbierto(), base); // back where it opened
+        QCOMPARE(d.openDirectory(), baseName); // back where it opened
     }
     QString x;
     QCOMPARE(m_settings->LeeDato(QStringLiteral("Windows"), QStringLiteral("w_dirselect_x"), x), 1);
@@ -460,7 +460,7 @@ void tst_dialogs::info()
     QCOMPARE(d.st_1->text(), QStringLiteral("The Tarvel 1.12"));
     QCOMPARE(d.st_freeware->text(), freeware);
     QCOMPARE(d.st_mameversion->text(), version);
-    QCOMPARE(d.sle_url4->text(), w_info::kUrlCredito);
+    QCOMPARE(d.sle_url4->text(), w_info::kCreditUrl);
     QVERIFY(d.sle_mail->isReadOnly() && !d.sle_mail->hasFrame());
     QVERIFY(!d.Picture1->pixmap().isNull() && !d.Image1->pixmap().isNull());
     d.show();
@@ -474,7 +474,7 @@ void tst_dialogs::info()
 void tst_dialogs::dialogsInTheLanguage_data()
 {
     QTest::addColumn<int>("lang");
-    QTest::addColumn<QStringList>("manejo"); // language frame, ROMS path, temporary path, Delete, Cancel
+    QTest::addColumn<QStringList>("manage"); // language frame, ROMS path, temporary path, Delete, Cancel
     QTest::addColumn<QStringList>("grupos"); // title, OK, Cancel
     QTest::newRow("en") << 0 << QStringList{"Language", "ROMS path", "Temporary path to unpack ZIPS", "Delete", "Cancel"}
                         << QStringList{"Groups", "OK", "Cancel"};
@@ -491,7 +491,7 @@ void tst_dialogs::dialogsInTheLanguage_data()
 void tst_dialogs::dialogsInTheLanguage()
 {
     QFETCH(int, lang);
-    QFETCH(QStringList, manejo);
+    QFETCH(QStringList, manage);
     QFETCH(QStringList, grupos);
     m_st.iLenguaje = lang;
     RecordingMessenger msg;
@@ -499,13 +499,13 @@ void tst_dialogs::dialogsInTheLanguage()
         w_manejo d(m_st, *m_settings, msg);
         QCOMPARE((QStringList{d.fr_idioma->title(), d.st_roms->text(), d.st_rutatemp->text(), d.cb_borrar->text(),
                               d.cb_cancel->text()}),
-                 manejo);
+                 manage);
     }
     w_grupos g(m_st, *m_settings);
     QCOMPARE((QStringList{g.windowTitle(), g.cb_ok->text(), g.cb_cancel->text()}), grupos);
 }
 
-void tst_dialogs::introProgresoAlPintar()
+void tst_dialogs::introProgressOnPaint()
 {
     m_st.iLenguaje = 1;
     w_intro w(m_st);

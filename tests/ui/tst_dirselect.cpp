@@ -16,7 +16,7 @@
 namespace {
 
 // Keys as the user types them: to whatever has the focus.
-void teclea(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
+void typeKeys(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
 {
     QTest::keyClick(QApplication::focusWidget(), k, m);
 }
@@ -28,13 +28,13 @@ QString nombreDelFoco()
 
 } // namespace
 
-// The picker opened at <tmp>/roms, which holds sub and sub2; <tmp>/otro
+// The picker opened at <tmp>/roms, which holds sub and sub2; <tmp>/other
 // beside it. Lines of the tree: "/", ..., <tmp>, roms (open), sub, sub2.
 class tst_dirselect : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase() { TestSupport::aislaSettings(); }
+    void initTestCase() { TestSupport::isolateSettings(); }
     void init();
     void cleanup();
 
@@ -50,9 +50,9 @@ private Q_SLOTS:
     void escapeCancels();
 
 private:
-    // exec() of a picker on roms, with `pasos` answering it once it is the
+    // exec() of a picker on roms, with `steps` answering it once it is the
     // active window.
-    int elige(const std::function<void(w_dirselect &)> &pasos);
+    int choose(const std::function<void(w_dirselect &)> &steps);
 
     std::unique_ptr<QTemporaryDir> m_tmp;
     std::unique_ptr<SettingsStore> m_settings;
@@ -66,14 +66,14 @@ void tst_dirselect::init()
     m_tmp = std::make_unique<QTemporaryDir>();
     m_settings = std::make_unique<SettingsStore>(m_tmp->filePath(QStringLiteral("t.ini")));
     m_st = AppState();
-    m_st.ponDefectos();
+    m_st.setDefaults();
     m_st.iLenguaje = 0;
-    m_msg.mensajes.clear();
+    m_msg.messages.clear();
     m_roms = m_tmp->filePath(QStringLiteral("roms"));
     QVERIFY(QDir(m_roms).mkpath(QStringLiteral("sub")));
     QVERIFY(QDir(m_roms).mkpath(QStringLiteral("sub2")));
     QVERIFY(QDir(m_tmp->path()).mkpath(QStringLiteral("otro")));
-    TestSupport::escribeArchivo(m_roms + QStringLiteral("/pacman.zip"), "");
+    TestSupport::writeFile(m_roms + QStringLiteral("/pacman.zip"), "");
 }
 
 void tst_dirselect::cleanup()
@@ -82,37 +82,37 @@ void tst_dirselect::cleanup()
     m_tmp.reset();
 }
 
-int tst_dirselect::elige(const std::function<void(w_dirselect &)> &pasos)
+int tst_dirselect::choose(const std::function<void(w_dirselect &)> &steps)
 {
     m_st.sDirElegido = QStringLiteral("left from before");
     w_dirselect d(m_st, *m_settings, m_msg, nullptr, m_roms, {QStringLiteral("/")});
     DialogAnswers respuesta;
-    respuesta.setNextAnswerFor<w_dirselect>(pasos);
+    respuesta.setNextAnswerFor<w_dirselect>(steps);
     return d.exec();
 }
 
 void tst_dirselect::clickAndOkTakeTheHighlightedDirectory()
 {
-    QString campo, abierto;
-    const int r = elige([&](w_dirselect &d) {
-        QTreeWidgetItem *sub = d.linea(d.lineas() - 2);
+    QString field, expanded;
+    const int r = choose([&](w_dirselect &d) {
+        QTreeWidgetItem *sub = d.line(d.lineas() - 2);
         QTest::mouseClick(d.Dir1->viewport(), Qt::LeftButton, {}, d.Dir1->visualItemRect(sub).center());
-        campo = d.sle_ruta->text();
-        abierto = d.directorioAbierto();
+        field = d.sle_ruta->text();
+        expanded = d.openDirectory();
         QTest::mouseClick(d.cb_ok, Qt::LeftButton);
     });
-    QCOMPARE(campo, m_roms + QStringLiteral("/sub"));
-    QCOMPARE(abierto, m_roms); // a click highlights, it does not open
+    QCOMPARE(field, m_roms + QStringLiteral("/sub"));
+    QCOMPARE(expanded, m_roms); // a click highlights, it does not open
     QCOMPARE(r, int(QDialog::Accepted));
     QCOMPARE(m_st.sDirElegido, m_roms + QStringLiteral("/sub"));
-    QVERIFY(m_msg.mensajes.isEmpty());
+    QVERIFY(m_msg.messages.isEmpty());
 }
 
 void tst_dirselect::treeKeys_data()
 {
     QTest::addColumn<QList<int>>("teclas"); // then Enter
     QTest::addColumn<QString>("elegido");   // under the temporary directory
-    QTest::addColumn<QString>("abierto");   // open when Enter came
+    QTest::addColumn<QString>("expanded");   // open when Enter came
     QTest::newRow("the open directory") << QList<int>{} << "roms" << "roms";
     QTest::newRow("down") << QList<int>{Qt::Key_Down} << "roms/sub" << "roms";
     QTest::newRow("down down") << QList<int>{Qt::Key_Down, Qt::Key_Down} << "roms/sub2" << "roms";
@@ -126,27 +126,27 @@ void tst_dirselect::treeKeys()
 {
     QFETCH(QList<int>, teclas);
     QFETCH(QString, elegido);
-    QFETCH(QString, abierto);
-    QString foco, abiertoAlFinal;
-    const int r = elige([&](w_dirselect &d) {
-        foco = nombreDelFoco();
+    QFETCH(QString, expanded);
+    QString focus, abiertoAlFinal;
+    const int r = choose([&](w_dirselect &d) {
+        focus = nombreDelFoco();
         for (int k : teclas)
-            teclea(Qt::Key(k));
-        abiertoAlFinal = d.directorioAbierto();
-        teclea(Qt::Key_Return);
+            typeKeys(Qt::Key(k));
+        abiertoAlFinal = d.openDirectory();
+        typeKeys(Qt::Key_Return);
     });
-    QCOMPARE(foco, QStringLiteral("Dir1"));
+    QCOMPARE(focus, QStringLiteral("Dir1"));
     const auto bajo = [this](const QString &rel) {
         return rel.isEmpty() ? m_tmp->path() : m_tmp->filePath(rel);
     };
-    QCOMPARE(abiertoAlFinal, bajo(abierto));
+    QCOMPARE(abiertoAlFinal, bajo(expanded));
     QCOMPARE(r, int(QDialog::Accepted));
     QCOMPARE(m_st.sDirElegido, bajo(elegido));
 }
 
 void tst_dirselect::typedPath_data()
 {
-    QTest::addColumn<QString>("escrito"); // {tmp} stands for the temporary directory
+    QTest::addColumn<QString>("written"); // {tmp} stands for the temporary directory
     QTest::addColumn<QString>("elegido");
     QTest::newRow("absolute") << "{tmp}/otro" << "otro";
     QTest::newRow("trailing slash and dots") << "{tmp}/roms/../otro/" << "otro";
@@ -157,18 +157,18 @@ void tst_dirselect::typedPath_data()
 
 void tst_dirselect::typedPath()
 {
-    QFETCH(QString, escrito);
+    QFETCH(QString, written);
     QFETCH(QString, elegido);
-    escrito.replace(QStringLiteral("{tmp}"), m_tmp->path());
-    QString foco;
-    const int r = elige([&](w_dirselect &) {
-        teclea(Qt::Key_Tab);
-        foco = nombreDelFoco();
-        teclea(Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(QApplication::focusWidget(), escrito);
-        teclea(Qt::Key_Return);
+    written.replace(QStringLiteral("{tmp}"), m_tmp->path());
+    QString focus;
+    const int r = choose([&](w_dirselect &) {
+        typeKeys(Qt::Key_Tab);
+        focus = nombreDelFoco();
+        typeKeys(Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), written);
+        typeKeys(Qt::Key_Return);
     });
-    QCOMPARE(foco, QStringLiteral("sle_ruta"));
+    QCOMPARE(focus, QStringLiteral("sle_ruta"));
     QCOMPARE(r, int(QDialog::Accepted));
     QCOMPARE(m_st.sDirElegido, m_tmp->filePath(elegido));
 }
@@ -176,15 +176,15 @@ void tst_dirselect::typedPath()
 void tst_dirselect::pastedPath()
 {
     QApplication::clipboard()->setText(m_tmp->filePath(QStringLiteral("otro")));
-    QString campo;
-    const int r = elige([&](w_dirselect &d) {
-        teclea(Qt::Key_Tab);
-        teclea(Qt::Key_A, Qt::ControlModifier);
-        teclea(Qt::Key_V, Qt::ControlModifier);
-        campo = d.sle_ruta->text();
+    QString field;
+    const int r = choose([&](w_dirselect &d) {
+        typeKeys(Qt::Key_Tab);
+        typeKeys(Qt::Key_A, Qt::ControlModifier);
+        typeKeys(Qt::Key_V, Qt::ControlModifier);
+        field = d.sle_ruta->text();
         QTest::mouseClick(d.cb_ok, Qt::LeftButton);
     });
-    if (campo.isEmpty())
+    if (field.isEmpty())
         QSKIP("no clipboard on this platform");
     QCOMPARE(r, int(QDialog::Accepted));
     QCOMPARE(m_st.sDirElegido, m_tmp->filePath(QStringLiteral("otro")));
@@ -193,7 +193,7 @@ void tst_dirselect::pastedPath()
 void tst_dirselect::badPathIsSaidAndPickerStays_data()
 {
     QTest::addColumn<int>("idioma");
-    QTest::addColumn<QString>("escrito");
+    QTest::addColumn<QString>("written");
     QTest::addColumn<QString>("aviso"); // %1 the path as typed
     QTest::newRow("English, missing") << 0 << "/no/such/dir" << "%1 is not an existing directory.";
     QTest::newRow("Spanish, missing") << 1 << "/no/such/dir" << "%1 no es un directorio existente.";
@@ -204,30 +204,30 @@ void tst_dirselect::badPathIsSaidAndPickerStays_data()
 void tst_dirselect::badPathIsSaidAndPickerStays()
 {
     QFETCH(int, idioma);
-    QFETCH(QString, escrito);
+    QFETCH(QString, written);
     QFETCH(QString, aviso);
     m_st.iLenguaje = idioma;
-    QString dicho, foco, trasEditar;
-    bool abierta = false;
-    const int r = elige([&](w_dirselect &d) {
-        teclea(Qt::Key_Tab);
-        teclea(Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(QApplication::focusWidget(), escrito);
-        teclea(Qt::Key_Return);
-        abierta = d.isVisible();
-        dicho = d.st_aviso->text();
-        foco = nombreDelFoco();
+    QString told, focus, trasEditar;
+    bool opened = false;
+    const int r = choose([&](w_dirselect &d) {
+        typeKeys(Qt::Key_Tab);
+        typeKeys(Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), written);
+        typeKeys(Qt::Key_Return);
+        opened = d.isVisible();
+        told = d.st_aviso->text();
+        focus = nombreDelFoco();
         // The user mends the path: the notice goes, and Enter takes it.
-        teclea(Qt::Key_A, Qt::ControlModifier);
+        typeKeys(Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(QApplication::focusWidget(), m_tmp->filePath(QStringLiteral("otro")));
         trasEditar = d.st_aviso->text();
-        teclea(Qt::Key_Return);
+        typeKeys(Qt::Key_Return);
     });
-    QVERIFY(abierta);
-    QCOMPARE(dicho, aviso.arg(escrito));
-    QCOMPARE(foco, QStringLiteral("sle_ruta"));
+    QVERIFY(opened);
+    QCOMPARE(told, aviso.arg(written));
+    QCOMPARE(focus, QStringLiteral("sle_ruta"));
     QVERIFY(trasEditar.isEmpty());
-    QVERIFY(m_msg.mensajes.isEmpty()); // said in the picker, no box over it
+    QVERIFY(m_msg.messages.isEmpty()); // said in the picker, no box over it
     QCOMPARE(r, int(QDialog::Accepted));
     QCOMPARE(m_st.sDirElegido, m_tmp->filePath(QStringLiteral("otro")));
 }
@@ -235,7 +235,7 @@ void tst_dirselect::badPathIsSaidAndPickerStays()
 void tst_dirselect::escapeCancels_data()
 {
     QTest::addColumn<bool>("enElCampo");
-    QTest::addColumn<QString>("escrito"); // typed in the field first, when there
+    QTest::addColumn<QString>("written"); // typed in the field first, when there
     QTest::newRow("in the tree, a line highlighted") << false << "";
     QTest::newRow("in the field, a good path typed") << true << "/";
     QTest::newRow("in the field, after a bad path") << true << "/no/such/dir";
@@ -244,21 +244,21 @@ void tst_dirselect::escapeCancels_data()
 void tst_dirselect::escapeCancels()
 {
     QFETCH(bool, enElCampo);
-    QFETCH(QString, escrito);
+    QFETCH(QString, written);
     QString abiertoAlFinal;
-    const int r = elige([&](w_dirselect &d) {
+    const int r = choose([&](w_dirselect &d) {
         if (enElCampo) {
-            teclea(Qt::Key_Tab);
-            teclea(Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClicks(QApplication::focusWidget(), escrito);
-            if (escrito.contains(QLatin1String("no/such")))
-                teclea(Qt::Key_Return);
+            typeKeys(Qt::Key_Tab);
+            typeKeys(Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(QApplication::focusWidget(), written);
+            if (written.contains(QLatin1String("no/such")))
+                typeKeys(Qt::Key_Return);
         } else {
-            teclea(Qt::Key_Down);
-            teclea(Qt::Key_Right);
+            typeKeys(Qt::Key_Down);
+            typeKeys(Qt::Key_Right);
         }
-        teclea(Qt::Key_Escape);
-        abiertoAlFinal = d.directorioAbierto();
+        typeKeys(Qt::Key_Escape);
+        abiertoAlFinal = d.openDirectory();
     });
     QCOMPARE(r, int(QDialog::Rejected));
     QVERIFY(m_st.sDirElegido.isEmpty());

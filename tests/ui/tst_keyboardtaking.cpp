@@ -32,35 +32,35 @@ private Q_SLOTS:
 
 namespace {
 
-QString emulador(const QTemporaryDir &dir, const QByteArray &cuerpo)
+QString emulador(const QTemporaryDir &dir, const QByteArray &body)
 {
-    const QString ruta = dir.filePath(QStringLiteral("emu.sh"));
-    TestSupport::escribeArchivo(ruta, "#!/bin/sh\n" + cuerpo);
-    QFile::setPermissions(ruta, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    return ruta;
+    const QString path = dir.filePath(QStringLiteral("emu.sh"));
+    TestSupport::writeFile(path, "#!/bin/sh\n" + body);
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return path;
 }
 
 // The program's own windows: the main one with the starter and the messenger
 // wired as the program wires them.
 struct Programa {
-    QWidget principal;
-    QtMessenger msg{&principal};
+    QWidget mainWindow;
+    QtMessenger msg{&mainWindow};
     QtProcessStarter starter;
     int finales = 0;
     Programa()
     {
-        principal.setWindowTitle(QStringLiteral("Tarvel"));
-        principal.resize(300, 200);
+        mainWindow.setWindowTitle(QStringLiteral("Tarvel"));
+        mainWindow.resize(300, 200);
         starter.setAfterEachEnd([this] {
-            KeyboardTaking::takeBack(KeyboardTaking::target(&principal, msg.lastNotice()), &principal);
+            KeyboardTaking::takeBack(KeyboardTaking::target(&mainWindow, msg.lastNotice()), &mainWindow);
             ++finales;
         });
     }
-    bool muestra()
+    bool display()
     {
-        principal.show();
-        principal.activateWindow();
-        return QTest::qWaitForWindowActive(&principal);
+        mainWindow.show();
+        mainWindow.activateWindow();
+        return QTest::qWaitForWindowActive(&mainWindow);
     }
 };
 
@@ -77,9 +77,9 @@ bool tomaElTeclado(QWidget &w)
 
 void tst_keyboardtaking::backAfterTheEmulator_data()
 {
-    QTest::addColumn<QByteArray>("cuerpo");
+    QTest::addColumn<QByteArray>("body");
     QTest::addColumn<int>("vigilanciaMs");
-    QTest::addColumn<bool>("falla");
+    QTest::addColumn<bool>("fail");
     QTest::newRow("the game is left") << QByteArray("sleep 0.2\n") << 30000 << false;
     QTest::newRow("after its watch time") << QByteArray("sleep 0.6\n") << 100 << false;
     QTest::newRow("it fails") << QByteArray("sleep 0.2\necho 'Fatal error' >&2\nexit 3\n") << 30000 << true;
@@ -87,24 +87,24 @@ void tst_keyboardtaking::backAfterTheEmulator_data()
 
 // The emulator's window takes the keyboard and goes when the emulator ends:
 // the main window, or the notice of the failure, has the keyboard again,
-// and a real key reaches it.
+// and a actualValue key reaches it.
 void tst_keyboardtaking::backAfterTheEmulator()
 {
-    QFETCH(QByteArray, cuerpo);
+    QFETCH(QByteArray, body);
     QFETCH(int, vigilanciaMs);
-    QFETCH(bool, falla);
+    QFETCH(bool, fail);
     QTemporaryDir dir;
-    FocusReturn vuelta;
+    FocusReturn roundTrip;
     Programa p;
-    QVERIFY(p.muestra());
+    QVERIFY(p.display());
     QWidget mame;
     QVERIFY(tomaElTeclado(mame));
     bool reportado = false;
-    QVERIFY(p.starter.startWatched(emulador(dir, cuerpo), {}, dir.path(), vigilanciaMs,
+    QVERIFY(p.starter.startWatched(emulador(dir, body), {}, dir.path(), vigilanciaMs,
                                    [&](const ProcessStarter::Ending &e) {
                                        reportado = true;
                                        if (e.exitCode != 0)
-                                           p.msg.avisa(e.errorTail, QStringLiteral("Tarvel"));
+                                           p.msg.warn(e.errorTail, QStringLiteral("Tarvel"));
                                    }));
     // The game's window is gone before its process is seen to end; the
     // keyboard is then on no window.
@@ -112,14 +112,14 @@ void tst_keyboardtaking::backAfterTheEmulator()
     QCOMPARE(QApplication::activeWindow(), nullptr);
     QTRY_COMPARE_WITH_TIMEOUT(p.finales, 1, 10000);
     QCOMPARE(reportado, vigilanciaMs > 1000);
-    if (falla) {
+    if (fail) {
         QWidget *aviso = p.msg.lastNotice();
         QVERIFY(aviso);
         QTRY_COMPARE(QApplication::activeWindow(), aviso);
         QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Return);
         QTRY_VERIFY(!p.msg.lastNotice());
     }
-    QTRY_COMPARE(QApplication::activeWindow(), &p.principal);
+    QTRY_COMPARE(QApplication::activeWindow(), &p.mainWindow);
 }
 
 // The user went to another program while the game ran: its end leaves the
@@ -128,13 +128,13 @@ void tst_keyboardtaking::notTakenFromWhereTheUserWent()
 {
     QTemporaryDir dir;
     Programa p;
-    QVERIFY(p.muestra());
-    QWidget otro;
-    QVERIFY(tomaElTeclado(otro));
+    QVERIFY(p.display());
+    QWidget other;
+    QVERIFY(tomaElTeclado(other));
     QVERIFY(p.starter.startWatched(emulador(dir, "exit 0\n"), {}, dir.path(), 30000, {}));
     QTRY_COMPARE_WITH_TIMEOUT(p.finales, 1, 10000);
     QCoreApplication::sendPostedEvents();
-    QCOMPARE(QApplication::activeWindow(), &otro);
+    QCOMPARE(QApplication::activeWindow(), &other);
 }
 
 // A second copy asks the running one, which comes forward with the keyboard
@@ -144,26 +144,26 @@ void tst_keyboardtaking::secondCopyBringsTheFirstForward()
 {
     QTemporaryDir dir;
     const QString nombre = BringForward::nameFor(dir.filePath(QStringLiteral("tarvel-x.lock")));
-    QFile resto(nombre);
-    QVERIFY(resto.open(QIODevice::WriteOnly));
-    resto.close();
+    QFile rest(nombre);
+    QVERIFY(rest.open(QIODevice::WriteOnly));
+    rest.close();
     Programa p;
-    QVERIFY(p.muestra());
+    QVERIFY(p.display());
     int pedidos = 0;
     BringForward adelante(nombre, [&] {
         ++pedidos;
-        KeyboardTaking::take(KeyboardTaking::target(&p.principal));
+        KeyboardTaking::take(KeyboardTaking::target(&p.mainWindow));
     });
     QVERIFY(adelante.listen());
     QWidget terminal;
     QVERIFY(tomaElTeclado(terminal));
 
     std::atomic<int> respuesta = -1;
-    std::thread segunda([&] { respuesta = BringForward::ask(nombre) ? 1 : 0; });
+    std::thread second([&] { respuesta = BringForward::ask(nombre) ? 1 : 0; });
     QTRY_COMPARE_WITH_TIMEOUT(respuesta.load(), 1, 10000);
-    segunda.join();
+    second.join();
     QCOMPARE(pedidos, 1);
-    QTRY_COMPARE(QApplication::activeWindow(), &p.principal);
+    QTRY_COMPARE(QApplication::activeWindow(), &p.mainWindow);
 }
 
 void tst_keyboardtaking::noFirstCopyToAsk()
@@ -171,12 +171,12 @@ void tst_keyboardtaking::noFirstCopyToAsk()
     QTemporaryDir dir;
     QVERIFY(!BringForward::ask(dir.filePath(QStringLiteral("nobody.front")), 1000));
     // A socket file nobody listens on.
-    const QString resto = dir.filePath(QStringLiteral("stale.front"));
+    const QString rest = dir.filePath(QStringLiteral("stale.front"));
     {
-        BringForward muerto(resto, {});
+        BringForward muerto(rest, {});
         QVERIFY(muerto.listen());
     }
-    QVERIFY(!BringForward::ask(resto, 1000));
+    QVERIFY(!BringForward::ask(rest, 1000));
 }
 
 QTEST_MAIN(tst_keyboardtaking)

@@ -13,9 +13,9 @@
 
 #include <cstdio>
 
-// The keyboard after the emulator on a real X server without a window
+// The keyboard after the emulator on a actualValue X server without a window
 // manager, as on a cabinet: a stand-in emulator maps a window, takes the
-// keyboard and ends; then a real key (through the server's test extension)
+// keyboard and ends; then a actualValue key (through the server's test extension)
 // must reach the program. The test runs this same executable twice more
 // under a bare Xvfb: once as the program, once, started by it, as the
 // emulator.
@@ -32,7 +32,7 @@ namespace {
 constexpr int kEsperaMs = 20000;
 
 // A window that counts the Return keys it gets.
-class Ventana : public QWidget
+class TestWindow : public QWidget
 {
 public:
     int intros = 0;
@@ -46,7 +46,7 @@ protected:
     }
 };
 
-int falla(const char *que)
+int fail(const char *que)
 {
     std::fprintf(stderr, "keyboard test: %s (focus window: %s)\n", que,
                  QGuiApplication::focusWindow() ? qPrintable(QGuiApplication::focusWindow()->title())
@@ -82,59 +82,59 @@ int emulador(int argc, char **argv)
 int programa(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    FocusReturn vuelta;
-    Ventana principal;
-    principal.setWindowTitle(QStringLiteral("Tarvel"));
-    principal.setFocusPolicy(Qt::StrongFocus);
+    FocusReturn roundTrip;
+    TestWindow mainWindow;
+    mainWindow.setWindowTitle(QStringLiteral("Tarvel"));
+    mainWindow.setFocusPolicy(Qt::StrongFocus);
     // Away from the pointer (the screen's middle): a key sent while the
     // keyboard is on the root window would otherwise reach the window under it.
-    principal.setGeometry(0, 0, 300, 200);
-    QtMessenger msg(&principal);
+    mainWindow.setGeometry(0, 0, 300, 200);
+    QtMessenger msg(&mainWindow);
     QtProcessStarter starter;
     int finales = 0;
     starter.setAfterEachEnd([&] {
-        KeyboardTaking::takeBack(KeyboardTaking::target(&principal, msg.lastNotice()), &principal);
+        KeyboardTaking::takeBack(KeyboardTaking::target(&mainWindow, msg.lastNotice()), &mainWindow);
         ++finales;
     });
-    principal.show();
-    if (!QTest::qWaitForWindowExposed(&principal, kEsperaMs))
-        return falla("the main window is not on the screen");
-    KeyboardTaking::take(&principal);
-    if (!QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == principal.windowHandle(); }, kEsperaMs))
-        return falla("the main window never had the keyboard");
+    mainWindow.show();
+    if (!QTest::qWaitForWindowExposed(&mainWindow, kEsperaMs))
+        return fail("the main window is not on the screen");
+    KeyboardTaking::take(&mainWindow);
+    if (!QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == mainWindow.windowHandle(); }, kEsperaMs))
+        return fail("the main window never had the keyboard");
 
     const int esperada = qEnvironmentVariableIntValue("TARVEL_X_EXIT");
-    const bool fallo = esperada != 0;
-    int codigo = -1;
+    const bool failure = esperada != 0;
+    int code = -1;
     qputenv("TARVEL_X_ROLE", "emulator");
     if (!starter.startWatched(QCoreApplication::applicationFilePath(), {}, {}, 30000,
                               [&](const ProcessStarter::Ending &e) {
-                                  codigo = e.exitCode;
+                                  code = e.exitCode;
                                   if (e.exitCode != 0)
-                                      msg.avisa(QStringLiteral("The emulator failed"), QStringLiteral("Tarvel"));
+                                      msg.warn(QStringLiteral("The emulator failed"), QStringLiteral("Tarvel"));
                               }))
-        return falla("the emulator did not start");
+        return fail("the emulator did not start");
     if (!QTest::qWaitFor([&] { return finales == 1; }, kEsperaMs))
-        return falla("the emulator's end was not seen");
+        return fail("the emulator's end was not seen");
     // Its code says that it had the keyboard before it ended.
-    if (codigo != esperada)
-        return falla(qPrintable(QStringLiteral("the emulator ended with %1").arg(codigo)));
+    if (code != esperada)
+        return fail(qPrintable(QStringLiteral("the emulator ended with %1").arg(code)));
 
-    if (fallo) {
+    if (failure) {
         if (!QTest::qWaitFor([&] { return msg.lastNotice() && QGuiApplication::focusWindow() == msg.lastNotice()->windowHandle(); },
                              kEsperaMs))
-            return falla("the notice did not get the keyboard");
+            return fail("the notice did not get the keyboard");
         if (!pulsaIntro())
-            return falla("xdotool failed");
+            return fail("xdotool failed");
         if (!QTest::qWaitFor([&] { return !msg.lastNotice(); }, kEsperaMs))
-            return falla("Return did not close the notice");
+            return fail("Return did not close the notice");
     }
-    if (!QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == principal.windowHandle(); }, kEsperaMs))
-        return falla("the main window did not get the keyboard back");
+    if (!QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == mainWindow.windowHandle(); }, kEsperaMs))
+        return fail("the main window did not get the keyboard back");
     if (!pulsaIntro())
-        return falla("xdotool failed");
-    if (!QTest::qWaitFor([&] { return principal.intros == 1; }, kEsperaMs))
-        return falla("the key did not reach the main window");
+        return fail("xdotool failed");
+    if (!QTest::qWaitFor([&] { return mainWindow.intros == 1; }, kEsperaMs))
+        return fail("the key did not reach the main window");
     return 0;
 }
 
@@ -142,21 +142,21 @@ int programa(int argc, char **argv)
 
 void tst_keyboardx::keyReachesTheProgramAfterTheEmulator_data()
 {
-    QTest::addColumn<int>("salida");
+    QTest::addColumn<int>("output");
     QTest::newRow("the game is left") << 0;
     QTest::newRow("it fails") << 3;
 }
 
 void tst_keyboardx::keyReachesTheProgramAfterTheEmulator()
 {
-    QFETCH(int, salida);
+    QFETCH(int, output);
     const QString xvfbRun = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
     if (xvfbRun.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty()
         || QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
         QSKIP("needs Xvfb, xvfb-run and xdotool");
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("TARVEL_X_ROLE"), QStringLiteral("program"));
-    env.insert(QStringLiteral("TARVEL_X_EXIT"), QString::number(salida));
+    env.insert(QStringLiteral("TARVEL_X_EXIT"), QString::number(output));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     // The X client libraries keep what they allocate until the end.
     env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));

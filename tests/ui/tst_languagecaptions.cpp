@@ -33,21 +33,21 @@ class tst_languagecaptions : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase() { TestSupport::aislaSettings(); }
+    void initTestCase() { TestSupport::isolateSettings(); }
     void captionsDelIdioma_data();
     void captionsDelIdioma();
-    void captionsFijas();
+    void fixedCaptions();
 
 private:
-    struct Ventana {
+    struct TestWindow {
         QTemporaryDir dir;
         AppState st;
         SettingsStore settings{dir.filePath("Tarvel.ini")};
         RecordingMessenger msg;
         std::unique_ptr<w_mame> w;
-        Ventana()
+        TestWindow()
         {
-            st.ponDefectos();
+            st.setDefaults();
             st.sRutaInicial = dir.path();
             st.MostrarImagen = 0;
             w = std::make_unique<w_mame>(st, settings, msg);
@@ -66,23 +66,23 @@ void tst_languagecaptions::captionsDelIdioma_data()
 void tst_languagecaptions::captionsDelIdioma()
 {
     QFETCH(int, lang);
-    Ventana v;
+    TestWindow v;
     v.w->PonIdioma(lang);
     const auto captions = LanguageTables::captions(lang);
     QVERIFY(!captions.isEmpty());
-    for (const auto &[control, texto] : captions) {
+    for (const auto &[control, text] : captions) {
         const QList<QWidget *> hallados = v.w->findChildren<QWidget *>(control);
         QVERIFY2(hallados.size() == 1, qPrintable(control + ": no single control of that name"));
-        const std::optional<QString> visto = captionDe(hallados.first());
-        QVERIFY2(visto, qPrintable(control + ": takes no caption"));
-        QCOMPARE(*visto, texto);
+        const std::optional<QString> seenText = captionDe(hallados.first());
+        QVERIFY2(seenText, qPrintable(control + ": takes no caption"));
+        QCOMPARE(*seenText, text);
     }
 }
 
-void tst_languagecaptions::captionsFijas()
+void tst_languagecaptions::fixedCaptions()
 {
-    Ventana v;
-    for (const auto &[control, texto] : LanguageTables::captionsFijas()) {
+    TestWindow v;
+    for (const auto &[control, text] : LanguageTables::fixedCaptions()) {
         const QList<QWidget *> hallados = v.w->findChildren<QWidget *>(control);
         QVERIFY2(hallados.size() == 1, qPrintable(control + ": no single control of that name"));
         QVERIFY2(captionDe(hallados.first()), qPrintable(control + ": takes no caption"));

@@ -21,7 +21,7 @@
 namespace {
 
 // Every file and directory under dir with its size and time: what a run wrote.
-QStringList listado(const QString &dir)
+QStringList listing(const QString &dir)
 {
     QStringList out;
     QDirIterator it(dir, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System,
@@ -40,32 +40,32 @@ QStringList listado(const QString &dir)
 
 void ponIdioma(const QString &config, int lang)
 {
-    TestSupport::escribeArchivo(config + "/Tarvel/Tarvel.ini",
+    TestSupport::writeFile(config + "/Tarvel/Tarvel.ini",
                                 QStringLiteral("[General]\niLenguaje=\" %1\"\n").arg(lang).toUtf8());
 }
 
 // A copy of the built program, ended (if still running) when the test ends.
-struct Copia {
+struct InstalledCopy {
     QProcess p;
-    QByteArray err;
-    Copia(const QStringList &args, const QString &cwd, const QProcessEnvironment &env)
+    QByteArray errorText;
+    InstalledCopy(const QStringList &args, const QString &cwd, const QProcessEnvironment &env)
     {
         p.setProcessEnvironment(env);
         p.setWorkingDirectory(cwd);
         p.setStandardInputFile(QProcess::nullDevice());
         p.start(QStringLiteral(TARVEL_PROGRAM), args);
     }
-    ~Copia()
+    ~InstalledCopy()
     {
         if (p.state() != QProcess::NotRunning) {
             p.kill();
             p.waitForFinished();
         }
     }
-    bool dijo(const QByteArray &texto)
+    bool said(const QByteArray &text)
     {
-        err += p.readAllStandardError();
-        return err.contains(texto);
+        errorText += p.readAllStandardError();
+        return errorText.contains(text);
     }
 };
 
@@ -77,17 +77,17 @@ class tst_program : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir m_raiz;
-    QString ruta(const QString &n) const { return m_raiz.filePath(n); }
-    QProcessEnvironment entorno(const QString &config) const
+    QTemporaryDir m_root;
+    QString path(const QString &n) const { return m_root.filePath(n); }
+    QProcessEnvironment environment(const QString &config) const
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("QT_QPA_PLATFORM", "offscreen");
         env.insert("ASAN_OPTIONS", "detect_leaks=0");
         env.insert("XDG_CONFIG_HOME", config);
-        env.insert("XDG_DATA_HOME", ruta("data"));
-        env.insert("XDG_RUNTIME_DIR", ruta("run"));
-        env.insert("HOME", ruta("home"));
+        env.insert("XDG_DATA_HOME", path("data"));
+        env.insert("XDG_RUNTIME_DIR", path("run"));
+        env.insert("HOME", path("home"));
         return env;
     }
 
@@ -95,18 +95,18 @@ private Q_SLOTS:
     void initTestCase()
     {
         for (const char *d : {"config", "data", "run", "home", "elsewhere"})
-            QVERIFY(QDir().mkpath(ruta(d)));
-        QFile::setPermissions(ruta("run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            QVERIFY(QDir().mkpath(path(d)));
+        QFile::setPermissions(path("run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         // The locks this process looks at are the ones the copies take.
-        qputenv("XDG_RUNTIME_DIR", ruta("run").toLocal8Bit());
+        qputenv("XDG_RUNTIME_DIR", path("run").toLocal8Bit());
     }
 
     void commandLine_data()
     {
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<int>("lang");
-        QTest::addColumn<int>("salida");
-        QTest::addColumn<QString>("texto"); // on standard output when the exit is 0, else on standard error
+        QTest::addColumn<int>("output");
+        QTest::addColumn<QString>("text"); // on standard output when the exit is 0, else on standard error
         QTest::newRow("version") << QStringList{"--version"} << 0 << 0 << "Tarvel 1.12\n";
         QTest::newRow("help") << QStringList{"--help"} << 0 << 0 << "Usage: tarvel [options] [DIR]\n";
         QTest::newRow("help, Asturian") << QStringList{"-h"} << 2 << 0 << "Usu: tarvel [opciones] [DIREUTORIU]\n";
@@ -131,35 +131,35 @@ private Q_SLOTS:
     {
         QFETCH(QStringList, args);
         QFETCH(int, lang);
-        QFETCH(int, salida);
-        QFETCH(QString, texto);
+        QFETCH(int, output);
+        QFETCH(QString, text);
         if (QByteArray(QTest::currentDataTag()) == "closed" && ::geteuid() == 0)
             QSKIP("root enters every directory");
         QTemporaryDir dir;
         const QString config = dir.filePath("config");
         if (lang != 0)
             ponIdioma(config, lang);
-        TestSupport::escribeArchivo(dir.filePath("a-file"), "x");
+        TestSupport::writeFile(dir.filePath("a-file"), "x");
         QDir().mkpath(dir.filePath("closed"));
         QFile::setPermissions(dir.filePath("closed"), QFileDevice::Permissions());
-        const auto abre = qScopeGuard([&] {
+        const auto open = qScopeGuard([&] {
             QFile::setPermissions(dir.filePath("closed"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         });
         for (QString &a : args)
             a.replace("%R", dir.path());
-        texto.replace("%R", dir.path()).replace("%E", QString::fromLocal8Bit(std::strerror(EACCES)));
-        const QStringList antes = listado(m_raiz.path()) + listado(dir.path());
+        text.replace("%R", dir.path()).replace("%E", QString::fromLocal8Bit(std::strerror(EACCES)));
+        const QStringList antes = listing(m_root.path()) + listing(dir.path());
 
-        QProcessEnvironment env = entorno(config);
+        QProcessEnvironment env = environment(config);
         env.remove("DISPLAY");
         env.remove("QT_QPA_PLATFORM");
-        Copia c(args, ruta("elsewhere"), env);
+        InstalledCopy c(args, path("elsewhere"), env);
         QVERIFY(c.p.waitForFinished(60000));
         QCOMPARE(c.p.exitStatus(), QProcess::NormalExit);
-        const QString dicho = QString::fromLocal8Bit(salida == 0 ? c.p.readAllStandardOutput() : c.p.readAllStandardError());
-        QVERIFY2(dicho.contains(texto), qPrintable(dicho));
-        QCOMPARE(c.p.exitCode(), salida);
-        QCOMPARE(listado(m_raiz.path()) + listado(dir.path()), antes);
+        const QString told = QString::fromLocal8Bit(output == 0 ? c.p.readAllStandardOutput() : c.p.readAllStandardError());
+        QVERIFY2(told.contains(text), qPrintable(told));
+        QCOMPARE(c.p.exitCode(), output);
+        QCOMPARE(listing(m_root.path()) + listing(dir.path()), antes);
     }
 
     // A copy started with DIR works there; a second copy in the same
@@ -167,46 +167,46 @@ private Q_SLOTS:
     // and writes nothing; once the first copy has crashed its lock is stale.
     void oneCopyPerDirectory()
     {
-        const QString juegos = ruta("games");
-        TestSupport::escribeArchivo(juegos + "/listfull.txt",
+        const QString juegos = path("games");
+        TestSupport::writeFile(juegos + "/listfull.txt",
                                     "Name:             Description:\npong              \"Pong (Rev E) [TTL]\"\n");
-        TestSupport::escribeArchivo(juegos + "/listclones.txt", "Name:            Clone of:\n");
+        TestSupport::writeFile(juegos + "/listclones.txt", "Name:            Clone of:\n");
         // The machine details are at hand: the first start does not ask MAME for them.
-        TestSupport::escribeArchivo(juegos + "/listinfo.txt",
+        TestSupport::writeFile(juegos + "/listinfo.txt",
                                     "name\tyear\tmanufacturer\tstatus\tflags\r\npong\t1972\tAtari\tgood\tn\r\n");
         QDir().mkpath(juegos + "/roms/pong");
-        QVERIFY(QFile::link(juegos, ruta("link")));
-        const QString bloqueo = StartLock::ruta(juegos);
+        QVERIFY(QFile::link(juegos, path("link")));
+        const QString lock = StartLock::path(juegos);
 
-        Copia primera({juegos}, ruta("elsewhere"), entorno(ruta("config")));
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(juegos + "/tarvelg.dat") && QFile::exists(bloqueo), 120000);
+        InstalledCopy first({juegos}, path("elsewhere"), environment(path("config")));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(juegos + "/tarvelg.dat") && QFile::exists(lock), 120000);
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(juegos + "/tarvelp.dat"), 30000);
-        QCOMPARE(listado(ruta("elsewhere")), QStringList());
+        QCOMPARE(listing(path("elsewhere")), QStringList());
 
-        const QString configSegunda = ruta("config2");
+        const QString configSegunda = path("config2");
         ponIdioma(configSegunda, 2);
-        const QStringList antes = listado(juegos) + listado(configSegunda);
-        Copia segunda({ruta("link")}, ruta("elsewhere"), entorno(configSegunda));
-        QTRY_VERIFY_WITH_TIMEOUT(segunda.dijo("Tarvel yá ta en marcha nesti direutoriu"), 60000);
+        const QStringList antes = listing(juegos) + listing(configSegunda);
+        InstalledCopy second({path("link")}, path("elsewhere"), environment(configSegunda));
+        QTRY_VERIFY_WITH_TIMEOUT(second.said("Tarvel yá ta en marcha nesti direutoriu"), 60000);
         // It brought the first copy forward, which answered: no box waits for a key.
-        QTRY_COMPARE_WITH_TIMEOUT(segunda.p.state(), QProcess::NotRunning, 60000);
-        QCOMPARE(segunda.p.exitCode(), 1);
-        QCOMPARE(listado(juegos) + listado(configSegunda), antes);
-        QCOMPARE(primera.p.state(), QProcess::Running);
+        QTRY_COMPARE_WITH_TIMEOUT(second.p.state(), QProcess::NotRunning, 60000);
+        QCOMPARE(second.p.exitCode(), 1);
+        QCOMPARE(listing(juegos) + listing(configSegunda), antes);
+        QCOMPARE(first.p.state(), QProcess::Running);
 
-        primera.p.kill(); // a crash: the lock stays behind
-        primera.p.waitForFinished();
-        QVERIFY(QFile::exists(bloqueo));
+        first.p.kill(); // a crash: the lock stays behind
+        first.p.waitForFinished();
+        QVERIFY(QFile::exists(lock));
         StartLock otra(juegos);
         RecordingMessenger msg;
-        QVERIFY(StartLockNotice::toma(otra, msg, 0));
-        QVERIFY(msg.mensajes.isEmpty());
+        QVERIFY(StartLockNotice::take(otra, msg, 0));
+        QVERIFY(msg.messages.isEmpty());
     }
 
     void refusalInTheUsersLanguage_data()
     {
         QTest::addColumn<int>("lang");
-        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QString>("text");
         QTest::newRow("English") << 0 << "Tarvel is already running in this directory";
         QTest::newRow("Spanish") << 1 << "Tarvel ya se está ejecutando en este directorio";
         QTest::newRow("Asturian") << 2 << "Tarvel yá ta en marcha nesti direutoriu";
@@ -215,24 +215,24 @@ private Q_SLOTS:
     void refusalInTheUsersLanguage()
     {
         QFETCH(int, lang);
-        QFETCH(QString, texto);
+        QFETCH(QString, text);
         QTemporaryDir dir;
-        QLockFile otraCopia(StartLock::ruta(dir.path()));
+        QLockFile otraCopia(StartLock::path(dir.path()));
         QVERIFY(otraCopia.tryLock(0));
-        QString visto;
-        DialogAnswers respuestas;
-        respuestas.setNextAnswerFor<QMessageBox>([&](QMessageBox &box) {
-            visto = box.text();
+        QString seenText;
+        DialogAnswers answers;
+        answers.setNextAnswerFor<QMessageBox>([&](QMessageBox &box) {
+            seenText = box.text();
             QTest::keyClick(box.windowHandle(), Qt::Key_Return);
         });
         StartLock lock(dir.path());
         QtMessenger msg;
-        QVERIFY(!StartLockNotice::toma(lock, msg, lang));
-        QCOMPARE(respuestas.shown, QStringList{"QMessageBox"});
-        QCOMPARE(visto, texto);
+        QVERIFY(!StartLockNotice::take(lock, msg, lang));
+        QCOMPARE(answers.shown, QStringList{"QMessageBox"});
+        QCOMPARE(seenText, text);
         otraCopia.unlock();
         StartLock otraVez(dir.path());
-        QVERIFY(StartLockNotice::toma(otraVez, msg, lang));
+        QVERIFY(StartLockNotice::take(otraVez, msg, lang));
     }
 
     // The running copy came forward: no box is shown over it. One that could
@@ -247,39 +247,39 @@ private Q_SLOTS:
     {
         QFETCH(bool, vino);
         QTemporaryDir dir;
-        QLockFile otraCopia(StartLock::ruta(dir.path()));
+        QLockFile otraCopia(StartLock::path(dir.path()));
         QVERIFY(otraCopia.tryLock(0));
         StartLock lock(dir.path());
         RecordingMessenger msg;
         int pedidos = 0;
-        QVERIFY(!StartLockNotice::toma(lock, msg, 0, [&] {
+        QVERIFY(!StartLockNotice::take(lock, msg, 0, [&] {
             ++pedidos;
             return vino;
         }));
         QCOMPARE(pedidos, 1);
-        QCOMPARE(msg.mensajes.size(), vino ? 0 : 1);
+        QCOMPARE(msg.messages.size(), vino ? 0 : 1);
     }
 
     // The menu's start directory is made with the list script; a script the
     // user changed stays, and a directory that cannot be made is told.
     void userDirectory()
     {
-        qputenv("XDG_DATA_HOME", ruta("data/deep").toLocal8Bit());
-        const QString dir = UserDirectory::ruta();
-        QCOMPARE(dir, ruta("data/deep/tarvel"));
-        QVERIFY(!UserDirectory::prepara(dir));
+        qputenv("XDG_DATA_HOME", path("data/deep").toLocal8Bit());
+        const QString dir = UserDirectory::path();
+        QCOMPARE(dir, path("data/deep/tarvel"));
+        QVERIFY(!UserDirectory::prepare(dir));
         const QString script = dir + "/tarvelcreatefiles.sh";
-        QCOMPARE(TestSupport::leeArchivo(script),
-                 TestSupport::leeArchivo(TARVEL_SOURCE_DIR "/resources/startdir/tarvelcreatefiles.sh"));
+        QCOMPARE(TestSupport::readFile(script),
+                 TestSupport::readFile(TARVEL_SOURCE_DIR "/resources/startdir/tarvelcreatefiles.sh"));
         QVERIFY(QFileInfo(script).isExecutable());
-        TestSupport::escribeArchivo(script, "# mine\n");
-        QVERIFY(!UserDirectory::prepara(dir));
-        QCOMPARE(TestSupport::leeArchivo(script), QByteArray("# mine\n"));
+        TestSupport::writeFile(script, "# mine\n");
+        QVERIFY(!UserDirectory::prepare(dir));
+        QCOMPARE(TestSupport::readFile(script), QByteArray("# mine\n"));
 
-        TestSupport::escribeArchivo(ruta("data/file"), "x");
-        QCOMPARE(StartMessages::texto(UserDirectory::prepara(ruta("data/file/tarvel")), 1),
+        TestSupport::writeFile(path("data/file"), "x");
+        QCOMPARE(StartMessages::text(UserDirectory::prepare(path("data/file/tarvel")), 1),
                  QStringLiteral("No se puede crear el directorio %1: %2")
-                     .arg(ruta("data/file/tarvel"), QString::fromLocal8Bit(std::strerror(ENOTDIR))));
+                     .arg(path("data/file/tarvel"), QString::fromLocal8Bit(std::strerror(ENOTDIR))));
     }
 };
 

@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QtTest>
 
-// The program's message boxes are real modal windows whose buttons read in
+// The program's message boxes are actualValue modal windows whose buttons read in
 // the interface language, answered here by a user at the keyboard.
 class tst_qtmessenger : public QObject
 {
@@ -16,19 +16,19 @@ class tst_qtmessenger : public QObject
 
     // Runs once the box is on view: the box's event loop runs the queued
     // call, so no timer has to look for it.
-    static void alAbrirse(std::function<void(QMessageBox *)> paso)
+    static void alAbrirse(std::function<void(QMessageBox *)> step)
     {
         QMetaObject::invokeMethod(
             qApp,
-            [paso] {
+            [step] {
                 auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
                 QVERIFY(box);
-                paso(box);
+                step(box);
             },
             Qt::QueuedConnection);
     }
 
-    static QStringList textos(QMessageBox *box)
+    static QStringList texts(QMessageBox *box)
     {
         QStringList l;
         for (QAbstractButton *b : box->buttons())
@@ -52,33 +52,33 @@ private Q_SLOTS:
         QFETCH(int, lang);
         QFETCH(QStringList, siNo);
         QFETCH(QStringList, aceptarCancelar);
-        QWidget padre;
-        padre.show();
-        QtMessenger msg(&padre);
+        QWidget parent;
+        parent.show();
+        QtMessenger msg(&parent);
         qint32 idioma = lang;
         msg.setLanguage([&idioma] { return idioma; });
 
-        QStringList vistos;
-        alAbrirse([&vistos](QMessageBox *box) {
-            vistos = textos(box);
+        QStringList seen;
+        alAbrirse([&seen](QMessageBox *box) {
+            seen = texts(box);
             // The key the user presses on the No button answers the box.
             QAbstractButton *no = box->button(QMessageBox::No);
             no->setFocus();
             QTest::keyClick(no, Qt::Key_Space);
         });
-        QCOMPARE(msg.muestra(QStringLiteral("?"), QStringLiteral("t"), Messenger::Botones::YesNo, true,
-                             Messenger::Respuesta::Yes),
-                 Messenger::Respuesta::No);
-        QCOMPARE(vistos, siNo);
+        QCOMPARE(msg.display(QStringLiteral("?"), QStringLiteral("t"), Messenger::Buttons::YesNo, true,
+                             Messenger::Answer::Yes),
+                 Messenger::Answer::No);
+        QCOMPARE(seen, siNo);
 
-        alAbrirse([&vistos](QMessageBox *box) {
-            vistos = textos(box);
+        alAbrirse([&seen](QMessageBox *box) {
+            seen = texts(box);
             QTest::keyClick(box, Qt::Key_Escape);
         });
-        QCOMPARE(msg.muestra(QStringLiteral("?"), QStringLiteral("t"), Messenger::Botones::OkCancel, false,
-                             Messenger::Respuesta::Ok),
-                 Messenger::Respuesta::Cancel);
-        QCOMPARE(vistos, aceptarCancelar);
+        QCOMPARE(msg.display(QStringLiteral("?"), QStringLiteral("t"), Messenger::Buttons::OkCancel, false,
+                             Messenger::Answer::Ok),
+                 Messenger::Answer::Cancel);
+        QCOMPARE(seen, aceptarCancelar);
     }
 
     // Qt's own buttons in Spanish from Qt's translation, where it is

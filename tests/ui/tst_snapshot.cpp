@@ -23,11 +23,11 @@ namespace {
 const QByteArray kGif = QByteArray::fromHex(
     "47494638396101000100800000ffffff00000021f90401000000002c00000000010001000002024401003b");
 
-void juego(AppState &st, int i, const QString &ident, const QString &padre = QString())
+void juego(AppState &st, int i, const QString &ident, const QString &parent = QString())
 {
     tJuego j;
     j.sIdent = ident;
-    j.sClonDe = padre;
+    j.sClonDe = parent;
     j.sNombre = "Game " + ident;
     j.iExiste = 1;
     st.juegos.assign(i, j);
@@ -39,35 +39,35 @@ class tst_snapshot : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void init();
-    void candidatos_data();
-    void candidatos();
-    void directorioConYSinBarra_data();
-    void directorioConYSinBarra();
-    void ventanaDelTamanoDeLaImagen();
-    void archivoIlegibleSigueConElSiguiente();
-    void sinImagenSeOcultaYNoReaparece();
-    void mostrarImagenCeroNoLeeNada();
-    void colocacionSoloDentroDeLaPantalla();
-    void cerrarYVolverAMostrar();
-    void teclaDevuelveElFoco();
-    void botonesNoMuestranLaVentanaOculta_data();
-    void botonesNoMuestranLaVentanaOculta();
-    void listaAlFrenteSinQuedarseEncima();
-    void ventanaPrincipalDesactivada();
-    void tituloPorIdioma();
+    void candidates_data();
+    void candidates();
+    void directoryWithAndWithoutSlash_data();
+    void directoryWithAndWithoutSlash();
+    void windowTheSizeOfThePicture();
+    void unreadableFileMovesOnToTheNext();
+    void noPictureHidesAndDoesNotComeBack();
+    void showingPictureZeroReadsNothing();
+    void placementOnlyInsideTheScreen();
+    void closeAndShowAgain();
+    void keyGivesTheFocusBack();
+    void buttonsDoNotShowTheHiddenWindow_data();
+    void buttonsDoNotShowTheHiddenWindow();
+    void listToFrontWithoutStayingOnTop();
+    void mainWindowDisabled();
+    void titlePerLanguage();
 
 private:
-    void escribeImagen(const QString &nombre, int an, int al, const char *formato);
+    void writePicture(const QString &nombre, int an, int al, const char *format);
     std::unique_ptr<QTemporaryDir> m_dir;
     AppState m_st;
     std::unique_ptr<SettingsStore> m_settings;
 };
 
-void tst_snapshot::escribeImagen(const QString &nombre, int an, int al, const char *formato)
+void tst_snapshot::writePicture(const QString &nombre, int an, int al, const char *format)
 {
     QImage img(an, al, QImage::Format_RGB32);
     img.fill(Qt::darkCyan);
-    QVERIFY(img.save(m_dir->filePath("pantallas/" + nombre), formato));
+    QVERIFY(img.save(m_dir->filePath("pantallas/" + nombre), format));
 }
 
 void tst_snapshot::init()
@@ -75,7 +75,7 @@ void tst_snapshot::init()
     m_dir = std::make_unique<QTemporaryDir>();
     QDir(m_dir->path()).mkdir("pantallas");
     m_st = AppState();
-    m_st.ponDefectos();
+    m_st.setDefaults();
     m_st.sRutaInicial = m_dir->path();
     m_settings = std::make_unique<SettingsStore>(m_dir->filePath("Tarvel.ini"));
     juego(m_st, 1, "abc");
@@ -89,28 +89,28 @@ void tst_snapshot::init()
     juego(m_st, 9, "pacc", "pac");   // a clone with a folder of its own
     juego(m_st, 10, "snap");         // only a folder named SNAP
     m_st.emu().lCantidad = 10;
-    escribeImagen("abc.jpg", 320, 240, "JPG");
-    escribeImagen("abc.bmp", 16, 16, "BMP");
-    escribeImagen("abc2.bmp", 20, 10, "BMP");
-    escribeImagen("XYZ.JPG", 30, 20, "JPG");
-    TestSupport::escribeArchivo(m_dir->filePath("pantallas/dup.gif"), kGif);
-    TestSupport::escribeArchivo(m_dir->filePath("pantallas/DUP.gif"), kGif);
+    writePicture("abc.jpg", 320, 240, "JPG");
+    writePicture("abc.bmp", 16, 16, "BMP");
+    writePicture("abc2.bmp", 20, 10, "BMP");
+    writePicture("XYZ.JPG", 30, 20, "JPG");
+    TestSupport::writeFile(m_dir->filePath("pantallas/dup.gif"), kGif);
+    TestSupport::writeFile(m_dir->filePath("pantallas/DUP.gif"), kGif);
     QDir(m_dir->path()).mkpath("pantallas/pac");
     QDir(m_dir->path()).mkpath("pantallas/pacc");
     QDir(m_dir->path()).mkpath("pantallas/SNAP");
-    escribeImagen("pac.bmp", 8, 8, "BMP");
-    escribeImagen("pac.png", 8, 8, "PNG");
-    escribeImagen("pac/0001.png", 8, 8, "PNG");
-    escribeImagen("pac/0000.png", 40, 30, "PNG");
-    TestSupport::escribeArchivo(m_dir->filePath("pantallas/pac/notes.txt"), "not a picture");
-    escribeImagen("pacc/0000.png", 8, 8, "PNG");
-    escribeImagen("SNAP/0000.png", 8, 8, "PNG");
+    writePicture("pac.bmp", 8, 8, "BMP");
+    writePicture("pac.png", 8, 8, "PNG");
+    writePicture("pac/0001.png", 8, 8, "PNG");
+    writePicture("pac/0000.png", 40, 30, "PNG");
+    TestSupport::writeFile(m_dir->filePath("pantallas/pac/notes.txt"), "not a picture");
+    writePicture("pacc/0000.png", 8, 8, "PNG");
+    writePicture("SNAP/0000.png", 8, 8, "PNG");
 }
 
-void tst_snapshot::candidatos_data()
+void tst_snapshot::candidates_data()
 {
     QTest::addColumn<int>("n");
-    QTest::addColumn<QStringList>("esperado");
+    QTest::addColumn<QStringList>("expected");
     QTest::newRow("parent: jpg before bmp") << 1 << QStringList{"abc.jpg", "abc.bmp"};
     QTest::newRow("clone falls back to parent") << 2 << QStringList{"abc.jpg", "abc.bmp"};
     QTest::newRow("clone's own first") << 3 << QStringList{"abc2.bmp", "abc.jpg", "abc.bmp"};
@@ -127,35 +127,35 @@ void tst_snapshot::candidatos_data()
     QTest::newRow("index beyond the table") << 5001 << QStringList{};
 }
 
-void tst_snapshot::candidatos()
+void tst_snapshot::candidates()
 {
     QFETCH(int, n);
-    QFETCH(QStringList, esperado);
-    QStringList nombres;
+    QFETCH(QStringList, expected);
+    QStringList names;
     const QDir fotos(m_dir->filePath("pantallas"));
-    for (const QString &f : SnapshotFiles::candidatos(m_st, n))
-        nombres << fotos.relativeFilePath(f);
-    QCOMPARE(nombres, esperado);
+    for (const QString &f : SnapshotFiles::candidates(m_st, n))
+        names << fotos.relativeFilePath(f);
+    QCOMPARE(names, expected);
 }
 
-void tst_snapshot::directorioConYSinBarra_data()
+void tst_snapshot::directoryWithAndWithoutSlash_data()
 {
-    QTest::addColumn<QString>("ruta");
+    QTest::addColumn<QString>("path");
     QTest::newRow("without final slash") << "pantallas";
     QTest::newRow("with final slash") << "pantallas/";
     QTest::newRow("with final backslash") << "pantallas\\";
     QTest::newRow("absolute") << "ABS";
 }
 
-void tst_snapshot::directorioConYSinBarra()
+void tst_snapshot::directoryWithAndWithoutSlash()
 {
-    QFETCH(QString, ruta);
-    m_st.emu().sRutaPICS = ruta == "ABS" ? m_dir->filePath("pantallas") : ruta;
-    const QStringList c = SnapshotFiles::candidatos(m_st, 1);
+    QFETCH(QString, path);
+    m_st.emu().sRutaPICS = path == "ABS" ? m_dir->filePath("pantallas") : path;
+    const QStringList c = SnapshotFiles::candidates(m_st, 1);
     QCOMPARE(c.value(0), m_dir->filePath("pantallas/abc.jpg"));
 }
 
-void tst_snapshot::ventanaDelTamanoDeLaImagen()
+void tst_snapshot::windowTheSizeOfThePicture()
 {
     w_imagen w(m_st, *m_settings);
     w.MuestraImagen(2); // a clone shows its parent's abc.jpg, 320 x 240
@@ -175,9 +175,9 @@ void tst_snapshot::ventanaDelTamanoDeLaImagen()
     QCOMPARE(w.size(), QSize(40, 30));
 }
 
-void tst_snapshot::archivoIlegibleSigueConElSiguiente()
+void tst_snapshot::unreadableFileMovesOnToTheNext()
 {
-    TestSupport::escribeArchivo(m_dir->filePath("pantallas/abc.gif"), "not a picture");
+    TestSupport::writeFile(m_dir->filePath("pantallas/abc.gif"), "not a picture");
     w_imagen w(m_st, *m_settings);
     w.MuestraImagen(1);
     QVERIFY(w.archivo().endsWith("/abc.jpg"));
@@ -186,7 +186,7 @@ void tst_snapshot::archivoIlegibleSigueConElSiguiente()
     QCOMPARE(w.size(), QSize(1, 1));
 }
 
-void tst_snapshot::sinImagenSeOcultaYNoReaparece()
+void tst_snapshot::noPictureHidesAndDoesNotComeBack()
 {
     w_imagen w(m_st, *m_settings);
     w.MuestraImagen(1);
@@ -203,7 +203,7 @@ void tst_snapshot::sinImagenSeOcultaYNoReaparece()
     QCOMPARE(w.size(), QSize(30, 20));
 }
 
-void tst_snapshot::mostrarImagenCeroNoLeeNada()
+void tst_snapshot::showingPictureZeroReadsNothing()
 {
     m_st.MostrarImagen = 0;
     w_imagen w(m_st, *m_settings);
@@ -212,7 +212,7 @@ void tst_snapshot::mostrarImagenCeroNoLeeNada()
     QVERIFY(w.archivo().isEmpty());
 }
 
-void tst_snapshot::colocacionSoloDentroDeLaPantalla()
+void tst_snapshot::placementOnlyInsideTheScreen()
 {
     QString v;
     {
@@ -242,44 +242,44 @@ void tst_snapshot::colocacionSoloDentroDeLaPantalla()
     QCOMPARE(v.toInt(), 40);
 }
 
-void tst_snapshot::cerrarYVolverAMostrar()
+void tst_snapshot::closeAndShowAgain()
 {
     RecordingMessenger msg;
-    w_mame principal(m_st, *m_settings, msg);
+    w_mame mainWindow(m_st, *m_settings, msg);
     m_st.SiempreVisible = 1;
-    principal.MuestraImagen(1);
-    QPointer<w_imagen> primera = principal.imagen();
-    QVERIFY(primera && primera->isVisible());
-    primera->PonVisibleImageSegun(0);
-    QVERIFY(!primera->encima());
-    primera->move(120, 130);
-    primera->close();
+    mainWindow.MuestraImagen(1);
+    QPointer<w_imagen> first = mainWindow.picture();
+    QVERIFY(first && first->isVisible());
+    first->PonVisibleImageSegun(0);
+    QVERIFY(!first->onTop());
+    first->move(120, 130);
+    first->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(primera.isNull());
+    QVERIFY(first.isNull());
     QCOMPARE(m_st.iRecolocarImagen, qint16(1));
-    QVERIFY(principal.imagen() == nullptr);
+    QVERIFY(mainWindow.picture() == nullptr);
 
-    principal.MuestraImagen(3);
-    w_imagen *segunda = principal.imagen();
-    QVERIFY(segunda && segunda->isVisible());
-    QCOMPARE(segunda->pos(), QPoint(120, 130));
-    QVERIFY(segunda->encima()); // stacking set again from SiempreVisible
+    mainWindow.MuestraImagen(3);
+    w_imagen *second = mainWindow.picture();
+    QVERIFY(second && second->isVisible());
+    QCOMPARE(second->pos(), QPoint(120, 130));
+    QVERIFY(second->onTop()); // stacking set again from SiempreVisible
     QCOMPARE(m_st.iRecolocarImagen, qint16(0));
 }
 
-void tst_snapshot::teclaDevuelveElFoco()
+void tst_snapshot::keyGivesTheFocusBack()
 {
-    QWidget principal;
-    auto *lista = new QListWidget(&principal);
-    principal.show();
-    w_imagen w(m_st, *m_settings, &principal);
-    w.setDestinoFoco(lista);
+    QWidget mainWindow;
+    auto *lista = new QListWidget(&mainWindow);
+    mainWindow.show();
+    w_imagen w(m_st, *m_settings, &mainWindow);
+    w.setFocusTarget(lista);
     w.MuestraImagen(1);
     QTest::keyClick(&w, Qt::Key_A);
-    QCOMPARE(principal.focusWidget(), lista);
+    QCOMPARE(mainWindow.focusWidget(), lista);
 }
 
-void tst_snapshot::botonesNoMuestranLaVentanaOculta_data()
+void tst_snapshot::buttonsDoNotShowTheHiddenWindow_data()
 {
     QTest::addColumn<int>("mostrar");
     QTest::addColumn<int>("juego");
@@ -287,76 +287,76 @@ void tst_snapshot::botonesNoMuestranLaVentanaOculta_data()
     QTest::newRow("game without a picture") << 1 << 6;
 }
 
-void tst_snapshot::botonesNoMuestranLaVentanaOculta()
+void tst_snapshot::buttonsDoNotShowTheHiddenWindow()
 {
     QFETCH(int, mostrar);
     QFETCH(int, juego);
     RecordingMessenger msg;
-    w_mame principal(m_st, *m_settings, msg);
+    w_mame mainWindow(m_st, *m_settings, msg);
     m_st.SiempreVisible = 1;
-    principal.CargaImagen()->MuestraImagen(1);
+    mainWindow.loadPicture()->MuestraImagen(1);
     m_st.MostrarImagen = mostrar;
     if (mostrar == 0)
-        principal.imagen()->hide();
-    principal.MuestraImagen(juego);
-    QVERIFY(principal.imagen()->isHidden());
-    control<QPushButton>(&principal, "cb_info")->click();
-    control<QPushButton>(&principal, "cb_info2")->click();
-    control<QPushButton>(&principal, "cb_grupo")->click();
-    QTest::mouseClick(control<QLabel>(&principal, "st_sNombre"), Qt::LeftButton);
-    QVERIFY(principal.imagen()->isHidden());
+        mainWindow.picture()->hide();
+    mainWindow.MuestraImagen(juego);
+    QVERIFY(mainWindow.picture()->isHidden());
+    control<QPushButton>(&mainWindow, "cb_info")->click();
+    control<QPushButton>(&mainWindow, "cb_info2")->click();
+    control<QPushButton>(&mainWindow, "cb_grupo")->click();
+    QTest::mouseClick(control<QLabel>(&mainWindow, "st_sNombre"), Qt::LeftButton);
+    QVERIFY(mainWindow.picture()->isHidden());
 }
 
-void tst_snapshot::listaAlFrenteSinQuedarseEncima()
+void tst_snapshot::listToFrontWithoutStayingOnTop()
 {
     RecordingMessenger msg;
-    w_mame principal(m_st, *m_settings, msg);
+    w_mame mainWindow(m_st, *m_settings, msg);
     m_st.SiempreVisible = 1;
-    principal.CargaImagen();
-    principal.PonVisibleImage();
-    QVERIFY(principal.imagen()->encima());
-    principal.MuestraImagen(1);
+    mainWindow.loadPicture();
+    mainWindow.PonVisibleImage();
+    QVERIFY(mainWindow.picture()->onTop());
+    mainWindow.MuestraImagen(1);
     // A click on a line brings the window to the front once, not on top.
     m_st.juegos[1].sNombre = "Pac";
     m_st.emu().lCantidad = 7;
-    principal.LlenaListaJuegos();
-    const QAbstractItemModel *lineas = control<QListView>(&principal, "lb_juegos")->model();
-    control<QListView>(&principal, "lb_juegos")->setCurrentIndex(
+    mainWindow.LlenaListaJuegos();
+    const QAbstractItemModel *lineas = control<QListView>(&mainWindow, "lb_juegos")->model();
+    control<QListView>(&mainWindow, "lb_juegos")->setCurrentIndex(
         lineas->match(lineas->index(0, 0), Qt::DisplayRole, "Pac", 1, Qt::MatchStartsWith).value(0));
     QCOMPARE(m_st.lJuegoActual, 1);
-    QVERIFY(principal.imagen()->isVisible());
-    QVERIFY(!principal.imagen()->encima());
+    QVERIFY(mainWindow.picture()->isVisible());
+    QVERIFY(!mainWindow.picture()->onTop());
     // With SiempreVisible off, the list leaves the stacking order alone.
-    principal.PonVisibleImageSegun(1);
+    mainWindow.PonVisibleImageSegun(1);
     m_st.SiempreVisible = 0;
-    control<QListView>(&principal, "lb_juegos")->setCurrentIndex(
+    control<QListView>(&mainWindow, "lb_juegos")->setCurrentIndex(
         lineas->match(lineas->index(0, 0), Qt::DisplayRole, "Game abc2", 1, Qt::MatchContains).value(0));
     QCOMPARE(m_st.lJuegoActual, 3);
-    QVERIFY(principal.imagen()->encima());
+    QVERIFY(mainWindow.picture()->onTop());
 }
 
-void tst_snapshot::ventanaPrincipalDesactivada()
+void tst_snapshot::mainWindowDisabled()
 {
     RecordingMessenger msg;
-    w_mame principal(m_st, *m_settings, msg);
+    w_mame mainWindow(m_st, *m_settings, msg);
     QWidget otra;
     m_st.SiempreVisible = 1;
-    principal.MuestraImagen(1);
-    principal.PonVisibleImage();
-    QVERIFY(principal.imagen()->encima());
-    principal.show();
-    principal.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&principal));
-    QVERIFY(principal.imagen()->encima());
+    mainWindow.MuestraImagen(1);
+    mainWindow.PonVisibleImage();
+    QVERIFY(mainWindow.picture()->onTop());
+    mainWindow.show();
+    mainWindow.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&mainWindow));
+    QVERIFY(mainWindow.picture()->onTop());
     otra.show();
     otra.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&otra));
     // The main window lost the activation: the snapshot window leaves the top.
-    QVERIFY(!principal.imagen()->encima());
-    QVERIFY(principal.imagen()->isVisible());
+    QVERIFY(!mainWindow.picture()->onTop());
+    QVERIFY(mainWindow.picture()->isVisible());
 }
 
-void tst_snapshot::tituloPorIdioma()
+void tst_snapshot::titlePerLanguage()
 {
     w_imagen w(m_st, *m_settings);
     QCOMPARE(w.windowTitle(), QStringLiteral("Screenshot"));

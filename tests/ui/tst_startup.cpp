@@ -33,52 +33,52 @@ class tst_startup : public QObject
     Q_OBJECT
 
     // Runs a step of the test while a message is on view.
-    struct Mensajero : RecordingMessenger {
-        std::function<void()> alMostrar;
-        Respuesta muestra(const QString &texto, const QString &titulo, Botones botones, bool pregunta,
-                          Respuesta defecto) override
+    struct StartupMessenger : RecordingMessenger {
+        std::function<void()> onShow;
+        Answer display(const QString &text, const QString &title, Buttons buttons, bool question,
+                          Answer defecto) override
         {
-            if (alMostrar)
-                alMostrar();
-            return RecordingMessenger::muestra(texto, titulo, botones, pregunta, defecto);
+            if (onShow)
+                onShow();
+            return RecordingMessenger::display(text, title, buttons, question, defecto);
         }
     };
 
-    struct Inicio {
+    struct Startup {
         QTemporaryDir dir;
-        Mensajero msg;
+        StartupMessenger msg;
         RecordingStarter starter;
-        RecordingViewer visor;
+        RecordingViewer viewer;
         std::unique_ptr<SettingsStore> settings;
         std::unique_ptr<TarvelApp> app;
         QString path(const QString &n) const { return dir.filePath(n); }
-        void listas()
+        void lists()
         {
-            TestSupport::escribeArchivo(path("listfull.txt"),
+            TestSupport::writeFile(path("listfull.txt"),
                                         "Name:     Description:\r\n"
                                         "puckman   \"Puck Man (Japan set 1)\"\r\n"
                                         "pacman    \"Pac-Man (Midway)\"\r\n"
                                         "galaga    \"Galaga (Namco rev. B)\"\r\n");
-            TestSupport::escribeArchivo(path("listclones.txt"), "Name:    Clone of:\r\npacman   puckman\r\n");
+            TestSupport::writeFile(path("listclones.txt"), "Name:    Clone of:\r\npacman   puckman\r\n");
             QDir(dir.path()).mkpath("roms/puckman");
         }
         // With cajasReales the program's own message boxes are shown.
-        void arranca(bool cajasReales = false)
+        void start(bool cajasReales = false)
         {
             app.reset();
             settings = std::make_unique<SettingsStore>(path("config/Tarvel.ini"));
             app = std::make_unique<TarvelApp>(dir.path(), *settings, cajasReales ? nullptr : &msg, &starter,
-                                              &visor);
+                                              &viewer);
             app->Load();
         }
-        QString ajuste(const QString &clave)
+        QString setting(const QString &key)
         {
-            return QSettings(path("config/Tarvel.ini"), QSettings::IniFormat).value(clave).toString();
+            return QSettings(path("config/Tarvel.ini"), QSettings::IniFormat).value(key).toString();
         }
     };
 
 private Q_SLOTS:
-    void initTestCase() { TestSupport::aislaSettings(); }
+    void initTestCase() { TestSupport::isolateSettings(); }
     // An earlier test's exit ended every event loop to come; a run of the
     // application's loop lets modal windows run theirs again.
     void init()
@@ -89,24 +89,24 @@ private Q_SLOTS:
 
     void firstStartImportsSearchesAndSavesAtOnce()
     {
-        Inicio i;
-        i.listas();
+        Startup i;
+        i.lists();
         i.settings = std::make_unique<SettingsStore>(i.path("config/Tarvel.ini"));
-        i.app = std::make_unique<TarvelApp>(i.dir.path(), *i.settings, &i.msg, &i.starter, &i.visor);
+        i.app = std::make_unique<TarvelApp>(i.dir.path(), *i.settings, &i.msg, &i.starter, &i.viewer);
         i.app->Load();
         QVERIFY(i.app->ventana()->isVisible());
-        QCOMPARE(i.app->guardados(), 1);
+        QCOMPARE(i.app->saved(), 1);
         QVERIFY(QFile::exists(i.path("tarvelg.dat")));
-        const QByteArray grupos = TestSupport::leeArchivo(i.path("tarvelp.dat"));
+        const QByteArray grupos = TestSupport::readFile(i.path("tarvelp.dat"));
         QCOMPARE(grupos.count('\n'), 9);
         QVERIFY(grupos.startsWith("0~Todos / All~\r\n"));
-        QCOMPARE(i.ajuste("status_Game_Actual"), QStringLiteral(" 0"));
-        QCOMPARE(i.app->estado().lJuegoActual, 1);
-        QCOMPARE(i.app->estado().cantidad(), 3);
-        QCOMPARE(i.app->estado().emu().lEncontrados, 2); // puckman and its clone
+        QCOMPARE(i.setting("status_Game_Actual"), QStringLiteral(" 0"));
+        QCOMPARE(i.app->state().lJuegoActual, 1);
+        QCOMPARE(i.app->state().count(), 3);
+        QCOMPARE(i.app->state().emu().lEncontrados, 2); // puckman and its clone
         QVERIFY(QFile::exists(i.path("_MAMERomSearch.log")));
-        QVERIFY(i.visor.abiertos.isEmpty()); // the log is opened by the refresh command only
-        QVERIFY(i.msg.mensajes.isEmpty());
+        QVERIFY(i.viewer.opened.isEmpty()); // the log is opened by the refresh command only
+        QVERIFY(i.msg.messages.isEmpty());
         QCOMPARE(control<QLabel>(i.app->ventana(), "st_mame")->text(), QStringLiteral("MAME 36b6"));
         QCOMPARE(i.app->ventana()->windowTitle(), QStringLiteral("The Tarvel 1.12"));
         // The splash is off the screen, its window still there a moment for
@@ -128,54 +128,54 @@ private Q_SLOTS:
     // the profile's name (firstStartImportsSearchesAndSavesAtOnce).
     void labelNamesTheMameFound()
     {
-        Inicio i;
-        TestSupport::escribeArchivo(i.path("listfull.txt"), "Name:             Description:\r\n"
+        Startup i;
+        TestSupport::writeFile(i.path("listfull.txt"), "Name:             Description:\r\n"
                                                             "puckman           \"Puck Man\"\r\n");
-        TestSupport::escribeArchivo(i.path("listclones.txt"), "Name:             Clone of:\r\n");
+        TestSupport::writeFile(i.path("listclones.txt"), "Name:             Clone of:\r\n");
         const QString mame = i.path("mame");
-        TestSupport::escribeArchivo(mame, "#!/bin/sh\n[ \"$1\" = -version ] && echo '0.251 (mame0251)'\n");
+        TestSupport::writeFile(mame, "#!/bin/sh\n[ \"$1\" = -version ] && echo '0.251 (mame0251)'\n");
         QFile::setPermissions(mame, QFile::permissions(mame) | QFile::ExeOwner);
         {
             QSettings raw(i.path("config/Tarvel.ini"), QSettings::IniFormat);
             raw.setValue("emul_sRutaEXE", mame);
         }
-        QtProcessStarter real;
-        i.starter.lector = [&real](const RecordingStarter::Inicio &l) {
-            return l.argumentos == QStringList{"-version"} ? real.startReading(l.programa, l.argumentos, l.directorio)
+        QtProcessStarter actualValue;
+        i.starter.reader = [&actualValue](const RecordingStarter::Startup &l) {
+            return l.args == QStringList{"-version"} ? actualValue.startReading(l.programa, l.args, l.directorio)
                                                           : nullptr;
         };
-        i.arranca();
-        QVERIFY(i.app->estado().lMameActual);
-        auto *etiqueta = control<QLabel>(i.app->ventana(), "st_mame");
-        QCOMPARE(etiqueta->text(), QStringLiteral("MAME")); // the start did not wait for the answer
-        QTRY_COMPARE(etiqueta->text(), QStringLiteral("MAME 0.251"));
-        const auto versiones = std::count_if(i.starter.lecturas.cbegin(), i.starter.lecturas.cend(),
-                                             [](const RecordingStarter::Inicio &l) { return l.argumentos == QStringList{"-version"}; });
+        i.start();
+        QVERIFY(i.app->state().mameIsCurrent);
+        auto *label = control<QLabel>(i.app->ventana(), "st_mame");
+        QCOMPARE(label->text(), QStringLiteral("MAME")); // the start did not wait for the answer
+        QTRY_COMPARE(label->text(), QStringLiteral("MAME 0.251"));
+        const auto versiones = std::count_if(i.starter.reads.cbegin(), i.starter.reads.cend(),
+                                             [](const RecordingStarter::Startup &l) { return l.args == QStringList{"-version"}; });
         QCOMPARE(versiones, 1);
-        QCOMPARE(i.starter.lecturas.last().programa, mame);
+        QCOMPARE(i.starter.reads.last().programa, mame);
     }
 
     void normalStartWithoutSearch()
     {
-        Inicio i;
-        i.listas();
-        i.arranca();
+        Startup i;
+        i.lists();
+        i.start();
         i.app->salir();
         QFile::remove(i.path("_MAMERomSearch.log"));
         QSettings(i.path("config/Tarvel.ini"), QSettings::IniFormat).setValue("lBuscarAlComenzar", " 0");
         // A game added to MAME's list is not imported when the search at start is off.
-        TestSupport::escribeArchivo(i.path("listfull.txt"), "Name:     Description:\r\nnewgame   \"New\"\r\n");
-        const QByteArray antes = TestSupport::leeArchivo(i.path("tarvelg.dat"));
-        Inicio j;
+        TestSupport::writeFile(i.path("listfull.txt"), "Name:     Description:\r\nnewgame   \"New\"\r\n");
+        const QByteArray antes = TestSupport::readFile(i.path("tarvelg.dat"));
+        Startup j;
         QVERIFY(QFile::copy(i.path("config/Tarvel.ini"), j.path("config/Tarvel.ini")) ||
                 (QDir().mkpath(j.path("config")) && QFile::copy(i.path("config/Tarvel.ini"), j.path("config/Tarvel.ini"))));
         for (const char *n : {"tarvelg.dat", "tarvelp.dat", "listfull.txt", "listclones.txt"})
             QFile::copy(i.path(n), j.path(n));
-        j.arranca();
-        QCOMPARE(j.app->guardados(), 0);
-        QCOMPARE(j.app->estado().cantidad(), 3);
+        j.start();
+        QCOMPARE(j.app->saved(), 0);
+        QCOMPARE(j.app->state().count(), 3);
         QVERIFY(!QFile::exists(j.path("_MAMERomSearch.log")));
-        QCOMPARE(TestSupport::leeArchivo(j.path("tarvelg.dat")), antes);
+        QCOMPARE(TestSupport::readFile(j.path("tarvelg.dat")), antes);
         QVERIFY(control<QListView>(j.app->ventana(), "lb_juegos")->model()->rowCount() > 0);
     }
 
@@ -189,10 +189,10 @@ private Q_SLOTS:
     void exitSavesOnce()
     {
         QFETCH(int, como);
-        Inicio i;
-        i.listas();
-        i.arranca();
-        const int antes = i.app->guardados();
+        Startup i;
+        i.lists();
+        i.start();
+        const int antes = i.app->saved();
         w_mame *v = i.app->ventana();
         v->activateWindow();
         if (como == 0)
@@ -203,24 +203,24 @@ private Q_SLOTS:
             v->close();
         v->close(); // a later close saves nothing more
         control<QPushButton>(v, "cb_jugar")->click(); // nor a play still queued
-        QCOMPARE(i.app->guardados() - antes, 1);
-        QVERIFY(i.starter.inicios.isEmpty());
-        QVERIFY(i.app->terminado());
-        QVERIFY(!i.ajuste("Windows/w_mame_w").isEmpty());
+        QCOMPARE(i.app->saved() - antes, 1);
+        QVERIFY(i.starter.starts.isEmpty());
+        QVERIFY(i.app->finished());
+        QVERIFY(!i.setting("Windows/w_mame_w").isEmpty());
     }
 
     void listsThatCannotBeMadeKeepTheCatalogue()
     {
-        Inicio i;
-        TestSupport::escribeArchivo(i.path("tarvelg.dat"), "keep~Kept game~my note~\r\n");
-        TestSupport::escribeArchivo(i.path("tarvelp.dat"), "0~Todos / All~\r\n");
-        i.arranca(); // no lists and no script: the generation says so, then the import
-        QCOMPARE(i.msg.mensajes.size(), 2);
-        QVERIFY(i.msg.mensajes[0].texto.startsWith("I can't find the file 'tarvelcreatefiles.sh'"));
-        QCOMPARE(i.msg.mensajes[1].texto, QStringLiteral("reset_PickGames() listfull.txt not found"));
-        QCOMPARE(i.app->estado().cantidad(), 1);
+        Startup i;
+        TestSupport::writeFile(i.path("tarvelg.dat"), "keep~Kept game~my note~\r\n");
+        TestSupport::writeFile(i.path("tarvelp.dat"), "0~Todos / All~\r\n");
+        i.start(); // no lists and no script: the generation says so, then the import
+        QCOMPARE(i.msg.messages.size(), 2);
+        QVERIFY(i.msg.messages[0].text.startsWith("I can't find the file 'tarvelcreatefiles.sh'"));
+        QCOMPARE(i.msg.messages[1].text, QStringLiteral("reset_PickGames() listfull.txt not found"));
+        QCOMPARE(i.app->state().count(), 1);
         i.app->salir();
-        QVERIFY(TestSupport::leeArchivo(i.path("tarvelg.dat")).startsWith("keep~Kept game~my note~"));
+        QVERIFY(TestSupport::readFile(i.path("tarvelg.dat")).startsWith("keep~Kept game~my note~"));
     }
 
     // A first start (here the group file is missing) whose import gives no
@@ -228,7 +228,7 @@ private Q_SLOTS:
     // start, never replaced by the settings' count of empty records.
     void firstStartWithoutImportKeepsTheCatalogue_data()
     {
-        QTest::addColumn<QByteArray>("completa"); // null: no list files at all
+        QTest::addColumn<QByteArray>("fullList"); // null: no list files at all
         QTest::addColumn<QByteArray>("clones");
         QTest::addColumn<bool>("conCatalogo");
         const QByteArray buena = "Name:     Description:\r\npacman    \"Pac-Man\"\r\n";
@@ -240,13 +240,13 @@ private Q_SLOTS:
     }
     void firstStartWithoutImportKeepsTheCatalogue()
     {
-        QFETCH(QByteArray, completa);
+        QFETCH(QByteArray, fullList);
         QFETCH(QByteArray, clones);
         QFETCH(bool, conCatalogo);
-        Inicio i;
-        if (!completa.isNull()) {
-            TestSupport::escribeArchivo(i.path("listfull.txt"), completa);
-            TestSupport::escribeArchivo(i.path("listclones.txt"), clones);
+        Startup i;
+        if (!fullList.isNull()) {
+            TestSupport::writeFile(i.path("listfull.txt"), fullList);
+            TestSupport::writeFile(i.path("listclones.txt"), clones);
         }
         tJuego j;
         j.sIdent = "keep";
@@ -254,74 +254,74 @@ private Q_SLOTS:
         j.sInfo = "my note";
         j.idGrupo = 3;
         j.lVecesJugadas = 7;
-        const QByteArray catalogo = CatalogueFiles::lineaJuego(j).toUtf8() + "\r\n";
+        const QByteArray catalogue = CatalogueFiles::gameLine(j).toUtf8() + "\r\n";
         if (conCatalogo)
-            TestSupport::escribeArchivo(i.path("tarvelg.dat"), catalogo);
+            TestSupport::writeFile(i.path("tarvelg.dat"), catalogue);
         {
             QSettings raw(i.path("config/Tarvel.ini"), QSettings::IniFormat);
             raw.setValue("emul_lCantidad", " 40");
         }
-        i.arranca();
-        QVERIFY(!i.msg.mensajes.isEmpty()); // the import said what went wrong
-        QCOMPARE(i.app->estado().cantidad(), conCatalogo ? 1 : 0);
-        QCOMPARE(i.app->guardados(), 1);
-        QCOMPARE(TestSupport::leeArchivo(i.path("tarvelg.dat")), conCatalogo ? catalogo : QByteArray());
-        QCOMPARE(TestSupport::leeArchivo(i.path("tarvelp.dat")).count('\n'), 9);
-        QCOMPARE(i.ajuste("emul_lCantidad"), conCatalogo ? QStringLiteral(" 1") : QStringLiteral(" 0"));
+        i.start();
+        QVERIFY(!i.msg.messages.isEmpty()); // the import said what went wrong
+        QCOMPARE(i.app->state().count(), conCatalogo ? 1 : 0);
+        QCOMPARE(i.app->saved(), 1);
+        QCOMPARE(TestSupport::readFile(i.path("tarvelg.dat")), conCatalogo ? catalogue : QByteArray());
+        QCOMPARE(TestSupport::readFile(i.path("tarvelp.dat")).count('\n'), 9);
+        QCOMPARE(i.setting("emul_lCantidad"), conCatalogo ? QStringLiteral(" 1") : QStringLiteral(" 0"));
     }
 
     // A first start whose import works, with a game file but no group file:
     // what the user kept about a game follows it into the new catalogue.
     void firstStartCarriesTheGameFileOver()
     {
-        Inicio i;
-        TestSupport::escribeArchivo(i.path("listfull.txt"),
+        Startup i;
+        TestSupport::writeFile(i.path("listfull.txt"),
                                     "Name:     Description:\r\npacman    \"Pac-Man\"\r\nkeep      \"Kept game\"\r\n");
-        TestSupport::escribeArchivo(i.path("listclones.txt"), "Name:    Clone of:\r\n");
-        TestSupport::escribeArchivo(i.path("tarvelg.dat"), "keep~Old name~my note~\r\n");
-        i.arranca();
-        QVERIFY(i.msg.mensajes.isEmpty());
-        const AppState &st = i.app->estado();
-        QCOMPARE(st.cantidad(), 2);
+        TestSupport::writeFile(i.path("listclones.txt"), "Name:    Clone of:\r\n");
+        TestSupport::writeFile(i.path("tarvelg.dat"), "keep~Old name~my note~\r\n");
+        i.start();
+        QVERIFY(i.msg.messages.isEmpty());
+        const AppState &st = i.app->state();
+        QCOMPARE(st.count(), 2);
         QCOMPARE(st.juegos[2].sInfo, QStringLiteral("my note"));
         QCOMPARE(st.juegos[2].sNombre, QStringLiteral("Kept game"));
-        QVERIFY(TestSupport::leeArchivo(i.path("tarvelg.dat")).contains("\r\nkeep~Kept game~my note~"));
+        QVERIFY(TestSupport::readFile(i.path("tarvelg.dat")).contains("\r\nkeep~Kept game~my note~"));
     }
 
-    // A settings file that is no settings file is set aside; the real
+    // A settings file that is no settings file is set aside; the actualValue
     // message box says so once, Enter closes it, and the exit saves a good file.
     void brokenSettingsAreSetAsideOnce()
     {
-        Inicio i;
-        i.listas();
-        QByteArray basura;
+        Startup i;
+        i.lists();
+        QByteArray garbage;
         for (int k = 0; k < 2000; ++k)
-            basura += char((k * 131) % 256);
-        TestSupport::escribeArchivo(i.path("config/Tarvel.ini"), basura);
-        QStringList vistos;
-        DialogAnswers respuestas;
-        respuestas.setNextAnswerFor<QMessageBox>([&](QMessageBox &caja) {
-            vistos << caja.text();
-            QTest::keyClick(caja.windowHandle(), Qt::Key_Return);
+            garbage += char((k * 131) % 256);
+        TestSupport::writeFile(i.path("config/Tarvel.ini"), garbage);
+        QStringList seen;
+        DialogAnswers answers;
+        answers.setNextAnswerFor<QMessageBox>([&](QMessageBox &box) {
+            seen << box.text();
+            QTest::keyClick(box.windowHandle(), Qt::Key_Return);
         });
         i.settings = std::make_unique<SettingsStore>(i.path("config/Tarvel.ini"));
-        i.app = std::make_unique<TarvelApp>(i.dir.path(), *i.settings); // the real message boxes
+        i.app = std::make_unique<TarvelApp>(i.dir.path(), *i.settings); // the actualValue message boxes
         i.app->Load();
-        const QStringList apartados = QDir(i.path("config")).entryList({"Tarvel.ini.broken-*"});
-        QCOMPARE(apartados.size(), 1);
-        QCOMPARE(vistos, QStringList{QStringLiteral("The settings file '%1' could not be read as settings. It was "
+        const QStringList setAside = QDir(i.path("config")).entryList({"Tarvel.ini.broken-*"});
+        QCOMPARE(setAside.size(), 1);
+        QCOMPARE(seen, QStringList{QStringLiteral("The settings file '%1' could not be read as settings. It was "
                                                     "set aside as '%2'; the program starts from its default "
                                                     "settings.")
-                                         .arg(i.path("config/Tarvel.ini"), i.path("config/" + apartados[0]))});
-        QCOMPARE(TestSupport::leeArchivo(i.path("config/" + apartados[0])), basura);
-        QCOMPARE(i.app->estado().iLenguaje, 0);
+                                         .arg(i.path("config/Tarvel.ini"), i.path("config/" + setAside[0]))});
+        QCOMPARE(TestSupport::readFile(i.path("config/" + setAside[0])), garbage);
+        QCOMPARE(i.app->state().iLenguaje, 0);
         i.app->salir();
         QVERIFY(TestSupport::processEventsUntilIdle());
-        QCOMPARE(respuestas.shown, QStringList{"QMessageBox"}); // the saves said nothing
-        QCOMPARE(i.ajuste("status_Game_Actual"), QStringLiteral(" 1"));
-        Inicio j;
+        QCOMPARE(answers.shown, QStringList{"QMessageBox"}); // the saves said nothing
+        QCOMPARE(i.setting("status_Game_Actual"), QStringLiteral(" 1"));
+        Startup j;
         j.settings = std::make_unique<SettingsStore>(i.path("config/Tarvel.ini"));
-        QVERIFY(!j.settings->roto());
+        QVERIFY(!j.settings->brokenPath());
     }
 
     // A damaged list at a start with the search on leaves the catalogue that
@@ -336,39 +336,39 @@ private Q_SLOTS:
     void damagedListKeepsTheCatalogueOnDisk()
     {
         QFETCH(QByteArray, lista);
-        Inicio i;
-        QByteArray completa = "Name:     Description:\r\n";
+        Startup i;
+        QByteArray fullList = "Name:     Description:\r\n";
         for (int k = 1; k <= 300; ++k)
-            completa += "g" + QByteArray::number(k).rightJustified(7, '0') + "  \"Game " + QByteArray::number(k)
+            fullList += "g" + QByteArray::number(k).rightJustified(7, '0') + "  \"Game " + QByteArray::number(k)
                         + "\"\r\n";
-        TestSupport::escribeArchivo(i.path("listfull.txt"), completa);
-        TestSupport::escribeArchivo(i.path("listclones.txt"), "Name:    Clone of:\r\n");
-        i.arranca();
+        TestSupport::writeFile(i.path("listfull.txt"), fullList);
+        TestSupport::writeFile(i.path("listclones.txt"), "Name:    Clone of:\r\n");
+        i.start();
         i.app->salir();
-        const QByteArray antes = TestSupport::leeArchivo(i.path("tarvelg.dat"));
+        const QByteArray antes = TestSupport::readFile(i.path("tarvelg.dat"));
         QCOMPARE(antes.count('\n'), 300);
 
-        Inicio j;
+        Startup j;
         for (const char *n : {"tarvelg.dat", "tarvelp.dat", "listclones.txt"})
             QVERIFY(QFile::copy(i.path(n), j.path(n)));
         QDir().mkpath(j.path("config"));
         QVERIFY(QFile::copy(i.path("config/Tarvel.ini"), j.path("config/Tarvel.ini")));
-        TestSupport::escribeArchivo(j.path("listfull.txt"), lista);
-        j.arranca();
-        QCOMPARE(j.msg.mensajes.size(), 1);
-        QCOMPARE(j.msg.mensajes[0].texto, QStringLiteral("'listfull.txt' cannot be read as a list written by MAME; "
+        TestSupport::writeFile(j.path("listfull.txt"), lista);
+        j.start();
+        QCOMPARE(j.msg.messages.size(), 1);
+        QCOMPARE(j.msg.messages[0].text, QStringLiteral("'listfull.txt' cannot be read as a list written by MAME; "
                                                          "the catalogue stays as it was."));
-        QCOMPARE(j.app->estado().cantidad(), 300);
+        QCOMPARE(j.app->state().count(), 300);
         j.app->salir();
-        QCOMPARE(TestSupport::leeArchivo(j.path("tarvelg.dat")), antes);
+        QCOMPARE(TestSupport::readFile(j.path("tarvelg.dat")), antes);
     }
 
     // A placement far off every screen, as a hand edit or another monitor
     // left it, comes back on screen and is saved so.
     void offScreenPlacementComesBack()
     {
-        Inicio i;
-        i.listas();
+        Startup i;
+        i.lists();
         {
             QSettings raw(i.path("config/Tarvel.ini"), QSettings::IniFormat);
             raw.setValue("Windows/w_mame_x", "-99999");
@@ -376,14 +376,14 @@ private Q_SLOTS:
             raw.setValue("Windows/w_mame_w", "32767");
             raw.setValue("Windows/w_mame_h", "32767");
         }
-        i.arranca();
-        const QRect zona = QGuiApplication::primaryScreen()->availableGeometry();
+        i.start();
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
         w_mame *v = i.app->ventana();
-        QVERIFY(zona.contains(QRect(v->pos(), QSize(v->width(), 1))));
-        QVERIFY(v->width() <= zona.width() && v->height() <= zona.height());
+        QVERIFY(area.contains(QRect(v->pos(), QSize(v->width(), 1))));
+        QVERIFY(v->width() <= area.width() && v->height() <= area.height());
         i.app->salir();
-        QVERIFY(i.ajuste("Windows/w_mame_x").toInt() >= zona.top());
-        QVERIFY(i.ajuste("Windows/w_mame_h").toInt() <= zona.height());
+        QVERIFY(i.setting("Windows/w_mame_x").toInt() >= area.top());
+        QVERIFY(i.setting("Windows/w_mame_h").toInt() <= area.height());
     }
 
     // The count label refreshes without selecting the game again: what the
@@ -391,15 +391,15 @@ private Q_SLOTS:
     // exit stores it there, not into the game that took its place.
     void refreshKeepsThePanelWithItsGame()
     {
-        Inicio i;
-        i.listas();
-        i.arranca();
-        AppState &st = i.app->estado();
+        Startup i;
+        i.lists();
+        i.start();
+        AppState &st = i.app->state();
         w_mame *v = i.app->ventana();
         v->SeleccionaJuego(st.GetPosOfROM("puckman"));
         QCOMPARE(control<QLabel>(v, "st_sIdent")->text(), QStringLiteral("puckman"));
         control<QCheckBox>(v, "cbx_cheat")->setChecked(true);
-        TestSupport::escribeArchivo(i.path("listfull.txt"),
+        TestSupport::writeFile(i.path("listfull.txt"),
                                     "Name:     Description:\r\n"
                                     "aaa       \"A first game\"\r\n"
                                     "puckman   \"Puck Man (Japan set 1)\"\r\n"
@@ -415,48 +415,48 @@ private Q_SLOTS:
     // request meanwhile neither saves nor ends the program.
     void closingDuringARefreshIsRefused()
     {
-        Inicio i;
-        i.listas();
-        i.arranca();
+        Startup i;
+        i.lists();
+        i.start();
         w_mame *v = i.app->ventana();
-        const int antes = i.app->guardados();
+        const int antes = i.app->saved();
         QFile::remove(i.path("listfull.txt")); // the import reports it mid-refresh
         bool deshabilitada = false;
-        i.msg.alMostrar = [&] {
+        i.msg.onShow = [&] {
             deshabilitada = !v->isEnabled();
             v->close();
         };
         control<QPushButton>(v, "cb_refresh")->click();
         QVERIFY(deshabilitada);
-        QCOMPARE(i.app->guardados(), antes);
-        QVERIFY(!i.app->terminado());
+        QCOMPARE(i.app->saved(), antes);
+        QVERIFY(!i.app->finished());
         QVERIFY(v->isVisible());
-        i.msg.alMostrar = nullptr;
+        i.msg.onShow = nullptr;
         v->close();
-        QCOMPARE(i.app->guardados(), antes + 1);
-        QVERIFY(i.app->terminado());
+        QCOMPARE(i.app->saved(), antes + 1);
+        QVERIFY(i.app->finished());
     }
 
-    // The keyboard's way through the real windows: each key press of the main
+    // The keyboard's way through the actualValue windows: each key press of the main
     // window runs its command once, a modal window opened by the key closes
     // for good, and the focus is back on the game list afterwards.
     void functionKeysActOnce()
     {
-        Inicio i;
-        i.listas();
-        i.arranca(true);
+        Startup i;
+        i.lists();
+        i.start(true);
         w_mame *v = i.app->ventana();
-        AppState &st = i.app->estado();
+        AppState &st = i.app->state();
         QVERIFY(QTest::qWaitForWindowActive(v));
         QCOMPARE(QApplication::focusWidget(), control<QListView>(v, "lb_juegos"));
         const QString juego = st.juegos[st.lJuegoActual].sIdent;
-        DialogAnswers respuestas;
-        auto pulsa = [&](Qt::Key tecla, QList<Qt::Key> enLaVentana) {
-            respuestas.shown.clear();
-            respuestas.setNextKeys(enLaVentana);
-            QTest::keyClick(v->windowHandle(), tecla);
+        DialogAnswers answers;
+        auto pulsa = [&](Qt::Key key, QList<Qt::Key> enLaVentana) {
+            answers.shown.clear();
+            answers.setNextKeys(enLaVentana);
+            QTest::keyClick(v->windowHandle(), key);
             QVERIFY(!QApplication::activeModalWidget());
-            QCOMPARE(respuestas.pending(), 0);
+            QCOMPARE(answers.pending(), 0);
             // The list takes the focus as soon as the window is active again.
             QTRY_COMPARE(QApplication::activeWindow(), v);
             QCOMPARE(v->focusWidget(), control<QListView>(v, "lb_juegos"));
@@ -469,82 +469,82 @@ private Q_SLOTS:
         // A function key without a command shows nothing.
         QTest::keyClick(v->windowHandle(), Qt::Key_F5);
         QVERIFY(TestSupport::processEventsUntilIdle());
-        QVERIFY(respuestas.shown.isEmpty());
+        QVERIFY(answers.shown.isEmpty());
         QVERIFY(!QApplication::activeModalWidget());
         QCOMPARE(v->focusWidget(), control<QListView>(v, "lb_juegos"));
         pulsa(Qt::Key_F11, {Qt::Key_Down, Qt::Key_Return}); // from group 0 to group 1
-        QCOMPARE(respuestas.shown, QStringList{"w_grupos"});
+        QCOMPARE(answers.shown, QStringList{"w_grupos"});
         QCOMPARE(st.juegos[st.GetPosOfROM(juego)].idGrupo, qint16(1));
         pulsa(Qt::Key_F11, {Qt::Key_F11}); // F11 again closes the picker without a change
-        QCOMPARE(respuestas.shown, QStringList{"w_grupos"});
+        QCOMPARE(answers.shown, QStringList{"w_grupos"});
         QCOMPARE(st.juegos[st.GetPosOfROM(juego)].idGrupo, qint16(1));
         pulsa(Qt::Key_F10, {Qt::Key_Escape});
-        QCOMPARE(respuestas.shown, QStringList{"w_manejo"});
+        QCOMPARE(answers.shown, QStringList{"w_manejo"});
 
         QTest::keyClick(v->windowHandle(), Qt::Key_Escape);
-        QVERIFY(i.app->terminado());
-        i.arranca();
-        QCOMPARE(i.app->estado().juegos[i.app->estado().GetPosOfROM(juego)].idGrupo, qint16(1));
+        QVERIFY(i.app->finished());
+        i.start();
+        QCOMPARE(i.app->state().juegos[i.app->state().GetPosOfROM(juego)].idGrupo, qint16(1));
     }
 
     // The about box (a modal window) and the key help (a window beside the
-    // main one) through the real windows: each closes with Escape, and the
+    // main one) through the actualValue windows: each closes with Escape, and the
     // keyboard is back on the game list.
     void aboutAndKeyHelpCloseWithEscape()
     {
-        Inicio i;
-        i.listas();
-        i.arranca(true);
+        Startup i;
+        i.lists();
+        i.start(true);
         w_mame *v = i.app->ventana();
         QVERIFY(QTest::qWaitForWindowActive(v));
-        DialogAnswers respuestas;
-        QString titulo;
-        respuestas.setNextAnswer([&](QWidget *acerca) {
-            titulo = acerca->windowTitle();
+        DialogAnswers answers;
+        QString title;
+        answers.setNextAnswer([&](QWidget *acerca) {
+            title = acerca->windowTitle();
             QTest::keyClick(acerca->windowHandle(), Qt::Key_Escape);
         });
         QTest::mouseClick(control<QPushButton>(v, "cb_info"), Qt::LeftButton);
-        QCOMPARE(respuestas.shown, QStringList{"w_info"});
-        QCOMPARE(titulo, QStringLiteral("The Tarvel Info"));
+        QCOMPARE(answers.shown, QStringList{"w_info"});
+        QCOMPARE(title, QStringLiteral("The Tarvel Info"));
         QTRY_COMPARE(QApplication::activeWindow(), v);
         QCOMPARE(QApplication::focusWidget(), control<QListView>(v, "lb_juegos"));
 
         QTest::keyClick(v->windowHandle(), Qt::Key_F9);
         QTRY_VERIFY(QApplication::activeWindow() && QApplication::activeWindow() != v);
-        QWidget *ayuda = QApplication::activeWindow();
-        QCOMPARE(ayuda->objectName(), QStringLiteral("w_instruc"));
-        QVERIFY(!ayuda->isModal());
-        QTest::keyClick(ayuda->windowHandle(), Qt::Key_Escape);
+        QWidget *helpText = QApplication::activeWindow();
+        QCOMPARE(helpText->objectName(), QStringLiteral("w_instruc"));
+        QVERIFY(!helpText->isModal());
+        QTest::keyClick(helpText->windowHandle(), Qt::Key_Escape);
         QTRY_COMPARE(QApplication::activeWindow(), v);
         QCOMPARE(QApplication::focusWidget(), control<QListView>(v, "lb_juegos"));
         QVERIFY(TestSupport::processEventsUntilIdle());
-        QCOMPARE(respuestas.shown, QStringList{"w_info"});
-        QVERIFY(i.msg.mensajes.isEmpty());
+        QCOMPARE(answers.shown, QStringList{"w_info"});
+        QVERIFY(i.msg.messages.isEmpty());
         QTest::keyClick(v->windowHandle(), Qt::Key_Escape);
-        QVERIFY(i.app->terminado());
+        QVERIFY(i.app->finished());
     }
 
     // A key held (or stuck) while the program starts: Escape's auto-repeat
     // reaching the new window does not end the program; a fresh press does.
     void heldEscapeDoesNotEndAFreshStart()
     {
-        Inicio i;
-        i.listas();
-        i.arranca();
+        Startup i;
+        i.lists();
+        i.start();
         w_mame *v = i.app->ventana();
         QVERIFY(QTest::qWaitForWindowActive(v));
-        const int guardados = i.app->guardados();
+        const int saved = i.app->saved();
         const QString esc(QChar(0x1b));
         for (int k = 0; k < 5; ++k)
             qt_handleKeyEvent(v->windowHandle(), QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, esc, true);
         qt_handleKeyEvent(v->windowHandle(), QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier, esc);
-        QVERIFY(!i.app->terminado());
+        QVERIFY(!i.app->finished());
         QVERIFY(v->isVisible());
-        QCOMPARE(i.app->guardados(), guardados);
+        QCOMPARE(i.app->saved(), saved);
         QCOMPARE(QApplication::focusWidget(), control<QListView>(v, "lb_juegos"));
         QTest::keyClick(v->windowHandle(), Qt::Key_Escape);
-        QVERIFY(i.app->terminado());
-        QCOMPARE(i.app->guardados(), guardados + 1);
+        QVERIFY(i.app->finished());
+        QCOMPARE(i.app->saved(), saved + 1);
     }
 
     // The snapshot window comes after the main window, with the current
@@ -553,49 +553,49 @@ private Q_SLOTS:
     // button once the event loop runs.
     void snapshotAfterTheWindowLeavesItTheKeys()
     {
-        Inicio i;
-        i.listas();
+        Startup i;
+        i.lists();
         QVERIFY(QDir(i.dir.path()).mkpath("pantallas"));
         QImage foto(40, 30, QImage::Format_RGB32);
         foto.fill(Qt::darkCyan);
         QVERIFY(foto.save(i.path("pantallas/puckman.png")));
-        i.arranca();
+        i.start();
         w_mame *v = i.app->ventana();
-        QVERIFY(v->imagen() && v->imagen()->isVisible());
-        QCOMPARE(v->imagen()->windowTitle(), QStringLiteral("Puck Man (Japan set 1)"));
-        QCOMPARE(v->imagen()->findChild<QLabel *>("img_snap")->pixmap().size(), QSize(40, 30));
+        QVERIFY(v->picture() && v->picture()->isVisible());
+        QCOMPARE(v->picture()->windowTitle(), QStringLiteral("Puck Man (Japan set 1)"));
+        QCOMPARE(v->picture()->findChild<QLabel *>("img_snap")->pixmap().size(), QSize(40, 30));
         QVERIFY(QTest::qWaitForWindowActive(v));
         QVERIFY(TestSupport::processEventsUntilIdle()); // a late activation of the snapshot window comes now
         QCOMPARE(QApplication::activeWindow(), v);
         QCOMPARE(QApplication::focusWidget(), control<QListView>(v, "lb_juegos"));
         QVERIFY(control<QLineEdit>(v, "sle_buscar")->isClearButtonEnabled());
         QTest::keyClick(v->windowHandle(), Qt::Key_Return);
-        QCOMPARE(i.starter.inicios.size(), 1);
-        QVERIFY(i.starter.inicios.first().argumentos.contains("puckman"));
+        QCOMPARE(i.starter.starts.size(), 1);
+        QVERIFY(i.starter.starts.first().args.contains("puckman"));
     }
 
     // Right after start the game list has the focus: Enter plays the
     // current game, Space changes nothing.
     void enterPlaysFromTheStart()
     {
-        Inicio i;
-        i.listas();
-        i.arranca();
+        Startup i;
+        i.lists();
+        i.start();
         w_mame *v = i.app->ventana();
-        AppState &st = i.app->estado();
+        AppState &st = i.app->state();
         QVERIFY(QTest::qWaitForWindowActive(v));
         const qint32 actual = st.lJuegoActual;
         QCOMPARE(st.juegos[actual].sIdent, QStringLiteral("puckman"));
-        const int guardados = i.app->guardados();
+        const int saved = i.app->saved();
         QTest::keyClick(v->windowHandle(), Qt::Key_Space);
-        QVERIFY(i.msg.mensajes.isEmpty());
-        QVERIFY(i.starter.inicios.isEmpty());
-        QCOMPARE(i.app->guardados(), guardados);
+        QVERIFY(i.msg.messages.isEmpty());
+        QVERIFY(i.starter.starts.isEmpty());
+        QCOMPARE(i.app->saved(), saved);
         QCOMPARE(st.lJuegoActual, actual);
         QTest::keyClick(v->windowHandle(), Qt::Key_Return);
-        QVERIFY(i.msg.mensajes.isEmpty());
-        QCOMPARE(i.starter.inicios.size(), 1);
-        QVERIFY(i.starter.inicios.first().argumentos.contains("puckman"));
+        QVERIFY(i.msg.messages.isEmpty());
+        QCOMPARE(i.starter.starts.size(), 1);
+        QVERIFY(i.starter.starts.first().args.contains("puckman"));
         QCOMPARE(st.juegos[actual].lVecesJugadas, 1);
     }
 
@@ -612,16 +612,16 @@ private Q_SLOTS:
     void secondRequestDuringAPlayIsDropped()
     {
         QFETCH(bool, refresco);
-        Inicio i;
-        i.listas();
-        i.arranca();
+        Startup i;
+        i.lists();
+        i.start();
         w_mame *v = i.app->ventana();
-        AppState &st = i.app->estado();
+        AppState &st = i.app->state();
         QVERIFY(QTest::qWaitForWindowActive(v));
         const qint32 actual = st.lJuegoActual;
-        const int guardados = i.app->guardados();
+        const int saved = i.app->saved();
         int durante = 0;
-        i.starter.alIniciar = [&](const RecordingStarter::Inicio &) {
+        i.starter.onStart = [&](const RecordingStarter::Startup &) {
             if (durante++ > 0)
                 return;
             if (refresco)
@@ -632,69 +632,69 @@ private Q_SLOTS:
         };
         QTest::mouseClick(control<QPushButton>(v, "cb_jugar"), Qt::LeftButton);
         QCOMPARE(durante, 1);
-        QCOMPARE(i.starter.inicios.size(), 1);
+        QCOMPARE(i.starter.starts.size(), 1);
         QCOMPARE(st.juegos[actual].lVecesJugadas, 1);
-        QCOMPARE(i.app->guardados(), guardados + 1);
-        QVERIFY(i.visor.abiertos.isEmpty()); // a refresh opens the search log
-        QVERIFY(i.msg.mensajes.isEmpty());
+        QCOMPARE(i.app->saved(), saved + 1);
+        QVERIFY(i.viewer.opened.isEmpty()); // a refresh opens the search log
+        QVERIFY(i.msg.messages.isEmpty());
         // Once the play is over the next Enter plays again.
-        i.starter.alIniciar = nullptr;
+        i.starter.onStart = nullptr;
         QTest::keyClick(v->windowHandle(), Qt::Key_Return);
-        QCOMPARE(i.starter.inicios.size(), 2);
+        QCOMPARE(i.starter.starts.size(), 2);
         QCOMPARE(st.juegos[actual].lVecesJugadas, 2);
     }
 
-    // The search field through the real windows: the typed words find a
+    // The search field through the actualValue windows: the typed words find a
     // clone (its parent stays over it), a modal window opened from the field
     // gives the focus back to the list with the words still applied, Enter
     // plays the game found, Escape clears the field and then exits.
     void searchFieldFindsAndPlays()
     {
-        Inicio i;
-        i.listas();
-        i.arranca(true);
+        Startup i;
+        i.lists();
+        i.start(true);
         w_mame *v = i.app->ventana();
-        AppState &st = i.app->estado();
+        AppState &st = i.app->state();
         QVERIFY(QTest::qWaitForWindowActive(v));
         QTest::keyClick(v->windowHandle(), Qt::Key_F, Qt::ControlModifier);
         QCOMPARE(QApplication::focusWidget(), control<QLineEdit>(v, "sle_buscar"));
-        for (char letra : QByteArray("midway"))
-            QTest::keyClick(v->windowHandle(), letra);
+        for (char letter : QByteArray("midway"))
+            QTest::keyClick(v->windowHandle(), letter);
         QCOMPARE(control<QListView>(v, "lb_juegos")->model()->rowCount(), 2);
         QCOMPARE(st.juegos[st.lJuegoActual].sIdent, QStringLiteral("pacman"));
         QCOMPARE(control<QLabel>(v, "st_sIdent")->text(), QStringLiteral("pacman"));
 
-        DialogAnswers respuestas;
-        respuestas.setNextKeys({Qt::Key_Escape});
+        DialogAnswers answers;
+        answers.setNextKeys({Qt::Key_Escape});
         QTest::keyClick(v->windowHandle(), Qt::Key_F11);
         QVERIFY(!QApplication::activeModalWidget());
-        QCOMPARE(respuestas.shown, QStringList{"w_grupos"});
+        QCOMPARE(answers.shown, QStringList{"w_grupos"});
         QTRY_COMPARE(QApplication::activeWindow(), v);
         QCOMPARE(v->focusWidget(), control<QListView>(v, "lb_juegos"));
         QCOMPARE(control<QLineEdit>(v, "sle_buscar")->text(), QStringLiteral("midway"));
         QCOMPARE(control<QListView>(v, "lb_juegos")->model()->rowCount(), 2);
 
         QTest::keyClick(v->windowHandle(), Qt::Key_Return);
-        QCOMPARE(i.starter.inicios.size(), 1);
-        QVERIFY(i.starter.inicios.first().argumentos.contains("pacman"));
-        QVERIFY(i.msg.mensajes.isEmpty());
+        QCOMPARE(i.starter.starts.size(), 1);
+        QVERIFY(i.starter.starts.first().args.contains("pacman"));
+        QVERIFY(i.msg.messages.isEmpty());
 
-        const int guardados = i.app->guardados();
+        const int saved = i.app->saved();
         QTest::keyClick(v->windowHandle(), Qt::Key_F, Qt::ControlModifier);
         QTest::keyClick(v->windowHandle(), Qt::Key_Escape);
-        QVERIFY(!i.app->terminado());
+        QVERIFY(!i.app->finished());
         QVERIFY(control<QLineEdit>(v, "sle_buscar")->text().isEmpty());
         QCOMPARE(v->focusWidget(), control<QListView>(v, "lb_juegos"));
         QTest::keyClick(v->windowHandle(), Qt::Key_Escape);
-        QVERIFY(i.app->terminado());
-        QCOMPARE(i.app->guardados(), guardados + 1);
+        QVERIFY(i.app->finished());
+        QCOMPARE(i.app->saved(), saved + 1);
     }
 
     // Settings edited by hand that the window cannot show still give a
     // list with games and a game in the panel.
     void badSettingsGiveAUsableList_data()
     {
-        QTest::addColumn<QStringList>("ajustes"); // key, value, key, value...
+        QTest::addColumn<QStringList>("settingsFile"); // key, value, key, value...
         QTest::newRow("view mode above") << QStringList{"lVisualizarLista", " 9"};
         QTest::newRow("view mode negative") << QStringList{"lVisualizarLista", "-1"};
         QTest::newRow("language") << QStringList{"iLenguaje", " 7"};
@@ -706,24 +706,24 @@ private Q_SLOTS:
     }
     void badSettingsGiveAUsableList()
     {
-        QFETCH(QStringList, ajustes);
-        Inicio i;
-        i.listas();
-        i.arranca();
+        QFETCH(QStringList, settingsFile);
+        Startup i;
+        i.lists();
+        i.start();
         i.app->salir();
         {
             QSettings ini(i.path("config/Tarvel.ini"), QSettings::IniFormat);
-            for (int k = 0; k + 1 < ajustes.size(); k += 2)
-                ini.setValue(ajustes.at(k), ajustes.at(k + 1));
+            for (int k = 0; k + 1 < settingsFile.size(); k += 2)
+                ini.setValue(settingsFile.at(k), settingsFile.at(k + 1));
         }
-        i.arranca();
+        i.start();
         w_mame *v = i.app->ventana();
-        const AppState &st = i.app->estado();
+        const AppState &st = i.app->state();
         QCOMPARE(control<QListView>(v, "lb_juegos")->model()->rowCount(), 2); // puckman and its clone pacman
         QCOMPARE(control<QLabel>(v, "st_ngames")->text(), QStringLiteral(" 2"));
         QCOMPARE(control<QComboBox>(v, "ddlb_modovis")->currentIndex(), st.lVisualizarLista);
         QVERIFY(st.lVisualizarLista >= 0 && st.lVisualizarLista <= 4);
-        QVERIFY(st.lJuegoActual >= 1 && st.lJuegoActual <= st.cantidad());
+        QVERIFY(st.lJuegoActual >= 1 && st.lJuegoActual <= st.count());
         QCOMPARE(control<QLabel>(v, "st_sIdent")->text(), st.juegos[st.lJuegoActual].sIdent);
         QVERIFY(!control<QListView>(v, "lb_juegos")->selectionModel()->selectedIndexes().isEmpty());
         QCOMPARE(control<QPushButton>(v, "cb_jugar")->text(), QStringList({"Play", "Jugar", "Xugar"}).value(st.iLenguaje, "Play"));

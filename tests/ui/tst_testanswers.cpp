@@ -33,16 +33,16 @@ private Q_SLOTS:
 namespace {
 // A dialog with a field that has the focus and OK as the default button.
 struct Dialogo : QDialog {
-    QLineEdit *campo = new QLineEdit(this);
+    QLineEdit *field = new QLineEdit(this);
     Dialogo()
     {
         auto *ok = new QPushButton(QStringLiteral("OK"), this);
         ok->setDefault(true);
         connect(ok, &QPushButton::clicked, this, &QDialog::accept);
         auto *l = new QVBoxLayout(this);
-        l->addWidget(campo);
+        l->addWidget(field);
         l->addWidget(ok);
-        campo->setFocus();
+        field->setFocus();
     }
 };
 } // namespace
@@ -50,46 +50,46 @@ struct Dialogo : QDialog {
 void tst_testanswers::keysReachTheActiveDialog()
 {
     Dialogo d;
-    DialogAnswers respuestas;
-    respuestas.setNextKeys({Qt::Key_A, Qt::Key_B, Qt::Key_Return, Qt::Key_C}); // C comes after it closed
+    DialogAnswers answers;
+    answers.setNextKeys({Qt::Key_A, Qt::Key_B, Qt::Key_Return, Qt::Key_C}); // C comes after it closed
     QCOMPARE(d.exec(), int(QDialog::Accepted));
-    QCOMPARE(d.campo->text(), QStringLiteral("ab"));
+    QCOMPARE(d.field->text(), QStringLiteral("ab"));
     bool activa = false;
-    respuestas.setNextAnswer([&](QWidget *w) {
-        activa = QApplication::activeWindow() == w && QApplication::focusWidget() == d.campo;
+    answers.setNextAnswer([&](QWidget *w) {
+        activa = QApplication::activeWindow() == w && QApplication::focusWidget() == d.field;
         QTest::keyClick(w->windowHandle(), Qt::Key_Escape);
     });
     QCOMPARE(d.exec(), int(QDialog::Rejected));
     QVERIFY(activa);
-    QCOMPARE(respuestas.shown, (QStringList{"QDialog", "QDialog"}));
-    QCOMPARE(respuestas.pending(), 0);
+    QCOMPARE(answers.shown, (QStringList{"QDialog", "QDialog"}));
+    QCOMPARE(answers.pending(), 0);
 }
 
 void tst_testanswers::dialogWithoutAnswerFailsAndCloses()
 {
     QDialog d;
-    DialogAnswers respuestas;
+    DialogAnswers answers;
     QEXPECT_FAIL("", "a modal window nobody answers fails the test", Continue);
     QCOMPARE(d.exec(), int(QDialog::Rejected));
-    QCOMPARE(respuestas.shown, QStringList{"QDialog"});
+    QCOMPARE(answers.shown, QStringList{"QDialog"});
 }
 
 void tst_testanswers::answerThatLeavesTheDialogOpenFails()
 {
     QDialog d;
-    DialogAnswers respuestas;
-    respuestas.setNextAnswer([](QWidget *) {});
+    DialogAnswers answers;
+    answers.setNextAnswer([](QWidget *) {});
     QEXPECT_FAIL("", "the answer did not close its window", Continue);
     QCOMPARE(d.exec(), int(QDialog::Rejected));
-    QCOMPARE(respuestas.pending(), 0);
+    QCOMPARE(answers.pending(), 0);
 }
 
 void tst_testanswers::answerForAnotherWindowFails()
 {
     QDialog d;
-    DialogAnswers respuestas;
+    DialogAnswers answers;
     bool respondida = false;
-    respuestas.setNextAnswerFor<QMessageBox>([&](QMessageBox &) { respondida = true; });
+    answers.setNextAnswerFor<QMessageBox>([&](QMessageBox &) { respondida = true; });
     QEXPECT_FAIL("", "a QDialog opened where a QMessageBox was expected", Continue);
     QCOMPARE(d.exec(), int(QDialog::Rejected));
     QVERIFY(!respondida);
@@ -98,8 +98,8 @@ void tst_testanswers::answerForAnotherWindowFails()
 void tst_testanswers::answerForAWindowThatNeverOpensFails()
 {
     {
-        DialogAnswers respuestas;
-        respuestas.setNextKeys({Qt::Key_Return});
+        DialogAnswers answers;
+        answers.setNextKeys({Qt::Key_Return});
         QEXPECT_FAIL("", "an answer queued for a window that never opened", Continue);
     }
     QVERIFY(true);
@@ -108,17 +108,17 @@ void tst_testanswers::answerForAWindowThatNeverOpensFails()
 void tst_testanswers::questionsTakeTheQueuedAnswers()
 {
     RecordingMessenger msg;
-    msg.setNextAnswer(Messenger::Respuesta::No);
-    msg.setNextAnswer(Messenger::Respuesta::Cancel);
+    msg.setNextAnswer(Messenger::Answer::No);
+    msg.setNextAnswer(Messenger::Answer::Cancel);
     Messenger &m = msg; // the default arguments are the interface's
     // A message with only OK takes no answer from the queue.
-    QCOMPARE(m.muestra(QStringLiteral("told")), Messenger::Respuesta::Ok);
-    QCOMPARE(m.muestra(QStringLiteral("sure?"), {}, Messenger::Botones::YesNo, true, Messenger::Respuesta::Yes),
-             Messenger::Respuesta::No);
+    QCOMPARE(m.display(QStringLiteral("told")), Messenger::Answer::Ok);
+    QCOMPARE(m.display(QStringLiteral("sure?"), {}, Messenger::Buttons::YesNo, true, Messenger::Answer::Yes),
+             Messenger::Answer::No);
     QCOMPARE(msg.answersLeft(), 1);
-    QCOMPARE(m.muestra(QStringLiteral("go?"), {}, Messenger::Botones::OkCancel), Messenger::Respuesta::Cancel);
+    QCOMPARE(m.display(QStringLiteral("go?"), {}, Messenger::Buttons::OkCancel), Messenger::Answer::Cancel);
     QCOMPARE(msg.answersLeft(), 0);
-    QCOMPARE(msg.mensajes.size(), 3);
+    QCOMPARE(msg.messages.size(), 3);
 }
 
 void tst_testanswers::questionWithoutAnswerFails_data()
@@ -133,10 +133,10 @@ void tst_testanswers::questionWithoutAnswerFails()
     QFETCH(bool, conRespuesta);
     RecordingMessenger msg;
     if (conRespuesta)
-        msg.setNextAnswer(Messenger::Respuesta::Ok);
+        msg.setNextAnswer(Messenger::Answer::Ok);
     QEXPECT_FAIL("", "the question did not get an answer queued for it", Continue);
-    const auto r = static_cast<Messenger &>(msg).muestra(QStringLiteral("sure?"), {}, Messenger::Botones::YesNo, true, Messenger::Respuesta::No);
-    QCOMPARE(r, Messenger::Respuesta::No); // its default button, so that the code goes on
+    const auto r = static_cast<Messenger &>(msg).display(QStringLiteral("sure?"), {}, Messenger::Buttons::YesNo, true, Messenger::Answer::No);
+    QCOMPARE(r, Messenger::Answer::No); // its default button, so that the code goes on
     QCOMPARE(msg.answersLeft(), 0);
 }
 
@@ -144,7 +144,7 @@ void tst_testanswers::answerLeftUnusedFails()
 {
     {
         RecordingMessenger msg;
-        msg.setNextAnswer(Messenger::Respuesta::Yes);
+        msg.setNextAnswer(Messenger::Answer::Yes);
         QEXPECT_FAIL("", "an answer queued for a question that never came", Continue);
     }
     QVERIFY(true);
@@ -152,19 +152,19 @@ void tst_testanswers::answerLeftUnusedFails()
 
 void tst_testanswers::idleMeansEverythingDueHasRun()
 {
-    QStringList pasos;
+    QStringList steps;
     QObject arbol;
     auto *hoja = new QObject(&arbol);
     QTimer::singleShot(0, &arbol, [&] {
-        pasos << "first";
+        steps << "first";
         QTimer::singleShot(0, &arbol, [&] {
-            pasos << "second";
+            steps << "second";
             hoja->deleteLater();
         });
     });
-    QTimer::singleShot(60000, &arbol, [&] { pasos << "not yet due"; });
+    QTimer::singleShot(60000, &arbol, [&] { steps << "not yet due"; });
     QVERIFY(TestSupport::processEventsUntilIdle());
-    QCOMPARE(pasos, (QStringList{"first", "second"}));
+    QCOMPARE(steps, (QStringList{"first", "second"}));
     QVERIFY(arbol.children().isEmpty());
 }
 

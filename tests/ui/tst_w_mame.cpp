@@ -31,14 +31,14 @@
 using TestSupport::control;
 
 namespace {
-void grupo(AppState &st, int fila, qint32 id, const QString &nombre)
+void grupo(AppState &st, int row, qint32 id, const QString &nombre)
 {
-    st.grupos[fila].idGrupo = id;
-    st.grupos[fila].setNombre(nombre);
+    st.grupos[row].idGrupo = id;
+    st.grupos[row].setName(nombre);
 }
 
 // Picks entry k of a drop-down from its open list, as the user does.
-void elige(QComboBox *c, int k)
+void choose(QComboBox *c, int k)
 {
     c->showPopup();
     c->view()->setCurrentIndex(c->model()->index(k, 0));
@@ -46,7 +46,7 @@ void elige(QComboBox *c, int k)
 }
 
 // The game list's lines, as the view shows them.
-QStringList lineasDe(const w_mame &w)
+QStringList linesOf(const w_mame &w)
 {
     QStringList l;
     const QAbstractItemModel *m = control<QListView>(&w, "lb_juegos")->model();
@@ -54,29 +54,29 @@ QStringList lineasDe(const w_mame &w)
         l << m->index(k, 0).data().toString();
     return l;
 }
-int cuenta(const w_mame &w)
+int count(const w_mame &w)
 {
     return control<QListView>(&w, "lb_juegos")->model()->rowCount();
 }
-QModelIndexList elegidas(const w_mame &w)
+QModelIndexList chosen(const w_mame &w)
 {
     return control<QListView>(&w, "lb_juegos")->selectionModel()->selectedIndexes();
 }
 // The first line starting with (or holding) a text.
-QModelIndex lineaCon(const w_mame &w, const QString &texto, Qt::MatchFlags como = Qt::MatchStartsWith)
+QModelIndex lineWith(const w_mame &w, const QString &text, Qt::MatchFlags como = Qt::MatchStartsWith)
 {
     const QAbstractItemModel *m = control<QListView>(&w, "lb_juegos")->model();
-    return m->match(m->index(0, 0), Qt::DisplayRole, texto, 1, como).value(0);
+    return m->match(m->index(0, 0), Qt::DisplayRole, text, 1, como).value(0);
 }
-void poneFila(w_mame &w, int fila)
+void putRow(w_mame &w, int row)
 {
-    control<QListView>(&w, "lb_juegos")->setCurrentIndex(control<QListView>(&w, "lb_juegos")->model()->index(fila, 0));
+    control<QListView>(&w, "lb_juegos")->setCurrentIndex(control<QListView>(&w, "lb_juegos")->model()->index(row, 0));
 }
 
 // Types into w as the keyboard does; a line feed is the Enter key.
-void teclea(QWidget *w, const QString &texto)
+void typeKeys(QWidget *w, const QString &text)
 {
-    for (const QChar c : texto) {
+    for (const QChar c : text) {
         if (c == QLatin1Char('\n'))
             QTest::keyClick(w, Qt::Key_Return);
         else
@@ -96,7 +96,7 @@ public:
     {
         if (ownHandling)
             return w_mame::MuestraOpciones(n);
-        PonDetalles(n);
+        showDetails(n);
         m_log << QStringLiteral("muestra %1").arg(n);
     }
     void GuardaOpciones(qint32 a) override
@@ -132,43 +132,43 @@ private Q_SLOTS:
     void initTestCase();
     void init();
     void cleanup();
-    void controlesDelDiseno();
-    void lugaresYTamanos_data();
-    void lugaresYTamanos();
-    void ventana();
+    void designControls();
+    void placesAndSizes_data();
+    void placesAndSizes();
+    void windowFlagsAndButtons();
     void llenaLista();
-    void cambioDeGrupo();
-    void grupoDoceNoEsGrupoUno();
-    void cambioDeModoGuardaElPanel();
-    void clickDelUsuarioCambiaDeJuego();
-    void clickEnLoYaElegido();
-    void clickSinSeleccionTomaElJuegoUno();
-    void ocupadoNoHaceNada();
+    void groupChange();
+    void groupTwelveIsNotGroupOne();
+    void modeChangeSavesThePanel();
+    void userClickChangesGame();
+    void clickOnTheChosenOne();
+    void clickWithoutSelectionTakesGameOne();
+    void busyDoesNothing();
     void restauraSeleccion();
-    void anchoSegunLaVentana();
-    void teclas();
+    void widthFollowsTheWindow();
+    void keyboardActions();
     void teclasSinOrden_data();
     void teclasSinOrden();
     void arribaSoloDondeNoSeUsa_data();
     void arribaSoloDondeNoSeUsa();
     void escapeRepetidoNoSale_data();
     void escapeRepetidoNoSale();
-    void busquedaPorLetras();
-    void campoDeBusqueda();
-    void busquedaEnGrupoYModo();
-    void detallesDeLaMaquina();
-    void lineaDeComandosAlRecibirElFoco();
-    void botonesYEtiquetas();
-    void ajustesFueraDeRango_data();
-    void ajustesFueraDeRango();
-    void panelGrupoPierdeModoGuarda();
-    void idiomaConservaLasSelecciones();
-    void reaccionesYBotonesTodos();
-    void lineaDeComandosMuestraElCambio();
-    void infoVuelveIgual_data();
-    void infoVuelveIgual();
-    void textosEnteros_data();
-    void textosEnteros();
+    void searchByLetters();
+    void searchField();
+    void searchWithinGroupAndMode();
+    void machineDetails();
+    void commandLineOnFocus();
+    void buttonsAndLabels();
+    void settingsOutOfRange_data();
+    void settingsOutOfRange();
+    void groupPanelLosesModeSaves();
+    void languageKeepsTheSelections();
+    void reactionsAndSetAllButtons();
+    void commandLineShowsTheChange();
+    void infoComesBackEqual_data();
+    void infoComesBackEqual();
+    void wholeTexts_data();
+    void wholeTexts();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -184,7 +184,7 @@ private:
 
 void tst_w_mame::initTestCase()
 {
-    TestSupport::aislaSettings();
+    TestSupport::isolateSettings();
 }
 
 void tst_w_mame::init()
@@ -192,15 +192,15 @@ void tst_w_mame::init()
     m_dir = std::make_unique<QTemporaryDir>();
     m_st = std::make_unique<AppState>();
     AppState &st = *m_st;
-    st.ponDefectos();
+    st.setDefaults();
     st.sRutaInicial = m_dir->path();
     st.MostrarImagen = 0;
-    TestSupport::ponJuego(st, 1, "pacman", "Pac-Man", 1, 1);
-    TestSupport::ponJuego(st, 2, "galaga", "Galaga", 2, 12);
-    TestSupport::ponJuego(st, 3, "zaxxon", "Zaxxon", 0, 1);
-    TestSupport::ponJuego(st, 4, "mspacman", "Ms. Pac-Man", 1, 12, "pacman");
-    TestSupport::ponJuego(st, 5, "gallag", "Gallag", 0, 1, "galaga");
-    TestSupport::ponJuego(st, 6, "frogger", "Frogger", 1, 2);
+    TestSupport::putGame(st, 1, "pacman", "Pac-Man", 1, 1);
+    TestSupport::putGame(st, 2, "galaga", "Galaga", 2, 12);
+    TestSupport::putGame(st, 3, "zaxxon", "Zaxxon", 0, 1);
+    TestSupport::putGame(st, 4, "mspacman", "Ms. Pac-Man", 1, 12, "pacman");
+    TestSupport::putGame(st, 5, "gallag", "Gallag", 0, 1, "galaga");
+    TestSupport::putGame(st, 6, "frogger", "Frogger", 1, 2);
     st.emu().lCantidad = 6;
     st.emu().lEncontrados = 4;
     grupo(st, 1, 0, "Todos / All");
@@ -213,8 +213,8 @@ void tst_w_mame::init()
     m_msg = std::make_unique<RecordingMessenger>();
     m_log.clear();
     m_w = std::make_unique<RecordingWindow>(st, *m_settings, *m_msg, m_log);
-    const auto records = [this](w_mame *w, void (w_mame::*senal)(), const char *paso) {
-        connect(w, senal, this, [this, paso] { m_log << QString::fromLatin1(paso); });
+    const auto records = [this](w_mame *w, void (w_mame::*signalText)(), const char *step) {
+        connect(w, signalText, this, [this, step] { m_log << QString::fromLatin1(step); });
     };
     records(m_w.get(), &w_mame::playRequested, "jugar");
     records(m_w.get(), &w_mame::exitRequested, "salir");
@@ -237,9 +237,9 @@ void tst_w_mame::cleanup()
     m_msg.reset(); // answers left unused fail the test that queued them
 }
 
-void tst_w_mame::controlesDelDiseno()
+void tst_w_mame::designControls()
 {
-    const char *const nombres[] = {
+    const char *const names[] = {
         "st_sNombre", "st_clon", "st_sIdent", "st_vecesjugadas", "st_sGrupo", "st_idGrupo", "st_mame",
         "cb_setall", "ddlb_grupos", "lb_juegos", "ddlb_modovis", "st_ngames", "cb_info2", "cb_grupo",
         "cb_jugar", "cb_info", "cb_prefs", "cb_salir", "cbx_cheat", "Command8", "sle_info", "st_info",
@@ -254,7 +254,7 @@ void tst_w_mame::controlesDelDiseno()
         "cbx_sound", "Command6", "ddlb_sound", "cbx_ym3218", "cbx_stereo", "st_khz", "ddlb_sfreq",
         "ddlb_sbits", "st_txtvolume", "st_volume", "hsc_volume", "fr_controles", "st_txtjoy",
         "ddlb_joy", "cbx_raton", "Command7"};
-    for (const char *n : nombres)
+    for (const char *n : names)
         QVERIFY2(m_w->findChild<QWidget *>(QString::fromLatin1(n)), n);
     // Kinds, by prefix.
     for (QWidget *w : m_w->findChildren<QWidget *>()) {
@@ -284,10 +284,10 @@ void tst_w_mame::controlesDelDiseno()
     QCOMPARE(control<QGroupBox>(m_w.get(), "fr_vga")->title(), QStringLiteral("Más"));
 }
 
-void tst_w_mame::lugaresYTamanos_data()
+void tst_w_mame::placesAndSizes_data()
 {
     QTest::addColumn<QString>("nombre");
-    QTest::addColumn<QString>("padre");
+    QTest::addColumn<QString>("parent");
     QTest::addColumn<QRectF>("twips");
     QTest::newRow("st_sNombre") << "st_sNombre" << "w_mame" << QRectF(0, 0, 5415, 255);
     QTest::newRow("cb_jugar") << "cb_jugar" << "w_mame" << QRectF(6240, 4350, 2535, 405);
@@ -302,14 +302,14 @@ void tst_w_mame::lugaresYTamanos_data()
     QTest::newRow("Command7") << "Command7" << "fr_controles" << QRectF(1860, 540, 315, 225);
 }
 
-void tst_w_mame::lugaresYTamanos()
+void tst_w_mame::placesAndSizes()
 {
     QFETCH(QString, nombre);
-    QFETCH(QString, padre);
+    QFETCH(QString, parent);
     QFETCH(QRectF, twips);
     auto *w = m_w->findChild<QWidget *>(nombre);
     QVERIFY(w);
-    QCOMPARE(w->parentWidget()->objectName(), padre);
+    QCOMPARE(w->parentWidget()->objectName(), parent);
     QCOMPARE(w->x(), m_w->px(twips.x()));
     QCOMPARE(w->y(), m_w->py(twips.y()));
     if (twips.width() >= 0)
@@ -317,7 +317,7 @@ void tst_w_mame::lugaresYTamanos()
     QCOMPARE(w->height(), m_w->py(twips.height()));
 }
 
-void tst_w_mame::ventana()
+void tst_w_mame::windowFlagsAndButtons()
 {
     const Qt::WindowFlags f = m_w->windowFlags();
     QVERIFY(f.testFlag(Qt::WindowMinimizeButtonHint));
@@ -333,7 +333,7 @@ void tst_w_mame::llenaLista()
 {
     m_st->lVisualizarLista = 4;
     m_w->LlenaListaJuegos();
-    const QStringList lineas = lineasDe(*m_w);
+    const QStringList lineas = linesOf(*m_w);
     QCOMPARE(lineas, GameListLines::lineas(*m_st, 0, 4));
     QCOMPARE(lineas.size(), 6);
     QCOMPARE(control<QLabel>(m_w.get(), "st_ngames")->text(), QStringLiteral(" 6"));
@@ -341,11 +341,11 @@ void tst_w_mame::llenaLista()
     m_st->lVisualizarLista = 2;
     m_st->lGrupoEnCurso = 2;
     m_w->LlenaListaJuegos();
-    QCOMPARE(cuenta(*m_w), 0);
+    QCOMPARE(count(*m_w), 0);
     QCOMPARE(control<QLabel>(m_w.get(), "st_ngames")->text(), QStringLiteral(" 0"));
 }
 
-void tst_w_mame::cambioDeGrupo()
+void tst_w_mame::groupChange()
 {
     m_w->LlenaGrupos();
     QCOMPARE(control<QComboBox>(m_w.get(), "ddlb_grupos")->count(), 4);
@@ -355,17 +355,17 @@ void tst_w_mame::cambioDeGrupo()
     m_w->SeleccionaGrupo(2); // Frogger only
     QCOMPARE(m_st->lGrupoEnCurso, 2);
     QCOMPARE(control<QComboBox>(m_w.get(), "ddlb_grupos")->currentText(), QStringLiteral(" 2 - Dos"));
-    QCOMPARE(cuenta(*m_w), 1);
+    QCOMPARE(count(*m_w), 1);
     // The current game is not in the group: nothing selected, the panel
     // shows the stored game again, nothing stored first.
-    QCOMPARE(elegidas(*m_w).size(), 0);
+    QCOMPARE(chosen(*m_w).size(), 0);
     QCOMPARE(m_log, QStringList{"muestra 1"});
     QCOMPARE(m_st->lJuegoActual, 1);
 
     m_log.clear();
     m_w->SeleccionaGrupo(1);
-    QCOMPARE(elegidas(*m_w).size(), 1);
-    QCOMPARE(GameListLines::indiceDeLinea(elegidas(*m_w).first().data().toString()), 1);
+    QCOMPARE(chosen(*m_w).size(), 1);
+    QCOMPARE(GameListLines::rowIndex(chosen(*m_w).first().data().toString()), 1);
     // Selecting the line runs the list's click handling.
     QCOMPARE(m_log, (QStringList{"muestra 1", "guarda 1", "muestra 1", "parametros 1"}));
 
@@ -374,51 +374,51 @@ void tst_w_mame::cambioDeGrupo()
     QCOMPARE(control<QComboBox>(m_w.get(), "ddlb_grupos")->currentText(), QStringLiteral(" 1 - Uno"));
 }
 
-void tst_w_mame::grupoDoceNoEsGrupoUno()
+void tst_w_mame::groupTwelveIsNotGroupOne()
 {
     m_w->LlenaGrupos();
     m_w->SeleccionaGrupo(12);
     QCOMPARE(control<QComboBox>(m_w.get(), "ddlb_grupos")->currentText(), QStringLiteral(" 12 - Doce"));
-    QCOMPARE(cuenta(*m_w), 2); // Galaga and its clone Gallag
-    elige(control<QComboBox>(m_w.get(), "ddlb_grupos"), 1);
+    QCOMPARE(count(*m_w), 2); // Galaga and its clone Gallag
+    choose(control<QComboBox>(m_w.get(), "ddlb_grupos"), 1);
     QCOMPARE(m_st->lGrupoEnCurso, 1);
-    elige(control<QComboBox>(m_w.get(), "ddlb_grupos"), 2);
+    choose(control<QComboBox>(m_w.get(), "ddlb_grupos"), 2);
     QCOMPARE(m_st->lGrupoEnCurso, 12);
 }
 
-void tst_w_mame::cambioDeModoGuardaElPanel()
+void tst_w_mame::modeChangeSavesThePanel()
 {
     m_st->lJuegoActual = 3; // Zaxxon, not present
     m_w->LlenaListaJuegos();
-    elige(control<QComboBox>(m_w.get(), "ddlb_modovis"), 3);
+    choose(control<QComboBox>(m_w.get(), "ddlb_modovis"), 3);
     QCOMPARE(m_st->lVisualizarLista, 3);
-    QCOMPARE(cuenta(*m_w), 1); // Zaxxon
+    QCOMPARE(count(*m_w), 1); // Zaxxon
     // The panel is stored first; the selection does not reload the snapshot
     // or the command line.
     QCOMPARE(m_log, (QStringList{"guarda 3", "muestra 3"}));
     QCOMPARE(m_st->iOcupado, qint16(0));
-    QCOMPARE(elegidas(*m_w).size(), 1);
+    QCOMPARE(chosen(*m_w).size(), 1);
 }
 
-void tst_w_mame::clickDelUsuarioCambiaDeJuego()
+void tst_w_mame::userClickChangesGame()
 {
     m_w->LlenaListaJuegos();
-    const int fila = lineaCon(*m_w, "Frogger").row();
-    QVERIFY(fila >= 0);
-    poneFila(*m_w, fila);
+    const int row = lineWith(*m_w, "Frogger").row();
+    QVERIFY(row >= 0);
+    putRow(*m_w, row);
     QCOMPARE(m_log, (QStringList{"guarda 1", "muestra 6", "parametros 6"}));
     QCOMPARE(m_st->lJuegoActual, 6);
     m_log.clear();
     m_w->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_w.get()));
-    const QPoint p = control<QListView>(m_w.get(), "lb_juegos")->visualRect(control<QListView>(m_w.get(), "lb_juegos")->model()->index(fila, 0)).center();
+    const QPoint p = control<QListView>(m_w.get(), "lb_juegos")->visualRect(control<QListView>(m_w.get(), "lb_juegos")->model()->index(row, 0)).center();
     QTest::mousePress(control<QListView>(m_w.get(), "lb_juegos")->viewport(), Qt::LeftButton, {}, p);
     QTest::mouseRelease(control<QListView>(m_w.get(), "lb_juegos")->viewport(), Qt::LeftButton, {}, p);
     QTest::mouseDClick(control<QListView>(m_w.get(), "lb_juegos")->viewport(), Qt::LeftButton, {}, p);
     QVERIFY(m_log.contains("jugar"));
 }
 
-void tst_w_mame::clickSinSeleccionTomaElJuegoUno()
+void tst_w_mame::clickWithoutSelectionTakesGameOne()
 {
     m_st->lJuegoActual = 6;
     m_w->LlenaListaJuegos();
@@ -427,14 +427,14 @@ void tst_w_mame::clickSinSeleccionTomaElJuegoUno()
     QCOMPARE(m_st->lJuegoActual, 1);
 }
 
-void tst_w_mame::ocupadoNoHaceNada()
+void tst_w_mame::busyDoesNothing()
 {
     m_w->LlenaListaJuegos();
     m_w->LlenaGrupos();
     m_st->iOcupado = -1;
-    poneFila(*m_w, 1);
-    elige(control<QComboBox>(m_w.get(), "ddlb_grupos"), 3);
-    elige(control<QComboBox>(m_w.get(), "ddlb_modovis"), 4);
+    putRow(*m_w, 1);
+    choose(control<QComboBox>(m_w.get(), "ddlb_grupos"), 3);
+    choose(control<QComboBox>(m_w.get(), "ddlb_modovis"), 4);
     QVERIFY(m_log.isEmpty());
     QCOMPARE(m_st->lGrupoEnCurso, 0);
     QCOMPARE(m_st->lVisualizarLista, 0);
@@ -452,7 +452,7 @@ void tst_w_mame::restauraSeleccion()
     QCOMPARE(m_st->lJuegoActual, 1);
     QCOMPARE(m_log.mid(m_log.size() - 2), (QStringList{"muestra 1", "parametros 1"}));
     QCOMPARE(control<QListView>(m_w.get(), "lb_juegos")->currentIndex().row(), 0);
-    QCOMPARE(elegidas(*m_w).size(), 1);
+    QCOMPARE(chosen(*m_w).size(), 1);
 
     m_log.clear();
     m_st->emu().lEncontrados = 0;
@@ -461,15 +461,15 @@ void tst_w_mame::restauraSeleccion()
     QVERIFY(m_log.isEmpty());
 }
 
-void tst_w_mame::anchoSegunLaVentana()
+void tst_w_mame::widthFollowsTheWindow()
 {
     m_w->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_w.get()));
     // The window's Resize lays the two controls out.
     m_w->resize(m_w->px(12000), m_w->height());
     QTRY_COMPARE(m_w->width(), m_w->px(12000));
-    const double ancho = m_w->frameGeometry().width() * 1440.0 / m_w->logicalDpiX();
-    QCOMPARE(control<QListView>(m_w.get(), "lb_juegos")->width(), m_w->px(qRound(ancho - 6310)));
+    const double widthPx = m_w->frameGeometry().width() * 1440.0 / m_w->logicalDpiX();
+    QCOMPARE(control<QListView>(m_w.get(), "lb_juegos")->width(), m_w->px(qRound(widthPx - 6310)));
     QCOMPARE(control<QComboBox>(m_w.get(), "ddlb_grupos")->width(), control<QListView>(m_w.get(), "lb_juegos")->width());
     QCOMPARE(control<QListView>(m_w.get(), "lb_juegos")->height(), m_w->py(3015));
     QCOMPARE(control<QLineEdit>(m_w.get(), "sle_buscar")->width(), control<QListView>(m_w.get(), "lb_juegos")->width());
@@ -486,7 +486,7 @@ void tst_w_mame::anchoSegunLaVentana()
     QCOMPARE(control<QComboBox>(m_w.get(), "ddlb_grupos")->width(), antes);
 }
 
-void tst_w_mame::teclas()
+void tst_w_mame::keyboardActions()
 {
     m_w->LlenaListaJuegos();
     m_w->show();
@@ -512,7 +512,7 @@ void tst_w_mame::teclas()
     QTest::keyClick(control<InfoBox>(m_w.get(), "sle_info"), Qt::Key_F11);
     QTest::keyClick(control<InfoBox>(m_w.get(), "sle_info"), Qt::Key_F1);
     QCOMPARE(m_log, (QStringList{"ayuda", "propiedades", "asignar", "ayuda"}));
-    QVERIFY(m_msg->mensajes.isEmpty());
+    QVERIFY(m_msg->messages.isEmpty());
     QCOMPARE(control<InfoBox>(m_w.get(), "sle_info")->toPlainText(), QStringLiteral("\n"));
 
     m_log.clear();
@@ -525,7 +525,7 @@ void tst_w_mame::teclas()
 // list keeps the focus and the current game.
 void tst_w_mame::teclasSinOrden_data()
 {
-    QTest::addColumn<int>("tecla");
+    QTest::addColumn<int>("key");
     for (Qt::Key k : {Qt::Key_F2, Qt::Key_F3, Qt::Key_F4, Qt::Key_F5, Qt::Key_F6, Qt::Key_F7, Qt::Key_F8,
                       Qt::Key_F12})
         QTest::newRow(QKeySequence(k).toString().toLatin1().constData()) << int(k);
@@ -533,7 +533,7 @@ void tst_w_mame::teclasSinOrden_data()
 
 void tst_w_mame::teclasSinOrden()
 {
-    QFETCH(int, tecla);
+    QFETCH(int, key);
     m_w->LlenaListaJuegos();
     m_w->SeleccionaJuego(2);
     m_w->show();
@@ -541,8 +541,8 @@ void tst_w_mame::teclasSinOrden()
     QVERIFY(QTest::qWaitForWindowActive(m_w.get()));
     TestSupport::control<QListView>(m_w.get(), "lb_juegos")->setFocus();
     m_log.clear();
-    QTest::keyClick(m_w->windowHandle(), Qt::Key(tecla));
-    QVERIFY(m_msg->mensajes.isEmpty());
+    QTest::keyClick(m_w->windowHandle(), Qt::Key(key));
+    QVERIFY(m_msg->messages.isEmpty());
     QVERIFY(m_log.isEmpty());
     QCOMPARE(QApplication::focusWidget(), TestSupport::control<QListView>(m_w.get(), "lb_juegos"));
     QCOMPARE(m_st->lJuegoActual, 2);
@@ -568,7 +568,7 @@ void tst_w_mame::arribaSoloDondeNoSeUsa()
     QFETCH(QString, control);
     QFETCH(bool, alaLista);
     m_st->lVisualizarLista = 2;
-    m_w->PonModoVisualizacion();
+    m_w->setDisplayMode();
     m_w->LlenaListaJuegos();
     TestSupport::control<QComboBox>(m_w.get(), "ddlb_vesa")->setCurrentIndex(1);
     TestSupport::control<InfoBox>(m_w.get(), "sle_info")->setPlainText(QStringLiteral("one\ntwo"));
@@ -580,7 +580,7 @@ void tst_w_mame::arribaSoloDondeNoSeUsa()
     QVERIFY(w && w->isEnabled() && w->isVisible());
     w->setFocus();
     QCOMPARE(QApplication::focusWidget(), w);
-    const int lineaInfo = TestSupport::control<InfoBox>(m_w.get(), "sle_info")->textCursor().blockNumber();
+    const int infoLineText = TestSupport::control<InfoBox>(m_w.get(), "sle_info")->textCursor().blockNumber();
     m_log.clear();
     QTest::keyClick(m_w->windowHandle(), Qt::Key_Up);
     QCOMPARE(QApplication::focusWidget(), alaLista ? static_cast<QWidget *>(TestSupport::control<QListView>(m_w.get(), "lb_juegos")) : w);
@@ -588,7 +588,7 @@ void tst_w_mame::arribaSoloDondeNoSeUsa()
     QCOMPARE(TestSupport::control<QComboBox>(m_w.get(), "ddlb_modovis")->currentIndex(), control == "ddlb_modovis" ? 1 : 2);
     QCOMPARE(m_st->lVisualizarLista, control == "ddlb_modovis" ? 1 : 2);
     QCOMPARE(TestSupport::control<QComboBox>(m_w.get(), "ddlb_vesa")->currentIndex(), control == "ddlb_vesa" ? 0 : 1);
-    QCOMPARE(TestSupport::control<InfoBox>(m_w.get(), "sle_info")->textCursor().blockNumber(), control == "sle_info" ? lineaInfo - 1 : lineaInfo);
+    QCOMPARE(TestSupport::control<InfoBox>(m_w.get(), "sle_info")->textCursor().blockNumber(), control == "sle_info" ? infoLineText - 1 : infoLineText);
     QVERIFY(!m_log.contains("jugar"));
 }
 
@@ -629,7 +629,7 @@ void tst_w_mame::escapeRepetidoNoSale()
     QCOMPARE(m_log, QStringList{"salir"});
 }
 
-void tst_w_mame::busquedaPorLetras()
+void tst_w_mame::searchByLetters()
 {
     m_st->lVisualizarLista = 4;
     m_w->LlenaListaJuegos();
@@ -658,7 +658,7 @@ void tst_w_mame::busquedaPorLetras()
 }
 
 // The search field through the keys: Ctrl+F, typing, Enter, Down, Escape.
-void tst_w_mame::campoDeBusqueda()
+void tst_w_mame::searchField()
 {
     m_w->PonIdioma(0);
     m_w->LlenaListaJuegos(); // Frogger, Galaga (Gallag), Pac-Man (Ms. Pac-Man)
@@ -674,12 +674,12 @@ void tst_w_mame::campoDeBusqueda()
     // A clone found is listed under its parent, and becomes current as a
     // click on it would make it; the focus stays in the field.
     QTest::keyClicks(control<QLineEdit>(m_w.get(), "sle_buscar"), "ms PAC");
-    QCOMPARE(lineasDe(*m_w), (QStringList{GameListLines::lineas(*m_st, 0, 0).at(3),
+    QCOMPARE(linesOf(*m_w), (QStringList{GameListLines::lineas(*m_st, 0, 0).at(3),
                                           GameListLines::lineas(*m_st, 0, 0).at(4)}));
     QCOMPARE(control<QLabel>(m_w.get(), "st_ngames")->text(), QStringLiteral(" 2"));
     QCOMPARE(m_log, (QStringList{"guarda 1", "muestra 4", "parametros 4"}));
     QCOMPARE(m_st->lJuegoActual, 4);
-    QCOMPARE(elegidas(*m_w).value(0).row(), 1);
+    QCOMPARE(chosen(*m_w).value(0).row(), 1);
     QCOMPARE(QApplication::focusWidget(), control<QLineEdit>(m_w.get(), "sle_buscar"));
     m_log.clear();
     QTest::keyClick(control<QLineEdit>(m_w.get(), "sle_buscar"), Qt::Key_Return);
@@ -693,7 +693,7 @@ void tst_w_mame::campoDeBusqueda()
     m_log.clear();
     QTest::keyClicks(control<QLineEdit>(m_w.get(), "sle_buscar"), "zz"); // over the selected text
     QCOMPARE(control<QLineEdit>(m_w.get(), "sle_buscar")->text(), QStringLiteral("zz"));
-    QCOMPARE(cuenta(*m_w), 0);
+    QCOMPARE(count(*m_w), 0);
     QCOMPARE(control<QLabel>(m_w.get(), "st_ngames")->text(), QStringLiteral(" 0"));
     QTest::keyClick(control<QLineEdit>(m_w.get(), "sle_buscar"), Qt::Key_Return);
     QVERIFY(m_log.isEmpty());
@@ -703,7 +703,7 @@ void tst_w_mame::campoDeBusqueda()
     // selected, the list focused; with the field empty Escape exits.
     QTest::keyClick(control<QLineEdit>(m_w.get(), "sle_buscar"), Qt::Key_Escape);
     QVERIFY(control<QLineEdit>(m_w.get(), "sle_buscar")->text().isEmpty());
-    QCOMPARE(lineasDe(*m_w), GameListLines::lineas(*m_st, 0, 0));
+    QCOMPARE(linesOf(*m_w), GameListLines::lineas(*m_st, 0, 0));
     QCOMPARE(control<QLabel>(m_w.get(), "st_ngames")->text(), QStringLiteral(" 5"));
     QCOMPARE(control<QListView>(m_w.get(), "lb_juegos")->currentIndex().row(), 4);
     QCOMPARE(QApplication::focusWidget(), control<QListView>(m_w.get(), "lb_juegos"));
@@ -714,35 +714,35 @@ void tst_w_mame::campoDeBusqueda()
 }
 
 // The words typed apply within the group and view mode, through every refill.
-void tst_w_mame::busquedaEnGrupoYModo()
+void tst_w_mame::searchWithinGroupAndMode()
 {
     m_w->LlenaGrupos();
     m_w->LlenaListaJuegos();
     control<QLineEdit>(m_w.get(), "sle_buscar")->setText(QStringLiteral("a"));
-    QCOMPARE(cuenta(*m_w), 4); // not Frogger: no "a" in its name nor its short name
+    QCOMPARE(count(*m_w), 4); // not Frogger: no "a" in its name nor its short name
     control<QLineEdit>(m_w.get(), "sle_buscar")->setText(QStringLiteral("g"));
-    QCOMPARE(cuenta(*m_w), 3); // Frogger, Galaga, Gallag
-    elige(control<QComboBox>(m_w.get(), "ddlb_modovis"), 3); // non existing: Zaxxon alone, no "g"
-    QCOMPARE(cuenta(*m_w), 0);
-    elige(control<QComboBox>(m_w.get(), "ddlb_modovis"), 4);
-    QCOMPARE(cuenta(*m_w), 3);
+    QCOMPARE(count(*m_w), 3); // Frogger, Galaga, Gallag
+    choose(control<QComboBox>(m_w.get(), "ddlb_modovis"), 3); // non existing: Zaxxon alone, no "g"
+    QCOMPARE(count(*m_w), 0);
+    choose(control<QComboBox>(m_w.get(), "ddlb_modovis"), 4);
+    QCOMPARE(count(*m_w), 3);
     m_w->SeleccionaGrupo(12); // Galaga and Gallag
-    QCOMPARE(cuenta(*m_w), 2);
+    QCOMPARE(count(*m_w), 2);
     QCOMPARE(control<QLabel>(m_w.get(), "st_ngames")->text(), QStringLiteral(" 2"));
     control<QLineEdit>(m_w.get(), "sle_buscar")->clear();
-    QCOMPARE(lineasDe(*m_w), GameListLines::lineas(*m_st, 12, 4));
+    QCOMPARE(linesOf(*m_w), GameListLines::lineas(*m_st, 12, 4));
 }
 
 // Year, manufacturer and driver status of the current game, in the user's
 // language, only where a current MAME gave them.
-void tst_w_mame::detallesDeLaMaquina()
+void tst_w_mame::machineDetails()
 {
     useOwnHandling();
     m_w->PonIdioma(0);
     m_w->LlenaListaJuegos();
     m_w->SeleccionaJuego(2);
     QVERIFY(control<QLabel>(m_w.get(), "st_detalles")->isHidden());
-    m_st->detalles.add("galaga", MachineDetails::Machine{"1981", "Namco", "imperfect", 0});
+    m_st->details.add("galaga", MachineDetails::Machine{"1981", "Namco", "imperfect", 0});
     m_w->LlenaListaJuegos();
     m_w->SeleccionaJuego(2);
     QVERIFY(!control<QLabel>(m_w.get(), "st_detalles")->isHidden());
@@ -752,12 +752,12 @@ void tst_w_mame::detallesDeLaMaquina()
     QCOMPARE(control<QLabel>(m_w.get(), "st_detalles")->text(), QString::fromUtf16(u"1981 · Namco · imperfecto"));
     m_w->SeleccionaJuego(6); // not among the details
     QVERIFY(control<QLabel>(m_w.get(), "st_detalles")->text().isEmpty());
-    m_st->detalles.clear();
+    m_st->details.clear();
     m_w->LlenaListaJuegos();
     QVERIFY(control<QLabel>(m_w.get(), "st_detalles")->isHidden());
 }
 
-void tst_w_mame::lineaDeComandosAlRecibirElFoco()
+void tst_w_mame::commandLineOnFocus()
 {
     m_w->show();
     m_w->activateWindow();
@@ -772,7 +772,7 @@ void tst_w_mame::lineaDeComandosAlRecibirElFoco()
     QVERIFY(m_log.isEmpty());
 }
 
-void tst_w_mame::botonesYEtiquetas()
+void tst_w_mame::buttonsAndLabels()
 {
     m_st->lJuegoActual = 2;
     control<QPushButton>(m_w.get(), "Command3")->click();
@@ -798,7 +798,7 @@ void tst_w_mame::botonesYEtiquetas()
     QCOMPARE(m_log, (QStringList{"refrescar", "asignar", "asignar"}));
 }
 
-void tst_w_mame::ajustesFueraDeRango_data()
+void tst_w_mame::settingsOutOfRange_data()
 {
     QTest::addColumn<QString>("modo");
     QTest::addColumn<QString>("idioma");
@@ -808,7 +808,7 @@ void tst_w_mame::ajustesFueraDeRango_data()
     QTest::newRow("beyond the catalogue count") << "5" << "3" << "7";
 }
 
-void tst_w_mame::ajustesFueraDeRango()
+void tst_w_mame::settingsOutOfRange()
 {
     QFETCH(QString, modo);
     QFETCH(QString, idioma);
@@ -820,29 +820,29 @@ void tst_w_mame::ajustesFueraDeRango()
     m_settings->GrabaDato("General", "emul_lEncontrados", " 4");
     m_settings->datos_lee(*m_st);
     QCOMPARE(m_st->lVisualizarLista, modo.toInt());
-    QVERIFY(m_w->SaneaEstado());
+    QVERIFY(m_w->sanitizeState());
     QCOMPARE(m_st->lVisualizarLista, 0);
     QCOMPARE(m_st->iLenguaje, 0);
     QCOMPARE(m_st->lJuegoActual, 0);
-    QVERIFY(!m_w->SaneaEstado());
+    QVERIFY(!m_w->sanitizeState());
 
     m_st->iOcupado = -1;
     m_w->LlenaListaJuegos();
     m_w->LlenaGrupos();
-    m_w->PonModoVisualizacion();
+    m_w->setDisplayMode();
     m_w->RestauraSeleccion();
     m_st->iOcupado = 0;
     QCOMPARE(control<QComboBox>(m_w.get(), "ddlb_modovis")->currentIndex(), 0);
-    QCOMPARE(m_st->lJuegoActual, GameListLines::indiceDeLinea(lineasDe(*m_w).value(0)));
+    QCOMPARE(m_st->lJuegoActual, GameListLines::rowIndex(linesOf(*m_w).value(0)));
     // Usable: a click on a line switches the game.
-    poneFila(*m_w, cuenta(*m_w) - 1);
+    putRow(*m_w, count(*m_w) - 1);
     QCOMPARE(m_st->lJuegoActual,
-             GameListLines::indiceDeLinea(control<QListView>(m_w.get(), "lb_juegos")->currentIndex().data().toString()));
+             GameListLines::rowIndex(control<QListView>(m_w.get(), "lb_juegos")->currentIndex().data().toString()));
 }
 
 // The window's own handling of the panel, the language and the "ALL" buttons
 // (no hooks set).
-void tst_w_mame::panelGrupoPierdeModoGuarda()
+void tst_w_mame::groupPanelLosesModeSaves()
 {
     useOwnHandling();
     m_w->PonIdioma(0);
@@ -862,13 +862,13 @@ void tst_w_mame::panelGrupoPierdeModoGuarda()
 
     // The same change followed by a change of view mode is stored first.
     control<QCheckBox>(m_w.get(), "cbx_cheat")->setChecked(true);
-    elige(control<QComboBox>(m_w.get(), "ddlb_modovis"), 4);
+    choose(control<QComboBox>(m_w.get(), "ddlb_modovis"), 4);
     QVERIFY(control<QCheckBox>(m_w.get(), "cbx_cheat")->isChecked());
     QCOMPARE(m_st->juegos[1].iCheat, qint16(1));
 
     // Switching games stores the panel into the game left.
     control<InfoBox>(m_w.get(), "sle_info")->setPlainText(QStringLiteral("notes"));
-    const QModelIndex zaxxon = lineaCon(*m_w, "Zaxxon");
+    const QModelIndex zaxxon = lineWith(*m_w, "Zaxxon");
     QVERIFY(zaxxon.isValid());
     control<QListView>(m_w.get(), "lb_juegos")->setCurrentIndex(zaxxon);
     QCOMPARE(m_st->lJuegoActual, 3);
@@ -879,19 +879,19 @@ void tst_w_mame::panelGrupoPierdeModoGuarda()
     QVERIFY(control<QLineEdit>(m_w.get(), "sle_parametros")->text().contains("zaxxon"));
 
     // A current MAME's dialect: the controls it has no option for are off.
-    const QSet<QString> sin = CommandLine::controlesSinEquivalente();
-    QVERIFY(!sin.isEmpty());
-    m_st->lMameActual = true;
+    const QSet<QString> without = CommandLine::controlsWithoutEquivalent();
+    QVERIFY(!without.isEmpty());
+    m_st->mameIsCurrent = true;
     m_w->MuestraOpciones(3);
-    for (const QString &c : sin)
+    for (const QString &c : without)
         QVERIFY2(!m_w->findChild<QWidget *>(c)->isEnabled(), qPrintable(c));
-    m_st->lMameActual = false;
+    m_st->mameIsCurrent = false;
     m_w->MuestraOpciones(3);
     QVERIFY(control<QComboBox>(m_w.get(), "ddlb_vesa")->isEnabled());
     QVERIFY(control<QCheckBox>(m_w.get(), "cbx_tweak")->isEnabled());
 }
 
-void tst_w_mame::idiomaConservaLasSelecciones()
+void tst_w_mame::languageKeepsTheSelections()
 {
     useOwnHandling();
     {
@@ -921,7 +921,7 @@ void tst_w_mame::idiomaConservaLasSelecciones()
     QCOMPARE(control<QPushButton>(m_w.get(), "cb_jugar")->text(), QStringLiteral("Play"));
 }
 
-void tst_w_mame::reaccionesYBotonesTodos()
+void tst_w_mame::reactionsAndSetAllButtons()
 {
     useOwnHandling();
     m_w->PonIdioma(0);
@@ -937,20 +937,20 @@ void tst_w_mame::reaccionesYBotonesTodos()
     QVERIFY(control<QScrollBar>(m_w.get(), "hsc_beam")->isHidden());
 
     control<QCheckBox>(m_w.get(), "cbx_cheat")->setChecked(true);
-    m_msg->setNextAnswer(Messenger::Respuesta::No);
-    m_msg->setNextAnswer(Messenger::Respuesta::Yes);
+    m_msg->setNextAnswer(Messenger::Answer::No);
+    m_msg->setNextAnswer(Messenger::Answer::Yes);
     control<QPushButton>(m_w.get(), "Command8")->click();
     QCOMPARE(m_st->juegos[5].iCheat, qint16(0));
     control<QPushButton>(m_w.get(), "cb_setall")->click();
-    QCOMPARE(m_msg->mensajes.size(), 2);
-    QCOMPARE(m_msg->mensajes.last().titulo, QStringLiteral("Fix all settings"));
+    QCOMPARE(m_msg->messages.size(), 2);
+    QCOMPARE(m_msg->messages.last().title, QStringLiteral("Fix all settings"));
     for (int i = 1; i <= 6; ++i)
         QCOMPARE(m_st->juegos[i].iCheat, qint16(1));
     QCOMPARE(m_st->juegos[4].iRol, qint16(1));
     QCOMPARE(control<QPushButton>(m_w.get(), "cb_setall")->text(), QStringLiteral("SET ALL"));
 }
 
-void tst_w_mame::lineaDeComandosMuestraElCambio()
+void tst_w_mame::commandLineShowsTheChange()
 {
     useOwnHandling();
     m_w->PonIdioma(0);
@@ -970,7 +970,7 @@ void tst_w_mame::lineaDeComandosMuestraElCambio()
 
 // Every click on the list runs its handling, also on the line already
 // selected; so does every pick in the drop-downs, also of the entry shown.
-void tst_w_mame::clickEnLoYaElegido()
+void tst_w_mame::clickOnTheChosenOne()
 {
     useOwnHandling();
     m_st->MostrarImagen = 1;
@@ -985,38 +985,38 @@ void tst_w_mame::clickEnLoYaElegido()
     m_w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_w.get()));
     m_w->SeleccionaJuego(1);
-    QVERIFY(m_w->imagen() && m_w->imagen()->isVisible());
-    const QPoint linea = control<QListView>(m_w.get(), "lb_juegos")->visualRect(control<QListView>(m_w.get(), "lb_juegos")->currentIndex()).center();
+    QVERIFY(m_w->picture() && m_w->picture()->isVisible());
+    const QPoint line = control<QListView>(m_w.get(), "lb_juegos")->visualRect(control<QListView>(m_w.get(), "lb_juegos")->currentIndex()).center();
 
     QTest::mouseClick(control<QCheckBox>(m_w.get(), "cbx_cheat"), Qt::LeftButton);
     QVERIFY(control<QCheckBox>(m_w.get(), "cbx_cheat")->isChecked());
     QVERIFY(!control<QLineEdit>(m_w.get(), "sle_parametros")->text().contains("-cheat"));
-    m_w->imagen()->close(); // the user closes the snapshot window
-    QTRY_VERIFY(!m_w->imagen());
-    QTest::mouseClick(control<QListView>(m_w.get(), "lb_juegos")->viewport(), Qt::LeftButton, {}, linea);
+    m_w->picture()->close(); // the user closes the snapshot window
+    QTRY_VERIFY(!m_w->picture());
+    QTest::mouseClick(control<QListView>(m_w.get(), "lb_juegos")->viewport(), Qt::LeftButton, {}, line);
     QCOMPARE(m_st->juegos[1].iCheat, qint16(1));
     QVERIFY(control<QLineEdit>(m_w.get(), "sle_parametros")->text().contains("-cheat"));
-    QVERIFY(m_w->imagen() && m_w->imagen()->isVisible());
+    QVERIFY(m_w->picture() && m_w->picture()->isVisible());
 
     // The view mode shown, picked again: the panel is stored first.
     QTest::mouseClick(control<QCheckBox>(m_w.get(), "cbx_cheat"), Qt::LeftButton);
-    elige(control<QComboBox>(m_w.get(), "ddlb_modovis"), control<QComboBox>(m_w.get(), "ddlb_modovis")->currentIndex());
+    choose(control<QComboBox>(m_w.get(), "ddlb_modovis"), control<QComboBox>(m_w.get(), "ddlb_modovis")->currentIndex());
     QCOMPARE(m_st->juegos[1].iCheat, qint16(0));
     // The group shown, picked again: the stored record is shown again.
     m_w->SeleccionaGrupo(0);
     QTest::mouseClick(control<QCheckBox>(m_w.get(), "cbx_cheat"), Qt::LeftButton);
-    elige(control<QComboBox>(m_w.get(), "ddlb_grupos"), control<QComboBox>(m_w.get(), "ddlb_grupos")->currentIndex());
+    choose(control<QComboBox>(m_w.get(), "ddlb_grupos"), control<QComboBox>(m_w.get(), "ddlb_grupos")->currentIndex());
     QVERIFY(!control<QCheckBox>(m_w.get(), "cbx_cheat")->isChecked());
     QCOMPARE(m_st->juegos[1].iCheat, qint16(0));
 }
 
 // Showing a game and storing it back gives its info text back byte for
 // byte; what the user types is stored as typed.
-void tst_w_mame::infoVuelveIgual_data()
+void tst_w_mame::infoComesBackEqual_data()
 {
-    QTest::addColumn<QString>("guardado");
+    QTest::addColumn<QString>("savedValue");
     QTest::addColumn<QString>("tecleado"); // at the end of the text
-    QTest::addColumn<QString>("esperado");
+    QTest::addColumn<QString>("expected");
     const QString issue = QString::fromUtf16(u"a\r\nb\u00a0c\u2028d");
     QTest::newRow("CR LF, no-break space, line separator") << issue << "" << issue;
     QTest::newRow("lone CR, LF, CR LF") << "a\rb\nc\r\n" << "" << "a\rb\nc\r\n";
@@ -1029,45 +1029,45 @@ void tst_w_mame::infoVuelveIgual_data()
     QTest::newRow("Enter typed") << "a\r\nb" << "\nz" << "a\r\nb\nz";
     QTest::newRow("no-break space typed") << issue << QString::fromUtf16(u"\u00a0ж")
                                           << issue + QString::fromUtf16(u"\u00a0ж");
-    const QString palabra(10000, QLatin1Char('w')); // wraps anywhere, still editable
-    QTest::newRow("long word typed after") << palabra << "z" << palabra + QLatin1Char('z');
+    const QString word(10000, QLatin1Char('w')); // wraps anywhere, still editable
+    QTest::newRow("long word typed after") << word << "z" << word + QLatin1Char('z');
     // Too long to lay out at once: shown in part, kept whole.
     const QString larga = QString(5 * 1024 * 1024, QLatin1Char('x')) + QStringLiteral("\r\nend");
     QTest::newRow("5 MB line") << larga << "z" << larga;
 }
 
-void tst_w_mame::infoVuelveIgual()
+void tst_w_mame::infoComesBackEqual()
 {
-    QFETCH(QString, guardado);
+    QFETCH(QString, savedValue);
     QFETCH(QString, tecleado);
-    QFETCH(QString, esperado);
+    QFETCH(QString, expected);
     useOwnHandling();
-    m_st->juegos[1].sInfo = guardado;
+    m_st->juegos[1].sInfo = savedValue;
     m_w->PonIdioma(0);
     m_w->LlenaListaJuegos();
     m_w->show();
     m_w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_w.get()));
-    const QModelIndex otro = lineaCon(*m_w, "Frogger");
-    QVERIFY(otro.isValid());
-    for (int vuelta = 0; vuelta < 2; ++vuelta) {
+    const QModelIndex other = lineWith(*m_w, "Frogger");
+    QVERIFY(other.isValid());
+    for (int roundTrip = 0; roundTrip < 2; ++roundTrip) {
         m_w->SeleccionaJuego(1);
-        QVERIFY(control<InfoBox>(m_w.get(), "sle_info")->document()->characterCount() <= InfoBox::kMaxMostrado + 1);
-        if (vuelta == 0 && !tecleado.isEmpty()) {
+        QVERIFY(control<InfoBox>(m_w.get(), "sle_info")->document()->characterCount() <= InfoBox::kMaxShown + 1);
+        if (roundTrip == 0 && !tecleado.isEmpty()) {
             control<InfoBox>(m_w.get(), "sle_info")->setFocus();
             control<InfoBox>(m_w.get(), "sle_info")->moveCursor(QTextCursor::End);
-            teclea(control<InfoBox>(m_w.get(), "sle_info"), tecleado);
+            typeKeys(control<InfoBox>(m_w.get(), "sle_info"), tecleado);
         }
-        control<QListView>(m_w.get(), "lb_juegos")->setCurrentIndex(otro); // leaving the game stores the panel
+        control<QListView>(m_w.get(), "lb_juegos")->setCurrentIndex(other); // leaving the game stores the panel
         QCOMPARE(m_st->lJuegoActual, 6);
-        QCOMPARE(m_st->juegos[1].sInfo.size(), esperado.size());
-        QVERIFY(m_st->juegos[1].sInfo == esperado);
+        QCOMPARE(m_st->juegos[1].sInfo.size(), expected.size());
+        QVERIFY(m_st->juegos[1].sInfo == expected);
     }
 }
 
 // In each language every caption and every drop-down entry is readable in
 // full, every control at its place.
-void tst_w_mame::textosEnteros_data()
+void tst_w_mame::wholeTexts_data()
 {
     QTest::addColumn<int>("idioma");
     QTest::newRow("English") << 0;
@@ -1075,7 +1075,7 @@ void tst_w_mame::textosEnteros_data()
     QTest::newRow("Asturian") << 2;
 }
 
-void tst_w_mame::textosEnteros()
+void tst_w_mame::wholeTexts()
 {
     QFETCH(int, idioma);
     useOwnHandling();
@@ -1091,34 +1091,34 @@ void tst_w_mame::textosEnteros()
     for (QWidget *c : m_w->findChildren<QWidget *>()) {
         QCOMPARE(c->pos(), lugares.value(c));
         const QFontMetrics fm = c->fontMetrics();
-        auto cabe = [&](const QString &texto, int necesita, int tiene) {
-            QVERIFY2(necesita <= tiene, qPrintable(QStringLiteral("%1 '%2' needs %3 px, has %4")
-                                                       .arg(c->objectName(), texto)
+        auto fits = [&](const QString &text, int necesita, int has) {
+            QVERIFY2(necesita <= has, qPrintable(QStringLiteral("%1 '%2' needs %3 px, has %4")
+                                                       .arg(c->objectName(), text)
                                                        .arg(necesita)
-                                                       .arg(tiene)));
+                                                       .arg(has)));
             // Never smaller than the smallest caption face (the "ALL" buttons have their own).
             QVERIFY(c->font().pointSizeF() >= 6.75 || c->font().pointSizeF() == 5.25);
         };
         if (auto *b = qobject_cast<QCheckBox *>(c)) {
-            const int caja = b->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, b);
-            QVERIFY(caja <= b->height());
-            cabe(b->text(), caja + b->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, b) +
+            const int box = b->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, b);
+            QVERIFY(box <= b->height());
+            fits(b->text(), box + b->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, b) +
                                 fm.horizontalAdvance(b->text()),
                  b->width());
         } else if (auto *b = qobject_cast<QPushButton *>(c)) {
-            cabe(b->text(), fm.horizontalAdvance(b->text()) + 4, b->width());
+            fits(b->text(), fm.horizontalAdvance(b->text()) + 4, b->width());
         } else if (auto *g = qobject_cast<QGroupBox *>(c)) {
-            cabe(g->title(), fm.horizontalAdvance(g->title()) + 10, g->width());
+            fits(g->title(), fm.horizontalAdvance(g->title()) + 10, g->width());
         } else if (auto *l = qobject_cast<QLabel *>(c); l && etiquetas.contains(l->objectName())) {
-            cabe(l->text(), fm.horizontalAdvance(l->text()), l->width());
+            fits(l->text(), fm.horizontalAdvance(l->text()), l->width());
         } else if (l == control<QLabel>(m_w.get(), "st_info")) {
-            cabe(l->text(), l->heightForWidth(l->width()), l->height());
+            fits(l->text(), l->heightForWidth(l->width()), l->height());
         } else if (auto *d = qobject_cast<QComboBox *>(c); d && d != control<QComboBox>(m_w.get(), "ddlb_grupos")) {
             QStyleOptionComboBox o;
             o.initFrom(d);
-            const QRect campo = d->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, d);
+            const QRect field = d->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, d);
             for (int k = 0; k < d->count(); ++k)
-                cabe(d->itemText(k), fm.horizontalAdvance(d->itemText(k)), campo.width());
+                fits(d->itemText(k), fm.horizontalAdvance(d->itemText(k)), field.width());
         }
     }
 }

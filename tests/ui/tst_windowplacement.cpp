@@ -15,17 +15,17 @@ class tst_windowplacement : public QObject
     Q_OBJECT
     QTemporaryDir m_dir;
 
-    static QRect zona() { return QGuiApplication::primaryScreen()->availableGeometry(); }
-    static int barra(QWidget *w) { return w->style()->pixelMetric(QStyle::PM_TitleBarHeight); }
+    static QRect area() { return QGuiApplication::primaryScreen()->availableGeometry(); }
+    static int titleBar(QWidget *w) { return w->style()->pixelMetric(QStyle::PM_TitleBarHeight); }
 
 private Q_SLOTS:
-    void restaura_data()
+    void restore_data()
     {
         // Stored left, top, width, height; what the window should get:
         // "kept", "capped" (kept position, size within the screen) or "centred"
         // (the designed 300 x 200, centred).
-        QTest::addColumn<QRect>("guardado");
-        QTest::addColumn<QString>("resultado");
+        QTest::addColumn<QRect>("savedValue");
+        QTest::addColumn<QString>("result");
         QTest::addColumn<bool>("soloPosicion");
         QTest::newRow("ordinary") << QRect(100, 50, 300, 200) << "kept" << false;
         QTest::newRow("far above, as reported") << QRect(0, -99999, 32767, 32767) << "centred" << false;
@@ -33,19 +33,19 @@ private Q_SLOTS:
         QTest::newRow("huge, reachable") << QRect(10, 10, 32767, 32767) << "capped" << false;
         QTest::newRow("left part off, bar reachable") << QRect(-200, 100, 400, 200) << "kept" << false;
         QTest::newRow("bar partly above") << QRect(100, -5, 300, 200) << "centred" << false;
-        QTest::newRow("only a sliver on the right") << QRect(zona().right() - 5, 100, 300, 200) << "centred"
+        QTest::newRow("only a sliver on the right") << QRect(area().right() - 5, 100, 300, 200) << "centred"
                                                     << false;
-        QTest::newRow("below the screen") << QRect(100, zona().bottom() + 1, 300, 200) << "centred" << false;
+        QTest::newRow("below the screen") << QRect(100, area().bottom() + 1, 300, 200) << "centred" << false;
         QTest::newRow("position only, off screen") << QRect(-99999, -99999, 300, 200) << "centred" << true;
         QTest::newRow("position only, on screen") << QRect(30, 60, 300, 200) << "kept" << true;
     }
-    void restaura()
+    void restore()
     {
-        QFETCH(QRect, guardado);
-        QFETCH(QString, resultado);
+        QFETCH(QRect, savedValue);
+        QFETCH(QString, result);
         QFETCH(bool, soloPosicion);
         SettingsStore s(m_dir.filePath(QString::fromLatin1(QTest::currentDataTag()) + ".ini"));
-        s.GuardaVentana(QStringLiteral("w_prueba"), guardado);
+        s.GuardaVentana(QStringLiteral("w_prueba"), savedValue);
         QWidget w;
         w.setObjectName(QStringLiteral("w_prueba"));
         w.resize(300, 200);
@@ -55,21 +55,21 @@ private Q_SLOTS:
         else
             WindowPlacement::RestauraVentana(s, &w);
         const QRect g(w.pos(), w.size());
-        if (resultado == QLatin1String("kept")) {
-            QCOMPARE(g, guardado);
-        } else if (resultado == QLatin1String("capped")) {
-            QCOMPARE(g.topLeft(), guardado.topLeft());
-            QCOMPARE(g.width(), zona().width());
-            QCOMPARE(g.height(), zona().height() - barra(&w));
+        if (result == QLatin1String("kept")) {
+            QCOMPARE(g, savedValue);
+        } else if (result == QLatin1String("capped")) {
+            QCOMPARE(g.topLeft(), savedValue.topLeft());
+            QCOMPARE(g.width(), area().width());
+            QCOMPARE(g.height(), area().height() - titleBar(&w));
         } else {
             QRect centrado(QPoint(), QSize(300, 200));
-            centrado.moveCenter(zona().center());
+            centrado.moveCenter(area().center());
             QCOMPARE(g, centrado);
         }
         // Whatever was stored, the title bar can be reached.
-        const QRect titulo = QRect(g.topLeft(), QSize(g.width(), barra(&w))) & zona();
-        QCOMPARE(titulo.height(), barra(&w));
-        QVERIFY(titulo.width() >= qMin(g.width(), 3 * barra(&w)));
+        const QRect title = QRect(g.topLeft(), QSize(g.width(), titleBar(&w))) & area();
+        QCOMPARE(title.height(), titleBar(&w));
+        QVERIFY(title.width() >= qMin(g.width(), 3 * titleBar(&w)));
     }
 };
 

@@ -2,15 +2,15 @@
 
 #include <QtCore/qglobal.h>
 
-static void registraRecursos()
+static void registerResources()
 {
     Q_INIT_RESOURCE(resources);
 }
 
 namespace DialogResources {
-void carga()
+void load()
 {
-    static const bool hecho = (registraRecursos(), true);
-    (void)hecho;
+    static const bool done = (registerResources(), true);
+    (void)done;
 }
 } // namespace DialogResources

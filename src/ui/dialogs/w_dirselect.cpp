@@ -22,11 +22,11 @@
 #include <QUrl>
 
 w_dirselect::w_dirselect(AppState &st, SettingsStore &settings, Messenger &messenger, QWidget *parent,
-                         const QString &inicial, const QStringList &unidades)
+                         const QString &initial, const QStringList &drives)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       m_st(st), m_settings(settings), m_messenger(messenger),
-      m_arbol(unidades.isEmpty() ? DirectoryTree::unidadesMontadas() : unidades,
-              inicial.isEmpty() ? QDir::currentPath() : inicial)
+      m_tree(drives.isEmpty() ? DirectoryTree::mountedDrives() : drives,
+              initial.isEmpty() ? QDir::currentPath() : initial)
 {
     setObjectName(QStringLiteral("w_dirselect"));
     setModal(true);
@@ -76,16 +76,16 @@ w_dirselect::w_dirselect(AppState &st, SettingsStore &settings, Messenger &messe
     cb_cancel->setGeometry(Twips::rect(this, 4785, 4590, 1425, 420));
     cb_cancel->setAutoDefault(false);
 
-    for (const QString &u : m_arbol.unidades())
+    for (const QString &u : m_tree.drives())
         Drive1->addItem(style()->standardIcon(QStyle::SP_DriveHDIcon), u);
 
-    connect(Drive1, &QComboBox::activated, this, &w_dirselect::eligeUnidad);
+    connect(Drive1, &QComboBox::activated, this, &w_dirselect::chooseDrive);
     connect(Dir1, &QTreeWidget::itemDoubleClicked, this,
-            [this](QTreeWidgetItem *item) { abreLinea(item->data(0, Qt::UserRole).toInt()); });
+            [this](QTreeWidgetItem *item) { openRow(item->data(0, Qt::UserRole).toInt()); });
     connect(Dir1, &QTreeWidget::currentItemChanged, this, &w_dirselect::ponRutaDeLinea);
     Dir1->installEventFilter(this);
     connect(sle_ruta, &QLineEdit::textEdited, st_aviso, &QLabel::clear);
-    connect(cb_ok, &QPushButton::clicked, this, &w_dirselect::acepta);
+    connect(cb_ok, &QPushButton::clicked, this, &w_dirselect::accepts);
     connect(cb_cancel, &QPushButton::clicked, this, &QDialog::reject);
     setTabOrder(Drive1, Dir1);
     setTabOrder(Dir1, sle_ruta);
@@ -94,42 +94,42 @@ w_dirselect::w_dirselect(AppState &st, SettingsStore &settings, Messenger &messe
 
     WindowPlacement::CentraVentana(this);
     WindowPlacement::RestauraPosicion(m_settings, this);
-    m_sDirInicial = m_arbol.actual();
-    setWindowTitle(DialogTexts::tituloDirectorio(m_st.iLenguaje));
+    m_sDirInicial = m_tree.actual();
+    setWindowTitle(DialogTexts::directoryTitle(m_st.iLenguaje));
     st_ruta->setText(DialogTexts::campoDirectorio(m_st.iLenguaje));
     cb_ok->setText(DialogTexts::button(m_st.iLenguaje, DialogTexts::Button::Ok));
     cb_cancel->setText(DialogTexts::button(m_st.iLenguaje, DialogTexts::Button::Cancel));
-    muestra();
+    display();
     Dir1->setFocus();
 }
 
-void w_dirselect::muestra()
+void w_dirselect::display()
 {
     {
         const QSignalBlocker b(Drive1);
-        Drive1->setCurrentIndex(m_arbol.unidades().indexOf(m_arbol.unidad()));
+        Drive1->setCurrentIndex(m_tree.drives().indexOf(m_tree.drive()));
     }
     Dir1->clear();
-    const QIcon abierta = style()->standardIcon(QStyle::SP_DirOpenIcon);
+    const QIcon opened = style()->standardIcon(QStyle::SP_DirOpenIcon);
     const QIcon cerrada = style()->standardIcon(QStyle::SP_DirClosedIcon);
-    QTreeWidgetItem *padre = nullptr;
+    QTreeWidgetItem *parent = nullptr;
     QTreeWidgetItem *abiertoItem = nullptr;
-    int fila = 0;
-    for (const DirectoryTree::Linea &l : m_arbol.lineas()) {
-        QString nombre = QFileInfo(l.ruta).fileName();
+    int row = 0;
+    for (const DirectoryTree::Row &l : m_tree.lineas()) {
+        QString nombre = QFileInfo(l.path).fileName();
         if (nombre.isEmpty())
-            nombre = l.ruta;
-        auto *item = padre ? new QTreeWidgetItem(padre) : new QTreeWidgetItem(Dir1);
+            nombre = l.path;
+        auto *item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(Dir1);
         item->setText(0, nombre);
-        item->setIcon(0, l.abierto ? abierta : cerrada);
-        item->setToolTip(0, l.ruta);
-        item->setData(0, Qt::UserRole, fila);
-        if (l.abierto) {
-            padre = item;
+        item->setIcon(0, l.expanded ? opened : cerrada);
+        item->setToolTip(0, l.path);
+        item->setData(0, Qt::UserRole, row);
+        if (l.expanded) {
+            parent = item;
             abiertoItem = item;
-            m_filaAbierta = fila;
+            m_openRow = row;
         }
-        ++fila;
+        ++row;
     }
     Dir1->expandAll();
     if (abiertoItem) {
@@ -137,99 +137,99 @@ void w_dirselect::muestra()
         Dir1->scrollToItem(abiertoItem);
     }
     File1->clear();
-    File1->addItems(m_arbol.archivos());
+    File1->addItems(m_tree.archivos());
 }
 
 void w_dirselect::ponRutaDeLinea()
 {
-    const int fila = lineaActual();
-    const auto &lineas = m_arbol.lineas();
-    if (fila < 0 || fila >= static_cast<int>(lineas.size()))
+    const int row = currentRow();
+    const auto &lineas = m_tree.lineas();
+    if (row < 0 || row >= static_cast<int>(lineas.size()))
         return;
-    sle_ruta->setText(QDir::toNativeSeparators(lineas[static_cast<size_t>(fila)].ruta));
+    sle_ruta->setText(QDir::toNativeSeparators(lineas[static_cast<size_t>(row)].path));
     st_aviso->clear();
 }
 
-void w_dirselect::acepta()
+void w_dirselect::accepts()
 {
-    QString texto = sle_ruta->text().trimmed();
-    if (texto.isEmpty()) {
+    QString text = sle_ruta->text().trimmed();
+    if (text.isEmpty()) {
         ponRutaDeLinea();
-        texto = sle_ruta->text();
+        text = sle_ruta->text();
     }
     // A pasted file:// address, a home-relative path and one relative to
     // the open directory are taken too.
-    QString ruta = texto;
-    if (ruta.startsWith(QLatin1String("file://")))
-        ruta = QUrl(ruta).toLocalFile();
-    ruta = QDir::fromNativeSeparators(ruta);
-    if (ruta == QLatin1String("~") || ruta.startsWith(QLatin1String("~/")))
-        ruta = QDir::homePath() + ruta.mid(1);
-    ruta = QDir::cleanPath(QDir(m_arbol.actual()).absoluteFilePath(ruta));
-    if (ruta.isEmpty() || !QFileInfo(ruta).isDir()) {
-        st_aviso->setText(DialogTexts::directorioInexistente(m_st.iLenguaje).arg(texto));
+    QString path = text;
+    if (path.startsWith(QLatin1String("file://")))
+        path = QUrl(path).toLocalFile();
+    path = QDir::fromNativeSeparators(path);
+    if (path == QLatin1String("~") || path.startsWith(QLatin1String("~/")))
+        path = QDir::homePath() + path.mid(1);
+    path = QDir::cleanPath(QDir(m_tree.actual()).absoluteFilePath(path));
+    if (path.isEmpty() || !QFileInfo(path).isDir()) {
+        st_aviso->setText(DialogTexts::directorioInexistente(m_st.iLenguaje).arg(text));
         sle_ruta->setFocus();
         sle_ruta->selectAll();
         return;
     }
-    m_st.sDirElegido = ruta;
+    m_st.sDirElegido = path;
     accept();
 }
 
-void w_dirselect::abreOAvisa(const QString &ruta)
+void w_dirselect::openOrWarn(const QString &path)
 {
-    if (m_arbol.abre(ruta)) {
-        muestra();
+    if (m_tree.open(path)) {
+        display();
         return;
     }
-    muestra(); // the drive list back on the directory still open
-    m_messenger.muestra(DialogTexts::directorioIlegible(m_st.iLenguaje).arg(QDir::toNativeSeparators(ruta)),
+    display(); // the drive list back on the directory still open
+    m_messenger.display(DialogTexts::unreadableDirectory(m_st.iLenguaje).arg(QDir::toNativeSeparators(path)),
                         windowTitle());
 }
 
-void w_dirselect::eligeUnidad(int indice)
+void w_dirselect::chooseDrive(int driveIndex)
 {
-    const QString raiz = m_arbol.unidades().value(indice);
-    if (raiz.isEmpty())
+    const QString root = m_tree.drives().value(driveIndex);
+    if (root.isEmpty())
         return;
-    if (m_arbol.cambiaUnidad(raiz)) {
-        muestra();
+    if (m_tree.changeDrive(root)) {
+        display();
         return;
     }
-    muestra();
-    m_messenger.muestra(DialogTexts::directorioIlegible(m_st.iLenguaje).arg(raiz), windowTitle());
+    display();
+    m_messenger.display(DialogTexts::unreadableDirectory(m_st.iLenguaje).arg(root), windowTitle());
 }
 
-void w_dirselect::abreLinea(int fila)
+void w_dirselect::openRow(int row)
 {
-    const auto &lineas = m_arbol.lineas();
-    if (fila < 0 || fila >= static_cast<int>(lineas.size()))
+    const auto &lineas = m_tree.lineas();
+    if (row < 0 || row >= static_cast<int>(lineas.size()))
         return;
-    abreOAvisa(lineas[static_cast<size_t>(fila)].ruta);
+    openOrWarn(lineas[static_cast<size_t>(row)].path);
 }
 
 int w_dirselect::lineas() const
 {
-    return static_cast<int>(m_arbol.lineas().size());
+    return static_cast<int>(m_tree.lineas().size());
 }
 
-QTreeWidgetItem *w_dirselect::linea(int fila) const
+QTreeWidgetItem *w_dirselect::line(int row) const
 {
     for (QTreeWidgetItemIterator it(Dir1); *it; ++it)
-        if ((*it)->data(0, Qt::UserRole).toInt() == fila)
+        if ((*it)->data(0, Qt::UserRole).toInt() == row)
             return *it;
     return nullptr;
 }
 
-int w_dirselect::lineaActual() const
+int w_dirselect::currentRow() const
 {
     const QTreeWidgetItem *item = Dir1->currentItem();
     return item ? item->data(0, Qt::UserRole).toInt() : -1;
 }
 
-void w_dirselect::marcaLinea(int fila)
+void w_dirselect::markRow(int row)
 {
-    if (QTreeWidgetItem *item = linea(fila))
+    if (QTreeWidgetItem *item = line(row))
         Dir1->setCurrentItem(item);
 }
 
@@ -238,11 +238,11 @@ bool w_dirselect::eventFilter(QObject *obj, QEvent *ev)
     // Right opens the highlighted directory to show what is inside; Enter
     // is left to the dialog's OK.
     if (obj == Dir1 && ev->type() == QEvent::KeyPress) {
-        const auto *tecla = static_cast<QKeyEvent *>(ev);
-        if (tecla->key() == Qt::Key_Right && (tecla->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
-            lineaActual() >= 0 &&
-            lineaActual() != m_filaAbierta) {
-            abreLinea(lineaActual());
+        const auto *key = static_cast<QKeyEvent *>(ev);
+        if (key->key() == Qt::Key_Right && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+            currentRow() >= 0 &&
+            currentRow() != m_openRow) {
+            openRow(currentRow());
             return true;
         }
     }
@@ -254,7 +254,7 @@ void w_dirselect::done(int r)
     if (r != QDialog::Accepted)
         m_st.sDirElegido.clear();
     // The tree goes back to where it was at opening.
-    m_arbol.abre(m_sDirInicial);
+    m_tree.open(m_sDirInicial);
     WindowPlacement::GuardaPosicion(m_settings, this);
     QDialog::done(r);
 }

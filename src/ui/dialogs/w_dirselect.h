@@ -25,22 +25,22 @@ class w_dirselect : public QDialog
 {
     Q_OBJECT
 public:
-    // inicial: the directory open at first; empty for the process's
-    // current directory. unidades: the drives; empty for the mounted volumes.
+    // initial: the directory open at first; empty for the process's
+    // current directory. drives: the drives; empty for the mounted volumes.
     w_dirselect(AppState &st, SettingsStore &settings, Messenger &messenger, QWidget *parent = nullptr,
-                const QString &inicial = QString(), const QStringList &unidades = QStringList());
+                const QString &initial = QString(), const QStringList &drives = QStringList());
 
     QString sDirInicial() const { return m_sDirInicial; }
-    QString directorioAbierto() const { return m_arbol.actual(); }
+    QString openDirectory() const { return m_tree.actual(); }
 
     // The drive list, the tree and the file list as the user drives them.
     // Lines of the tree are counted from 0, top to bottom.
-    void eligeUnidad(int indice);
-    void abreLinea(int fila);
+    void chooseDrive(int driveIndex);
+    void openRow(int row);
     int lineas() const;
-    QTreeWidgetItem *linea(int fila) const;
-    int lineaActual() const;
-    void marcaLinea(int fila); // highlights without opening
+    QTreeWidgetItem *line(int row) const;
+    int currentRow() const;
+    void markRow(int row); // highlights without opening
 
     QComboBox *Drive1 = nullptr;
     QTreeWidget *Dir1 = nullptr; // the chain down to the open directory, then its subdirectories
@@ -56,15 +56,15 @@ protected:
     bool eventFilter(QObject *obj, QEvent *ev) override;
 
 private:
-    void muestra();
+    void display();
     void ponRutaDeLinea();
-    void acepta();
-    void abreOAvisa(const QString &ruta);
+    void accepts();
+    void openOrWarn(const QString &path);
 
     AppState &m_st;
     SettingsStore &m_settings;
     Messenger &m_messenger;
-    DirectoryTree m_arbol;
+    DirectoryTree m_tree;
     QString m_sDirInicial;
-    int m_filaAbierta = 0;
+    int m_openRow = 0;
 };

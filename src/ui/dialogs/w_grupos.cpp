@@ -46,10 +46,10 @@ w_grupos::w_grupos(AppState &st, SettingsStore &settings, QWidget *parent)
     WindowPlacement::CentraVentana(this);
     WindowPlacement::RestauraVentana(m_settings, this);
 
-    const int n = qBound(0, m_st.lGruposCantidad, AppState::kMaxGrupos);
+    const int n = qBound(0, m_st.lGruposCantidad, AppState::kMaxGroups);
     for (int i = 1; i <= n; ++i) {
         const tGrupo &g = m_st.grupos[static_cast<size_t>(i)];
-        auto *item = new QListWidgetItem(GroupAssignment::entrada(g), lb_grupos);
+        auto *item = new QListWidgetItem(GroupAssignment::entry(g), lb_grupos);
         if (g.idGrupo == m_st.lGrupoEnCurso) {
             item->setSelected(true);
             lb_grupos->setCurrentItem(item);
@@ -58,7 +58,7 @@ w_grupos::w_grupos(AppState &st, SettingsStore &settings, QWidget *parent)
     lb_grupos->setFocus();
 }
 
-void w_grupos::elige(AppState &st, SettingsStore &settings, QWidget *parent)
+void w_grupos::choose(AppState &st, SettingsStore &settings, QWidget *parent)
 {
     w_grupos picker(st, settings, parent);
     picker.exec();
@@ -69,11 +69,11 @@ void w_grupos::do_ok()
     m_st.lResultadoDialogo = -1;
     const QList<QListWidgetItem *> sel = lb_grupos->selectedItems();
     for (const QListWidgetItem *item : sel)
-        m_st.lResultadoDialogo = GroupAssignment::idDeEntrada(item->text());
+        m_st.lResultadoDialogo = GroupAssignment::entryId(item->text());
     accept();
 }
 
-void w_grupos::sinEleccion()
+void w_grupos::noChoice()
 {
     m_st.lResultadoDialogo = -1;
 }
@@ -81,7 +81,7 @@ void w_grupos::sinEleccion()
 void w_grupos::done(int r)
 {
     if (r != QDialog::Accepted)
-        sinEleccion();
+        noChoice();
     WindowPlacement::GuardaVentana(m_settings, this);
     QDialog::done(r);
 }

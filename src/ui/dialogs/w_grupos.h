@@ -19,7 +19,7 @@ public:
 
     // Shows a fresh picker modally; the answer is in lResultadoDialogo.
     // Behind w_mame::chooseGroup.
-    static void elige(AppState &st, SettingsStore &settings, QWidget *parent);
+    static void choose(AppState &st, SettingsStore &settings, QWidget *parent);
 
     // Takes the selected entry as the answer and closes.
     void do_ok();
@@ -32,7 +32,7 @@ protected:
     void done(int r) override;
 
 private:
-    void sinEleccion();
+    void noChoice();
 
     AppState &m_st;
     SettingsStore &m_settings;

@@ -28,7 +28,7 @@ public:
     QLineEdit *sle_url3 = nullptr, *sle_url4 = nullptr;
     QPushButton *cb_ok = nullptr;
 
-    static const QString kUrlCredito;
+    static const QString kCreditUrl;
 
 private:
     const AppState &m_st;

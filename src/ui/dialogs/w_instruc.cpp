@@ -41,35 +41,35 @@ w_instruc::w_instruc(const AppState &st, SettingsStore &settings, QWidget *paren
     connect(cb_teclas, &QPushButton::clicked, this, &w_instruc::fill_mame);
     connect(cb_salir, &QPushButton::clicked, this, &QWidget::close);
     for (Qt::Key k : {Qt::Key_Escape, Qt::Key_F9}) {
-        auto *atajo = new QShortcut(QKeySequence(k), this);
-        atajo->setContext(Qt::WindowShortcut);
-        connect(atajo, &QShortcut::activated, this, &QWidget::close);
+        auto *shortcut = new QShortcut(QKeySequence(k), this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, &QWidget::close);
     }
 
     WindowPlacement::RestauraVentana(m_settings, this);
-    ajustaTexto();
+    fitText();
     idioma();
     fill_mame();
 }
 
-w_instruc *w_instruc::abre(const AppState &st, SettingsStore &settings, QPointer<w_instruc> &abierta,
+w_instruc *w_instruc::open(const AppState &st, SettingsStore &settings, QPointer<w_instruc> &opened,
                            QWidget *parent)
 {
-    if (!abierta)
-        abierta = new w_instruc(st, settings, parent);
-    if (abierta->isMinimized())
-        abierta->showNormal();
+    if (!opened)
+        opened = new w_instruc(st, settings, parent);
+    if (opened->isMinimized())
+        opened->showNormal();
     else
-        abierta->show();
-    abierta->raise();
-    abierta->activateWindow();
-    return abierta;
+        opened->show();
+    opened->raise();
+    opened->activateWindow();
+    return opened;
 }
 
 void w_instruc::fill_mame()
 {
     setWindowTitle(QStringLiteral("MAME"));
-    const QStringList lineas = DialogTexts::lineasAyuda(m_st.iLenguaje);
+    const QStringList lineas = DialogTexts::helpLines(m_st.iLenguaje);
     if (lineas.isEmpty())
         return;
     mle_texto->setPlainText(lineas.join(m_st.sCrLf));
@@ -82,18 +82,18 @@ void w_instruc::idioma()
     cb_salir->setText(DialogTexts::button(m_st.iLenguaje, DialogTexts::Button::Exit));
 }
 
-void w_instruc::ajustaTexto()
+void w_instruc::fitText()
 {
     // A window smaller than the margins leaves the box at zero size.
-    const int ancho = qMax(0, width() - Twips::x(this, 50));
-    const int alto = qMax(0, height() - mle_texto->y() - Twips::y(this, 50));
-    mle_texto->resize(ancho, alto);
+    const int widthPx = qMax(0, width() - Twips::x(this, 50));
+    const int heightPx = qMax(0, height() - mle_texto->y() - Twips::y(this, 50));
+    mle_texto->resize(widthPx, heightPx);
 }
 
 void w_instruc::resizeEvent(QResizeEvent *e)
 {
     QWidget::resizeEvent(e);
-    ajustaTexto();
+    fitText();
 }
 
 void w_instruc::closeEvent(QCloseEvent *e)

@@ -17,9 +17,9 @@ public:
     w_instruc(const AppState &st, SettingsStore &settings, QWidget *parent = nullptr);
 
     // Opens the window, or only brings it to the front (its text untouched)
-    // when the one held in abierta is still open. The caller keeps abierta.
-    static w_instruc *abre(const AppState &st, SettingsStore &settings,
-                           QPointer<w_instruc> &abierta, QWidget *parent = nullptr);
+    // when the one held in opened is still open. The caller keeps opened.
+    static w_instruc *open(const AppState &st, SettingsStore &settings,
+                           QPointer<w_instruc> &opened, QWidget *parent = nullptr);
 
     // Caption "MAME" and the help lines of the current language; for an
     // unknown language only the caption.
@@ -36,7 +36,7 @@ protected:
     void closeEvent(QCloseEvent *e) override;
 
 private:
-    void ajustaTexto();
+    void fitText();
 
     const AppState &m_st;
     SettingsStore &m_settings;

@@ -26,7 +26,7 @@ namespace {
 // plugin read it. Its pixels are laid out once in the screen's own format, so
 // that each paint is a plain copy: a picture in another format is converted
 // at every paint, on threads started for it.
-QImage fondo()
+QImage background()
 {
     const QResource recurso(QStringLiteral(":/splash.ppm"));
     const QByteArray d = recurso.compressionAlgorithm() == QResource::NoCompression
@@ -34,58 +34,58 @@ QImage fondo()
                                                        recurso.size())
                              : recurso.uncompressedData();
     // "P6", width, height, "255", each followed by one blank or line end.
-    int campos[3] = {0, 0, 0};
+    int fields[3] = {0, 0, 0};
     qsizetype i = 2;
-    for (int &c : campos) {
+    for (int &c : fields) {
         if (i >= d.size() || !(d.at(i) == ' ' || d.at(i) == '\n'))
             return QImage();
         ++i;
         while (i < d.size() && d.at(i) >= '0' && d.at(i) <= '9' && c < 100000)
             c = c * 10 + (d.at(i++) - '0');
     }
-    const int ancho = campos[0], alto = campos[1];
+    const int widthPx = fields[0], heightPx = fields[1];
     if (i >= d.size() || !(d.at(i) == ' ' || d.at(i) == '\n'))
         return QImage();
     ++i;
-    if (!d.startsWith("P6") || campos[2] != 255 || ancho <= 0 || alto <= 0
-        || d.size() - i < qsizetype(ancho) * alto * 3)
+    if (!d.startsWith("P6") || fields[2] != 255 || widthPx <= 0 || heightPx <= 0
+        || d.size() - i < qsizetype(widthPx) * heightPx * 3)
         return QImage();
-    QImage imagen(ancho, alto, QImage::Format_RGB32);
-    if (imagen.isNull())
-        return imagen;
+    QImage picture(widthPx, heightPx, QImage::Format_RGB32);
+    if (picture.isNull())
+        return picture;
     const auto *p = reinterpret_cast<const uchar *>(d.constData() + i);
-    for (int y = 0; y < alto; ++y) {
-        auto *fila = reinterpret_cast<QRgb *>(imagen.scanLine(y));
-        for (int x = 0; x < ancho; ++x, p += 3)
-            fila[x] = qRgb(p[0], p[1], p[2]);
+    for (int y = 0; y < heightPx; ++y) {
+        auto *row = reinterpret_cast<QRgb *>(picture.scanLine(y));
+        for (int x = 0; x < widthPx; ++x, p += 3)
+            row[x] = qRgb(p[0], p[1], p[2]);
     }
-    return imagen;
+    return picture;
 }
 
 // Faults in the pages of the buffer that a first paint is about to fill,
 // with one call: the window's buffer is fresh memory shared with the window
 // system, and page by page each first write would fault on its own.
-void adelantaPaginas(const QPaintDevice *destino)
+void prefaultPages(const QPaintDevice *target)
 {
 #ifdef MADV_POPULATE_WRITE
-    if (!destino || destino->devType() != QInternal::Image)
+    if (!target || target->devType() != QInternal::Image)
         return;
-    const auto *imagen = static_cast<const QImage *>(destino);
-    if (imagen->isNull())
+    const auto *picture = static_cast<const QImage *>(target);
+    if (picture->isNull())
         return;
     const auto pagina = uintptr_t(sysconf(_SC_PAGESIZE));
-    const auto desde = reinterpret_cast<uintptr_t>(imagen->constBits()) & ~(pagina - 1);
-    const auto hasta = reinterpret_cast<uintptr_t>(imagen->constBits()) + uintptr_t(imagen->sizeInBytes());
-    madvise(reinterpret_cast<void *>(desde), hasta - desde, MADV_POPULATE_WRITE); // a hint
+    const auto from = reinterpret_cast<uintptr_t>(picture->constBits()) & ~(pagina - 1);
+    const auto to = reinterpret_cast<uintptr_t>(picture->constBits()) + uintptr_t(picture->sizeInBytes());
+    madvise(reinterpret_cast<void *>(from), to - from, MADV_POPULATE_WRITE); // a hint
 #else
-    (void)destino;
+    (void)target;
 #endif
 }
 
-QLabel *etiqueta(QWidget *padre, const char *nombre, const QColor &color, const QRect &geom,
+QLabel *label(QWidget *parent, const char *nombre, const QColor &color, const QRect &geom,
                  Qt::Alignment alin = Qt::AlignLeft | Qt::AlignVCenter)
 {
-    auto *l = new QLabel(padre);
+    auto *l = new QLabel(parent);
     l->setObjectName(QString::fromLatin1(nombre));
     QPalette p = l->palette();
     p.setColor(QPalette::WindowText, color);
@@ -96,16 +96,16 @@ QLabel *etiqueta(QWidget *padre, const char *nombre, const QColor &color, const 
 }
 } // namespace
 
-QString w_intro::prefijoEmulador(qint32 iLenguaje)
+QString w_intro::emulatorPrefix(qint32 iLenguaje)
 {
     // The about box shows the same emulator line.
     const DialogTexts::Info *t = DialogTexts::info(iLenguaje);
-    return t ? QString::fromUtf16(t->prefijoEmulador) : QString();
+    return t ? QString::fromUtf16(t->emulatorPrefix) : QString();
 }
 
-QString w_intro::textoCargando(qint32 iLenguaje)
+QString w_intro::loadingText(qint32 iLenguaje)
 {
-    return MessageTexts::texto(MessageTexts::Id::Cargando, iLenguaje);
+    return MessageTexts::text(MessageTexts::Id::Cargando, iLenguaje);
 }
 
 w_intro::w_intro(const AppState &st, QWidget *parent)
@@ -116,39 +116,39 @@ w_intro::w_intro(const AppState &st, QWidget *parent)
                           // asked about the pointer, while the start waits.
                           Qt::WindowTransparentForInput)
 {
-    DialogResources::carga();
+    DialogResources::load();
     setObjectName(QStringLiteral("w_intro"));
     setFixedSize(480, 300);
     // paintEvent covers the whole window with the picture.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    m_fondo = fondo();
+    m_background = background();
     QPalette p = palette();
     p.setColor(QPalette::Window, Qt::black);
     setPalette(p);
 
-    Label2 = etiqueta(this, "Label2", QColor(255, 140, 0), QRect(12, 196, 140, 18));
+    Label2 = label(this, "Label2", QColor(255, 140, 0), QRect(12, 196, 140, 18));
     Label2->setText(QStringLiteral("vORKAN"));
-    st_mameversion = etiqueta(this, "st_mameversion", QColor(200, 200, 200), QRect(160, 196, 308, 18),
+    st_mameversion = label(this, "st_mameversion", QColor(200, 200, 200), QRect(160, 196, 308, 18),
                               Qt::AlignRight | Qt::AlignVCenter);
-    st_version = etiqueta(this, "st_version", Qt::white, QRect(12, 216, 456, 20));
+    st_version = label(this, "st_version", Qt::white, QRect(12, 216, 456, 20));
     QFont f = st_version->font();
     f.setBold(true);
     st_version->setFont(f);
-    st_n1 = etiqueta(this, "st_n1", QColor(0, 160, 160), QRect(12, 238, 200, 18));
-    st_n2 = etiqueta(this, "st_n2", QColor(0, 160, 160), QRect(268, 238, 200, 18),
+    st_n1 = label(this, "st_n1", QColor(0, 160, 160), QRect(12, 238, 200, 18));
+    st_n2 = label(this, "st_n2", QColor(0, 160, 160), QRect(268, 238, 200, 18),
                      Qt::AlignRight | Qt::AlignVCenter);
-    st_info = etiqueta(this, "st_info", QColor(160, 160, 160), QRect(12, 258, 456, 36),
+    st_info = label(this, "st_info", QColor(160, 160, 160), QRect(12, 258, 456, 36),
                        Qt::AlignLeft | Qt::AlignTop);
     st_info->setWordWrap(true);
 
     st_version->setText(st.sTitulo);
     st_n1->clear();
     st_n2->clear();
-    st_info->setText(textoCargando(st.iLenguaje));
-    st_mameversion->setText(prefijoEmulador(st.iLenguaje) + st.emu().sNombre + QLatin1Char(' ') +
+    st_info->setText(loadingText(st.iLenguaje));
+    st_mameversion->setText(emulatorPrefix(st.iLenguaje) + st.emu().sNombre + QLatin1Char(' ') +
                             st.emu().sVersion);
     WindowPlacement::CentraVentana(this);
-    m_ultimo.start();
+    m_last.start();
 }
 
 void w_intro::paintEvent(QPaintEvent *e)
@@ -156,49 +156,49 @@ void w_intro::paintEvent(QPaintEvent *e)
     // Drawn from the stored pixels as they are: a background brush would
     // first copy the picture into a pixmap of the screen's format.
     QPainter pintor(this);
-    if (!m_pintado && pintor.isActive())
-        adelantaPaginas(pintor.paintEngine()->paintDevice());
-    m_pintado = true;
-    if (m_fondo.isNull())
+    if (!m_painted && pintor.isActive())
+        prefaultPages(pintor.paintEngine()->paintDevice());
+    m_painted = true;
+    if (m_background.isNull())
         pintor.fillRect(e->rect(), Qt::black);
     else
-        pintor.drawImage(e->rect(), m_fondo, e->rect());
+        pintor.drawImage(e->rect(), m_background, e->rect());
 }
 
 void w_intro::hideEvent(QHideEvent *e)
 {
     // A splash is not shown again once closed: its picture goes at once.
-    m_fondo = QImage();
+    m_background = QImage();
     QWidget::hideEvent(e);
 }
 
-void w_intro::setInfo(const QString &texto)
+void w_intro::setInfo(const QString &text)
 {
-    m_info = {texto, true};
+    m_info = {text, true};
 }
 
-void w_intro::setN1(const QString &texto)
+void w_intro::setN1(const QString &text)
 {
-    m_n1 = {texto, true};
+    m_n1 = {text, true};
 }
 
-void w_intro::setN2(const QString &texto)
+void w_intro::setN2(const QString &text)
 {
-    m_n2 = {texto, true};
+    m_n2 = {text, true};
 }
 
-void w_intro::aplica()
+void w_intro::apply()
 {
-    for (auto [pendiente, etiqueta] : {std::pair{&m_info, st_info}, std::pair{&m_n1, st_n1},
+    for (auto [pendiente, label] : {std::pair{&m_info, st_info}, std::pair{&m_n1, st_n1},
                                        std::pair{&m_n2, st_n2}}) {
-        if (pendiente->hay)
-            etiqueta->setText(pendiente->texto);
+        if (pendiente->pending)
+            label->setText(pendiente->text);
         *pendiente = {};
     }
 }
 
 namespace {
-constexpr qint64 kCadaMs = 15;
+constexpr qint64 kEveryMs = 15;
 }
 
 void w_intro::pump()
@@ -212,12 +212,12 @@ void w_intro::pump()
 
 bool w_intro::due() const
 {
-    return m_ultimo.elapsed() >= kCadaMs;
+    return m_last.elapsed() >= kEveryMs;
 }
 
 void w_intro::pumpNow()
 {
-    aplica();
+    apply();
     QCoreApplication::processEvents();
-    m_ultimo.restart();
+    m_last.restart();
 }

@@ -16,18 +16,18 @@ class w_intro : public QWidget, public ProgressSink
 public:
     explicit w_intro(const AppState &st, QWidget *parent = nullptr);
 
-    void setInfo(const QString &texto) override;
-    void setN1(const QString &texto) override;
-    void setN2(const QString &texto) override;
+    void setInfo(const QString &text) override;
+    void setN1(const QString &text) override;
+    void setN2(const QString &text) override;
     void pump() override;
     bool due() const override;
     void pumpNow() override;
 
     // Painted at least once since it was shown.
-    bool pintado() const { return m_pintado; }
+    bool painted() const { return m_painted; }
 
-    static QString prefijoEmulador(qint32 iLenguaje);
-    static QString textoCargando(qint32 iLenguaje);
+    static QString emulatorPrefix(qint32 iLenguaje);
+    static QString loadingText(qint32 iLenguaje);
 
     QLabel *Label2 = nullptr;
     QLabel *st_mameversion = nullptr;
@@ -42,14 +42,14 @@ protected:
 
 private:
     // Progress texts wait here until the splash is next painted.
-    struct Pendiente {
-        QString texto;
-        bool hay = false;
+    struct Pending {
+        QString text;
+        bool pending = false;
     };
-    void aplica();
+    void apply();
 
-    QImage m_fondo;
-    QElapsedTimer m_ultimo;
-    Pendiente m_info, m_n1, m_n2;
-    bool m_pintado = false;
+    QImage m_background;
+    QElapsedTimer m_last;
+    Pending m_info, m_n1, m_n2;
+    bool m_painted = false;
 };

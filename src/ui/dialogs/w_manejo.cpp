@@ -25,14 +25,14 @@
 
 namespace {
 template <typename T>
-T *control(QWidget *padre, const char *nombre, const QString &texto = QString())
+T *control(QWidget *parent, const char *nombre, const QString &text = QString())
 {
-    auto *w = new T(texto, padre);
+    auto *w = new T(text, parent);
     w->setObjectName(QString::fromLatin1(nombre));
     return w;
 }
 
-QString texto(const char16_t *t)
+QString text(const char16_t *t)
 {
     return QString::fromUtf16(t);
 }
@@ -41,23 +41,23 @@ QString texto(const char16_t *t)
 w_manejo::w_manejo(AppState &st, SettingsStore &settings, Messenger &messenger, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::MSWindowsFixedSizeDialogHint),
-      m_st(st), m_settings(settings), m_messenger(messenger), m_grupos(st)
+      m_st(st), m_settings(settings), m_messenger(messenger), m_groups(st)
 {
     setObjectName(QStringLiteral("w_manejo"));
-    DialogResources::carga();
+    DialogResources::load();
     setModal(true);
-    construye();
+    build();
     adjustSize();
     WindowPlacement::CentraVentana(this);
     WindowPlacement::RestauraPosicion(m_settings, this);
     m_iRenombrando = 0;
     PonIdiomaManejo(m_st.iLenguaje);
-    llena();
-    dejaNombre(false);
+    fill();
+    leaveName(false);
     m_st.lResultadoDialogo = -1;
 }
 
-void w_manejo::construye()
+void w_manejo::build()
 {
     // Left column: language, snapshot, search, generate, resets, OK/Cancel.
     fr_idioma = control<QGroupBox>(this, "fr_idioma");
@@ -87,21 +87,21 @@ void w_manejo::construye()
     cb_ok = control<QPushButton>(this, "cb_ok", QStringLiteral("OK"));
     cb_cancel = control<QPushButton>(this, "cb_cancel", QStringLiteral("Cancel"));
 
-    auto *izq = new QVBoxLayout;
-    izq->addWidget(fr_idioma);
-    izq->addWidget(fr_pantalla);
-    izq->addWidget(cbx_buscar);
+    auto *left = new QVBoxLayout;
+    left->addWidget(fr_idioma);
+    left->addWidget(fr_pantalla);
+    left->addWidget(cbx_buscar);
     auto *lGenerar = new QHBoxLayout;
     lGenerar->addWidget(Image1);
     lGenerar->addWidget(cb_generar, 1);
-    izq->addLayout(lGenerar);
-    izq->addWidget(cbx_rag);
-    izq->addWidget(cbx_rcv);
-    izq->addStretch(1);
+    left->addLayout(lGenerar);
+    left->addWidget(cbx_rag);
+    left->addWidget(cbx_rcv);
+    left->addStretch(1);
     auto *lBotones = new QHBoxLayout;
     lBotones->addWidget(cb_ok);
     lBotones->addWidget(cb_cancel);
-    izq->addLayout(lBotones);
+    left->addLayout(lBotones);
 
     // Right column: the group editor.
     fr_grupos = control<QGroupBox>(this, "fr_grupos");
@@ -140,11 +140,11 @@ void w_manejo::construye()
     lGrupos->addWidget(cb_n_cancel, 5, 2);
 
     // Bottom: the paths, in Spanish until a language is applied.
-    const auto espanol = [](const char16_t *DialogTexts::Manejo::*campo) {
-        return QString::fromUtf16(DialogTexts::manejo(1)->*campo);
+    const auto espanol = [](const char16_t *DialogTexts::Manage::*field) {
+        return QString::fromUtf16(DialogTexts::manage(1)->*field);
     };
     auto *lRutas = new QGridLayout;
-    auto fila = [&](int r, QLabel *&st, const char *nst, const QString &cap, QLineEdit *&sle,
+    auto row = [&](int r, QLabel *&st, const char *nst, const QString &cap, QLineEdit *&sle,
                     const char *nsle, QPushButton *&pb, const char *npb) {
         st = control<QLabel>(this, nst, cap);
         sle = control<QLineEdit>(this, nsle);
@@ -155,35 +155,35 @@ void w_manejo::construye()
         lRutas->addWidget(sle, r * 2 + 1, 0);
         lRutas->addWidget(pb, r * 2 + 1, 1);
     };
-    fila(0, st_exe, "st_exe", espanol(&DialogTexts::Manejo::st_exe), sle_exe, "sle_exe", cb_exe,
+    row(0, st_exe, "st_exe", espanol(&DialogTexts::Manage::st_exe), sle_exe, "sle_exe", cb_exe,
          "cb_exe");
-    fila(1, st_roms, "st_roms", espanol(&DialogTexts::Manejo::st_roms), sle_roms, "sle_roms",
+    row(1, st_roms, "st_roms", espanol(&DialogTexts::Manage::st_roms), sle_roms, "sle_roms",
          cb_roms, "cb_roms");
-    fila(2, st_zips, "st_zips", QString(), sle_zips, "sle_zips", cb_dir, "cb_dir");
-    fila(3, st_pics, "st_pics", espanol(&DialogTexts::Manejo::st_pics), sle_pics, "sle_pics",
+    row(2, st_zips, "st_zips", QString(), sle_zips, "sle_zips", cb_dir, "cb_dir");
+    row(3, st_pics, "st_pics", espanol(&DialogTexts::Manage::st_pics), sle_pics, "sle_pics",
          pb_pics, "pb_pics");
-    fila(4, st_rutatemp, "st_rutatemp", espanol(&DialogTexts::Manejo::st_rutatemp),
+    row(4, st_rutatemp, "st_rutatemp", espanol(&DialogTexts::Manage::st_rutatemp),
          sle_rutatemp, "sle_rutatemp", pb_rutatemp, "pb_rutatemp");
     sle_rutatemp->setEnabled(false); // only its button changes it
     lRutas->setColumnMinimumWidth(0, fontMetrics().averageCharWidth() * 44);
 
-    auto *der = new QVBoxLayout;
-    der->addWidget(fr_grupos, 1);
-    der->addLayout(lRutas);
+    auto *right = new QVBoxLayout;
+    right->addWidget(fr_grupos, 1);
+    right->addLayout(lRutas);
 
-    auto *todo = new QHBoxLayout(this);
-    todo->addLayout(izq);
-    todo->addLayout(der, 1);
-    todo->setSizeConstraint(QLayout::SetFixedSize);
+    auto *everything = new QHBoxLayout(this);
+    everything->addLayout(left);
+    everything->addLayout(right, 1);
+    everything->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(rb_i1, &QRadioButton::clicked, this, [this] { eligeIdioma(0); });
-    connect(rb_i2, &QRadioButton::clicked, this, [this] { eligeIdioma(1); });
-    connect(rb_i3, &QRadioButton::clicked, this, [this] { eligeIdioma(2); });
+    connect(rb_i1, &QRadioButton::clicked, this, [this] { chooseLanguage(0); });
+    connect(rb_i2, &QRadioButton::clicked, this, [this] { chooseLanguage(1); });
+    connect(rb_i3, &QRadioButton::clicked, this, [this] { chooseLanguage(2); });
     connect(cbx_imagen, &QCheckBox::clicked, this, [this](bool marcado) {
         cbx_visible->setEnabled(marcado);
         m_st.MostrarImagen = marcado ? 1 : 0;
-        if (!marcado && ocultaImagen)
-            ocultaImagen();
+        if (!marcado && hidePicture)
+            hidePicture();
     });
     connect(cbx_visible, &QCheckBox::clicked, this, [this](bool marcado) {
         m_st.SiempreVisible = marcado ? 1 : 0;
@@ -191,73 +191,73 @@ void w_manejo::construye()
             ponVisibleImage();
     });
     connect(cb_generar, &QPushButton::clicked, this, [this] {
-        if (generaLista)
-            generaLista();
+        if (generateList)
+            generateList();
     });
-    connect(cb_nuevo, &QPushButton::clicked, this, &w_manejo::nuevo);
+    connect(cb_nuevo, &QPushButton::clicked, this, &w_manejo::newGroup);
     connect(cb_borrar, &QPushButton::clicked, this, &w_manejo::borrar);
-    connect(cb_renombrar, &QPushButton::clicked, this, &w_manejo::renombrar);
-    connect(lb_lista, &QListWidget::itemDoubleClicked, this, &w_manejo::renombrar);
-    connect(cb_n_ok, &QPushButton::clicked, this, &w_manejo::aceptaNombre);
-    connect(cb_n_cancel, &QPushButton::clicked, this, &w_manejo::abandonaNombre);
+    connect(cb_renombrar, &QPushButton::clicked, this, &w_manejo::renameGroup);
+    connect(lb_lista, &QListWidget::itemDoubleClicked, this, &w_manejo::renameGroup);
+    connect(cb_n_ok, &QPushButton::clicked, this, &w_manejo::acceptName);
+    connect(cb_n_cancel, &QPushButton::clicked, this, &w_manejo::abandonNameEdit);
     connect(cb_ok, &QPushButton::clicked, this, &w_manejo::ok);
     connect(cb_cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(cb_exe, &QPushButton::clicked, this, [this] { examina(sle_exe, true); });
-    connect(cb_roms, &QPushButton::clicked, this, [this] { examina(sle_roms, false); });
-    connect(cb_dir, &QPushButton::clicked, this, [this] { examina(sle_zips, false); });
-    connect(pb_pics, &QPushButton::clicked, this, [this] { examina(sle_pics, false); });
-    connect(pb_rutatemp, &QPushButton::clicked, this, [this] { examina(sle_rutatemp, false); });
+    connect(cb_exe, &QPushButton::clicked, this, [this] { browse(sle_exe, true); });
+    connect(cb_roms, &QPushButton::clicked, this, [this] { browse(sle_roms, false); });
+    connect(cb_dir, &QPushButton::clicked, this, [this] { browse(sle_zips, false); });
+    connect(pb_pics, &QPushButton::clicked, this, [this] { browse(sle_pics, false); });
+    connect(pb_rutatemp, &QPushButton::clicked, this, [this] { browse(sle_rutatemp, false); });
 
     // The dialog sees these keys first, in either mode.
     const std::pair<Qt::Key, void (w_manejo::*)()> teclas[] = {
-        {Qt::Key_F10, &w_manejo::nuevo}, {Qt::Key_F2, &w_manejo::borrar}, {Qt::Key_F3, &w_manejo::renombrar}};
-    for (const auto &[tecla, accion] : teclas) {
-        auto *atajo = new QShortcut(QKeySequence(tecla), this);
-        atajo->setContext(Qt::WindowShortcut);
-        connect(atajo, &QShortcut::activated, this, accion);
+        {Qt::Key_F10, &w_manejo::newGroup}, {Qt::Key_F2, &w_manejo::borrar}, {Qt::Key_F3, &w_manejo::renameGroup}};
+    for (const auto &[key, action] : teclas) {
+        auto *shortcut = new QShortcut(QKeySequence(key), this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, action);
     }
 }
 
 void w_manejo::PonIdiomaManejo(qint32 lang)
 {
-    const DialogTexts::Manejo *t = DialogTexts::manejo(lang);
+    const DialogTexts::Manage *t = DialogTexts::manage(lang);
     if (!t)
         return;
-    setWindowTitle(texto(t->titulo));
-    fr_idioma->setTitle(texto(t->fr_idioma));
-    rb_i1->setText(texto(t->rb_i1));
-    rb_i2->setText(texto(t->rb_i2));
-    fr_grupos->setTitle(texto(t->fr_grupos));
-    st_nombre->setText(texto(t->st_nombre));
-    cb_nuevo->setText(texto(t->cb_nuevo));
-    cb_borrar->setText(texto(t->cb_borrar));
-    cb_renombrar->setText(texto(t->cb_renombrar));
-    cbx_rag->setText(texto(t->cbx_rag));
-    cbx_rcv->setText(texto(t->cbx_rcv));
-    st_zips->setText(texto(t->st_zips));
-    fr_pantalla->setTitle(texto(t->fr_pantalla));
-    cbx_imagen->setText(texto(t->cbx_imagen));
-    cbx_visible->setText(texto(t->cbx_visible));
-    cbx_buscar->setText(texto(t->cbx_buscar));
-    cb_generar->setText(texto(t->cb_generar));
-    m_sMensajeGrupo0 = texto(t->sMensajeGrupo0);
-    m_sMensajeMaxGrupos = texto(t->sMensajeMaxGrupos);
-    st_exe->setText(texto(t->st_exe));
-    st_roms->setText(texto(t->st_roms));
-    st_pics->setText(texto(t->st_pics));
-    st_rutatemp->setText(texto(t->st_rutatemp));
+    setWindowTitle(text(t->title));
+    fr_idioma->setTitle(text(t->fr_idioma));
+    rb_i1->setText(text(t->rb_i1));
+    rb_i2->setText(text(t->rb_i2));
+    fr_grupos->setTitle(text(t->fr_grupos));
+    st_nombre->setText(text(t->st_nombre));
+    cb_nuevo->setText(text(t->cb_nuevo));
+    cb_borrar->setText(text(t->cb_borrar));
+    cb_renombrar->setText(text(t->cb_renombrar));
+    cbx_rag->setText(text(t->cbx_rag));
+    cbx_rcv->setText(text(t->cbx_rcv));
+    st_zips->setText(text(t->st_zips));
+    fr_pantalla->setTitle(text(t->fr_pantalla));
+    cbx_imagen->setText(text(t->cbx_imagen));
+    cbx_visible->setText(text(t->cbx_visible));
+    cbx_buscar->setText(text(t->cbx_buscar));
+    cb_generar->setText(text(t->cb_generar));
+    m_sMensajeGrupo0 = text(t->sMensajeGrupo0);
+    m_sMensajeMaxGrupos = text(t->sMensajeMaxGrupos);
+    st_exe->setText(text(t->st_exe));
+    st_roms->setText(text(t->st_roms));
+    st_pics->setText(text(t->st_pics));
+    st_rutatemp->setText(text(t->st_rutatemp));
     using DialogTexts::Button;
-    for (auto [boton, cual] : {std::pair{cb_ok, Button::Ok}, std::pair{cb_cancel, Button::Cancel},
+    for (auto [button, cual] : {std::pair{cb_ok, Button::Ok}, std::pair{cb_cancel, Button::Cancel},
                                std::pair{cb_n_ok, Button::Ok}, std::pair{cb_n_cancel, Button::Cancel}})
-        boton->setText(DialogTexts::button(lang, cual));
+        button->setText(DialogTexts::button(lang, cual));
 }
 
-void w_manejo::llena()
+void w_manejo::fill()
 {
-    QRadioButton *idiomas[] = {rb_i1, rb_i2, rb_i3};
+    QRadioButton *languages[] = {rb_i1, rb_i2, rb_i3};
     if (m_st.iLenguaje >= 0 && m_st.iLenguaje <= 2)
-        idiomas[m_st.iLenguaje]->setChecked(true);
-    muestraGrupos(-1);
+        languages[m_st.iLenguaje]->setChecked(true);
+    showGroups(-1);
     const tEmulador &emu = m_st.emu();
     sle_exe->setText(emu.sRutaEXE);
     sle_roms->setText(emu.sRutaROMS);
@@ -272,89 +272,89 @@ void w_manejo::llena()
     cbx_buscar->setChecked(m_st.lBuscarAlComenzar != 0);
 }
 
-void w_manejo::muestraGrupos(int seleccion)
+void w_manejo::showGroups(int selection)
 {
     lb_lista->clear();
-    lb_lista->addItems(m_grupos.nombres());
-    if (seleccion >= 0 && seleccion < lb_lista->count())
-        lb_lista->setCurrentRow(seleccion);
+    lb_lista->addItems(m_groups.names());
+    if (selection >= 0 && selection < lb_lista->count())
+        lb_lista->setCurrentRow(selection);
 }
 
-void w_manejo::eligeIdioma(qint32 lang)
+void w_manejo::chooseLanguage(qint32 lang)
 {
     m_st.iLenguaje = lang;
     PonIdiomaManejo(lang);
 }
 
-void w_manejo::nuevo()
+void w_manejo::newGroup()
 {
-    if (m_grupos.cantidad() >= AppState::kMaxGrupos) {
-        m_messenger.muestra(m_sMensajeMaxGrupos);
+    if (m_groups.count() >= AppState::kMaxGroups) {
+        m_messenger.display(m_sMensajeMaxGrupos);
         return;
     }
     m_iRenombrando = 0;
-    entraNombre();
+    enterName();
 }
 
-void w_manejo::renombrar()
+void w_manejo::renameGroup()
 {
     if (lb_lista->currentRow() < 0 || lb_lista->selectedItems().isEmpty())
         return;
     m_iRenombrando = 1;
-    entraNombre();
+    enterName();
 }
 
 void w_manejo::borrar()
 {
-    const int fila = lb_lista->selectedItems().isEmpty() ? -1 : lb_lista->currentRow();
-    switch (m_grupos.borra(fila)) {
-    case GroupEditing::Borrado::PrimeroNo:
-        m_messenger.muestra(m_sMensajeGrupo0);
+    const int row = lb_lista->selectedItems().isEmpty() ? -1 : lb_lista->currentRow();
+    switch (m_groups.clear(row)) {
+    case GroupEditing::Removal::FirstRefused:
+        m_messenger.display(m_sMensajeGrupo0);
         break;
-    case GroupEditing::Borrado::Hecho:
-        muestraGrupos(-1);
+    case GroupEditing::Removal::Done:
+        showGroups(-1);
         break;
-    case GroupEditing::Borrado::SinSeleccion:
+    case GroupEditing::Removal::NoSelection:
         break;
     }
 }
 
-void w_manejo::aceptaNombre()
+void w_manejo::acceptName()
 {
     if (m_iRenombrando == 1) {
-        const int fila = lb_lista->selectedItems().isEmpty() ? -1 : lb_lista->currentRow();
-        if (m_grupos.renombra(fila, sle_nombre->text()))
-            muestraGrupos(fila);
-    } else if (m_grupos.agrega(sle_nombre->text())) {
-        muestraGrupos(lb_lista->currentRow());
+        const int row = lb_lista->selectedItems().isEmpty() ? -1 : lb_lista->currentRow();
+        if (m_groups.rename(row, sle_nombre->text()))
+            showGroups(row);
+    } else if (m_groups.append(sle_nombre->text())) {
+        showGroups(lb_lista->currentRow());
     } else {
-        m_messenger.muestra(m_sMensajeMaxGrupos);
+        m_messenger.display(m_sMensajeMaxGrupos);
     }
-    dejaNombre(true);
+    leaveName(true);
 }
 
-void w_manejo::abandonaNombre()
+void w_manejo::abandonNameEdit()
 {
-    dejaNombre(true);
+    leaveName(true);
 }
 
-void w_manejo::entraNombre()
+void w_manejo::enterName()
 {
-    ponModoNombre(true);
+    setNameMode(true);
     sle_nombre->clear();
     sle_nombre->setFocus();
 }
 
-void w_manejo::dejaNombre(bool focoLista)
+void w_manejo::leaveName(bool focusList)
 {
-    ponModoNombre(false);
-    if (focoLista)
+    setNameMode(false);
+    if (focusList)
         lb_lista->setFocus();
 }
 
-void w_manejo::ponModoNombre(bool nombre)
+void w_manejo::setNameMode(bool nombre)
 {
-    m_enNombre = nombre;
+    m_inName = nombre;
     // In name entry Enter and Escape belong to the name; cb_cancel stays.
     for (QWidget *w : {static_cast<QWidget *>(cb_borrar), static_cast<QWidget *>(cb_nuevo),
                        static_cast<QWidget *>(cb_renombrar), static_cast<QWidget *>(cb_ok),
@@ -369,43 +369,43 @@ void w_manejo::ponModoNombre(bool nombre)
     cb_n_ok->setDefault(nombre);
 }
 
-void w_manejo::examina(QLineEdit *destino, bool ejecutable)
+void w_manejo::browse(QLineEdit *target, bool executable)
 {
-    dejaNombre(true);
+    leaveName(true);
     m_st.sDirElegido.clear();
-    if (eligeDirectorio) {
-        eligeDirectorio();
+    if (chooseDirectory) {
+        chooseDirectory();
     } else {
         w_dirselect picker(m_st, m_settings, m_messenger, this);
         picker.exec();
     }
     cb_ok->setFocus();
-    const QString ruta = m_st.sDirElegido;
-    if (ruta.isEmpty())
+    const QString path = m_st.sDirElegido;
+    if (path.isEmpty())
         return;
-    destino->setText(ejecutable ? PathHelpers::AgregaBarra(ruta) + QStringLiteral("mame") : ruta);
+    target->setText(executable ? PathHelpers::AgregaBarra(path) + QStringLiteral("mame") : path);
 }
 
 void w_manejo::ok()
 {
-    PropertiesAccept::Valores v;
+    PropertiesAccept::Values v;
     v.exe = sle_exe->text();
     v.roms = sle_roms->text();
     v.zips = sle_zips->text();
-    v.pics = sle_pics->text();
-    v.rutaTemp = sle_rutatemp->text();
+    v.pictures = sle_pics->text();
+    v.tempPath = sle_rutatemp->text();
     v.buscar = cbx_buscar->isChecked();
     v.resetGrupos = cbx_rag->isChecked();
     v.resetVecesJugadas = cbx_rcv->isChecked();
-    PropertiesAccept::aceptar(m_st, m_grupos, v, m_sRomsAlAbrir, m_sZipsAlAbrir);
+    PropertiesAccept::acceptValues(m_st, m_groups, v, m_sRomsAlAbrir, m_sZipsAlAbrir);
     accept();
 }
 
 void w_manejo::keyPressEvent(QKeyEvent *e)
 {
     // Escape during name entry abandons the name, not the dialog.
-    if (m_enNombre && e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
-        abandonaNombre();
+    if (m_inName && e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        abandonNameEdit();
         return;
     }
     QDialog::keyPressEvent(e);

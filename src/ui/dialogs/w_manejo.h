@@ -28,25 +28,25 @@ public:
     w_manejo(AppState &st, SettingsStore &settings, Messenger &messenger, QWidget *parent = nullptr);
 
     // Hooks into the main window; an empty one is skipped.
-    std::function<void()> generaLista;     // mame_GeneraLista, with the stored paths
-    std::function<void()> ocultaImagen;    // hide the snapshot window
+    std::function<void()> generateList;     // mame_GeneraLista, with the stored paths
+    std::function<void()> hidePicture;    // hide the snapshot window
     std::function<void()> ponVisibleImage; // place the snapshot window by SiempreVisible
     // Opens a directory picker that answers in sDirElegido (empty when
     // cancelled). Unset: the dialog's own w_dirselect.
-    std::function<void()> eligeDirectorio;
+    std::function<void()> chooseDirectory;
 
     // Every caption of the language table and the refusal text; nothing for
     // an unknown language.
     void PonIdiomaManejo(qint32 lang);
 
     // Group editing, also behind the buttons and keys F10, F2 and F3.
-    void nuevo();
+    void newGroup();
     void borrar();
-    void renombrar();
-    void aceptaNombre();
-    void abandonaNombre();
-    bool enNombre() const { return m_enNombre; }
-    const GroupEditing &grupos() const { return m_grupos; }
+    void renameGroup();
+    void acceptName();
+    void abandonNameEdit();
+    bool inName() const { return m_inName; }
+    const GroupEditing &grupos() const { return m_groups; }
 
     void ok();
     int iRenombrando() const { return m_iRenombrando; }
@@ -76,21 +76,21 @@ protected:
     void done(int r) override;
 
 private:
-    void construye();
-    void llena();
-    void muestraGrupos(int seleccion);
-    void entraNombre();
-    void dejaNombre(bool focoLista);
-    void ponModoNombre(bool nombre);
-    void eligeIdioma(qint32 lang);
-    void examina(QLineEdit *destino, bool ejecutable);
+    void build();
+    void fill();
+    void showGroups(int selection);
+    void enterName();
+    void leaveName(bool focusList);
+    void setNameMode(bool nombre);
+    void chooseLanguage(qint32 lang);
+    void browse(QLineEdit *target, bool executable);
 
     AppState &m_st;
     SettingsStore &m_settings;
     Messenger &m_messenger;
-    GroupEditing m_grupos;
+    GroupEditing m_groups;
     int m_iRenombrando = 0;
-    bool m_enNombre = false;
+    bool m_inName = false;
     QString m_sMensajeGrupo0 = QStringLiteral("Can't delete group 0");
     QString m_sMensajeMaxGrupos = QStringLiteral("There can be no more than 100 groups");
     QString m_sRomsAlAbrir, m_sZipsAlAbrir;

@@ -20,33 +20,33 @@ DesktopLogViewer::~DesktopLogViewer()
     }
 }
 
-bool DesktopLogViewer::abre(const QString &ruta, std::function<void()> fallaLuego)
+bool DesktopLogViewer::open(const QString &path, std::function<void()> fallaLuego)
 {
     const QString xdgOpen = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
     if (xdgOpen.isEmpty()) {
         // The desktop's own opener, if any; it only tells whether it started.
-        return QDesktopServices::openUrl(QUrl::fromLocalFile(ruta));
+        return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
     }
     auto *p = new QProcess(&m_procesos);
     p->setProgram(xdgOpen);
-    p->setArguments({ruta});
+    p->setArguments({path});
     p->setStandardInputFile(QProcess::nullDevice());
     p->setProcessChannelMode(QProcess::ForwardedChannels); // its complaints go to our stderr
     ++m_enCurso;
-    auto termina = [this, p, fallaLuego](bool bien) {
+    auto finish = [this, p, fallaLuego](bool bien) {
         --m_enCurso;
         p->disconnect();
         p->deleteLater();
         if (!bien && fallaLuego)
             fallaLuego();
     };
-    QObject::connect(p, &QProcess::finished, p, [termina](int codigo, QProcess::ExitStatus estado) {
-        termina(estado == QProcess::NormalExit && codigo == 0);
+    QObject::connect(p, &QProcess::finished, p, [finish](int code, QProcess::ExitStatus state) {
+        finish(state == QProcess::NormalExit && code == 0);
     });
     // A start that fails gives no finished().
-    QObject::connect(p, &QProcess::errorOccurred, p, [termina](QProcess::ProcessError error) {
+    QObject::connect(p, &QProcess::errorOccurred, p, [finish](QProcess::ProcessError error) {
         if (error == QProcess::FailedToStart)
-            termina(false);
+            finish(false);
     });
     p->start();
     return true;

@@ -13,7 +13,7 @@ class DesktopLogViewer : public LogViewer
 public:
     DesktopLogViewer() = default;
     ~DesktopLogViewer() override;
-    bool abre(const QString &ruta, std::function<void()> fallaLuego) override;
+    bool open(const QString &path, std::function<void()> fallaLuego) override;
 
     // Openers started that have not ended yet.
     int enCurso() const { return m_enCurso; }

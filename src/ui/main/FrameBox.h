@@ -9,7 +9,7 @@ class FrameBox : public QGroupBox
 {
     Q_OBJECT
 public:
-    explicit FrameBox(const QString &titulo, QWidget *parent = nullptr);
+    explicit FrameBox(const QString &title, QWidget *parent = nullptr);
 
 protected:
     void paintEvent(QPaintEvent *e) override;

@@ -4,38 +4,38 @@
 
 GameListModel::GameListModel(const AppState &st, QObject *parent) : QAbstractListModel(parent), m_st(st) {}
 
-void GameListModel::pon(std::vector<GameListLines::Linea> filas)
+void GameListModel::setRows(std::vector<GameListLines::Row> rows)
 {
     beginResetModel();
-    m_filas = std::move(filas);
-    qint32 mayor = 0;
-    for (const GameListLines::Linea &l : m_filas)
-        mayor = qMax(mayor, l.indice);
-    m_filaDe.assign(size_t(mayor) + 1, -1);
-    for (int f = 0; f < int(m_filas.size()); ++f)
-        if (m_filas[size_t(f)].indice >= 0)
-            m_filaDe[size_t(m_filas[size_t(f)].indice)] = f;
+    m_rows = std::move(rows);
+    qint32 largest = 0;
+    for (const GameListLines::Row &l : m_rows)
+        largest = qMax(largest, l.gameIndex);
+    m_rowOf.assign(size_t(largest) + 1, -1);
+    for (int f = 0; f < int(m_rows.size()); ++f)
+        if (m_rows[size_t(f)].gameIndex >= 0)
+            m_rowOf[size_t(m_rows[size_t(f)].gameIndex)] = f;
     endResetModel();
 }
 
-void GameListModel::vacia()
+void GameListModel::clearAll()
 {
-    pon({});
+    setRows({});
 }
 
-qint32 GameListModel::indice(int fila) const
+qint32 GameListModel::gameIndex(int row) const
 {
-    return fila >= 0 && fila < count() ? m_filas[size_t(fila)].indice : 0;
+    return row >= 0 && row < count() ? m_rows[size_t(row)].gameIndex : 0;
 }
 
-int GameListModel::fila(qint32 indice) const
+int GameListModel::row(qint32 gameIndex) const
 {
-    return indice >= 0 && size_t(indice) < m_filaDe.size() ? m_filaDe[size_t(indice)] : -1;
+    return gameIndex >= 0 && size_t(gameIndex) < m_rowOf.size() ? m_rowOf[size_t(gameIndex)] : -1;
 }
 
-QString GameListModel::linea(int fila) const
+QString GameListModel::line(int row) const
 {
-    return fila >= 0 && fila < count() ? GameListLines::texto(m_st, m_filas[size_t(fila)]) : QString();
+    return row >= 0 && row < count() ? GameListLines::text(m_st, m_rows[size_t(row)]) : QString();
 }
 
 int GameListModel::rowCount(const QModelIndex &parent) const
@@ -47,54 +47,54 @@ QVariant GameListModel::data(const QModelIndex &index, int role) const
 {
     if (role != Qt::DisplayRole || !index.isValid() || index.row() >= count())
         return QVariant();
-    return linea(index.row());
+    return line(index.row());
 }
 
-bool GameListModel::empiezaPor(int fila, QStringView texto, Qt::CaseSensitivity cs) const
+bool GameListModel::startsWith(int row, QStringView text, Qt::CaseSensitivity cs) const
 {
-    static const QString marca = GameListLines::marcaClon();
-    static const QString blancos(GameListLines::kBlancosLinea, QLatin1Char(' '));
-    const GameListLines::Linea l = m_filas[size_t(fila)];
+    static const QString mark = GameListLines::cloneMark();
+    static const QString blanks(GameListLines::kLineBlanks, QLatin1Char(' '));
+    const GameListLines::Row l = m_rows[size_t(row)];
     // Takes the next piece of the line: false on a difference; done once
     // the whole text was matched.
-    bool hecho = texto.isEmpty();
-    auto pieza = [&](QStringView p) {
-        if (hecho)
+    bool done = text.isEmpty();
+    auto piece = [&](QStringView p) {
+        if (done)
             return true;
-        const qsizetype n = qMin(texto.size(), p.size());
-        if (texto.first(n).compare(p.first(n), cs) != 0)
+        const qsizetype n = qMin(text.size(), p.size());
+        if (text.first(n).compare(p.first(n), cs) != 0)
             return false;
-        texto = texto.sliced(n);
-        hecho = texto.isEmpty();
+        text = text.sliced(n);
+        done = text.isEmpty();
         return true;
     };
-    const bool clon = l.tipo == GameListLines::Tipo::Clon;
-    if (!pieza(clon ? QStringView(marca) : QStringView()) || !pieza(m_st.juegos[l.indice].sNombre) ||
-        !pieza(clon ? QStringView() : QStringView(GameListLines::sufijo(l.tipo, m_st.iLenguaje))) || !pieza(blancos))
+    const bool clon = l.kind == GameListLines::Tipo::Clon;
+    if (!piece(clon ? QStringView(mark) : QStringView()) || !piece(m_st.juegos[l.gameIndex].sNombre) ||
+        !piece(clon ? QStringView() : QStringView(GameListLines::suffix(l.kind, m_st.iLenguaje))) || !piece(blanks))
         return false;
-    if (hecho)
+    if (done)
         return true;
-    return pieza(GameListLines::textoIndice(l.indice)) && hecho;
+    return piece(GameListLines::indexText(l.gameIndex)) && done;
 }
 
 QModelIndexList GameListModel::match(const QModelIndex &start, int role, const QVariant &value, int hits,
                                      Qt::MatchFlags flags) const
 {
-    const Qt::MatchFlags otras = flags & ~Qt::MatchFlags(Qt::MatchTypeMask | Qt::MatchWrap | Qt::MatchCaseSensitive);
-    if (role != Qt::DisplayRole || (flags & Qt::MatchTypeMask) != Qt::MatchStartsWith || otras ||
+    const Qt::MatchFlags otherOnes = flags & ~Qt::MatchFlags(Qt::MatchTypeMask | Qt::MatchWrap | Qt::MatchCaseSensitive);
+    if (role != Qt::DisplayRole || (flags & Qt::MatchTypeMask) != Qt::MatchStartsWith || otherOnes ||
         value.userType() != QMetaType::QString || start.parent().isValid() || start.column() != 0)
         return QAbstractListModel::match(start, role, value, hits, flags);
     // Rows from start to the end and then, wrapping, from the first to start.
-    const QString texto = value.toString();
+    const QString text = value.toString();
     const Qt::CaseSensitivity cs = flags.testFlag(Qt::MatchCaseSensitive) ? Qt::CaseSensitive : Qt::CaseInsensitive;
     QModelIndexList out;
-    int desde = start.row(), hasta = count();
-    for (int vuelta = 0; vuelta < (flags.testFlag(Qt::MatchWrap) ? 2 : 1); ++vuelta) {
-        for (int f = qMax(desde, 0); f < hasta && (hits == -1 || out.size() < hits); ++f)
-            if (empiezaPor(f, texto, cs))
+    int from = start.row(), to = count();
+    for (int roundTrip = 0; roundTrip < (flags.testFlag(Qt::MatchWrap) ? 2 : 1); ++roundTrip) {
+        for (int f = qMax(from, 0); f < to && (hits == -1 || out.size() < hits); ++f)
+            if (startsWith(f, text, cs))
                 out.append(index(f));
-        desde = 0;
-        hasta = start.row();
+        from = 0;
+        to = start.row();
     }
     return out;
 }

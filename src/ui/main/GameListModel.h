@@ -17,28 +17,28 @@ public:
     explicit GameListModel(const AppState &st, QObject *parent = nullptr);
 
     // The list now holds these lines (the model is reset).
-    void pon(std::vector<GameListLines::Linea> filas);
-    void vacia();
+    void setRows(std::vector<GameListLines::Row> rows);
+    void clearAll();
 
-    int count() const { return int(m_filas.size()); }
+    int count() const { return int(m_rows.size()); }
     // The catalogue index of a row's game; 0 outside the list.
-    qint32 indice(int fila) const;
+    qint32 gameIndex(int row) const;
     // The row of a game (the last, should it be listed twice), or -1.
-    int fila(qint32 indice) const;
-    QString linea(int fila) const;
+    int row(qint32 gameIndex) const;
+    QString line(int row) const;
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     // The view's search by typed letters (lines starting with them) reads
     // the pieces of each line in place instead of making its text; any
-    // other search is the base class's.
+    // other search is the baseName class's.
     QModelIndexList match(const QModelIndex &start, int role, const QVariant &value, int hits = 1,
                           Qt::MatchFlags flags = Qt::MatchFlags(Qt::MatchStartsWith | Qt::MatchWrap)) const override;
 
 private:
-    bool empiezaPor(int fila, QStringView texto, Qt::CaseSensitivity cs) const;
+    bool startsWith(int row, QStringView text, Qt::CaseSensitivity cs) const;
 
     const AppState &m_st;
-    std::vector<GameListLines::Linea> m_filas;
-    std::vector<int> m_filaDe; // catalogue index -> row, -1 when not listed
+    std::vector<GameListLines::Row> m_rows;
+    std::vector<int> m_rowOf; // catalogue index -> row, -1 when not listed
 };

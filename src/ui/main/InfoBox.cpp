@@ -3,9 +3,9 @@
 #include <QTextDocument>
 
 namespace {
-constexpr QChar kBloque = QChar::ParagraphSeparator;
+constexpr QChar kBlockSize = QChar::ParagraphSeparator;
 
-bool esSalto(QChar c)
+bool isBreak(QChar c)
 {
     return c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QChar::ParagraphSeparator;
 }
@@ -13,14 +13,14 @@ bool esSalto(QChar c)
 // Laying out a word takes time that grows with the square of its length
 // when lines break at words; a word far wider than the box breaks anywhere
 // in either case.
-constexpr qsizetype kPalabraLarga = 256;
+constexpr qsizetype kLongWord = 256;
 
-bool tienePalabraLarga(const QString &t)
+bool hasLongWord(const QString &t)
 {
     qsizetype seguidos = 0;
     for (const QChar c : t) {
         seguidos = c.isSpace() ? 0 : seguidos + 1;
-        if (seguidos > kPalabraLarga)
+        if (seguidos > kLongWord)
             return true;
     }
     return false;
@@ -30,20 +30,20 @@ bool tienePalabraLarga(const QString &t)
 InfoBox::InfoBox(QWidget *parent) : QPlainTextEdit(parent)
 {
     connect(document(), &QTextDocument::contentsChanged, this, [this] {
-        if (!m_poniendo)
-            m_tocado = true;
+        if (!m_setting)
+            m_touched = true;
     });
 }
 
-QString InfoBox::paraDocumento(const QString &t, qsizetype maximo, qsizetype *fin)
+QString InfoBox::forDocument(const QString &t, qsizetype maximum, qsizetype *fin)
 {
     QString d;
-    d.reserve(qMin(t.size(), maximo));
+    d.reserve(qMin(t.size(), maximum));
     qsizetype i = 0;
-    while (i < t.size() && d.size() < maximo) {
+    while (i < t.size() && d.size() < maximum) {
         const QChar c = t.at(i);
-        if (esSalto(c)) {
-            d += kBloque;
+        if (isBreak(c)) {
+            d += kBlockSize;
             i += (c == QLatin1Char('\r') && i + 1 < t.size() && t.at(i + 1) == QLatin1Char('\n')) ? 2 : 1;
         } else {
             d += c;
@@ -55,63 +55,63 @@ QString InfoBox::paraDocumento(const QString &t, qsizetype maximo, qsizetype *fi
     return d;
 }
 
-qsizetype InfoBox::longitudOriginal(const QString &t, qsizetype n)
+qsizetype InfoBox::originalLength(const QString &t, qsizetype n)
 {
     qsizetype fin = 0;
-    paraDocumento(t, n, &fin);
+    forDocument(t, n, &fin);
     return fin;
 }
 
-QString InfoBox::aplicaEdicion(const QString &original, qsizetype fin, const QString &antes,
-                               const QString &despues)
+QString InfoBox::applyEdit(const QString &original, qsizetype fin, const QString &antes,
+                               const QString &after)
 {
     // The changed middle lies between the longest common start and end.
-    const qsizetype corto = qMin(antes.size(), despues.size());
-    qsizetype inicio = 0;
-    while (inicio < corto && antes.at(inicio) == despues.at(inicio))
-        ++inicio;
+    const qsizetype shortName = qMin(antes.size(), after.size());
+    qsizetype start = 0;
+    while (start < shortName && antes.at(start) == after.at(start))
+        ++start;
     qsizetype final = 0;
-    while (final < corto - inicio &&
-           antes.at(antes.size() - 1 - final) == despues.at(despues.size() - 1 - final))
+    while (final < shortName - start &&
+           antes.at(antes.size() - 1 - final) == after.at(after.size() - 1 - final))
         ++final;
-    QString medio = despues.mid(inicio, despues.size() - inicio - final);
-    medio.replace(kBloque, QLatin1Char('\n')); // Enter typed in the box
-    const qsizetype desde = longitudOriginal(original, inicio);
-    const qsizetype hasta = longitudOriginal(original, antes.size() - final);
-    return original.left(desde) + medio + original.mid(hasta, fin - hasta) + original.mid(fin);
+    QString middle = after.mid(start, after.size() - start - final);
+    middle.replace(kBlockSize, QLatin1Char('\n')); // Enter typed in the box
+    const qsizetype from = originalLength(original, start);
+    const qsizetype to = originalLength(original, antes.size() - final);
+    return original.left(from) + middle + original.mid(to, fin - to) + original.mid(fin);
 }
 
-void InfoBox::ponTexto(const QString &t)
+void InfoBox::setText(const QString &t)
 {
-    if (t == texto())
+    if (t == text())
         return;
-    m_poniendo = true;
+    m_setting = true;
     m_original = t;
-    const QString mostrado = paraDocumento(t, kMaxMostrado, &m_fin);
-    m_recortado = m_fin < t.size();
+    const QString shownText = forDocument(t, kMaxShown, &m_end);
+    m_trimmed = m_end < t.size();
     // A very long line takes long to lay out: a long text is shown in part,
     // and an edit of a part could not be told from the rest.
-    setReadOnly(m_recortado);
-    const QTextOption::WrapMode modo = tienePalabraLarga(mostrado) ? QTextOption::WrapAnywhere
+    setReadOnly(m_trimmed);
+    const QTextOption::WrapMode modo = hasLongWord(shownText) ? QTextOption::WrapAnywhere
                                                                    : QTextOption::WrapAtWordBoundaryOrAnywhere;
     if (modo != wordWrapMode()) {
         // Emptied first: the new mode would lay out the old text again.
         setPlainText(QString());
         setWordWrapMode(modo);
     }
-    setPlainText(mostrado);
-    m_mostrado = mostrado;
-    m_crudo = document()->toRawText();
-    m_tocado = false;
-    m_poniendo = false;
+    setPlainText(shownText);
+    m_shown = shownText;
+    m_raw = document()->toRawText();
+    m_touched = false;
+    m_setting = false;
 }
 
-QString InfoBox::texto() const
+QString InfoBox::text() const
 {
-    if (!m_tocado)
+    if (!m_touched)
         return m_original;
     const QString ahora = document()->toRawText();
-    if (ahora == m_crudo)
+    if (ahora == m_raw)
         return m_original;
-    return aplicaEdicion(m_original, m_fin, m_mostrado, ahora);
+    return applyEdit(m_original, m_end, m_shown, ahora);
 }

@@ -24,31 +24,31 @@ bool KeyPreview::eventFilter(QObject *obj, QEvent *e)
     const bool aviso = e->type() == QEvent::ShortcutOverride;
     if ((e->type() != QEvent::KeyPress && !aviso) || m_busy || !m_window || !obj->isWidgetType())
         return false;
-    QPointer<QWidget> destino = static_cast<QWidget *>(obj);
-    if (destino->window() != m_window)
+    QPointer<QWidget> target = static_cast<QWidget *>(obj);
+    if (target->window() != m_window)
         return false;
-    auto *tecla = static_cast<QKeyEvent *>(e);
+    auto *key = static_cast<QKeyEvent *>(e);
     if (aviso) {
         // Asked of the focused control before any shortcut: an accepted
         // event keeps the key for the control.
-        if (!m_handler(tecla, destino, Phase::Claim))
+        if (!m_handler(key, target, Phase::Claim))
             return false;
-        tecla->accept();
+        key->accept();
         return true;
     }
     m_busy = true;
-    bool usada = m_handler(tecla, destino, Phase::Before);
-    if (!usada && destino) {
+    bool used = m_handler(key, target, Phase::Before);
+    if (!used && target) {
         // On to the control, and from there up to the window, without the
         // handler; the original delivery then ends here. notify() keeps the
         // key as it came (sendEvent would try it as a shortcut again).
         // Each receiver on the way accepts the key or lets it go on.
-        tecla->accept();
-        QCoreApplication::instance()->notify(destino, tecla);
-        if (!tecla->isAccepted() && destino)
-            m_handler(tecla, destino, Phase::Unused);
+        key->accept();
+        QCoreApplication::instance()->notify(target, key);
+        if (!key->isAccepted() && target)
+            m_handler(key, target, Phase::Unused);
     }
     m_busy = false;
-    tecla->accept();
+    key->accept();
     return true;
 }

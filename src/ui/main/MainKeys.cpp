@@ -45,7 +45,7 @@ MainKeys::MainKeys(w_mame &w) : QObject(&w), m_w(w)
         w.addAction(a);
         m_actions[int(k.command)] = a;
     }
-    new KeyPreview(&w, [this](QKeyEvent *e, QWidget *destino, KeyPreview::Phase p) { return key(e, destino, p); });
+    new KeyPreview(&w, [this](QKeyEvent *e, QWidget *target, KeyPreview::Phase p) { return key(e, target, p); });
 }
 
 QAction *MainKeys::action(Command c) const
@@ -75,19 +75,19 @@ void MainKeys::run(Command c)
     }
 }
 
-bool MainKeys::key(QKeyEvent *e, QWidget *destino, KeyPreview::Phase phase)
+bool MainKeys::key(QKeyEvent *e, QWidget *target, KeyPreview::Phase phase)
 {
     using P = KeyPreview::Phase;
     QLineEdit *buscar = m_w.sle_buscar;
     switch (phase) {
     case P::Claim:
         // A text in the search field is cleared by Escape before it exits.
-        return destino == buscar && e->key() == Qt::Key_Escape && !buscar->text().isEmpty();
+        return target == buscar && e->key() == Qt::Key_Escape && !buscar->text().isEmpty();
     case P::Unused:
         // Up from a control that does not use it, and Down from the search
         // field, go to the list; a drop-down, a field or the list that moves
         // with the key keeps it.
-        if (e->key() == Qt::Key_Up || (e->key() == Qt::Key_Down && destino == buscar))
+        if (e->key() == Qt::Key_Up || (e->key() == Qt::Key_Down && target == buscar))
             m_w.lb_juegos->setFocus(Qt::OtherFocusReason);
         return false;
     case P::Before:
@@ -97,7 +97,7 @@ bool MainKeys::key(QKeyEvent *e, QWidget *destino, KeyPreview::Phase phase)
     case Qt::Key_Up:
         // A button's own Up only moves the focus to the control before it;
         // in this window Up goes to the list.
-        if (qobject_cast<QAbstractButton *>(destino)) {
+        if (qobject_cast<QAbstractButton *>(target)) {
             m_w.lb_juegos->setFocus(Qt::OtherFocusReason);
             return true;
         }
@@ -105,12 +105,12 @@ bool MainKeys::key(QKeyEvent *e, QWidget *destino, KeyPreview::Phase phase)
     case Qt::Key_Space:
         // The list's own search would jump to the next clone line, whose
         // text begins with blanks; Space on the list does nothing.
-        return destino == m_w.lb_juegos;
+        return target == m_w.lb_juegos;
     case Qt::Key_Escape:
         // Claimed above: the text is cleared (the whole list comes back)
         // and the list takes the focus.
-        if (destino == buscar && !buscar->text().isEmpty()) {
-            m_w.busqueda().borra();
+        if (target == buscar && !buscar->text().isEmpty()) {
+            m_w.search().clear();
             m_w.lb_juegos->setFocus(Qt::OtherFocusReason);
             return true;
         }
@@ -119,14 +119,14 @@ bool MainKeys::key(QKeyEvent *e, QWidget *destino, KeyPreview::Phase phase)
     case Qt::Key_Enter:
         // Enter presses the focused button, breaks a line in the info text
         // (when it can be edited), and otherwise presses the default button.
-        if (auto *b = qobject_cast<QPushButton *>(destino)) {
+        if (auto *b = qobject_cast<QPushButton *>(target)) {
             b->click();
             return true;
         }
-        if (destino == m_w.sle_info && !m_w.sle_info->isReadOnly())
+        if (target == m_w.sle_info && !m_w.sle_info->isReadOnly())
             return false;
         // A search that found nothing has no game to play.
-        if (destino == buscar && m_w.busqueda().filtrando() && m_w.modeloJuegos().count() == 0)
+        if (target == buscar && m_w.search().filtering() && m_w.gameModel().count() == 0)
             return true;
         m_w.cb_jugar->click();
         return true;

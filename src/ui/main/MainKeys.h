@@ -32,7 +32,7 @@ public:
 
 private:
     void run(Command c);
-    bool key(QKeyEvent *e, QWidget *destino, KeyPreview::Phase phase);
+    bool key(QKeyEvent *e, QWidget *target, KeyPreview::Phase phase);
 
     w_mame &m_w;
     QAction *m_actions[5] = {};

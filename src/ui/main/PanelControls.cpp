@@ -13,13 +13,13 @@
 
 #include <vector>
 
-void PanelControls::escribe(w_mame &w, const PanelValues &p)
+void PanelControls::write(w_mame &w, const PanelValues &p)
 {
     // The reactions were applied to the values already: no notifications.
-    const QList<QWidget *> controles = w.findChildren<QWidget *>();
+    const QList<QWidget *> controls = w.findChildren<QWidget *>();
     std::vector<QSignalBlocker> bloqueos;
-    bloqueos.reserve(size_t(controles.size()));
-    for (QWidget *c : controles)
+    bloqueos.reserve(size_t(controls.size()));
+    for (QWidget *c : controls)
         bloqueos.emplace_back(c);
     w.st_sNombre->setText(p.st_sNombre);
     w.st_sIdent->setText(p.st_sIdent);
@@ -27,7 +27,7 @@ void PanelControls::escribe(w_mame &w, const PanelValues &p)
     w.st_sGrupo->setText(p.st_sGrupo);
     w.st_idGrupo->setText(p.st_idGrupo);
     w.st_vecesjugadas->setText(p.st_vecesjugadas);
-    w.sle_info->ponTexto(p.sle_info);
+    w.sle_info->setText(p.sle_info);
     w.ddlb_vesa->setCurrentIndex(p.ddlb_vesa);
     w.cbx_tweak->setChecked(p.cbx_tweak);
     w.ddlb_res->setCurrentIndex(p.ddlb_res);
@@ -70,7 +70,7 @@ void PanelControls::escribe(w_mame &w, const PanelValues &p)
     w.cbx_cheat->setChecked(p.cbx_cheat);
 }
 
-void PanelControls::lee(const w_mame &w, PanelValues &p)
+void PanelControls::read(const w_mame &w, PanelValues &p)
 {
     p.st_sNombre = w.st_sNombre->text();
     p.st_sIdent = w.st_sIdent->text();
@@ -78,7 +78,7 @@ void PanelControls::lee(const w_mame &w, PanelValues &p)
     p.st_sGrupo = w.st_sGrupo->text();
     p.st_idGrupo = w.st_idGrupo->text();
     p.st_vecesjugadas = w.st_vecesjugadas->text();
-    p.sle_info = w.sle_info->texto();
+    p.sle_info = w.sle_info->text();
     p.ddlb_vesa = w.ddlb_vesa->currentIndex();
     p.cbx_tweak = w.cbx_tweak->isChecked();
     p.ddlb_res = w.ddlb_res->currentIndex();

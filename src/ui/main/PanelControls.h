@@ -9,6 +9,6 @@ struct PanelValues;
 class PanelControls
 {
 public:
-    static void escribe(w_mame &w, const PanelValues &p);
-    static void lee(const w_mame &w, PanelValues &p);
+    static void write(w_mame &w, const PanelValues &p);
+    static void read(const w_mame &w, PanelValues &p);
 };

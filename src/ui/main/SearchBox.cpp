@@ -5,52 +5,52 @@
 #include <QEvent>
 #include <QLineEdit>
 
-SearchBox::SearchBox(const AppState &st, QLineEdit &campo, GameListModel &modelo, QObject *parent)
-    : QObject(parent), m_st(st), m_campo(campo), m_modelo(modelo)
+SearchBox::SearchBox(const AppState &st, QLineEdit &field, GameListModel &modelo, QObject *parent)
+    : QObject(parent), m_st(st), m_field(field), m_model(modelo)
 {
-    connect(&m_campo, &QLineEdit::textChanged, this, [this] { cambiaTexto(); });
-    m_campo.installEventFilter(this);
+    connect(&m_field, &QLineEdit::textChanged, this, [this] { changeText(); });
+    m_field.installEventFilter(this);
 }
 
 bool SearchBox::eventFilter(QObject *obj, QEvent *e)
 {
-    if (obj == &m_campo && e->type() == QEvent::FocusIn)
-        m_busqueda.prepara(m_st);
+    if (obj == &m_field && e->type() == QEvent::FocusIn)
+        m_search.prepare(m_st);
     return QObject::eventFilter(obj, e);
 }
 
-void SearchBox::llena(std::vector<GameListLines::Linea> filas)
+void SearchBox::fill(std::vector<GameListLines::Row> rows)
 {
-    m_busqueda.ponLineas(std::move(filas));
-    aplica();
+    m_search.setRows(std::move(rows));
+    apply();
 }
 
-void SearchBox::vacia()
+void SearchBox::clearAll()
 {
-    m_busqueda.vacia();
-    m_modelo.vacia();
+    m_search.clearAll();
+    m_model.clearAll();
 }
 
-void SearchBox::borra()
+void SearchBox::clear()
 {
-    m_campo.clear();
+    m_field.clear();
 }
 
-qint32 SearchBox::aplica()
+qint32 SearchBox::apply()
 {
-    int primera = -1;
-    m_modelo.pon(m_busqueda.filtra(m_st, m_palabras, &primera));
-    return filtrando() && primera >= 0 ? m_modelo.indice(primera) : 0;
+    int first = -1;
+    m_model.setRows(m_search.filter(m_st, m_words, &first));
+    return filtering() && first >= 0 ? m_model.gameIndex(first) : 0;
 }
 
-void SearchBox::cambiaTexto()
+void SearchBox::changeText()
 {
-    QStringList palabras = GameSearch::palabras(m_campo.text());
+    QStringList words = GameSearch::words(m_field.text());
     // Blanks typed between or after the words: the same list.
-    if (palabras == m_palabras)
+    if (words == m_words)
         return;
-    m_palabras = std::move(palabras);
-    const qint32 primero = aplica();
-    if (alBuscar)
-        alBuscar(primero);
+    m_words = std::move(words);
+    const qint32 firstOne = apply();
+    if (onSearch)
+        onSearch(firstOne);
 }

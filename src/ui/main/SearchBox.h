@@ -19,32 +19,32 @@ class QLineEdit;
 class SearchBox : public QObject
 {
 public:
-    SearchBox(const AppState &st, QLineEdit &campo, GameListModel &modelo, QObject *parent = nullptr);
+    SearchBox(const AppState &st, QLineEdit &field, GameListModel &modelo, QObject *parent = nullptr);
 
     // A new list of the group and view mode, shown through the words typed.
-    void llena(std::vector<GameListLines::Linea> filas);
-    void vacia();
+    void fill(std::vector<GameListLines::Row> rows);
+    void clearAll();
     // Words typed: the list shows only what they let through.
-    bool filtrando() const { return !m_palabras.isEmpty(); }
+    bool filtering() const { return !m_words.isEmpty(); }
     // Clears the field (the whole list comes back).
-    void borra();
+    void clear();
 
     // After the list was refilled for a change of the text: the first game
     // found (0 when nothing was found or no word is typed).
-    std::function<void(qint32 primero)> alBuscar;
+    std::function<void(qint32 firstOne)> onSearch;
 
 protected:
     bool eventFilter(QObject *obj, QEvent *e) override;
 
 private:
-    void cambiaTexto();
+    void changeText();
     // Puts the lines that the words let through into the model; returns the
     // first game found, or 0.
-    qint32 aplica();
+    qint32 apply();
 
     const AppState &m_st;
-    QLineEdit &m_campo;
-    GameListModel &m_modelo;
-    GameSearch m_busqueda;
-    QStringList m_palabras;
+    QLineEdit &m_field;
+    GameListModel &m_model;
+    GameSearch m_search;
+    QStringList m_words;
 };

@@ -5,31 +5,31 @@
 #include "w_mame.h"
 
 TarvelApp::TarvelApp(const QString &rutaInicial, SettingsStore &settings, Messenger *msg,
-                     ProcessStarter *starter, LogViewer *visor)
+                     ProcessStarter *starter, LogViewer *viewer)
     : m_settings(settings),
       m_msg(msg ? msg : &m_qtMsg),
       m_starter(starter ? starter : &m_qtStarter),
-      m_visor(visor ? visor : &m_qtVisor)
+      m_viewer(viewer ? viewer : &m_qtViewer)
 {
     m_st.sRutaInicial = rutaInicial;
-    m_ventana = std::make_unique<w_mame>(m_st, m_settings, *m_msg);
-    m_qtMsg.setPadre(m_ventana.get());
+    m_window = std::make_unique<w_mame>(m_st, m_settings, *m_msg);
+    m_qtMsg.setParentWidget(m_window.get());
     m_qtMsg.setLanguage([this] { return m_st.iLenguaje; });
-    m_programa = std::make_unique<Program>(m_st, m_settings, *m_msg, *m_starter, *m_visor, *m_ventana);
-    cablea();
+    m_programa = std::make_unique<Program>(m_st, m_settings, *m_msg, *m_starter, *m_viewer, *m_window);
+    wire();
 }
 
 TarvelApp::~TarvelApp()
 {
     // The window's signals reach the program no more.
-    m_ventana.reset();
+    m_window.reset();
     m_programa.reset();
 }
 
-void TarvelApp::cablea()
+void TarvelApp::wire()
 {
     // What the user asks for in the main window, carried out by the program.
-    w_mame *v = m_ventana.get();
+    w_mame *v = m_window.get();
     Program *p = m_programa.get();
     QObject::connect(v, &w_mame::playRequested, p, &Program::play);
     QObject::connect(v, &w_mame::exitRequested, p, &Program::salir);
@@ -43,19 +43,19 @@ void TarvelApp::cablea()
     // When the game ends its window goes, and ours (or the notice of its
     // failure) takes the keyboard back.
     m_qtStarter.setAfterEachEnd([this] {
-        QWidget *principal = m_ventana.get();
-        KeyboardTaking::takeBack(KeyboardTaking::target(principal, m_qtMsg.lastNotice()), principal);
+        QWidget *mainWindow = m_window.get();
+        KeyboardTaking::takeBack(KeyboardTaking::target(mainWindow, m_qtMsg.lastNotice()), mainWindow);
     });
 }
 
-int TarvelApp::guardados() const
+int TarvelApp::saved() const
 {
-    return m_programa->guardados();
+    return m_programa->saved();
 }
 
-bool TarvelApp::terminado() const
+bool TarvelApp::finished() const
 {
-    return m_programa->terminado();
+    return m_programa->finished();
 }
 
 void TarvelApp::Load()
@@ -73,9 +73,9 @@ void TarvelApp::refrescar_roms()
     m_programa->refrescar_roms();
 }
 
-void TarvelApp::RecargaJuegos(qint16 modo, std::function<void()> sinCatalogo)
+void TarvelApp::RecargaJuegos(qint16 modo, std::function<void()> noCatalogue)
 {
-    m_programa->RecargaJuegos(modo, sinCatalogo);
+    m_programa->RecargaJuegos(modo, noCatalogue);
 }
 
 void TarvelApp::mame_GeneraLista()

@@ -18,13 +18,13 @@ class w_mame;
 
 // The program with its widgets: owns the state, the settings, the seams,
 // the main window and the program's controller, and connects the window's
-// requests to the controller (cablea). Touches no control of the window.
+// requests to the controller (wire). Touches no control of the window.
 class TarvelApp
 {
 public:
-    // The seams may be replaced (tests); by default the real ones are used.
+    // The seams may be replaced (tests); by default the actualValue ones are used.
     TarvelApp(const QString &rutaInicial, SettingsStore &settings, Messenger *msg = nullptr,
-              ProcessStarter *starter = nullptr, LogViewer *visor = nullptr);
+              ProcessStarter *starter = nullptr, LogViewer *viewer = nullptr);
     ~TarvelApp();
 
     // The main window's Load event: the whole start-up. Shows the window.
@@ -32,31 +32,31 @@ public:
     // The exit command: save once, keep the main window's placement, end.
     void salir();
 
-    AppState &estado() { return m_st; }
-    w_mame *ventana() const { return m_ventana.get(); }
+    AppState &state() { return m_st; }
+    w_mame *ventana() const { return m_window.get(); }
     Program &programa() const { return *m_programa; }
-    int guardados() const;
-    bool terminado() const;
+    int saved() const;
+    bool finished() const;
 
     void refrescar_roms();
-    // sinCatalogo runs when the import gives no catalogue, before the search.
-    void RecargaJuegos(qint16 modo, std::function<void()> sinCatalogo = {});
+    // noCatalogue runs when the import gives no catalogue, before the search.
+    void RecargaJuegos(qint16 modo, std::function<void()> noCatalogue = {});
     void mame_GeneraLista();
     void propiedades();
     void asignarAGrupo();
 
 private:
-    void cablea();
+    void wire();
 
     AppState m_st;
     SettingsStore &m_settings;
-    FocusReturn m_focoDeVuelta;
+    FocusReturn m_focusReturn;
     QtMessenger m_qtMsg;
     QtProcessStarter m_qtStarter;
-    DesktopLogViewer m_qtVisor;
+    DesktopLogViewer m_qtViewer;
     Messenger *m_msg;
     ProcessStarter *m_starter;
-    LogViewer *m_visor;
-    std::unique_ptr<w_mame> m_ventana;
+    LogViewer *m_viewer;
+    std::unique_ptr<w_mame> m_window;
     std::unique_ptr<Program> m_programa;
 };

@@ -17,7 +17,7 @@
 
 namespace {
 // Repaint without letting the user's input run in the middle of a switch.
-void procesaPendientes()
+void processPending()
 {
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
@@ -41,14 +41,14 @@ w_imagen::w_imagen(AppState &st, SettingsStore &settings, QWidget *parent)
     idioma(m_st.iLenguaje);
 }
 
-QString w_imagen::tituloIdioma(int iTipo)
+QString w_imagen::languageTitle(int iTipo)
 {
-    return MessageTexts::texto(MessageTexts::Id::TituloImagen, iTipo);
+    return MessageTexts::text(MessageTexts::Id::PictureTitle, iTipo);
 }
 
 void w_imagen::idioma(int iTipo)
 {
-    const QString t = tituloIdioma(iTipo);
+    const QString t = languageTitle(iTipo);
     if (!t.isEmpty())
         setWindowTitle(t);
 }
@@ -57,24 +57,24 @@ void w_imagen::MuestraImagen(qint32 n)
 {
     if (m_st.MostrarImagen != 1)
         return;
-    const QStringList candidatos = SnapshotFiles::candidatos(m_st, n);
-    for (const QString &archivo : candidatos)
-        if (cargaYMuestra(archivo, n))
+    const QStringList candidates = SnapshotFiles::candidates(m_st, n);
+    for (const QString &archivo : candidates)
+        if (loadAndShow(archivo, n))
             return;
     // No picture: the window goes; img_snap keeps the last one, unseen.
-    m_sinImagen = true;
+    m_noPicture = true;
     hide();
 }
 
-bool w_imagen::cargaYMuestra(const QString &archivo, qint32 n)
+bool w_imagen::loadAndShow(const QString &archivo, qint32 n)
 {
-    QImageReader lector(archivo);
-    lector.setDecideFormatFromContent(true);
-    const QImage imagen = lector.read();
-    if (imagen.isNull())
+    QImageReader reader(archivo);
+    reader.setDecideFormatFromContent(true);
+    const QImage picture = reader.read();
+    if (picture.isNull())
         return false;
 
-    m_sinImagen = false;
+    m_noPicture = false;
     if (isHidden())
         show();
     if (m_st.iRecolocarImagen == 1) {
@@ -83,25 +83,25 @@ bool w_imagen::cargaYMuestra(const QString &archivo, qint32 n)
     }
     WindowPlacement::RestauraVentana(m_settings, this);
     setWindowTitle(m_st.juegos[n].sNombre);
-    img_snap->setPixmap(QPixmap::fromImage(imagen));
-    img_snap->resize(imagen.size());
-    m_archivo = archivo;
-    procesaPendientes();
+    img_snap->setPixmap(QPixmap::fromImage(picture));
+    img_snap->resize(picture.size());
+    m_file = archivo;
+    processPending();
     // The inner area takes the picture's natural size.
-    setFixedSize(imagen.size());
-    procesaPendientes();
+    setFixedSize(picture.size());
+    processPending();
     return true;
 }
 
-bool w_imagen::encima() const
+bool w_imagen::onTop() const
 {
     return windowFlags().testFlag(Qt::WindowStaysOnTopHint);
 }
 
-void w_imagen::ponEncima(bool arriba)
+void w_imagen::putOnTop(bool above)
 {
     Qt::WindowFlags f = windowFlags();
-    f.setFlag(Qt::WindowStaysOnTopHint, arriba);
+    f.setFlag(Qt::WindowStaysOnTopHint, above);
     if (f != windowFlags()) {
         // Tell the window system without re-creating the window, so that it
         // neither flickers nor loses its place.
@@ -109,24 +109,24 @@ void w_imagen::ponEncima(bool arriba)
         if (QWindow *w = windowHandle())
             w->setFlags(f);
     }
-    if (m_sinImagen)
+    if (m_noPicture)
         return;
     show();
-    if (arriba)
+    if (above)
         raise();
 }
 
 void w_imagen::PonVisibleImage()
 {
-    ponEncima(m_st.SiempreVisible == 1);
+    putOnTop(m_st.SiempreVisible == 1);
 }
 
 void w_imagen::PonVisibleImageSegun(int modo)
 {
-    ponEncima(modo == 1);
+    putOnTop(modo == 1);
 }
 
-void w_imagen::guardaSiEnPantalla()
+void w_imagen::saveIfOnScreen()
 {
     // A window at or beyond the screen's left or top border is not saved;
     // the last good placement stays.
@@ -136,10 +136,10 @@ void w_imagen::guardaSiEnPantalla()
 
 void w_imagen::keyPressEvent(QKeyEvent *e)
 {
-    if (m_destinoFoco) {
-        QWidget *ventana = m_destinoFoco->window();
+    if (m_focusTarget) {
+        QWidget *ventana = m_focusTarget->window();
         ventana->activateWindow();
-        m_destinoFoco->setFocus(Qt::OtherFocusReason);
+        m_focusTarget->setFocus(Qt::OtherFocusReason);
     }
     e->accept();
 }
@@ -147,13 +147,13 @@ void w_imagen::keyPressEvent(QKeyEvent *e)
 void w_imagen::changeEvent(QEvent *e)
 {
     if (e->type() == QEvent::ActivationChange && !isActiveWindow())
-        guardaSiEnPantalla();
+        saveIfOnScreen();
     QWidget::changeEvent(e);
 }
 
 void w_imagen::closeEvent(QCloseEvent *e)
 {
     m_st.iRecolocarImagen = 1;
-    guardaSiEnPantalla();
+    saveIfOnScreen();
     QWidget::closeEvent(e);
 }

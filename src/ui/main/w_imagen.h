@@ -29,13 +29,13 @@ public:
     void PonVisibleImageSegun(int modo);
     // Title before a picture is shown: 0 English, 1 Spanish, 2 Asturian.
     void idioma(int iTipo);
-    static QString tituloIdioma(int iTipo); // empty for an unknown language
+    static QString languageTitle(int iTipo); // empty for an unknown language
 
     // Where a key pressed in this window sends the keyboard focus.
-    void setDestinoFoco(QWidget *w) { m_destinoFoco = w; }
+    void setFocusTarget(QWidget *w) { m_focusTarget = w; }
 
-    bool encima() const;                            // kept above other windows
-    QString archivo() const { return m_archivo; }   // the picture shown, or empty
+    bool onTop() const;                            // kept above other windows
+    QString archivo() const { return m_file; }   // the picture shown, or empty
 
     QLabel *img_snap = nullptr;
 
@@ -45,15 +45,15 @@ protected:
     void closeEvent(QCloseEvent *e) override;
 
 private:
-    bool cargaYMuestra(const QString &archivo, qint32 n);
-    void ponEncima(bool encima);
-    void guardaSiEnPantalla();
+    bool loadAndShow(const QString &archivo, qint32 n);
+    void putOnTop(bool onTop);
+    void saveIfOnScreen();
 
     AppState &m_st;
     SettingsStore &m_settings;
-    QPointer<QWidget> m_destinoFoco;
-    QString m_archivo;
+    QPointer<QWidget> m_focusTarget;
+    QString m_file;
     // Hidden because the current game has no picture: the stacking
     // operations then leave it hidden rather than show another game's.
-    bool m_sinImagen = false;
+    bool m_noPicture = false;
 };

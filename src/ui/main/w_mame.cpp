@@ -46,8 +46,8 @@
 
 namespace {
 // Left edges, in twips, of the two controls that follow the window's width.
-constexpr double kIzqGrupos = 6210;
-constexpr double kIzqJuegos = 6210;
+constexpr double kGroupsLeft = 6210;
+constexpr double kGamesLeft = 6210;
 } // namespace
 
 w_mame::w_mame(AppState &st, SettingsStore &settings, Messenger &msg, QWidget *parent)
@@ -58,14 +58,14 @@ w_mame::w_mame(AppState &st, SettingsStore &settings, Messenger &msg, QWidget *p
 {
     setObjectName(QStringLiteral("w_mame"));
     // MS Sans Serif 8.25 is the design's default face.
-    setFont(MainLayout::fuente(8.25));
+    setFont(MainLayout::font(8.25));
     setWindowTitle(m_st.sTitulo);
-    MainLayout::construye(*this);
-    MainLayout::ponTextosDeDiseno(*this);
-    m_modelo = new GameListModel(m_st, this);
-    lb_juegos->setModel(m_modelo);
-    m_busqueda = new SearchBox(m_st, *sle_buscar, *m_modelo, this);
-    conecta();
+    MainLayout::build(*this);
+    MainLayout::setDesignTexts(*this);
+    m_model = new GameListModel(m_st, this);
+    lb_juegos->setModel(m_model);
+    m_search = new SearchBox(m_st, *sle_buscar, *m_model, this);
+    connectControls();
     // Client area 8850 x 5730 twips at design.
     resize(px(8850), py(5730));
 
@@ -73,21 +73,21 @@ w_mame::w_mame(AppState &st, SettingsStore &settings, Messenger &msg, QWidget *p
     // The clickable labels and the list's focus are watched here.
     for (QWidget *w : findChildren<QWidget *>())
         w->installEventFilter(this);
-    m_estilo = new CompactStyle(QApplication::style()->name());
-    m_estilo->setParent(this);
+    m_style = new CompactStyle(QApplication::style()->name());
+    m_style->setParent(this);
     for (QCheckBox *c : findChildren<QCheckBox *>())
-        c->setStyle(m_estilo);
+        c->setStyle(m_style);
     // The captions are fitted when a language is applied, or else when the
     // window is first shown: not here, where the texts are about to change.
-    MainLayout::anotaLugares(*this);
+    MainLayout::recordPlaces(*this);
 }
 
 w_mame::~w_mame()
 {
-    if (m_imagen)
-        delete m_imagen.data();
+    if (m_picture)
+        delete m_picture.data();
     m_splash.reset();
-    m_splashOculto.reset();
+    m_splashHidden.reset();
 }
 
 int w_mame::px(double twips) const
@@ -100,16 +100,16 @@ int w_mame::py(double twips) const
     return Twips::y(this, qRound(twips));
 }
 
-void w_mame::conecta()
+void w_mame::connectControls()
 {
     // A line chosen with the keys is a click; a mouse click is handled when
     // the button goes up (eventFilter), also on the line already selected.
     connect(lb_juegos->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
-        if (!m_pulsando && m_sinClick == 0)
+        if (!m_pressing && m_noClick == 0)
             lb_juegos_Click();
     });
     connect(lb_juegos, &QAbstractItemView::doubleClicked, this, [this] { do_jugar(); });
-    m_busqueda->alBuscar = [this](qint32 primero) { alBuscar(primero); };
+    m_search->onSearch = [this](qint32 firstOne) { onSearch(firstOne); };
     // Every pick of the user's, also of the entry already shown.
     connect(ddlb_grupos, &QComboBox::activated, this, [this] { ddlb_grupos_Click(); });
     connect(ddlb_modovis, &QComboBox::activated, this, [this] { ddlb_modovis_Click(); });
@@ -118,26 +118,26 @@ void w_mame::conecta()
     connect(cb_salir, &QPushButton::clicked, this, &w_mame::exitRequested);
     // The button, unlike the count label, also selects the current game again.
     connect(cb_refresh, &QPushButton::clicked, this, [this] {
-        pasoImagen();
+        pictureStep();
         refrescar_roms();
         RestauraSeleccion();
     });
     connect(cb_info, &QPushButton::clicked, this, [this] {
-        pasoImagen();
+        pictureStep();
         GuardaOpciones(qMax(0, m_st.lJuegoActual));
         Q_EMIT aboutRequested();
         lb_juegos->setFocus(Qt::OtherFocusReason);
     });
     connect(cb_info2, &QPushButton::clicked, this, [this] {
-        pasoImagen();
+        pictureStep();
         Q_EMIT keyHelpRequested();
     });
     connect(cb_prefs, &QPushButton::clicked, this, [this] {
-        pasoImagen();
+        pictureStep();
         Q_EMIT propertiesRequested();
     });
     connect(cb_grupo, &QPushButton::clicked, this, [this] {
-        pasoImagen();
+        pictureStep();
         do_asignarAGrupo();
     });
 
@@ -150,52 +150,52 @@ void w_mame::conecta()
     // The panel's own reactions (mutual exclusions, value labels, enabling).
     for (QCheckBox *c : {cbx_vis_ror, cbx_vis_rol, cbx_vis_flipx, cbx_vis_flipy, cbx_vis_lin,
                          cbx_res_vector, cbx_sound})
-        connect(c, &QCheckBox::toggled, this, [this, c] { reaccionPanel(c->objectName()); });
+        connect(c, &QCheckBox::toggled, this, [this, c] { panelReaction(c->objectName()); });
     for (QComboBox *c : {ddlb_res, ddlb_sound, ddlb_monitor})
         connect(c, &QComboBox::currentIndexChanged, this,
-                [this, c] { reaccionPanel(c->objectName()); });
+                [this, c] { panelReaction(c->objectName()); });
     for (QScrollBar *b : {hsc_beam, hsc_flicker, hsc_volume})
-        connect(b, &QScrollBar::valueChanged, this, [this, b] { reaccionPanel(b->objectName()); });
+        connect(b, &QScrollBar::valueChanged, this, [this, b] { panelReaction(b->objectName()); });
 }
 
-void w_mame::reaccionPanel(const QString &control)
+void w_mame::panelReaction(const QString &control)
 {
-    leePanel();
-    const OptionsPanel::Reaccion r = OptionsPanel::reacciona(m_panel, control);
-    escribePanel();
-    if (r.rehabilitar)
+    readPanel();
+    const OptionsPanel::Reaction r = OptionsPanel::react(m_panel, control);
+    writePanel();
+    if (r.reenable)
         HabilitaOpciones();
-    if (r.focoVisLin && isVisible())
+    if (r.focusDisplayLine && isVisible())
         sle_vis_lin->setFocus(Qt::OtherFocusReason);
 }
 
-void w_mame::escribePanel()
+void w_mame::writePanel()
 {
-    PanelControls::escribe(*this, m_panel);
+    PanelControls::write(*this, m_panel);
 }
 
-void w_mame::leePanel()
+void w_mame::readPanel()
 {
-    PanelControls::lee(*this, m_panel);
+    PanelControls::read(*this, m_panel);
 }
 
 void w_mame::HabilitaOpciones()
 {
-    leePanel();
+    readPanel();
     PanelEnabling e = OptionsPanel::HabilitaOpciones(m_panel);
     // A current MAME has no option for some controls: off while its
     // dialect is in use, back on otherwise.
-    const QSet<QString> sinEquivalente = CommandLine::controlesSinEquivalente();
-    if (m_st.lMameActual)
-        e.deshabilita(QStringList(sinEquivalente.cbegin(), sinEquivalente.cend()));
+    const QSet<QString> withoutEquivalent = CommandLine::controlsWithoutEquivalent();
+    if (m_st.mameIsCurrent)
+        e.disable(QStringList(withoutEquivalent.cbegin(), withoutEquivalent.cend()));
     else
-        for (const QString &c : sinEquivalente)
-            if (!e.tiene(c))
-                e.ponHabilitado(c, true);
-    for (const PanelEnabling::Estado &c : e.controles()) {
+        for (const QString &c : withoutEquivalent)
+            if (!e.has(c))
+                e.setEnabledState(c, true);
+    for (const PanelEnabling::State &c : e.controls()) {
         if (auto *w = findChild<QWidget *>(c.control)) {
             w->setVisible(c.visible);
-            w->setEnabled(c.habilitado);
+            w->setEnabled(c.enabled);
         }
     }
 }
@@ -208,7 +208,7 @@ void w_mame::PonVecesJugadas(qint32 n)
 
 void w_mame::setAllClick()
 {
-    cb_setall->setText(LanguageTables::captionPreguntando());
+    cb_setall->setText(LanguageTables::captionAsking());
     FijarATodos(-1);
     cb_setall->setText(LanguageTables::captionSetAll());
 }
@@ -217,46 +217,46 @@ void w_mame::setAllClick()
 
 void w_mame::LlenaListaJuegos()
 {
-    if (!m_identPanel.isEmpty()) {
-        m_panelDe = m_st.GetPosOfROM(m_identPanel); // 0 when the game left the catalogue
-        m_identPanel.clear();
+    if (!m_panelGame.isEmpty()) {
+        m_panelOf = m_st.GetPosOfROM(m_panelGame); // 0 when the game left the catalogue
+        m_panelGame.clear();
     }
     {
         // Emptying and filling the list is no selection of the user's.
-        ++m_sinClick;
-        m_busqueda->llena(GameListLines::filas(m_st, m_st.lGrupoEnCurso, m_st.lVisualizarLista));
-        --m_sinClick;
+        ++m_noClick;
+        m_search->fill(GameListLines::rows(m_st, m_st.lGrupoEnCurso, m_st.lVisualizarLista));
+        --m_noClick;
     }
-    st_ngames->setText(GameListLines::textoCantidad(m_modelo->count()));
+    st_ngames->setText(GameListLines::countText(m_model->count()));
     // A refresh may have brought machine details, or taken them away.
-    PonDetalles(m_st.lJuegoActual);
+    showDetails(m_st.lJuegoActual);
 }
 
-void w_mame::VaciaLista()
+void w_mame::clearGameList()
 {
-    ++m_sinClick;
-    m_busqueda->vacia();
-    --m_sinClick;
+    ++m_noClick;
+    m_search->clearAll();
+    --m_noClick;
     // The import may give the panel's record to another game: the panel
     // stays with its game, found again by short name once the list is refilled.
-    m_identPanel = (m_panelDe >= 1 && m_panelDe <= m_st.cantidad()) ? m_st.juegos[m_panelDe].sIdent : QString();
-    m_panelDe = 0;
+    m_panelGame = (m_panelOf >= 1 && m_panelOf <= m_st.count()) ? m_st.juegos[m_panelOf].sIdent : QString();
+    m_panelOf = 0;
 }
 
-bool w_mame::marcaLinea(qint32 n)
+bool w_mame::markRow(qint32 n)
 {
-    const int fila = m_modelo->fila(n);
-    ++m_sinClick;
+    const int row = m_model->row(n);
+    ++m_noClick;
     QItemSelectionModel *s = lb_juegos->selectionModel();
-    if (fila < 0) {
+    if (row < 0) {
         s->clear();
     } else {
-        const QModelIndex i = m_modelo->index(fila);
+        const QModelIndex i = m_model->index(row);
         s->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect);
         lb_juegos->scrollTo(i);
     }
-    --m_sinClick;
-    return fila >= 0;
+    --m_noClick;
+    return row >= 0;
 }
 
 void w_mame::SeleccionaJuego(qint32 n)
@@ -264,17 +264,17 @@ void w_mame::SeleccionaJuego(qint32 n)
     m_st.lJuegoActual = n;
     MuestraOpciones(n);
     // Selecting the line is a click on it, as the user's would be.
-    if (marcaLinea(n))
+    if (markRow(n))
         lb_juegos_Click();
 }
 
-void w_mame::alBuscar(qint32 primero)
+void w_mame::onSearch(qint32 firstOne)
 {
-    st_ngames->setText(GameListLines::textoCantidad(m_modelo->count()));
+    st_ngames->setText(GameListLines::countText(m_model->count()));
     // As a click on the line, but the focus stays in the field.
-    if (primero > 0 && primero != m_st.lJuegoActual && !m_st.iOcupado)
-        CambiaJuego(primero);
-    marcaLinea(m_st.lJuegoActual);
+    if (firstOne > 0 && firstOne != m_st.lJuegoActual && !m_st.iOcupado)
+        CambiaJuego(firstOne);
+    markRow(m_st.lJuegoActual);
 }
 
 void w_mame::CambiaJuego(qint32 n)
@@ -293,10 +293,10 @@ void w_mame::lb_juegos_Click()
         return;
     qint32 n = 1;
     for (const QModelIndex &i : lb_juegos->selectionModel()->selectedIndexes())
-        n = m_modelo->indice(i.row());
+        n = m_model->gameIndex(i.row());
     CambiaJuego(n);
-    if (imagenActiva())
-        imagenAlFrente();
+    if (activePicture())
+        pictureToFront();
     if (isVisible())
         lb_juegos->setFocus(Qt::OtherFocusReason);
 }
@@ -305,7 +305,7 @@ void w_mame::ddlb_grupos_Click()
 {
     if (m_st.iOcupado || ddlb_grupos->currentIndex() < 0)
         return;
-    m_st.lGrupoEnCurso = GroupAssignment::idDeEntrada(ddlb_grupos->currentText());
+    m_st.lGrupoEnCurso = GroupAssignment::entryId(ddlb_grupos->currentText());
     LlenaListaJuegos();
     SeleccionaJuego(m_st.lJuegoActual);
 }
@@ -327,11 +327,11 @@ void w_mame::SeleccionaGrupo(qint32 g)
 {
     m_st.lGrupoEnCurso = g;
     for (int k = 0; k < ddlb_grupos->count(); ++k)
-        if (GroupAssignment::idDeEntrada(ddlb_grupos->itemText(k)) == g)
-            ponEntrada(ddlb_grupos, k);
+        if (GroupAssignment::entryId(ddlb_grupos->itemText(k)) == g)
+            setEntry(ddlb_grupos, k);
 }
 
-void w_mame::ponEntrada(QComboBox *c, int k)
+void w_mame::setEntry(QComboBox *c, int k)
 {
     if (c->currentIndex() == k)
         return;
@@ -345,11 +345,11 @@ void w_mame::ponEntrada(QComboBox *c, int k)
 
 void w_mame::LlenaGrupos()
 {
-    const QSignalBlocker bloqueo(ddlb_grupos);
+    const QSignalBlocker lock(ddlb_grupos);
     ddlb_grupos->clear();
-    const int hasta = qBound(0, m_st.lGruposCantidad, int(AppState::kMaxGrupos));
-    for (int k = 1; k <= hasta; ++k)
-        ddlb_grupos->addItem(GroupAssignment::entrada(m_st.grupos[k]));
+    const int to = qBound(0, m_st.lGruposCantidad, int(AppState::kMaxGroups));
+    for (int k = 1; k <= to; ++k)
+        ddlb_grupos->addItem(GroupAssignment::entry(m_st.grupos[k]));
     // A fresh list shows no entry until a group is selected.
     ddlb_grupos->setCurrentIndex(-1);
 }
@@ -360,57 +360,57 @@ void w_mame::RestauraSeleccion()
     if (m_st.emu().lEncontrados < 1)
         return;
     // A current game that left the catalogue (a smaller import) is none.
-    if (m_st.lJuegoActual > m_st.cantidad())
+    if (m_st.lJuegoActual > m_st.count())
         m_st.lJuegoActual = 0;
     if (m_st.lJuegoActual > 0)
         SeleccionaJuego(m_st.lJuegoActual);
-    else if (m_modelo->count() > 0) {
-        CambiaJuego(m_modelo->indice(0));
+    else if (m_model->count() > 0) {
+        CambiaJuego(m_model->gameIndex(0));
         // The list marks the game the panel shows; no second click handling.
-        marcaLinea(m_st.lJuegoActual);
+        markRow(m_st.lJuegoActual);
     }
 }
 
-void w_mame::PonModoVisualizacion()
+void w_mame::setDisplayMode()
 {
     if (m_st.lVisualizarLista >= 0 && m_st.lVisualizarLista < ddlb_modovis->count())
-        ponEntrada(ddlb_modovis, m_st.lVisualizarLista);
+        setEntry(ddlb_modovis, m_st.lVisualizarLista);
 }
 
-bool w_mame::SaneaAjustes()
+bool w_mame::sanitizeSettings()
 {
-    bool cambio = false;
+    bool change = false;
     if (m_st.lVisualizarLista < 0 || m_st.lVisualizarLista > 4) {
         m_st.lVisualizarLista = 0;
-        cambio = true;
+        change = true;
     }
     if (m_st.iLenguaje < 0 || m_st.iLenguaje > 2) {
         m_st.iLenguaje = 0;
-        cambio = true;
+        change = true;
     }
-    return cambio;
+    return change;
 }
 
-bool w_mame::SaneaEstado()
+bool w_mame::sanitizeState()
 {
-    bool cambio = SaneaAjustes();
-    if (m_st.lJuegoActual < 0 || m_st.lJuegoActual > m_st.cantidad() ||
-        m_st.lJuegoActual > GameCatalogue::kMaxJuegos) {
+    bool change = sanitizeSettings();
+    if (m_st.lJuegoActual < 0 || m_st.lJuegoActual > m_st.count() ||
+        m_st.lJuegoActual > GameCatalogue::kMaxGames) {
         m_st.lJuegoActual = 0;
-        cambio = true;
+        change = true;
     }
-    return cambio;
+    return change;
 }
 
 void w_mame::AcomodaEnResize()
 {
     // In twips, against the window's outer width: the right edges stay 100
     // twips inside the window's outer right edge.
-    const double ancho = frameGeometry().width() * 1440.0 / logicalDpiX();
-    const qint64 wGrupos = qRound64(ancho - (kIzqGrupos + 100));
+    const double widthPx = frameGeometry().width() * 1440.0 / logicalDpiX();
+    const qint64 wGrupos = qRound64(widthPx - (kGroupsLeft + 100));
     if (wGrupos > 30)
         ddlb_grupos->resize(px(wGrupos), ddlb_grupos->height());
-    const qint64 wJuegos = qRound64(ancho - (kIzqJuegos + 100));
+    const qint64 wJuegos = qRound64(widthPx - (kGamesLeft + 100));
     if (wJuegos > 30) {
         lb_juegos->resize(px(wJuegos), lb_juegos->height());
         // The search field over the list goes with it.
@@ -422,32 +422,32 @@ void w_mame::AcomodaEnResize()
 
 void w_mame::MuestraOpciones(qint32 n)
 {
-    PonDetalles(n);
+    showDetails(n);
     if (!OptionsPanel::MuestraOpciones(m_st, n, m_panel))
         return;
-    m_panelDe = n;
-    m_identPanel.clear();
-    escribePanel();
+    m_panelOf = n;
+    m_panelGame.clear();
+    writePanel();
     HabilitaOpciones();
 }
 
-void w_mame::PonDetalles(qint32 n)
+void w_mame::showDetails(qint32 n)
 {
-    const bool hay = !m_st.detalles.isEmpty();
-    st_detalles->setHidden(!hay);
+    const bool pending = !m_st.details.isEmpty();
+    st_detalles->setHidden(!pending);
     const MachineDetails::Machine *m =
-        hay && n >= 1 && n <= m_st.cantidad() ? m_st.detalles.find(m_st.juegos[n].sIdent) : nullptr;
+        pending && n >= 1 && n <= m_st.count() ? m_st.details.find(m_st.juegos[n].sIdent) : nullptr;
     st_detalles->setText(m ? CurrentMameTexts::details(m_st.iLenguaje, *m) : QString());
 }
 
 void w_mame::GuardaOpciones(qint32 a)
 {
-    if (a == 0 || (a > 0 && a != m_panelDe))
+    if (a == 0 || (a > 0 && a != m_panelOf))
         return;
-    leePanel();
+    readPanel();
     OptionsPanel::GuardaOpciones(m_st, a, m_panel);
     // Storing may clear a rotate or mirror box that clashed with its pair.
-    escribePanel();
+    writePanel();
 }
 
 void w_mame::mame_GeneraParametros(qint32 n)
@@ -455,9 +455,9 @@ void w_mame::mame_GeneraParametros(qint32 n)
     showCommandLine(CommandLine::mame_GeneraParametros(m_st, n));
 }
 
-void w_mame::showCommandLine(const QString &linea)
+void w_mame::showCommandLine(const QString &line)
 {
-    sle_parametros->setText(linea);
+    sle_parametros->setText(line);
     sle_parametros->setCursorPosition(0);
 }
 
@@ -492,13 +492,13 @@ void w_mame::blockCommands(bool blocked)
 
 void w_mame::applySnapshotLanguage(int iLenguaje)
 {
-    if (m_imagen)
-        m_imagen->idioma(iLenguaje);
+    if (m_picture)
+        m_picture->idioma(iLenguaje);
 }
 
 void w_mame::clearForStart()
 {
-    m_info.reinicia();
+    m_info.reset();
     PonInfo(QString());
     st_sNombre->clear();
     st_sIdent->clear();
@@ -527,7 +527,7 @@ void w_mame::placeWindow()
 
 void w_mame::prepareSnapshotWindow()
 {
-    CargaImagen();
+    loadPicture();
 }
 
 void w_mame::showWindow()
@@ -539,8 +539,8 @@ void w_mame::afterShow()
 {
     PonVisibleImage();
     if (m_st.MostrarImagen == 0) {
-        if (m_imagen)
-            m_imagen->hide();
+        if (m_picture)
+            m_picture->hide();
     } else {
         MuestraImagen(m_st.lJuegoActual);
     }
@@ -555,10 +555,10 @@ void w_mame::afterShow()
 void w_mame::storePlacementAndClose()
 {
     WindowPlacement::GuardaVentana(m_settings, this);
-    if (m_instruc)
-        m_instruc->close();
-    if (m_imagen)
-        m_imagen->close();
+    if (m_instructions)
+        m_instructions->close();
+    if (m_picture)
+        m_picture->close();
     close();
 }
 
@@ -572,7 +572,7 @@ ProgressSink *w_mame::openProgress()
     m_splash->raise();
     m_splash->pumpNow();
     m_splash->pumpNow();
-    if (!m_splash->pintado())
+    if (!m_splash->painted())
         m_splash->repaint();
     return m_splash.get();
 }
@@ -586,8 +586,8 @@ void w_mame::closeProgress()
     // (task bars, start timers) may still ask for the name of one they saw
     // appear. It goes a moment later, with the splash itself.
     m_splash->hide();
-    m_splashOculto = std::move(m_splash);
-    QTimer::singleShot(1000, this, [this] { m_splashOculto.reset(); });
+    m_splashHidden = std::move(m_splash);
+    QTimer::singleShot(1000, this, [this] { m_splashHidden.reset(); });
 }
 
 ProgressSink *w_mame::openedProgress()
@@ -598,7 +598,7 @@ ProgressSink *w_mame::openedProgress()
 std::optional<qint32> w_mame::chooseGroup()
 {
     m_st.lResultadoDialogo = -1;
-    w_grupos::elige(m_st, m_settings, this);
+    w_grupos::choose(m_st, m_settings, this);
     if (m_st.lResultadoDialogo < 0)
         return std::nullopt;
     return m_st.lResultadoDialogo;
@@ -607,10 +607,10 @@ std::optional<qint32> w_mame::chooseGroup()
 void w_mame::showProperties()
 {
     w_manejo d(m_st, m_settings, m_msg, this);
-    d.generaLista = [this] { Q_EMIT listGenerationRequested(); };
-    d.ocultaImagen = [this] {
-        if (m_imagen)
-            m_imagen->hide();
+    d.generateList = [this] { Q_EMIT listGenerationRequested(); };
+    d.hidePicture = [this] {
+        if (m_picture)
+            m_picture->hide();
     };
     d.ponVisibleImage = [this] {
         if (m_st.MostrarImagen != 0) {
@@ -629,13 +629,13 @@ void w_mame::showAbout()
 
 void w_mame::showKeyHelp()
 {
-    w_instruc::abre(m_st, m_settings, m_instruc, this);
+    w_instruc::open(m_st, m_settings, m_instructions, this);
 }
 
 void w_mame::PonIdioma(int iLenguaje)
 {
     QtTranslations::apply(iLenguaje);
-    const LanguageTables::Textos t = LanguageTables::PonIdioma(iLenguaje, m_st.emu());
+    const LanguageTables::Texts t = LanguageTables::PonIdioma(iLenguaje, m_st.emu());
     for (const auto &c : t.captions) {
         QObject *o = findChild<QObject *>(c.first);
         if (auto *b = qobject_cast<QAbstractButton *>(o))
@@ -647,41 +647,41 @@ void w_mame::PonIdioma(int iLenguaje)
     }
     // The first application fills the lists; later ones re-word the entries
     // in place and keep what each list shows. Neither is a user's choice.
-    auto ponEntradas = [](QComboBox *c, const QStringList &entradas) {
-        const QSignalBlocker bloqueo(c);
+    auto setEntries = [](QComboBox *c, const QStringList &entries) {
+        const QSignalBlocker lock(c);
         const int actual = c->currentIndex();
-        for (int k = 0; k < entradas.size(); ++k) {
+        for (int k = 0; k < entries.size(); ++k) {
             if (k < c->count())
-                c->setItemText(k, entradas.at(k));
+                c->setItemText(k, entries.at(k));
             else
-                c->addItem(entradas.at(k));
+                c->addItem(entries.at(k));
         }
         c->setCurrentIndex(actual);
     };
     if (t.ddlb_res)
-        ponEntradas(ddlb_res, *t.ddlb_res);
+        setEntries(ddlb_res, *t.ddlb_res);
     if (t.ddlb_modovis)
-        ponEntradas(ddlb_modovis, *t.ddlb_modovis);
-    ponEntradas(ddlb_vesa, t.ddlb_vesa);
-    ponEntradas(ddlb_freq, t.ddlb_freq);
-    ponEntradas(ddlb_fps, t.ddlb_fps);
-    ponEntradas(ddlb_monitor, t.ddlb_monitor);
-    ponEntradas(ddlb_sound, t.ddlb_sound);
-    ponEntradas(ddlb_joy, t.ddlb_joy);
+        setEntries(ddlb_modovis, *t.ddlb_modovis);
+    setEntries(ddlb_vesa, t.ddlb_vesa);
+    setEntries(ddlb_freq, t.ddlb_freq);
+    setEntries(ddlb_fps, t.ddlb_fps);
+    setEntries(ddlb_monitor, t.ddlb_monitor);
+    setEntries(ddlb_sound, t.ddlb_sound);
+    setEntries(ddlb_joy, t.ddlb_joy);
     if (t.st_info)
         PonInfo(*t.st_info);
     if (t.sle_buscar)
         sle_buscar->setPlaceholderText(*t.sle_buscar);
-    PonDetalles(m_st.lJuegoActual); // the driver's status in the new language
-    MainLayout::ajustaTextos(*this);
-    m_textosAjustados = true;
+    showDetails(m_st.lJuegoActual); // the driver's status in the new language
+    MainLayout::fitTexts(*this);
+    m_textsFitted = true;
 }
 
 void w_mame::FijarATodos(qint32 a)
 {
-    leePanel();
+    readPanel();
     ApplyToAll::FijarATodos(m_st, m_msg, a, m_panel);
-    escribePanel();
+    writePanel();
     lb_juegos->setFocus(Qt::OtherFocusReason);
 }
 
@@ -700,73 +700,73 @@ void w_mame::refrescar_roms()
     Q_EMIT refreshRequested();
 }
 
-void w_mame::PonInfo(const QString &texto)
+void w_mame::PonInfo(const QString &text)
 {
-    if (m_info.PonInfo(texto))
-        st_info->setText(texto);
+    if (m_info.PonInfo(text))
+        st_info->setText(text);
 }
 
 // ---------------------------------------------------------------- snapshot window
 
-w_imagen *w_mame::CargaImagen()
+w_imagen *w_mame::loadPicture()
 {
-    if (!m_imagen) {
+    if (!m_picture) {
         // Beside the main window until the user puts it somewhere.
-        QString guardado;
+        QString savedValue;
         const bool colocada =
-            m_settings.LeeDato(QStringLiteral("Windows"), QStringLiteral("w_imagen_y"), guardado) == 1;
-        m_imagen = new w_imagen(m_st, m_settings, this);
-        m_imagen->setDestinoFoco(lb_juegos);
+            m_settings.LeeDato(QStringLiteral("Windows"), QStringLiteral("w_imagen_y"), savedValue) == 1;
+        m_picture = new w_imagen(m_st, m_settings, this);
+        m_picture->setFocusTarget(lb_juegos);
         if (!colocada) {
             QPoint p(frameGeometry().right() + 8, frameGeometry().top());
             if (QScreen *pantalla = screen()) {
-                const QRect zona = pantalla->availableGeometry();
-                p.setX(qMax(zona.left(), qMin(p.x(), zona.right() - m_imagen->frameGeometry().width())));
+                const QRect area = pantalla->availableGeometry();
+                p.setX(qMax(area.left(), qMin(p.x(), area.right() - m_picture->frameGeometry().width())));
             }
-            m_imagen->move(p);
+            m_picture->move(p);
         }
     }
-    return m_imagen;
+    return m_picture;
 }
 
-w_imagen *w_mame::imagen() const
+w_imagen *w_mame::picture() const
 {
-    return m_imagen;
+    return m_picture;
 }
 
 void w_mame::MuestraImagen(qint32 n)
 {
     if (m_st.MostrarImagen != 1)
         return;
-    CargaImagen()->MuestraImagen(n);
+    loadPicture()->MuestraImagen(n);
 }
 
 void w_mame::PonVisibleImage()
 {
-    if (m_imagen)
-        m_imagen->PonVisibleImage();
+    if (m_picture)
+        m_picture->PonVisibleImage();
 }
 
 void w_mame::PonVisibleImageSegun(int modo)
 {
-    if (m_imagen)
-        m_imagen->PonVisibleImageSegun(modo);
+    if (m_picture)
+        m_picture->PonVisibleImageSegun(modo);
 }
 
-bool w_mame::imagenActiva() const
+bool w_mame::activePicture() const
 {
     return m_st.SiempreVisible == 1 && m_st.MostrarImagen == 1;
 }
 
-void w_mame::imagenAlFrente()
+void w_mame::pictureToFront()
 {
     PonVisibleImageSegun(1);
     PonVisibleImageSegun(0);
 }
 
-void w_mame::pasoImagen()
+void w_mame::pictureStep()
 {
-    if (imagenActiva())
+    if (activePicture())
         PonVisibleImageSegun(0);
 }
 
@@ -789,7 +789,7 @@ bool w_mame::eventFilter(QObject *obj, QEvent *e)
         auto *m = static_cast<QMouseEvent *>(e);
         if (obj == lb_juegos->viewport() && m->button() == Qt::LeftButton &&
             lb_juegos->indexAt(m->position().toPoint()).isValid())
-            m_pulsando = true;
+            m_pressing = true;
         break;
     }
     case QEvent::MouseButtonRelease: {
@@ -799,25 +799,25 @@ bool w_mame::eventFilter(QObject *obj, QEvent *e)
             break;
         if (obj == lb_juegos->viewport()) {
             // The press (or the drag) has selected the line by now.
-            if (m_pulsando) {
-                m_pulsando = false;
+            if (m_pressing) {
+                m_pressing = false;
                 lb_juegos_Click();
             }
         } else if (w->rect().contains(m->position().toPoint())) {
-            clickEtiqueta(obj);
+            clickLabel(obj);
         }
         break;
     }
     case QEvent::FocusIn:
-        if (obj == lb_juegos && imagenActiva())
-            imagenAlFrente();
+        if (obj == lb_juegos && activePicture())
+            pictureToFront();
         else if (obj == sle_parametros && m_st.lJuegoActual > 0) {
             GuardaOpciones(m_st.lJuegoActual);
             mame_GeneraParametros(m_st.lJuegoActual);
         }
         break;
     case QEvent::FocusOut:
-        if (obj == lb_juegos && imagenActiva())
+        if (obj == lb_juegos && activePicture())
             PonVisibleImageSegun(0);
         break;
     default:
@@ -826,13 +826,13 @@ bool w_mame::eventFilter(QObject *obj, QEvent *e)
     return QWidget::eventFilter(obj, e);
 }
 
-void w_mame::clickEtiqueta(QObject *etiqueta)
+void w_mame::clickLabel(QObject *label)
 {
-    if (etiqueta == st_sNombre)
-        pasoImagen();
-    else if (etiqueta == st_idGrupo || etiqueta == st_sGrupo)
+    if (label == st_sNombre)
+        pictureStep();
+    else if (label == st_idGrupo || label == st_sGrupo)
         do_asignarAGrupo();
-    else if (etiqueta == st_ngames)
+    else if (label == st_ngames)
         refrescar_roms();
 }
 
@@ -844,9 +844,9 @@ void w_mame::resizeEvent(QResizeEvent *e)
 
 void w_mame::showEvent(QShowEvent *e)
 {
-    if (!m_textosAjustados) {
-        MainLayout::ajustaTextos(*this);
-        m_textosAjustados = true;
+    if (!m_textsFitted) {
+        MainLayout::fitTexts(*this);
+        m_textsFitted = true;
     }
     QWidget::showEvent(e);
     // The outer width is known once the window is decorated.
@@ -855,7 +855,7 @@ void w_mame::showEvent(QShowEvent *e)
 
 void w_mame::changeEvent(QEvent *e)
 {
-    if (e->type() == QEvent::ActivationChange && !isActiveWindow() && imagenActiva())
+    if (e->type() == QEvent::ActivationChange && !isActiveWindow() && activePicture())
         PonVisibleImageSegun(0);
     QWidget::changeEvent(e);
 }

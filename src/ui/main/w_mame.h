@@ -58,7 +58,7 @@ public:
     // The game list and the drop-downs.
     void LlenaListaJuegos() override;
     // Empties the list (before a refresh), without any click handling.
-    void VaciaLista() override;
+    void clearGameList() override;
     void SeleccionaJuego(qint32 n) override;
     void CambiaJuego(qint32 n);
     void SeleccionaGrupo(qint32 g) override;
@@ -66,10 +66,10 @@ public:
     void RestauraSeleccion() override;
     void AcomodaEnResize();
     // The view-mode drop-down shows entry lVisualizarLista (when it holds it).
-    void PonModoVisualizacion() override;
+    void setDisplayMode() override;
     // The lines of lb_juegos, and the search field's filter over them.
-    GameListModel &modeloJuegos() const { return *m_modelo; }
-    SearchBox &busqueda() const { return *m_busqueda; }
+    GameListModel &gameModel() const { return *m_model; }
+    SearchBox &search() const { return *m_search; }
     // Click handling of the list and of both drop-downs (also raised by the
     // user's selection); each returns at once while iOcupado is set.
     void lb_juegos_Click();
@@ -77,18 +77,18 @@ public:
     void ddlb_modovis_Click();
 
     // Values read from an edited settings store that the window cannot show
-    // are brought back into range. SaneaAjustes (view mode, language) right
-    // after the settings are read, before the list is filled; SaneaEstado
+    // are brought back into range. sanitizeSettings (view mode, language) right
+    // after the settings are read, before the list is filled; sanitizeState
     // (those and the current game) once the catalogue is loaded. Each returns
     // true when something was changed.
-    bool SaneaAjustes() override;
-    bool SaneaEstado() override;
+    bool sanitizeSettings() override;
+    bool sanitizeState() override;
 
     // The options panel and the command line.
     void MuestraOpciones(qint32 n) override;
     // Year, manufacturer and driver status of game n, from the machine
     // details of a current MAME; the label is hidden without details.
-    void PonDetalles(qint32 n);
+    void showDetails(qint32 n);
     void GuardaOpciones(qint32 a) override;
     void mame_GeneraParametros(qint32 n) override;
     void PonIdioma(int iLenguaje) override;
@@ -101,14 +101,14 @@ public:
     void refrescar_roms();
     // The count line at the foot: written only when it changed. At start-up
     // the memory is reset ("E") and the empty text written.
-    void PonInfo(const QString &texto);
+    void PonInfo(const QString &text);
     InfoLine &infoLine() { return m_info; }
 
     // The options panel's values, as last shown or stored.
     PanelValues &panel() { return m_panel; }
     // Copies between the panel's controls and panel() (no notifications).
-    void escribePanel();
-    void leePanel();
+    void writePanel();
+    void readPanel();
     // Shows, hides, enables and disables the dependent controls.
     void HabilitaOpciones();
     // The play count of game n in the current language.
@@ -116,7 +116,7 @@ public:
 
     // What else the program asks of the window (MainView).
     void focusGameList() override;
-    void showCommandLine(const QString &linea) override;
+    void showCommandLine(const QString &line) override;
     void processEvents() override;
     void setBusyPointer(bool busy) override;
     void blockCommands(bool blocked) override;
@@ -135,10 +135,10 @@ public:
     void showAbout() override;
     void showKeyHelp() override;
 
-    // The snapshot window. CargaImagen creates it when it does not exist
-    // (at start, or after the user closed it); imagen() may be null.
-    w_imagen *CargaImagen();
-    w_imagen *imagen() const;
+    // The snapshot window. loadPicture creates it when it does not exist
+    // (at start, or after the user closed it); picture() may be null.
+    w_imagen *loadPicture();
+    w_imagen *picture() const;
     void MuestraImagen(qint32 n);
     void PonVisibleImage();
     void PonVisibleImageSegun(int modo) override;
@@ -165,44 +165,44 @@ protected:
     void closeEvent(QCloseEvent *e) override;
 
 private:
-    void conecta();
+    void connectControls();
     // The keys of the window (MainKeys).
     void installKeys();
-    void clickEtiqueta(QObject *etiqueta);
+    void clickLabel(QObject *label);
     // Before a dialog or when the list loses the focus: the snapshot window
     // leaves the always-on-top order.
-    void pasoImagen();
-    bool imagenActiva() const;
-    void imagenAlFrente();
+    void pictureStep();
+    bool activePicture() const;
+    void pictureToFront();
     void setAllClick();
     // Shows entry k of a drop-down; a change runs its click handling.
-    void ponEntrada(QComboBox *c, int k);
-    void reaccionPanel(const QString &control);
+    void setEntry(QComboBox *c, int k);
+    void panelReaction(const QString &control);
     // Selects game n's line without the click handling (none when it is
     // not listed); true when it is listed.
-    bool marcaLinea(qint32 n);
+    bool markRow(qint32 n);
     // The list was refilled for the search field: the first game found
     // becomes current, as a click on it would make it.
-    void alBuscar(qint32 primero);
+    void onSearch(qint32 firstOne);
 
     AppState &m_st;
     SettingsStore &m_settings;
     Messenger &m_msg;
-    QPointer<w_imagen> m_imagen;
-    QPointer<w_instruc> m_instruc;
+    QPointer<w_imagen> m_picture;
+    QPointer<w_instruc> m_instructions;
     std::unique_ptr<w_intro> m_splash;
-    std::unique_ptr<w_intro> m_splashOculto; // hidden, gone a moment later
-    GameListModel *m_modelo = nullptr;
-    SearchBox *m_busqueda = nullptr;
+    std::unique_ptr<w_intro> m_splashHidden; // hidden, gone a moment later
+    GameListModel *m_model = nullptr;
+    SearchBox *m_search = nullptr;
     // While the program itself changes the list's selection: no click handling.
-    int m_sinClick = 0;
-    QStyle *m_estilo = nullptr;
+    int m_noClick = 0;
+    QStyle *m_style = nullptr;
     InfoLine m_info;
     PanelValues m_panel;
     // The game whose record the panel shows (0: none). The panel is stored
     // only into that game, never over another one's record.
-    qint32 m_panelDe = 0;
-    QString m_identPanel; // the panel's game during a refresh
-    bool m_pulsando = false; // the mouse button is down on the game list
-    bool m_textosAjustados = false; // the captions were fitted to their controls
+    qint32 m_panelOf = 0;
+    QString m_panelGame; // the panel's game during a refresh
+    bool m_pressing = false; // the mouse button is down on the game list
+    bool m_textsFitted = false; // the captions were fitted to their controls
 };
