@@ -238,7 +238,7 @@ private Q_SLOTS:
         QCOMPARE(CommandLine::mame_GeneraParametros(st, -1), QString());
     }
 
-    void actual_data()
+    void current_data()
     {
         QTest::addColumn<QString>("changes");
         QTest::addColumn<QStringList>("options"); // the words after -rompath and its value
