@@ -3,6 +3,7 @@
 #include "CatalogueLocks.h"
 #include "GameCatalogue.h"
 #include "MachineDetails.h"
+#include "MachineTraits.h"
 #include "tEmulador.h"
 #include "tGrupo.h"
 
@@ -93,6 +94,10 @@ public:
     // What that MAME says about its machines (year, maker, status, kind);
     // empty with classic lists or when MAME could not tell.
     MachineDetails details;
+    // How its machines are played (players, controls, screen), beside the
+    // details; and the genres of the user's catver.ini by short name.
+    MachineTraits traits;
+    QHash<QString, QString> categories;
 
     // Start-of-run values that precede the settings (profile defaults too).
     void setDefaults();

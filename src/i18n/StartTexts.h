@@ -25,6 +25,8 @@ struct Texts {
     const char16_t *helpHint;
     const char16_t *alreadyRunning;
     const char16_t *noLock;     // %1 the lock file
+    const char16_t *optFind;    // --find WORDS...
+    const char16_t *optAll;     // --all with --find
 };
 
 const Texts &texts(qint32 lang);
