@@ -76,8 +76,10 @@ int FindCommand::run(const QStringList &words, bool all, FILE *out, FILE *err)
     NullProgress nothing;
     CatalogueFiles(st, msg, nothing, &CatalogueMessages::text).CargaCatalogo();
     st.mameIsCurrent = DetailsRun::currentLists(st);
-    if (st.mameIsCurrent)
+    if (st.mameIsCurrent) {
         DetailsRun(st, nullptr, nothing).update(MameIni::load().paths(QStringLiteral("categorypath")));
+        st.favourites.read(QDir(st.sRutaInicial).filePath(QString::fromLatin1(Favourites::kFileName)));
+    }
     QStringList names;
     QString problem;
     const int exit = find(st, words, all, names, problem);

@@ -238,8 +238,17 @@ std::vector<GameListLines::Row> GameListLines::rows(const AppState &st, qint32 g
 
 QString GameListLines::text(const AppState &st, Row l)
 {
-    const QString &nombre = st.juegos[l.gameIndex].sNombre;
+    const tJuego &j = st.juegos[l.gameIndex];
+    // A favourite's mark, with lists of a current MAME only.
+    const QString &nombre = st.mameIsCurrent && !st.favourites.isEmpty() && st.favourites.contains(j.sIdent)
+                                ? favouriteMark() + j.sNombre
+                                : j.sNombre;
     return l.kind == Tipo::Clon ? lineClone(nombre, l.gameIndex) : lineParent(nombre, suffix(l.kind, st.iLenguaje), l.gameIndex);
+}
+
+QString GameListLines::favouriteMark()
+{
+    return QStringLiteral("\u2605 ");
 }
 
 QStringList GameListLines::lineas(const AppState &st, qint32 grupo, qint32 modo)

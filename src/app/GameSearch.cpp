@@ -170,6 +170,7 @@ std::vector<GameListLines::Row> GameSearch::filter(const AppState &st, SearchQue
     const QStringView factTexts(m_factTexts.data(), qsizetype(m_factTexts.size()));
     const bool facts = !m_facts.empty();
     const bool ranked = facts && first;
+    const bool favourites = query.needsFavourites();
     int bestRank = 5;
     int parent = -1;             // the line of the last parent passed
     bool padreListado = false;  // already in out
@@ -200,6 +201,7 @@ std::vector<GameListLines::Row> GameSearch::filter(const AppState &st, SearchQue
                 s.maker = factTexts.sliced(f.makerAt, f.genreAt - f.makerAt);
                 s.genre = factTexts.sliced(f.genreAt, f.end - f.genreAt);
             }
+            s.favourite = favourites && st.favourites.contains(st.juegos[l.gameIndex].sIdent);
             foundOne = query.matches(s);
         }
         if (!foundOne)

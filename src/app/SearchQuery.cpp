@@ -1,5 +1,6 @@
 #include "SearchQuery.h"
 
+#include <initializer_list>
 #include <limits>
 
 namespace {
@@ -148,8 +149,13 @@ bool SearchQuery::readFilter(const QString &word, bool exclude)
 {
     Filter f;
     f.exclude = exclude;
-    if (word == u"vertical" || word == u"horizontal") {
-        f.key = word == u"vertical" ? Key::Vertical : Key::Horizontal;
+    if (word == QLatin1StringView("favourites") || word == QLatin1StringView("favorites")) {
+        f.key = Key::Favourite;
+        m_filters.push_back(f);
+        return true;
+    }
+    if (word == QLatin1StringView("vertical") || word == QLatin1StringView("horizontal")) {
+        f.key = word == QLatin1StringView("vertical") ? Key::Vertical : Key::Horizontal;
         m_filters.push_back(f);
         return true;
     }
@@ -206,6 +212,7 @@ bool SearchQuery::readFilter(const QString &word, bool exclude)
     case Key::Genre:
     case Key::Vertical:
     case Key::Horizontal:
+    case Key::Favourite:
         break;
     }
     if (!ok)
@@ -226,6 +233,14 @@ bool SearchQuery::needsGenres() const
 {
     for (const Filter &f : m_filters)
         if (f.key == Key::Genre)
+            return true;
+    return false;
+}
+
+bool SearchQuery::needsFavourites() const
+{
+    for (const Filter &f : m_filters)
+        if (f.key == Key::Favourite)
             return true;
     return false;
 }
@@ -261,6 +276,8 @@ bool SearchQuery::holds(const Filter &f, const Subject &s)
         return s.maker.contains(f.text);
     case Key::Genre:
         return s.genre.contains(f.text);
+    case Key::Favourite:
+        return s.favourite;
     }
     return false;
 }

@@ -11,14 +11,14 @@
 // The folded words of the search field read as a query. Beside a current
 // MAME a word may be a filter on what MAME says of the machine
 // ("players:>=2", "control:joy8", "vertical", "year:198?", "maker:capcom",
-// "genre:shooter"); a word prefixed '-' excludes what it would find. The
+// "genre:shooter", "favourites"); a word prefixed '-' excludes what it would find. The
 // other words must be part of the game's texts. With classic lists every
 // word is such a plain word, as it always was.
 class SearchQuery
 {
 public:
     enum class Key : quint8 { Players, Buttons, Coins, Control, Vertical, Horizontal, Status, Emulation,
-                              Savestate, Screen, Year, Maker, Genre };
+                              Savestate, Screen, Year, Maker, Genre, Favourite };
     struct Filter {
         Key key = Key::Players;
         bool exclude = false;
@@ -31,6 +31,7 @@ public:
         const MachineTraits::Traits *traits = nullptr;
         QStringView maker, genre;
         int yearFrom = -1, yearTo = -1; // -1: no year known
+        bool favourite = false;
     };
 
     // words: as GameSearch::words gives them. filters: whether words may be filters.
@@ -42,6 +43,7 @@ public:
     bool isEmpty() const { return m_words.isEmpty() && m_excluded.isEmpty() && m_filters.empty(); }
     bool filtersOn() const { return m_filtersOn; }
     bool needsGenres() const;
+    bool needsFavourites() const;
 
     // The first word that cannot be read, and why (None when all can).
     SearchTexts::Problem problem() const { return m_problem; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CatalogueLocks.h"
+#include "Favourites.h"
 #include "GameCatalogue.h"
 #include "MachineDetails.h"
 #include "MachineTraits.h"
@@ -98,6 +99,8 @@ public:
     // details; and the genres of the user's catver.ini by short name.
     MachineTraits traits;
     QHash<QString, QString> categories;
+    // The games marked as favourites (lists of a current MAME only).
+    Favourites favourites;
 
     // Start-of-run values that precede the settings (profile defaults too).
     void setDefaults();

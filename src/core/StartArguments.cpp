@@ -24,7 +24,7 @@ StartArguments::Result StartArguments::read(const QStringList &args, const QStri
     if (find >= 0) {
         r.action = Action::Find;
         for (const QString &w : args.sliced(find + 1)) {
-            if (w == u"--all")
+            if (w == QLatin1StringView("--all"))
                 r.all = true;
             else
                 r.words.append(w);

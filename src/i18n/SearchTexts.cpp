@@ -24,7 +24,11 @@ constexpr Three kNoDetails = {u"No machine details from MAME for: %1",
 constexpr Three kNoGenres = {u"No catver.ini found for: %1", u"No se encontró catver.ini para: %1",
                              u"Nun s'alcontró catver.ini pa: %1"};
 
-constexpr std::array<Three, 12> kHelp = {{
+constexpr Three kFavouritesNotSaved = {u"The favourites could not be saved in %1: %2",
+                                      u"No se pudieron guardar los favoritos en %1: %2",
+                                      u"Nun se pudieron guardar los favoritos en %1: %2"};
+
+constexpr std::array<Three, 13> kHelp = {{
     {u"Search filters (all must hold; -word excludes):", u"Filtros de búsqueda (deben cumplirse todos; -palabra excluye):",
      u"Filtros de gueta (han cumplise toos; -pallabra escluye):"},
     {u"  players:2  players:>=2  players:1-2   number of players", u"  players:2  players:>=2  players:1-2   número de jugadores",
@@ -50,6 +54,8 @@ constexpr std::array<Three, 12> kHelp = {{
      u"  maker:capcom   parte del fabricante"},
     {u"  genre:shooter   part of the category (catver.ini)", u"  genre:shooter   parte de la categoría (catver.ini)",
      u"  genre:shooter   parte de la categoría (catver.ini)"},
+    {u"  favourites   the games marked with Ctrl+D", u"  favourites   los juegos marcados con Ctrl+D",
+     u"  favourites   los xuegos marcaos con Ctrl+D"},
 }};
 
 } // namespace
@@ -71,6 +77,11 @@ QString problem(qint32 lang, Problem p, const QString &word)
         return of(kNoGenres, lang).arg(word);
     }
     return QString();
+}
+
+QString favouritesNotSaved(qint32 lang, const QString &path, const QString &reason)
+{
+    return of(kFavouritesNotSaved, lang).arg(path, reason);
 }
 
 QStringList helpLines(qint32 lang)

@@ -20,6 +20,8 @@ enum class Problem : quint8 {
 
 // "Unknown filter: colour:red", and so on, naming the word.
 QString problem(qint32 lang, Problem p, const QString &word);
+// A favourite marked or unmarked could not be saved: the file, the system's reason.
+QString favouritesNotSaved(qint32 lang, const QString &path, const QString &reason);
 // The filter words, one a line, for the key help and the field's tooltip.
 QStringList helpLines(qint32 lang);
 

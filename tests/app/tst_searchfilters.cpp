@@ -9,6 +9,7 @@
 #include "TestSupport.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using Problem = SearchTexts::Problem;
@@ -74,6 +75,7 @@ private Q_SLOTS:
     void classicListsKeepPlainWords();
     void groupAndViewMode();
     void missingGenres();
+    void favouritesFile();
 };
 
 // What the list says of a machine's controls, screen and driver is kept,
@@ -166,6 +168,8 @@ void tst_searchfilters::find_data()
     QTest::newRow("plain word and filter") << "man control:joy4" << QStringList{"puckman", "pacmanh", "pacman"};
     QTest::newRow("excluded filter") << "-players:<=2" << QStringList{"elcgame", "oldgame"};
     QTest::newRow("nothing") << "players:9" << QStringList{};
+    QTest::newRow("favourites") << "favourites" << QStringList{"dkong", "pacman"};
+    QTest::newRow("favourites, one player") << "-players:2 favorites" << QStringList{};
     QTest::newRow("a dash alone") << "- sf2" << QStringList{"sf2"};
 }
 
@@ -177,6 +181,8 @@ void tst_searchfilters::find()
     load(st);
     QStringList names;
     QString problem;
+    st.favourites.toggle("pacman");
+    st.favourites.toggle("dkong");
     const int exit = FindCommand::find(st, words.split(u' '), true, names, problem);
     QCOMPARE(problem, QString());
     QCOMPARE(names, expected);
@@ -296,6 +302,30 @@ void tst_searchfilters::missingGenres()
     st.details.clear();
     st.traits.clear();
     QCOMPARE(GameSearch::query(st, {QStringLiteral("players:2")}).problem(), Problem::NoDetails);
+}
+
+// The favourites' file: written in catalogue order, read back; a missing
+// file is no favourites, blank lines and repeats are passed over.
+void tst_searchfilters::favouritesFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(Favourites::kFileName);
+    Favourites f;
+    QVERIFY(f.read(path));
+    QVERIFY(f.isEmpty());
+    QVERIFY(f.toggle("sf2"));
+    QVERIFY(f.toggle("dkong"));
+    QVERIFY(f.toggle("zzz"));
+    QVERIFY(!f.toggle("zzz"));
+    QVERIFY(f.toggle("aaa")); // in no catalogue: after the others
+    QVERIFY(f.write(path, {"dkong", "pacman", "sf2"}));
+    QCOMPARE(TestSupport::readFile(path), QByteArray("dkong\r\nsf2\r\naaa\r\n"));
+    TestSupport::writeFile(path, "dkong\n\n  sf2 \r\ndkong\n");
+    QVERIFY(f.read(path));
+    QCOMPARE(f.size(), 2);
+    QVERIFY(f.contains("sf2"));
+    // A file that cannot be written leaves the old one.
+    QVERIFY(!f.write(dir.filePath("none/favourites.txt"), {}));
 }
 
 QTEST_MAIN(tst_searchfilters)

@@ -48,6 +48,12 @@ qint32 SearchBox::apply()
     return filtering() && first >= 0 ? m_model.gameIndex(first) : 0;
 }
 
+void SearchBox::languageChanged()
+{
+    m_problem.clear(); // told again in the new language
+    showHint(GameSearch::query(m_st, m_words));
+}
+
 void SearchBox::showHint(const SearchQuery &query)
 {
     if (!m_st.mameIsCurrent) {

@@ -29,6 +29,8 @@ public:
     const QString &problem() const { return m_problem; }
     // Words typed: the list shows only what they let through.
     bool filtering() const { return !m_words.isEmpty(); }
+    // The field's hint again, in the interface language now set.
+    void languageChanged();
     // Clears the field (the whole list comes back).
     void clear();
 
