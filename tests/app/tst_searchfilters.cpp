@@ -155,7 +155,7 @@ void tst_searchfilters::find_data()
                        "mystery", "oldgame", "outrun", "puckman", "pacmanh", "pacman", "sf2"};
     QTest::newRow("from a year") << "year:>=1990" << QStringList{"lethalen", "sf2"};
     QTest::newRow("maker") << "maker:nintendo" << QStringList{"dkong", "dkongjr"};
-    QTest::newRow("maker, accent ignored") << "maker:electro" << QStringList{"elcgame"};
+    QTest::newRow("maker, accent ignored") << "maker:electro" << QStringList{"chessu", "elcgame"}; // Electronics too
     QTest::newRow("maker, accent typed") << QString::fromUtf16(u"MAKER:ÉLECTRO-coin") << QStringList{"elcgame"};
     QTest::newRow("genre") << "genre:shooter" << QStringList{"asteroid", "centiped", "lethalen"};
     QTest::newRow("genre, mature left out") << "genre:shooter -genre:mature" << QStringList{"asteroid", "centiped"};
