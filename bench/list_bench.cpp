@@ -352,10 +352,11 @@ int main(int argc, char **argv)
         return 0;
     // Filter changes: each text replaces the field's, the list is refilled,
     // the best match made current and the window drawn.
-    const QStringList filters{QStringLiteral("players:2"), QStringLiteral("players:2 vertical"),
-                              QStringLiteral("players:>=2 control:joy8"), QStringLiteral("buttons:<=3 status:good"),
-                              QStringLiteral("year:1980-1989 -maker:bootleg"), QStringLiteral("maker:capcom"),
-                              QStringLiteral("genre:shooter horizontal")};
+    QStringList filters{QStringLiteral("players:2"), QStringLiteral("players:2 vertical"),
+                        QStringLiteral("players:>=2 control:joy8"), QStringLiteral("buttons:<=3 status:good"),
+                        QStringLiteral("year:1980-1989 -maker:bootleg"), QStringLiteral("maker:capcom")};
+    if (!st.categories.isEmpty()) // else the genre is a word the field refuses
+        filters.append(QStringLiteral("genre:shooter horizontal"));
     std::vector<double> tFiltro;
     QString last;
     for (int v = 0; v < rounds; ++v) {
