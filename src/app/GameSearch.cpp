@@ -136,9 +136,13 @@ SearchQuery GameSearch::query(const AppState &st, const QStringList &words)
 {
     SearchQuery q = SearchQuery::read(words, st.mameIsCurrent);
     if (!q.filters().empty() && st.details.isEmpty() && st.traits.isEmpty())
-        q.setProblem(SearchTexts::Problem::NoDetails, q.filters().front().text);
+        q.setProblem(SearchTexts::Problem::NoDetails, q.filters().front().word);
     if (q.needsGenres() && st.categories.isEmpty())
-        q.setProblem(SearchTexts::Problem::NoGenres, QStringLiteral("genre:"));
+        for (const SearchQuery::Filter &f : q.filters())
+            if (f.key == SearchQuery::Key::Genre) {
+                q.setProblem(SearchTexts::Problem::NoGenres, f.word);
+                break;
+            }
     return q;
 }
 

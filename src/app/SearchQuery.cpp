@@ -149,6 +149,7 @@ bool SearchQuery::readFilter(const QString &word, bool exclude)
 {
     Filter f;
     f.exclude = exclude;
+    f.word = (exclude ? QStringLiteral("-") : QString()) + word;
     if (word == QLatin1StringView("favourites") || word == QLatin1StringView("favorites")) {
         f.key = Key::Favourite;
         m_filters.push_back(f);
@@ -171,7 +172,7 @@ bool SearchQuery::readFilter(const QString &word, bool exclude)
         if (key == QStringView(n.name))
             k = &n;
     const auto problem = [&](SearchTexts::Problem p) {
-        setProblem(p, (exclude ? QStringLiteral("-") : QString()) + word);
+        setProblem(p, f.word);
         return true;
     };
     if (!k)

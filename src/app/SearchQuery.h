@@ -23,7 +23,8 @@ public:
         Key key = Key::Players;
         bool exclude = false;
         int from = 0, to = 0; // the numbers or years let through
-        QString text;         // the word asked for (folded)
+        QString text;         // the value asked for (folded)
+        QString word;         // the whole word as typed (folded), to name it
     };
     // What the filters look at of one game; maker and genre folded.
     struct Subject {

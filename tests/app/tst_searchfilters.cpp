@@ -299,9 +299,12 @@ void tst_searchfilters::missingGenres()
     st.categories.clear();
     const SearchQuery q = GameSearch::query(st, GameSearch::words(QStringLiteral("genre:shooter")));
     QCOMPARE(q.problem(), Problem::NoGenres);
+    QCOMPARE(q.problemWord(), QStringLiteral("genre:shooter"));
     st.details.clear();
     st.traits.clear();
-    QCOMPARE(GameSearch::query(st, {QStringLiteral("players:2")}).problem(), Problem::NoDetails);
+    const SearchQuery none = GameSearch::query(st, {QStringLiteral("pac"), QStringLiteral("-vertical")});
+    QCOMPARE(none.problem(), Problem::NoDetails);
+    QCOMPARE(none.problemWord(), QStringLiteral("-vertical"));
 }
 
 // The favourites' file: written in catalogue order, read back; a missing
