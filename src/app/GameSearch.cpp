@@ -135,8 +135,13 @@ void GameSearch::prepare(const AppState &st)
 SearchQuery GameSearch::query(const AppState &st, const QStringList &words)
 {
     SearchQuery q = SearchQuery::read(words, st.mameIsCurrent);
-    if (!q.filters().empty() && st.details.isEmpty() && st.traits.isEmpty())
-        q.setProblem(SearchTexts::Problem::NoDetails, q.filters().front().word);
+    // Favourites and genres need no word of MAME's; every other filter does.
+    if (st.traits.isEmpty())
+        for (const SearchQuery::Filter &f : q.filters())
+            if (f.key != SearchQuery::Key::Favourite && f.key != SearchQuery::Key::Genre) {
+                q.setProblem(SearchTexts::Problem::NoDetails, f.word);
+                break;
+            }
     if (q.needsGenres() && st.categories.isEmpty())
         for (const SearchQuery::Filter &f : q.filters())
             if (f.key == SearchQuery::Key::Genre) {

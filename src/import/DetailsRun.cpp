@@ -71,9 +71,12 @@ bool DetailsRun::update(const QStringList &categoryPath)
     m_failure = Failure::None;
     m_detail.clear();
     const QString archivo = path(m_st);
-    // Details written before the traits were kept are asked for again when MAME can be.
     if (!stale(archivo, m_st.resolve(m_st.emu().sArchivoConROMS)) && m_st.details.read(archivo)
-        && !m_st.details.isEmpty() && (m_st.traits.read(traitsPath(m_st)) || !m_starter)) {
+        && !m_st.details.isEmpty()) {
+        // Details written before the traits were kept have none until MAME
+        // is asked again (when the lists are newer): the filters say so.
+        if (!m_st.traits.read(traitsPath(m_st)))
+            m_st.traits.clear();
         readCategories(categoryPath);
         return true;
     }

@@ -291,25 +291,24 @@ private Q_SLOTS:
         QCOMPARE(i.st.traits.size(), 8);
 
         // Details without their traits file (as an earlier version left them)
-        // are asked for again; without a starter they serve as they are.
+        // serve without traits until the lists are newer.
         QVERIFY(QFile::remove(i.path("listtraits.txt")));
-        QVERIFY(DetailsRun(i.st, nullptr, i.progress).update());
+        QVERIFY(run.update());
         QVERIFY(i.st.traits.isEmpty());
         QCOMPARE(i.runs(), 1);
-        QVERIFY(run.update());
-        QCOMPARE(i.runs(), 2);
-        QVERIFY(QFile::exists(i.path("listtraits.txt")));
 
         Startup::date(i.path("listfull.txt"), 60);
         QVERIFY(run.update());
-        QCOMPARE(i.runs(), 3);
+        QCOMPARE(i.runs(), 2);
+        QVERIFY(QFile::exists(i.path("listtraits.txt")));
+        QCOMPARE(i.st.traits.size(), 8);
 
         // Without a starter the file alone is read.
         Startup::date(i.path("listfull.txt"), 120);
         QVERIFY(!DetailsRun(i.st, nullptr, i.progress).update());
         QVERIFY(i.st.details.isEmpty());
         QVERIFY(i.st.traits.isEmpty());
-        QCOMPARE(i.runs(), 3);
+        QCOMPARE(i.runs(), 2);
     }
 
     // A short list is asked for by name, leaving out what MAME would read as
