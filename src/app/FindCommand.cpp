@@ -27,10 +27,10 @@ class ErrorMessenger : public Messenger
 {
 public:
     explicit ErrorMessenger(FILE *err) : m_err(err) {}
-    Answer display(const QString &text, const QString &, Buttons, bool, Answer defecto) override
+    Answer display(const QString &text, const QString &, Buttons, bool, Answer defaultButton) override
     {
         print(m_err, QStringLiteral("tarvel: ") + text);
-        return defecto;
+        return defaultButton;
     }
 
 private:
@@ -40,7 +40,7 @@ private:
 // The group of the settings when it is one of the catalogue's, else every group.
 qint32 groupOf(const AppState &st)
 {
-    for (const tGrupo &g : st.grupos)
+    for (const tGrupo &g : st.groups)
         if (g.idGrupo != 0 && g.idGrupo == st.lGrupoEnCurso)
             return g.idGrupo;
     return 0;
@@ -61,7 +61,7 @@ int FindCommand::find(const AppState &st, const QStringList &words, bool all, QS
     std::vector<qint32> found;
     search.filter(st, query, nullptr, &found);
     for (const qint32 i : found)
-        names.append(st.juegos[i].sIdent);
+        names.append(st.games[i].sIdent);
     return found.empty() ? NothingFound : Found;
 }
 

@@ -18,15 +18,15 @@ void appendFolded(std::u16string &out, QStringView s)
         const char16_t u = o[k];
         if (u >= 0x80) {
             out.resize(from);
-            const QString descompuesto = s.toString().normalized(QString::NormalizationForm_KD);
-            QString sinMarcas;
-            sinMarcas.reserve(descompuesto.size());
-            for (QChar c : descompuesto) {
+            const QString decomposed = s.toString().normalized(QString::NormalizationForm_KD);
+            QString withoutMarks;
+            withoutMarks.reserve(decomposed.size());
+            for (QChar c : decomposed) {
                 const QChar::Category cat = c.category();
                 if (cat != QChar::Mark_NonSpacing && cat != QChar::Mark_SpacingCombining && cat != QChar::Mark_Enclosing)
-                    sinMarcas.append(c);
+                    withoutMarks.append(c);
             }
-            const QString folded = sinMarcas.toCaseFolded();
+            const QString folded = withoutMarks.toCaseFolded();
             out.append(reinterpret_cast<const char16_t *>(folded.utf16()), size_t(folded.size()));
             return;
         }
@@ -89,7 +89,7 @@ void GameSearch::prepare(const AppState &st)
     m_from.reserve(m_rows.size() + 1);
     for (const GameListLines::Row &l : m_rows) {
         m_from.push_back(m_texts.size());
-        const tJuego &j = st.juegos[l.gameIndex];
+        const tJuego &j = st.games[l.gameIndex];
         appendFolded(m_texts, j.sNombre);
         m_texts.push_back(kSeparator);
         appendFolded(m_texts, j.sIdent);
@@ -110,7 +110,7 @@ void GameSearch::prepare(const AppState &st)
         m_facts.reserve(m_rows.size());
         m_idents.reserve(m_rows.size());
         for (const GameListLines::Row &l : m_rows) {
-            const tJuego &j = st.juegos[l.gameIndex];
+            const tJuego &j = st.games[l.gameIndex];
             m_idents.push_back(fold(j.sIdent));
             Facts f;
             f.machine = details ? st.details.find(j.sIdent) : nullptr;
@@ -182,13 +182,13 @@ std::vector<GameListLines::Row> GameSearch::filter(const AppState &st, SearchQue
     const bool favourites = query.needsFavourites();
     int bestRank = 5;
     int parent = -1;             // the line of the last parent passed
-    bool padreListado = false;  // already in out
+    bool parentListed = false;  // already in out
     for (size_t k = 0; k < m_rows.size(); ++k) {
         const GameListLines::Row &l = m_rows[k];
-        const bool clon = l.kind == GameListLines::Tipo::Clon;
-        if (!clon) {
+        const bool clone = l.kind == GameListLines::Kind::Clone;
+        if (!clone) {
             parent = int(k);
-            padreListado = false;
+            parentListed = false;
         }
         const QStringView own = texts.sliced(qsizetype(m_from[k]), qsizetype(m_from[k + 1] - m_from[k]));
         bool foundOne = true;
@@ -210,19 +210,19 @@ std::vector<GameListLines::Row> GameSearch::filter(const AppState &st, SearchQue
                 s.maker = factTexts.sliced(f.makerAt, f.genreAt - f.makerAt);
                 s.genre = factTexts.sliced(f.genreAt, f.end - f.genreAt);
             }
-            s.favourite = favourites && st.favourites.contains(st.juegos[l.gameIndex].sIdent);
+            s.favourite = favourites && st.favourites.contains(st.games[l.gameIndex].sIdent);
             foundOne = query.matches(s);
         }
         if (!foundOne)
             continue;
-        if (clon && !padreListado && parent >= 0) {
+        if (clone && !parentListed && parent >= 0) {
             out.push_back(m_rows[size_t(parent)]);
-            padreListado = true;
+            parentListed = true;
         }
         if (ranked) {
             // Hacks and bootlegs come last: "pac man" makes Pac-Man current, not a hack of it.
             const bool hack = own.contains(u"hack") || own.contains(u"bootleg");
-            const int rank = words.contains(m_idents[k]) ? 0 : hack ? 3 : clon ? 2 : 1;
+            const int rank = words.contains(m_idents[k]) ? 0 : hack ? 3 : clone ? 2 : 1;
             if (rank < bestRank) {
                 bestRank = rank;
                 *first = int(out.size());
@@ -233,8 +233,8 @@ std::vector<GameListLines::Row> GameSearch::filter(const AppState &st, SearchQue
         out.push_back(l);
         if (found)
             found->push_back(l.gameIndex);
-        if (!clon)
-            padreListado = true;
+        if (!clone)
+            parentListed = true;
     }
     return out;
 }

@@ -8,14 +8,14 @@
 #include <unistd.h>
 
 StartArguments::Result StartArguments::read(const QStringList &args, const QString &version,
-                                              const QString &dirUsuario)
+                                              const QString &userDir)
 {
     const QCommandLineOption helpText(QStringList{QStringLiteral("h"), QStringLiteral("help")});
-    const QCommandLineOption verVersion(QStringList{QStringLiteral("v"), QStringLiteral("version")});
+    const QCommandLineOption versionOption(QStringList{QStringLiteral("v"), QStringLiteral("version")});
     const QCommandLineOption user(QStringLiteral("user-dir"));
     const QCommandLineOption all(QStringLiteral("all"));
     QCommandLineParser p;
-    p.addOptions({user, helpText, verVersion, all});
+    p.addOptions({user, helpText, versionOption, all});
 
     Result r;
     // The words of a search are no options: they are taken as they are.
@@ -30,9 +30,9 @@ StartArguments::Result StartArguments::read(const QStringList &args, const QStri
                 r.words.append(w);
         }
     }
-    auto error = [&](StartProblem::Reason errorReason, const QString &detalle = QString()) {
+    auto error = [&](StartProblem::Reason errorReason, const QString &detail = QString()) {
         r.action = Action::Error;
-        r.problema = {errorReason, QString(), detalle};
+        r.problem = {errorReason, QString(), detail};
         return r;
     };
     if (!p.parse(own))
@@ -44,7 +44,7 @@ StartArguments::Result StartArguments::read(const QStringList &args, const QStri
         r.action = Action::Help;
         return r;
     }
-    if (p.isSet(verVersion)) {
+    if (p.isSet(versionOption)) {
         r.action = Action::Version;
         r.text = QStringLiteral("Tarvel ") + version + QLatin1Char('\n');
         return r;
@@ -55,7 +55,7 @@ StartArguments::Result StartArguments::read(const QStringList &args, const QStri
         return error(StartProblem::Reason::OneDirectoryOnly);
     if (dirs.size() == 1 && dirs[0].isEmpty())
         return error(StartProblem::Reason::NotFound); // an empty word names no directory
-    r.directorio = r.user ? dirUsuario : dirs.value(0);
+    r.directory = r.user ? userDir : dirs.value(0);
     return r;
 }
 

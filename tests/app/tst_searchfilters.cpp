@@ -252,7 +252,7 @@ void tst_searchfilters::bestMatchFirst()
     int at = -1;
     const std::vector<GameListLines::Row> rows = search.filter(st, q, &at);
     QVERIFY(at >= 0);
-    QCOMPARE(st.juegos[rows[size_t(at)].gameIndex].sIdent, first);
+    QCOMPARE(st.games[rows[size_t(at)].gameIndex].sIdent, first);
 }
 
 // With classic lists a word is a word: no filters, no problems, list order.
@@ -270,7 +270,7 @@ void tst_searchfilters::classicListsKeepPlainWords()
     search.setRows(GameListLines::rows(st, 0, 4));
     int at = -1;
     const std::vector<GameListLines::Row> rows = search.filter(st, GameSearch::words(QStringLiteral("dkong")), &at);
-    QCOMPARE(st.juegos[rows[size_t(at)].gameIndex].sIdent, QStringLiteral("dkongco"));
+    QCOMPARE(st.games[rows[size_t(at)].gameIndex].sIdent, QStringLiteral("dkongco"));
 }
 
 // The group and view mode of the settings, unless all are asked for.
@@ -278,7 +278,7 @@ void tst_searchfilters::groupAndViewMode()
 {
     AppState st;
     load(st);
-    st.grupos[2].idGrupo = 2;
+    st.groups[2].idGrupo = 2;
     st.lGrupoEnCurso = 2; // sf2 alone
     st.lVisualizarLista = 4;
     QStringList names;
