@@ -3,9 +3,15 @@
 // list view as the window does (drawn on screen), the same fill the way the
 // list was filled when it held one item per line (for comparison, in the same
 // run), and keystrokes in the search field: the list refilled through the
-// typed words, the first game found made current and drawn.
+// typed words, the first game found made current and drawn. With --xml
+// (MAME's -listxml) the lists are today's MAME's: the machines' details and
+// traits come from it, and filter changes in the search field are timed too
+// ("players:2" to "players:2 vertical" and so on); --catver adds genres, and
+// every --count TEXT prints how many games (not devices, BIOS sets or what
+// MAME cannot run) those words find, with the group and view mode ignored.
 //
-//   tarvel_list_bench [--games N] [--lists DIR] [--details FILE] [--type TEXT] [--runs N]
+//   tarvel_list_bench [--games N] [--lists DIR] [--details FILE] [--xml FILE] [--catver FILE]
+//                     [--count TEXT]... [--type TEXT] [--runs N]
 //
 // Without --lists the catalogue is synthetic (N games, 45,000 by default,
 // 40 % clones); with --lists it is read from a listfull.txt and listclones.txt
@@ -16,9 +22,12 @@
 // typed letter by letter; each step is run N times (9 by default).
 
 #include "AppState.h"
+#include "CategoryIni.h"
+#include "FindCommand.h"
 #include "GameListLines.h"
 #include "GameListModel.h"
 #include "GameSearch.h"
+#include "ListXmlReader.h"
 #include "Messenger.h"
 #include "SettingsStore.h"
 #include "w_mame.h"
@@ -162,7 +171,8 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
     int games = 45000, rounds = 9;
-    QString lists, details, words = QStringLiteral("street fighter");
+    QString lists, details, xml, catver, words = QStringLiteral("street fighter");
+    QStringList counts;
     for (int k = 1; k + 1 < args.size(); ++k) {
         if (args.at(k) == QLatin1String("--games"))
             games = args.at(k + 1).toInt();
@@ -172,6 +182,12 @@ int main(int argc, char **argv)
             details = args.at(k + 1);
         else if (args.at(k) == QLatin1String("--type"))
             words = args.at(k + 1).toLower();
+        else if (args.at(k) == QLatin1String("--xml"))
+            xml = args.at(k + 1);
+        else if (args.at(k) == QLatin1String("--catver"))
+            catver = args.at(k + 1);
+        else if (args.at(k) == QLatin1String("--count"))
+            counts.append(args.at(k + 1));
         else if (args.at(k) == QLatin1String("--runs"))
             rounds = qMax(1, args.at(k + 1).toInt());
     }
@@ -189,6 +205,34 @@ int main(int argc, char **argv)
     st.emu().lEncontrados = st.count();
     if (!details.isEmpty() && !st.details.read(details))
         qFatal("cannot read the details in %s", qPrintable(details));
+    if (!xml.isEmpty()) {
+        QFile f(xml);
+        ListXmlReader reader(st.details, &st.traits);
+        if (!f.open(QIODevice::ReadOnly) || !reader.read(f))
+            qFatal("cannot read the list in %s", qPrintable(xml));
+        st.mameIsCurrent = true;
+        // The catalogue holds games only, as an import leaves it.
+        int n = 0;
+        for (int i = 1; i <= st.count(); ++i)
+            if (!st.details.leftOut(st.games[i].sIdent))
+                st.games.assign(++n, st.games[i]);
+        st.emu().lCantidad = n;
+        setPresence(st, n);
+        st.emu().lEncontrados = n;
+    }
+    if (!catver.isEmpty()) {
+        QFile f(catver);
+        if (!f.open(QIODevice::ReadOnly))
+            qFatal("cannot read %s", qPrintable(catver));
+        st.categories = CategoryIni::parse(f.readAll());
+    }
+    for (const QString &c : std::as_const(counts)) {
+        QStringList names;
+        QString problem;
+        const int exit = FindCommand::find(st, c.split(QLatin1Char(' ')), true, names, problem);
+        std::printf("count \"%s\": %lld%s%s\n", qPrintable(c), qlonglong(names.size()),
+                    exit == FindCommand::BadWord ? " - " : "", qPrintable(problem));
+    }
     st.lVisualizarLista = 4;
     st.lGrupoEnCurso = 0;
     st.lJuegoActual = 1;
@@ -303,5 +347,31 @@ int main(int argc, char **argv)
     report("keystroke, later ones", figures(tNext));
     report("keystroke that finds nothing", figures(tNothing));
     report("field cleared (the whole list back)", figures(tErase));
+
+    if (!st.mameIsCurrent)
+        return 0;
+    // Filter changes: each text replaces the field's, the list is refilled,
+    // the best match made current and the window drawn.
+    QStringList filters{QStringLiteral("players:2"), QStringLiteral("players:2 vertical"),
+                        QStringLiteral("players:>=2 control:joy8"), QStringLiteral("buttons:<=3 status:good"),
+                        QStringLiteral("year:1980-1989 -maker:bootleg"), QStringLiteral("maker:capcom")};
+    if (!st.categories.isEmpty()) // else the genre is a word the field refuses
+        filters.append(QStringLiteral("genre:shooter horizontal"));
+    std::vector<double> tFiltro;
+    QString last;
+    for (int v = 0; v < rounds; ++v) {
+        for (const QString &f : filters) {
+            tFiltro.push_back(clock([&] {
+                field->setText(f);
+                QApplication::processEvents();
+            }));
+            if (v == 0)
+                last += QStringLiteral(" %1: %2;").arg(f).arg(w.gameModel().count());
+        }
+        field->clear();
+        QApplication::processEvents();
+    }
+    std::printf("filters (lines):%s\n", qPrintable(last));
+    report("filter change", figures(tFiltro));
     return 0;
 }

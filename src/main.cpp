@@ -1,4 +1,5 @@
 #include "BringForward.h"
+#include "FindCommand.h"
 #include "HugePages.h"
 #include "KeyboardTaking.h"
 #include "NumberText.h"
@@ -92,6 +93,17 @@ int main(int argc, char *argv[])
         return StartArguments::kErrorExit;
     case StartArguments::Action::Start:
         break;
+    case StartArguments::Action::Find: {
+        // No display: the search alone, before any window system is touched.
+        QCoreApplication app(argc, argv);
+        if (!r.directory.isEmpty()) {
+            if (const StartProblem problem = StartArguments::parse(r.directory)) {
+                write(stderr, QStringLiteral("tarvel: ") + StartMessages::text(problem, lang));
+                return StartArguments::kErrorExit;
+            }
+        }
+        return FindCommand::run(r.words, r.all, stdout, stderr);
+    }
     }
     std::jthread fontConfiguration = readFontConfiguration();
     StartProblem problem;

@@ -238,8 +238,17 @@ std::vector<GameListLines::Row> GameListLines::rows(const AppState &st, qint32 g
 
 QString GameListLines::text(const AppState &st, Row l)
 {
-    const QString &name = st.games[l.gameIndex].sNombre;
+    const tJuego &j = st.games[l.gameIndex];
+    // A favourite's mark, with lists of a current MAME only.
+    const QString &name = st.mameIsCurrent && !st.favourites.isEmpty() && st.favourites.contains(j.sIdent)
+                                ? favouriteMark() + j.sNombre
+                                : j.sNombre;
     return l.kind == Kind::Clone ? lineClone(name, l.gameIndex) : lineParent(name, suffix(l.kind, st.iLenguaje), l.gameIndex);
+}
+
+QString GameListLines::favouriteMark()
+{
+    return QStringLiteral("\u2605 ");
 }
 
 QStringList GameListLines::lines(const AppState &st, qint32 group, qint32 modo)

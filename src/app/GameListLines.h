@@ -46,6 +46,8 @@ public:
     // parents by full name without regard to case (equal names by the text
     // of their index), each followed by all its clones in catalogue order.
     static std::vector<Row> rows(const AppState &st, qint32 group, qint32 modo);
+    // What a favourite's line starts with (lists of a current MAME).
+    static QString favouriteMark();
     // The text of one line, from the game's record as it is now.
     static QString text(const AppState &st, Row l);
     // The texts of rows(), in their order.

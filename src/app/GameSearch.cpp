@@ -69,6 +69,12 @@ void GameSearch::setRows(std::vector<GameListLines::Row> rows)
     m_texts.shrink_to_fit();
     m_from.clear();
     m_from.shrink_to_fit();
+    m_facts.clear();
+    m_facts.shrink_to_fit();
+    m_factTexts.clear();
+    m_factTexts.shrink_to_fit();
+    m_idents.clear();
+    m_idents.shrink_to_fit();
     m_prepared = false;
 }
 
@@ -97,21 +103,84 @@ void GameSearch::prepare(const AppState &st)
         }
     }
     m_from.push_back(m_texts.size());
+    m_facts.clear();
+    m_factTexts.clear();
+    m_idents.clear();
+    if (st.mameIsCurrent) {
+        m_facts.reserve(m_rows.size());
+        m_idents.reserve(m_rows.size());
+        for (const GameListLines::Row &l : m_rows) {
+            const tJuego &j = st.games[l.gameIndex];
+            m_idents.push_back(fold(j.sIdent));
+            Facts f;
+            f.machine = details ? st.details.find(j.sIdent) : nullptr;
+            f.traits = st.traits.find(j.sIdent);
+            int from = 0, to = 0;
+            if (f.machine && MachineTraits::yearRange(f.machine->year, from, to))
+                f.yearFrom = qint16(from), f.yearTo = qint16(to);
+            f.makerAt = quint32(m_factTexts.size());
+            if (f.machine)
+                appendFolded(m_factTexts, f.machine->manufacturer);
+            f.genreAt = quint32(m_factTexts.size());
+            const auto genre = st.categories.constFind(j.sIdent);
+            if (genre != st.categories.cend())
+                appendFolded(m_factTexts, *genre);
+            f.end = quint32(m_factTexts.size());
+            m_facts.push_back(f);
+        }
+    }
     m_prepared = true;
+}
+
+SearchQuery GameSearch::query(const AppState &st, const QStringList &words)
+{
+    SearchQuery q = SearchQuery::read(words, st.mameIsCurrent);
+    // Favourites and genres need no word of MAME's; every other filter does.
+    if (st.traits.isEmpty())
+        for (const SearchQuery::Filter &f : q.filters())
+            if (f.key != SearchQuery::Key::Favourite && f.key != SearchQuery::Key::Genre) {
+                q.setProblem(SearchTexts::Problem::NoDetails, f.word);
+                break;
+            }
+    if (q.needsGenres() && st.categories.isEmpty())
+        for (const SearchQuery::Filter &f : q.filters())
+            if (f.key == SearchQuery::Key::Genre) {
+                q.setProblem(SearchTexts::Problem::NoGenres, f.word);
+                break;
+            }
+    return q;
 }
 
 std::vector<GameListLines::Row> GameSearch::filter(const AppState &st, const QStringList &words, int *first)
 {
+    SearchQuery q = SearchQuery::read(words, false);
+    return filter(st, q, first);
+}
+
+std::vector<GameListLines::Row> GameSearch::filter(const AppState &st, SearchQuery &query, int *first,
+                                                   std::vector<qint32> *found)
+{
     if (first)
         *first = -1;
-    if (words.isEmpty()) {
+    if (query.problem() != SearchTexts::Problem::None)
+        return {};
+    const QStringList &words = query.words();
+    if (query.isEmpty()) {
         if (first && !m_rows.empty())
             *first = 0;
+        if (found)
+            for (const GameListLines::Row &l : m_rows)
+                found->push_back(l.gameIndex);
         return m_rows;
     }
     prepare(st);
     std::vector<GameListLines::Row> out;
     const QStringView texts(m_texts.data(), qsizetype(m_texts.size()));
+    const QStringView factTexts(m_factTexts.data(), qsizetype(m_factTexts.size()));
+    const bool facts = !m_facts.empty();
+    const bool ranked = facts && first;
+    const bool favourites = query.needsFavourites();
+    int bestRank = 5;
     int parent = -1;             // the line of the last parent passed
     bool parentListed = false;  // already in out
     for (size_t k = 0; k < m_rows.size(); ++k) {
@@ -128,15 +197,42 @@ std::vector<GameListLines::Row> GameSearch::filter(const AppState &st, const QSt
                 foundOne = false;
                 break;
             }
+        for (qsizetype e = 0; foundOne && e < query.excluded().size(); ++e)
+            foundOne = !own.contains(query.excluded()[e]);
+        if (foundOne && !query.filters().empty()) {
+            SearchQuery::Subject s;
+            if (facts) {
+                const Facts &f = m_facts[k];
+                s.machine = f.machine;
+                s.traits = f.traits;
+                s.yearFrom = f.yearFrom;
+                s.yearTo = f.yearTo;
+                s.maker = factTexts.sliced(f.makerAt, f.genreAt - f.makerAt);
+                s.genre = factTexts.sliced(f.genreAt, f.end - f.genreAt);
+            }
+            s.favourite = favourites && st.favourites.contains(st.games[l.gameIndex].sIdent);
+            foundOne = query.matches(s);
+        }
         if (!foundOne)
             continue;
         if (clone && !parentListed && parent >= 0) {
             out.push_back(m_rows[size_t(parent)]);
             parentListed = true;
         }
-        if (first && *first < 0)
+        if (ranked) {
+            // Hacks and bootlegs come last: "pac man" makes Pac-Man current, not a hack of it.
+            const bool hack = own.contains(u"hack") || own.contains(u"bootleg");
+            const int rank = words.contains(m_idents[k]) ? 0 : hack ? 3 : clone ? 2 : 1;
+            if (rank < bestRank) {
+                bestRank = rank;
+                *first = int(out.size());
+            }
+        } else if (first && *first < 0) {
             *first = int(out.size());
+        }
         out.push_back(l);
+        if (found)
+            found->push_back(l.gameIndex);
         if (!clone)
             parentListed = true;
     }

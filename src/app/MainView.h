@@ -95,4 +95,6 @@ public:
     virtual void showProperties() {}
     virtual void showAbout() {}
     virtual void showKeyHelp() {}
+    // Game n was marked or unmarked as a favourite: its line is drawn again.
+    virtual void showFavourite(qint32 n) { Q_UNUSED(n); }
 };

@@ -16,10 +16,12 @@
 #include "ProgressSink.h"
 #include "PropertiesClosing.h"
 #include "Refresh.h"
+#include "SearchTexts.h"
 #include "SettingsStore.h"
 #include "StartupCheck.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTimer>
@@ -103,6 +105,31 @@ void Program::closeSplash()
 void Program::readMameDialect()
 {
     m_st.mameIsCurrent = DetailsRun::currentLists(m_st);
+    // A file that cannot be read leaves no favourites, and is not written over
+    // until the user marks one.
+    if (!m_st.mameIsCurrent || !m_st.favourites.read(favouritesPath()))
+        m_st.favourites.clear();
+}
+
+QString Program::favouritesPath() const
+{
+    return QDir(m_st.sRutaInicial).filePath(QString::fromLatin1(Favourites::kFileName));
+}
+
+void Program::toggleFavourite()
+{
+    const qint32 n = m_st.lJuegoActual;
+    if (!m_st.mameIsCurrent || n < 1 || n > m_st.count() || m_st.games[n].sIdent.isEmpty())
+        return;
+    m_st.favourites.toggle(m_st.games[n].sIdent);
+    QStringList order;
+    order.reserve(m_st.count());
+    for (qint32 i = 1; i <= m_st.count(); ++i)
+        order.append(m_st.games[i].sIdent);
+    QString error;
+    if (!m_st.favourites.write(favouritesPath(), order, &error))
+        m_msg.display(SearchTexts::favouritesNotSaved(m_st.iLenguaje, favouritesPath(), error), m_st.sTitulo);
+    m_view.showFavourite(n);
 }
 
 void Program::RecargaJuegos(qint16 modo, const std::function<void()> &noCatalogue)

@@ -50,6 +50,9 @@ public:
     void generateLists();
     void about();
     void keyHelp();
+    // Ctrl+D: marks or unmarks the current game as a favourite and saves
+    // the favourites (lists of a current MAME only).
+    void toggleFavourite();
 
 private:
     void Inicializa();
@@ -57,6 +60,7 @@ private:
     ProgressSink *openSplash();
     void closeSplash();
     void readMameDialect();
+    QString favouritesPath() const;
     // With a current MAME's lists: asks MAME its version once the window is
     // shown, and has the label show it when MAME answers.
     void askMameVersion();

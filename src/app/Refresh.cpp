@@ -2,6 +2,7 @@
 
 #include "AppState.h"
 #include "DetailsRun.h"
+#include "MameIni.h"
 #include "ListImport.h"
 #include "LogViewer.h"
 #include "MainView.h"
@@ -25,10 +26,12 @@ QString Refresh::updateDetails(ProgressSink &progress, bool conMame)
 {
     if (!DetailsRun::currentLists(m_st)) {
         m_st.details.clear();
+        m_st.traits.clear();
+        m_st.categories.clear();
         return QString();
     }
     DetailsRun d(m_st, conMame ? m_starter : nullptr, progress);
-    d.update();
+    d.update(MameIni::load().paths(QStringLiteral("categorypath")));
     return CurrentMameTexts::logNote(m_st.iLenguaje, d.failure(), d.detail());
 }
 

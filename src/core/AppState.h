@@ -1,8 +1,10 @@
 #pragma once
 
 #include "CatalogueLocks.h"
+#include "Favourites.h"
 #include "GameCatalogue.h"
 #include "MachineDetails.h"
+#include "MachineTraits.h"
 #include "tEmulador.h"
 #include "tGrupo.h"
 
@@ -93,6 +95,12 @@ public:
     // What that MAME says about its machines (year, maker, status, kind);
     // empty with classic lists or when MAME could not tell.
     MachineDetails details;
+    // How its machines are played (players, controls, screen), beside the
+    // details; and the genres of the user's catver.ini by short name.
+    MachineTraits traits;
+    QHash<QString, QString> categories;
+    // The games marked as favourites (lists of a current MAME only).
+    Favourites favourites;
 
     // Start-of-run values that precede the settings (profile defaults too).
     void setDefaults();

@@ -13,17 +13,33 @@ StartArguments::Result StartArguments::read(const QStringList &args, const QStri
     const QCommandLineOption helpText(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption versionOption(QStringList{QStringLiteral("v"), QStringLiteral("version")});
     const QCommandLineOption user(QStringLiteral("user-dir"));
+    const QCommandLineOption all(QStringLiteral("all"));
     QCommandLineParser p;
-    p.addOptions({user, helpText, versionOption});
+    p.addOptions({user, helpText, versionOption, all});
 
     Result r;
+    // The words of a search are no options: they are taken as they are.
+    const qsizetype find = args.indexOf(QStringLiteral("--find"), 1);
+    const QStringList own = find < 0 ? args : args.first(find);
+    if (find >= 0) {
+        r.action = Action::Find;
+        for (const QString &w : args.sliced(find + 1)) {
+            if (w == QLatin1StringView("--all"))
+                r.all = true;
+            else
+                r.words.append(w);
+        }
+    }
     auto error = [&](StartProblem::Reason errorReason, const QString &detail = QString()) {
         r.action = Action::Error;
         r.problem = {errorReason, QString(), detail};
         return r;
     };
-    if (!p.parse(args))
+    if (!p.parse(own))
         return error(StartProblem::Reason::BadArguments, p.errorText());
+    if (p.isSet(all) && find < 0)
+        return error(StartProblem::Reason::BadArguments, QStringLiteral("--all"));
+    r.all = r.all || p.isSet(all);
     if (p.isSet(helpText)) {
         r.action = Action::Help;
         return r;

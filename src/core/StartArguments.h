@@ -5,7 +5,9 @@
 #include <QString>
 #include <QStringList>
 
-// The command line: tarvel [--user-dir] [DIR], --help, --version. It is read
+// The command line: tarvel [--user-dir] [DIR], --help, --version, and
+// tarvel [DIR] --find [--all] WORDS... (every argument after --find is a word
+// of the search, "-word" too, but for --all). It is read
 // before the window system is touched, so that help, version and errors
 // work from any terminal and an error writes nothing at all.
 class StartArguments
@@ -13,13 +15,15 @@ class StartArguments
 public:
     static constexpr int kErrorExit = 2;
 
-    enum class Action { Start, Help, Version, Error };
+    enum class Action { Start, Help, Version, Error, Find };
     struct Result {
         Action action = Action::Start;
-        QString directory;    // the start directory asked for; empty: the working directory
+        QString directory;   // the start directory asked for; empty: the working directory
         bool user = false; // the per-user directory (--user-dir)
         QString text;        // the version line (Version)
         StartProblem problem; // what is wrong with the command line (Error)
+        QStringList words;     // the search's words (Find)
+        bool all = false;      // every group and view mode (Find)
     };
 
     // args as the process got them, the program's name first. The

@@ -15,8 +15,8 @@ public:
     explicit StartLock(const QString &start);
 
     enum class State {
-        Taken,      // this copy holds the start directory
-        NoLock,     // the lock file cannot be made at all (no runtime directory): start anyway
+        Taken,     // this copy holds the start directory
+        NoLock, // the lock file cannot be made at all (no runtime directory): start anyway
         OtherCopy,  // another running copy holds it
     };
 

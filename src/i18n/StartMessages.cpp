@@ -20,6 +20,8 @@ QString StartMessages::helpText(qint32 iLenguaje, const QString &userDir)
     r += format.arg(QStringLiteral("--user-dir"), -15).arg(t(tx.optUser).arg(userDir));
     r += format.arg(QStringLiteral("-h, --help"), -15).arg(t(tx.optHelp));
     r += format.arg(QStringLiteral("-v, --version"), -15).arg(t(tx.optVersion));
+    r += format.arg(QStringLiteral("--find WORDS"), -15).arg(t(tx.optFind));
+    r += format.arg(QStringLiteral("--all"), -15).arg(t(tx.optAll));
     return r;
 }
 

@@ -21,7 +21,9 @@ constexpr std::array<Texts, 3> kTexts{{
      u"Only one start directory can be given.",
      u"Try 'tarvel --help'.",
      u"Tarvel is already running in this directory",
-     u"The lock file %1 cannot be made; Tarvel starts without it."},
+     u"The lock file %1 cannot be made; Tarvel starts without it.",
+     u"Print the short names of the games that the search words find (no window); exit 0 found, 1 none, 2 bad word.",
+     u"With --find: every group and view mode."},
     {u"Uso: tarvel [opciones] [DIRECTORIO]",
      u"Interfaz para el emulador de máquinas recreativas MAME.",
      u"Directorio de inicio (por defecto, el directorio de trabajo).",
@@ -36,7 +38,9 @@ constexpr std::array<Texts, 3> kTexts{{
      u"Solo se puede dar un directorio de inicio.",
      u"Prueba 'tarvel --help'.",
      u"Tarvel ya se está ejecutando en este directorio",
-     u"No se puede crear el archivo de bloqueo %1; Tarvel arranca sin él."},
+     u"No se puede crear el archivo de bloqueo %1; Tarvel arranca sin él.",
+     u"Escribe los nombres cortos de los juegos que encuentran las palabras (sin ventana); sale con 0 si hay, 1 si no, 2 con una palabra errónea.",
+     u"Con --find: todos los grupos y modos de vista."},
     {u"Usu: tarvel [opciones] [DIREUTORIU]",
      u"Interfaz pal emulador de máquines recreatives MAME.",
      u"Direutoriu d'aniciu (por defeutu, el direutoriu de trabayu).",
@@ -51,7 +55,9 @@ constexpr std::array<Texts, 3> kTexts{{
      u"Namás se pue dar un direutoriu d'aniciu.",
      u"Prueba 'tarvel --help'.",
      u"Tarvel yá ta en marcha nesti direutoriu",
-     u"Nun se pue facer l'archivu de bloquéu %1; Tarvel entama ensin él."},
+     u"Nun se pue facer l'archivu de bloquéu %1; Tarvel entama ensin él.",
+     u"Escribe los nomes curtios de los xuegos qu'alcuentren les pallabres (ensin ventana); sal con 0 si hai, 1 si non, 2 con una pallabra errónea.",
+     u"Con --find: tolos grupos y moos de vista."},
 }};
 
 } // namespace

@@ -10,7 +10,7 @@
 namespace StartTexts {
 
 struct Texts {
-    const char16_t *usage;          // the help's first line
+    const char16_t *usage;            // the help's first line
     const char16_t *description;
     const char16_t *argDirectory;  // DIR
     const char16_t *optUser;     // --user-dir; %1 is the directory
@@ -25,6 +25,8 @@ struct Texts {
     const char16_t *helpHint;
     const char16_t *alreadyRunning;
     const char16_t *noLock;     // %1 the lock file
+    const char16_t *optFind;    // --find WORDS...
+    const char16_t *optAll;     // --all with --find
 };
 
 const Texts &texts(qint32 lang);

@@ -1,6 +1,7 @@
 #include "DetailsRun.h"
 
 #include "AppState.h"
+#include "CategoryIni.h"
 #include "CommandLine.h"
 #include "ListImport.h"
 #include "ListXmlReader.h"
@@ -41,21 +42,51 @@ bool DetailsRun::stale(const QString &details, const QString &list)
 bool DetailsRun::fail(Failure f, const QString &subject)
 {
     m_st.details.clear();
+    m_st.traits.clear();
     m_failure = f;
     m_detail = subject;
     return false;
 }
 
-bool DetailsRun::update()
+QString DetailsRun::traitsPath(const AppState &st)
+{
+    return QDir(st.sRutaInicial).filePath(QString::fromLatin1(MachineTraits::kFileName));
+}
+
+QStringList DetailsRun::categoryDirectories(const QStringList &categoryPath)
+{
+    // MAME's own default, when its ini names none; then the start directory.
+    QStringList dirs = categoryPath.isEmpty() ? QStringList{QStringLiteral("folders")} : categoryPath;
+    dirs.append(QStringLiteral("."));
+    return dirs;
+}
+
+void DetailsRun::readCategories(const QStringList &categoryPath)
+{
+    m_st.categories = CategoryIni::load(categoryDirectories(categoryPath), m_st.sRutaInicial);
+}
+
+bool DetailsRun::update(const QStringList &categoryPath)
 {
     m_failure = Failure::None;
     m_detail.clear();
     const QString file = path(m_st);
     if (!stale(file, m_st.resolve(m_st.emu().sArchivoConROMS)) && m_st.details.read(file)
-        && !m_st.details.isEmpty())
+        && !m_st.details.isEmpty()) {
+        // Details written before the traits were kept have none until MAME
+        // is asked again (when the lists are newer): the filters say so.
+        if (!m_st.traits.read(traitsPath(m_st)))
+            m_st.traits.clear();
+        readCategories(categoryPath);
         return true;
+    }
     m_st.details.clear();
-    return m_starter && run();
+    m_st.traits.clear();
+    m_st.categories.clear();
+    if (!m_starter || !run())
+        return false;
+    readCategories(categoryPath);
+    return true;
 }
 
 namespace {
@@ -107,7 +138,8 @@ bool DetailsRun::run()
         return fail(Failure::NotStarted, error);
 
     MachineDetails added;
-    ListXmlReader reader(added);
+    MachineTraits addedTraits;
+    ListXmlReader reader(added, &addedTraits);
     // Counters: machines read, and megabytes of MAME's list.
     const auto count = [this](qsizetype machines, qint64 mb) {
         m_progress.setN1(NumberText::withBlank(machines));
@@ -140,7 +172,8 @@ bool DetailsRun::run()
         return fail(Failure::NoMachines);
 
     m_st.details = std::move(added);
-    if (!m_st.details.write(path(m_st), &error)) {
+    m_st.traits = std::move(addedTraits);
+    if (!m_st.details.write(path(m_st), &error) || !m_st.traits.write(traitsPath(m_st), &error)) {
         m_failure = Failure::NotSaved; // the details serve this run all the same
         m_detail = error;
     }

@@ -27,14 +27,19 @@ public:
 
     DetailsRun(AppState &st, ProcessStarter *starter, ProgressSink &progress);
 
-    // True when the details are there afterwards.
-    bool update();
+    // True when the details are there afterwards. The genres are read from
+    // the first catver.ini in categoryPath (MAME's "categorypath"; its
+    // default when empty) or the start directory.
+    bool update(const QStringList &categoryPath = {});
     CurrentMameTexts::Failure failure() const { return m_failure; }
     QString detail() const { return m_detail; }
 
     // Whether the full game list is in the current MAME's layout.
     static bool currentLists(const AppState &st);
     static QString path(const AppState &st);
+    static QString traitsPath(const AppState &st);
+    // Where catver.ini is looked for, in order (relative to the start directory).
+    static QStringList categoryDirectories(const QStringList &categoryPath);
     // Details missing, or older than the list they describe.
     static bool stale(const QString &details, const QString &list);
 
@@ -44,6 +49,7 @@ public:
 
 private:
     bool run();
+    void readCategories(const QStringList &categoryPath);
     bool fail(CurrentMameTexts::Failure f, const QString &subject = QString());
 
     AppState &m_st;

@@ -10,7 +10,59 @@ constexpr qint64 kChunk = 64 * 1024;
 constexpr QLatin1StringView kYes("yes");
 } // namespace
 
-ListXmlReader::ListXmlReader(MachineDetails &out) : m_out(out) {}
+ListXmlReader::ListXmlReader(MachineDetails &out, MachineTraits *traits) : m_out(out), m_traitsOut(traits) {}
+
+namespace {
+
+quint8 smallNumber(QStringView v)
+{
+    bool ok = false;
+    const int n = v.toInt(&ok);
+    return ok && n > 0 ? quint8(qMin(n, 255)) : 0;
+}
+
+} // namespace
+
+// The traits of the elements that describe how a machine is played: its
+// first screen, its inputs and their controls, its driver.
+void ListXmlReader::readTraits(int depth, QStringView n)
+{
+    if (depth == 3)
+        m_inInput = n == u"input";
+    const bool wanted = depth == 3 ? m_inInput || n == u"driver" || (n == u"display" && !m_screenSeen)
+                                   : depth == 4 && m_inInput && n == u"control";
+    if (!wanted)
+        return; // ROMs and chips by the thousand: their attributes are not copied
+    const QXmlStreamAttributes a = m_xml.attributes();
+    if (depth == 3) {
+        if (m_inInput) {
+            m_traits.players = smallNumber(a.value(QLatin1StringView("players")));
+            m_traits.coins = smallNumber(a.value(QLatin1StringView("coins")));
+        } else if (n == u"display" && !m_screenSeen) {
+            m_screenSeen = true;
+            m_traits.screen = a.value(QLatin1StringView("type")).toString();
+            bool ok = false;
+            const int r = a.value(QLatin1StringView("rotate")).toInt(&ok);
+            m_traits.rotate = ok && r >= 0 && r < 360 ? qint16(r) : 0;
+        } else if (n == u"driver") {
+            m_traits.emulation = a.value(QLatin1StringView("emulation")).toString();
+            m_traits.savestate = a.value(QLatin1StringView("savestate")).toString();
+        }
+    } else if (depth == 4 && m_inInput && n == u"control") {
+        m_traits.buttons = qMax(m_traits.buttons, smallNumber(a.value(QLatin1StringView("buttons"))));
+        const QStringView type = a.value(QLatin1StringView("type"));
+        if (type.isEmpty())
+            return;
+        const QString word = MachineTraits::controlWord(type, a.value(QLatin1StringView("ways")));
+        // Each word once: "joy8 joy8" of two players says no more than "joy8".
+        for (QStringView w : QStringView(m_traits.controls).tokenize(u' '))
+            if (w == word)
+                return;
+        if (!m_traits.controls.isEmpty())
+            m_traits.controls += u' ';
+        m_traits.controls += word;
+    }
+}
 
 void ListXmlReader::feed(const QByteArray &piece)
 {
@@ -36,6 +88,8 @@ void ListXmlReader::parse()
                 m_name.clear();
                 m_machine = MachineDetails::Machine();
                 m_machine.flags = MachineDetails::NoRoms;
+                m_traits = MachineTraits::Traits();
+                m_screenSeen = m_inInput = false;
                 const QXmlStreamAttributes attributes = m_xml.attributes();
                 for (const QXmlStreamAttribute &a : attributes) {
                     const QStringView an = a.name(), v = a.value();
@@ -50,7 +104,10 @@ void ListXmlReader::parse()
                     else if (an == u"runnable" && v == u"no")
                         m_machine.flags |= MachineDetails::NotRunnable;
                 }
-            } else if (m_depth == 3 && m_inMachine) {
+            } else if (m_depth >= 3 && m_inMachine && m_traitsOut) {
+                readTraits(m_depth, n);
+            }
+            if (m_depth == 3 && m_inMachine) {
                 if (n == u"rom" || n == u"disk")
                     m_machine.flags &= quint8(~MachineDetails::NoRoms);
                 else if (n == u"year")
@@ -63,11 +120,15 @@ void ListXmlReader::parse()
             break;
         }
         case QXmlStreamReader::EndElement:
-            if (m_depth == 3)
+            if (m_depth == 3) {
                 m_text = Text::None;
-            else if (m_depth == 2 && m_inMachine) {
-                if (!m_name.isEmpty())
+                m_inInput = false;
+            } else if (m_depth == 2 && m_inMachine) {
+                if (!m_name.isEmpty()) {
                     m_out.add(m_name, m_machine);
+                    if (m_traitsOut)
+                        m_traitsOut->add(m_name, m_traits);
+                }
                 m_inMachine = false;
             }
             if (--m_depth == 0)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MachineDetails.h"
+#include "MachineTraits.h"
 
 #include <QString>
 #include <QXmlStreamReader>
@@ -9,12 +10,12 @@
 class QIODevice;
 
 // Reads MAME's -listxml as it streams in, keeping of each machine only
-// what MachineDetails holds; the text itself is never kept whole (MAME's
+// what MachineDetails (and, when given, MachineTraits) holds; the text itself is never kept whole (MAME's
 // list runs to hundreds of megabytes).
 class ListXmlReader
 {
 public:
-    explicit ListXmlReader(MachineDetails &out);
+    explicit ListXmlReader(MachineDetails &out, MachineTraits *traits = nullptr);
 
     // Feeds the next piece of the text.
     void feed(const QByteArray &piece);
@@ -33,6 +34,7 @@ public:
 private:
     enum class Text { None, Year, Manufacturer };
     void parse();
+    void readTraits(int depth, QStringView element);
 
     MachineDetails &m_out;
     QXmlStreamReader m_xml;
@@ -42,6 +44,10 @@ private:
     Text m_text = Text::None;
     QString m_name;
     MachineDetails::Machine m_machine;
+    MachineTraits *m_traitsOut;
+    MachineTraits::Traits m_traits;
+    bool m_screenSeen = false;
+    bool m_inInput = false;
     bool m_stalled = false;
     bool m_closed = false; // the root element has ended
 };

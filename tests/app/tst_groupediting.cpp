@@ -38,7 +38,7 @@ public:
     }
 
     QStringList doneSteps;
-    qint32 answer = -1;                // the group picker's answer
+    qint32 answer = -1;             // the group picker's answer
     std::function<void()> dialog;     // what the properties dialog leaves
 
 private:

@@ -188,8 +188,8 @@ private Q_SLOTS:
         QCOMPARE(st.SetClonesExisteEnDiscoDuro("p", 2), 2);
         QCOMPARE(st.games[2].iExiste, qint16(2));
         QCOMPARE(st.games[4].iExiste, qint16(2));
-        QCOMPARE(st.games[5].iExiste, qint16(0));  // case counts
-        QCOMPARE(st.games[1].iExiste, qint16(0));  // parent untouched
+        QCOMPARE(st.games[5].iExiste, qint16(0)); // case counts
+        QCOMPARE(st.games[1].iExiste, qint16(0)); // parent untouched
         // The empty parent name reaches every parent game.
         QCOMPARE(st.SetClonesExisteEnDiscoDuro("", 1), 2);
         QCOMPARE(st.games[1].iExiste, qint16(1));

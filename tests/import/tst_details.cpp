@@ -8,6 +8,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -287,15 +288,26 @@ private Q_SLOTS:
         QVERIFY(run.update());
         QCOMPARE(i.runs(), 1);
         QCOMPARE(i.st.details.size(), 8);
+        QCOMPARE(i.st.traits.size(), 8);
+
+        // Details without their traits file (as an earlier version left them)
+        // serve without traits until the lists are newer.
+        QVERIFY(QFile::remove(i.path("listtraits.txt")));
+        QVERIFY(run.update());
+        QVERIFY(i.st.traits.isEmpty());
+        QCOMPARE(i.runs(), 1);
 
         Startup::date(i.path("listfull.txt"), 60);
         QVERIFY(run.update());
         QCOMPARE(i.runs(), 2);
+        QVERIFY(QFile::exists(i.path("listtraits.txt")));
+        QCOMPARE(i.st.traits.size(), 8);
 
         // Without a starter the file alone is read.
         Startup::date(i.path("listfull.txt"), 120);
         QVERIFY(!DetailsRun(i.st, nullptr, i.progress).update());
         QVERIFY(i.st.details.isEmpty());
+        QVERIFY(i.st.traits.isEmpty());
         QCOMPARE(i.runs(), 2);
     }
 

@@ -164,7 +164,7 @@ private Q_SLOTS:
         st.sRutaInicial = d;
         catalogue(st, "galaga:galagao,gallag pacman:puckman dkong joust");
         st.emu().sRutaZIPS = d + "/roms"; // the same directory, written differently
-        st.games[1].iExiste = 2;           // nothing of an earlier search survives
+        st.games[1].iExiste = 2;          // nothing of an earlier search survives
         st.games[3].iTieneFoto = -1;
         folder(d + "/Galaga");            // names differing in case: counted once
         folder(d + "/galaga");
@@ -306,8 +306,8 @@ private Q_SLOTS:
         RecordingMessenger msg;
         NullProgress prog;
         RomSearch(st, msg, prog).mame_BuscaROMS();
-        QCOMPARE(st.games[1].iTieneFoto, qint16(-1));  // abc.zip.png: ".zip" dropped by the look-up
-        QCOMPARE(st.games[2].iTieneFoto, qint16(-1));  // lower-cased
+        QCOMPARE(st.games[1].iTieneFoto, qint16(-1)); // abc.zip.png: ".zip" dropped by the look-up
+        QCOMPARE(st.games[2].iTieneFoto, qint16(-1)); // lower-cased
         const QByteArray log = TestSupport::readFile(d + "/_MAMERomSearch.log");
         QVERIFY(log.contains("ROMS:\r\n abc\r\n x\r\n\r\n\r\n-------\r\n4.-"));
         QVERIFY(log.contains("[abc]\t'ABC'\r\n _[abcd]\t'ABCD'  /clone of [abc] 'ABC'\r\n\r\n\r\n-------\r\n5.-"));

@@ -344,6 +344,13 @@ void tst_dialogs::instructionsTextAndButton()
     w->cb_teclas->click();
     QVERIFY(w->mle_texto->toPlainText().startsWith(QStringLiteral("The last refresh")));
     QCOMPARE(w->cb_teclas->text(), QStringLiteral("Tecles"));
+    // Beside a current MAME the search's filter words follow the keys.
+    m_st.mameIsCurrent = true;
+    m_st.iLenguaje = 1;
+    w->cb_teclas->click();
+    QVERIFY(w->mle_texto->toPlainText().contains(QString::fromUtf16(u"players:2  players:>=2  players:1-2   número de jugadores")));
+    QVERIFY(w->mle_texto->toPlainText().contains(QStringLiteral("genre:shooter")));
+    m_st.mameIsCurrent = false;
     m_st.iLenguaje = 5;
     w->mle_texto->setPlainText(QStringLiteral("typed"));
     w->cb_teclas->click();

@@ -1,5 +1,10 @@
+#include "AppState.h"
+#include "CatalogueFiles.h"
+#include "CatalogueMessages.h"
 #include "DialogAnswers.h"
+#include "ProgressSink.h"
 #include "QtMessenger.h"
+#include "SettingsStore.h"
 #include "StartLock.h"
 #include "StartLockNotice.h"
 #include "StartMessages.h"
@@ -258,6 +263,84 @@ private Q_SLOTS:
         }));
         QCOMPARE(requests, 1);
         QCOMPARE(msg.messages.size(), came ? 0 : 1);
+    }
+
+    void findWithoutWindow_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("exit");
+        QTest::addColumn<QString>("out");
+        QTest::addColumn<QString>("err");
+        QTest::newRow("filter") << QStringList{"--find", "players:2"} << 0 << "dkong\npuckman\npacman\nsf2\n" << "";
+        // A parent shown as the context of its clone is not printed.
+        QTest::newRow("clone") << QStringList{"--find", "midway"} << 0 << "pacman\n" << "";
+        QTest::newRow("words and filters") << QStringList{"--find", "Vertical", "-MAKER:midway"} << 0
+                                           << "dkong\npuckman\n" << "";
+        // Galaga is missing: the view mode of the settings leaves it out, --all does not.
+        QTest::newRow("view mode") << QStringList{"--find", "players:1"} << 1 << "" << "";
+        QTest::newRow("all") << QStringList{"--find", "players:1", "--all"} << 0 << "galaga\n" << "";
+        QTest::newRow("all first") << QStringList{"--all", "--find", "-players:2"} << 0 << "galaga\n" << "";
+        QTest::newRow("bad word") << QStringList{"--find", "colour:red"} << 2 << ""
+                                  << "tarvel: Unknown filter: colour:red\n";
+        QTest::newRow("bad value") << QStringList{"--find", "players:many"} << 2 << ""
+                                   << "tarvel: Value not valid: players:many\n";
+    }
+    // tarvel DIR --find: no display, the short names found on standard
+    // output in list order, and nothing written.
+    void findWithoutWindow()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(int, exit);
+        QFETCH(QString, out);
+        QFETCH(QString, err);
+        QTemporaryDir dir;
+        const QString games = dir.filePath("games");
+        const QString config = dir.filePath("config");
+        TestSupport::writeFile(games + "/listfull.txt",
+                               "Name:             Description:\n"
+                               "puckman           \"Puck Man (Japan set 1)\"\n");
+        TestSupport::writeFile(games + "/listclones.txt", "Name:            Clone of:\npacman           puckman\n");
+        {
+            AppState st;
+            st.setDefaults();
+            st.sRutaInicial = games;
+            TestSupport::putGame(st, 1, "puckman", "Puck Man (Japan set 1)", 1, 1);
+            TestSupport::putGame(st, 2, "pacman", "Pac-Man (Midway)", 1, 1, "puckman");
+            TestSupport::putGame(st, 3, "dkong", "Donkey Kong (US set 1)", 1, 1);
+            TestSupport::putGame(st, 4, "sf2", "Street Fighter II", 1, 1);
+            TestSupport::putGame(st, 5, "galaga", "Galaga", 0, 1);
+            st.emu().lCantidad = 5;
+            st.lVisualizarLista = 0;
+            const auto machine = [&st](const char *name, const char *maker, quint8 players, qint16 rotate) {
+                st.details.add(name, MachineDetails::Machine{"1981", maker, "good", 0});
+                MachineTraits::Traits t;
+                t.players = players;
+                t.rotate = rotate;
+                st.traits.add(name, t);
+            };
+            machine("puckman", "Namco", 2, 90);
+            machine("pacman", "Namco (Midway license)", 2, 90);
+            machine("dkong", "Nintendo", 2, 270);
+            machine("sf2", "Capcom", 2, 0);
+            machine("galaga", "Namco", 1, 90);
+            QVERIFY(st.details.write(games + "/listinfo.txt"));
+            QVERIFY(st.traits.write(games + "/listtraits.txt"));
+            SettingsStore settings(config + "/Tarvel/Tarvel.ini");
+            RecordingMessenger msg;
+            NullProgress nothing;
+            QVERIFY(CatalogueFiles(st, msg, nothing, &CatalogueMessages::text).GuardaCatalogo(settings));
+        }
+        const QStringList before = listing(dir.path());
+        QProcessEnvironment env = environment(config);
+        env.remove("DISPLAY");
+        env.remove("QT_QPA_PLATFORM");
+        InstalledCopy c(QStringList{games} + args, path("elsewhere"), env);
+        QVERIFY(c.p.waitForFinished(60000));
+        QCOMPARE(c.p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(QString::fromLocal8Bit(c.p.readAllStandardError()), err);
+        QCOMPARE(QString::fromLocal8Bit(c.p.readAllStandardOutput()), out);
+        QCOMPARE(c.p.exitCode(), exit);
+        QCOMPARE(listing(dir.path()), before);
     }
 
     // The menu's start directory is made with the list script; a script the

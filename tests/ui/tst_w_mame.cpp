@@ -156,6 +156,8 @@ private Q_SLOTS:
     void searchByLetters();
     void searchField();
     void searchWithinGroupAndMode();
+    void searchFilterWords();
+    void favouriteKeyAndMark();
     void machineDetails();
     void commandLineOnFocus();
     void buttonsAndLabels();
@@ -222,6 +224,7 @@ void tst_w_mame::init()
     records(m_w.get(), &w_mame::groupAssignmentRequested, "asignar");
     records(m_w.get(), &w_mame::aboutRequested, "acerca");
     records(m_w.get(), &w_mame::keyHelpRequested, "ayuda");
+    records(m_w.get(), &w_mame::favouriteRequested, "favorito");
     records(m_w.get(), &w_mame::propertiesRequested, "propiedades");
 }
 
@@ -711,6 +714,82 @@ void tst_w_mame::searchField()
     control<QLineEdit>(m_w.get(), "sle_buscar")->setFocus();
     QTest::keyClick(control<QLineEdit>(m_w.get(), "sle_buscar"), Qt::Key_Escape);
     QCOMPARE(m_log, QStringList{"salir"});
+}
+
+// Beside a current MAME the field takes filter words: typed through the
+// keys, they narrow the list; a word that cannot be read is named in the
+// field's hint, which otherwise lists the filter words.
+void tst_w_mame::searchFilterWords()
+{
+    AppState &st = *m_st;
+    st.mameIsCurrent = true;
+    const auto traits = [&st](const char *name, quint8 players, const char *controls, qint16 rotate) {
+        MachineTraits::Traits t;
+        t.players = players;
+        t.controls = QString::fromLatin1(controls);
+        t.rotate = rotate;
+        st.traits.add(QString::fromLatin1(name), t);
+        st.details.add(QString::fromLatin1(name), MachineDetails::Machine{"1981", "Namco", "good", 0});
+    };
+    traits("pacman", 2, "joy4", 90);
+    traits("mspacman", 2, "joy4", 90);
+    traits("galaga", 2, "joy2", 90);
+    traits("frogger", 1, "joy4", 90);
+    st.lVisualizarLista = 4;
+    m_w->PonIdioma(0);
+    m_w->LlenaListaJuegos();
+    m_w->show();
+    m_w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_w.get()));
+    auto *field = control<QLineEdit>(m_w.get(), "sle_buscar");
+    field->setFocus();
+    QTest::keyClicks(field, "PLAYERS:2 -control:joy2");
+    QCOMPARE(linesOf(*m_w), (QStringList{GameListLines::lines(st, 0, 4).at(3), GameListLines::lines(st, 0, 4).at(4)}));
+    QCOMPARE(m_st->lJuegoActual, 1); // the parent before its clone
+    QVERIFY(field->toolTip().contains("players:>=2"));
+    QTest::keyClicks(field, " colour:red");
+    QCOMPARE(count(*m_w), 0);
+    QVERIFY(field->toolTip().startsWith("Unknown filter: colour:red\n"));
+    QCOMPARE(control<QLabel>(m_w.get(), "st_ngames")->text(), QStringLiteral(" 0"));
+    st.iLenguaje = 1;
+    m_w->PonIdioma(1);
+    QVERIFY(field->toolTip().startsWith(QString::fromUtf16(u"Filtro desconocido: colour:red\n")));
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QVERIFY(field->toolTip().startsWith(QString::fromUtf16(u"Filtro desconocido: colour:re\n")));
+    QTest::keyClick(field, Qt::Key_Escape);
+    QCOMPARE(count(*m_w), 6);
+
+    // Classic lists: the same words are plain words, the field has no hint.
+    st.mameIsCurrent = false;
+    m_w->LlenaListaJuegos();
+    field->setFocus();
+    QTest::keyClicks(field, "players:2");
+    QCOMPARE(count(*m_w), 0);
+    QVERIFY(field->toolTip().isEmpty());
+}
+
+// Ctrl+D asks for the current game's favourite mark; the mark shows at the
+// start of its line only beside a current MAME.
+void tst_w_mame::favouriteKeyAndMark()
+{
+    m_w->LlenaListaJuegos();
+    m_w->show();
+    m_w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_w.get()));
+    control<QListView>(m_w.get(), "lb_juegos")->setFocus();
+    m_log.clear();
+    QTest::keyClick(control<QListView>(m_w.get(), "lb_juegos"), Qt::Key_D, Qt::ControlModifier);
+    QCOMPARE(m_log, QStringList{"favorito"});
+
+    m_st->favourites.toggle("pacman");
+    const QStringList classic = linesOf(*m_w);
+    QVERIFY(!classic.join(QString()).contains(GameListLines::favouriteMark()));
+    m_st->mameIsCurrent = true;
+    m_w->showFavourite(1);
+    const QStringList current = GameListLines::lines(*m_st, 0, 0);
+    QCOMPARE(current.filter(GameListLines::favouriteMark()).size(), 1);
+    QVERIFY(current.filter(GameListLines::favouriteMark()).at(0).startsWith(GameListLines::favouriteMark() + "Pac-Man "));
+    QCOMPARE(GameListLines::rowIndex(current.filter(GameListLines::favouriteMark()).at(0)), 1);
 }
 
 // The words typed apply within the group and view mode, through every refill.

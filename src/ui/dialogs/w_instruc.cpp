@@ -2,6 +2,7 @@
 
 #include "AppState.h"
 #include "DialogTexts.h"
+#include "SearchTexts.h"
 #include "SettingsStore.h"
 #include "Twips.h"
 #include "WindowPlacement.h"
@@ -69,9 +70,12 @@ w_instruc *w_instruc::open(const AppState &st, SettingsStore &settings, QPointer
 void w_instruc::fill_mame()
 {
     setWindowTitle(QStringLiteral("MAME"));
-    const QStringList lines = DialogTexts::helpLines(m_st.iLenguaje);
+    QStringList lines = DialogTexts::helpLines(m_st.iLenguaje);
     if (lines.isEmpty())
         return;
+    // Beside a current MAME the search field also takes filter words.
+    if (m_st.mameIsCurrent)
+        lines << QString() << SearchTexts::helpLines(m_st.iLenguaje);
     mle_texto->setPlainText(lines.join(m_st.sCrLf));
 }
 

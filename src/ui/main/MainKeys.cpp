@@ -29,6 +29,7 @@ QList<Binding> table()
         {C::AssignGroup, "assignGroup", {QKeySequence(Qt::Key_F11)}},
         {C::Find, "find", QKeySequence::keyBindings(QKeySequence::Find)},
         {C::Exit, "exit", {QKeySequence(Qt::Key_Escape)}},
+        {C::Favourite, "favourite", {QKeySequence(Qt::CTRL | Qt::Key_D)}},
     };
 }
 } // namespace
@@ -71,6 +72,9 @@ void MainKeys::run(Command c)
         break;
     case Command::Exit:
         m_w.cb_salir->click();
+        break;
+    case Command::Favourite:
+        Q_EMIT m_w.favouriteRequested();
         break;
     }
 }

@@ -35,7 +35,7 @@ public:
     void setFocusTarget(QWidget *w) { m_focusTarget = w; }
 
     bool onTop() const;                            // kept above other windows
-    QString file() const { return m_file; }      // the picture shown, or empty
+    QString file() const { return m_file; }   // the picture shown, or empty
 
     QLabel *img_snap = nullptr;
 

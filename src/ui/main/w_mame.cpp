@@ -206,6 +206,13 @@ void w_mame::PonVecesJugadas(qint32 n)
     st_vecesjugadas->setText(m_panel.st_vecesjugadas);
 }
 
+void w_mame::showFavourite(qint32 n)
+{
+    Q_UNUSED(n);
+    // Lines are made as they are drawn: the mark shows with the next paint.
+    lb_juegos->viewport()->update();
+}
+
 void w_mame::setAllClick()
 {
     cb_setall->setText(LanguageTables::captionAsking());
@@ -672,6 +679,7 @@ void w_mame::PonIdioma(int iLenguaje)
         PonInfo(*t.st_info);
     if (t.sle_buscar)
         sle_buscar->setPlaceholderText(*t.sle_buscar);
+    m_search->languageChanged();
     showDetails(m_st.lJuegoActual); // the driver's status in the new language
     MainLayout::fitTexts(*this);
     m_textsFitted = true;

@@ -50,6 +50,7 @@ Q_SIGNALS:
     void groupAssignmentRequested(); // put the current game into a group
     void aboutRequested();           // about box
     void keyHelpRequested();         // key help window
+    void favouriteRequested();       // mark or unmark the current game as a favourite
     void propertiesRequested();      // properties dialog and its closing
     void listGenerationRequested();  // the properties dialog's list generation
 
@@ -113,6 +114,7 @@ public:
     void HabilitaOpciones();
     // The play count of game n in the current language.
     void PonVecesJugadas(qint32 n) override;
+    void showFavourite(qint32 n) override;
 
     // What else the program asks of the window (MainView).
     void focusGameList() override;
