@@ -5,6 +5,7 @@
 #include "CatalogueFiles.h"
 #include "CatalogueMessages.h"
 #include "DetailsRun.h"
+#include "FirstStartTexts.h"
 #include "GroupAssignment.h"
 #include "ListGeneration.h"
 #include "MainView.h"
@@ -122,7 +123,26 @@ void Program::mame_GeneraLista()
 {
     ListGeneration g(m_st, m_msg, m_starter);
     g.refreshRoms = [this] { refrescar_roms(); };
-    g.mame_GeneraLista();
+    if (ListGeneration::classicLists(m_st)) {
+        g.mame_GeneraLista();
+        return;
+    }
+    // Beside a current MAME the program waits for the lists itself, under the
+    // splash; the start reads them in its own refresh.
+    const bool atStart = m_st.iOcupado != 0;
+    ProgressSink *splash = m_view.openedProgress();
+    const bool opened = !splash;
+    if (opened)
+        splash = openSplash();
+    NullProgress nothing;
+    const bool made = g.writeAndWait(splash ? *splash : static_cast<ProgressSink &>(nothing));
+    m_listsWritten = made ? ListsWritten::Made : ListsWritten::Failed;
+    if (!made)
+        m_msg.display(FirstStartTexts::listsFailed(m_st.iLenguaje, g.failure(), g.detail()), m_st.sTitulo);
+    if (opened && (!made || atStart))
+        closeSplash();
+    if (made && !atStart)
+        refrescar_roms();
 }
 
 void Program::asignarAGrupo()
@@ -193,6 +213,7 @@ void Program::Inicializa()
     openSplash();
 
     StartupCheck check(m_st);
+    m_listsWritten = ListsWritten::NotAsked;
     check.generateList = [this] { mame_GeneraLista(); };
     const qint16 n = check.CompruebaArchivos();
     readMameDialect();
@@ -214,13 +235,18 @@ void Program::Inicializa()
         if (QFileInfo(CatalogueFallback::aLeer(m_st, m_st.sArchivoDataJuegos)).isFile())
             archivos.CargaJuegos();
         // An import that gives no catalogue must not replace the one on disk.
-        RecargaJuegos(1, [this, &progress] { loadGroups(progress); });
+        // Lists MAME could not write were told about: no import to miss them.
+        if (m_listsWritten == ListsWritten::Failed && !check.listsPresent())
+            RecargaJuegos(0);
+        else
+            RecargaJuegos(1, [this, &progress] { loadGroups(progress); });
         m_st.lJuegoActual = 0;
         guardaCatalogo();
         m_st.lJuegoActual = 1;
     } else {
         CatalogueFiles(m_st, m_msg, progress, &CatalogueMessages::text).CargaCatalogo();
-        RecargaJuegos(qint16(m_st.lBuscarAlComenzar));
+        // Lists just written are read whatever the start's search setting.
+        RecargaJuegos(m_listsWritten == ListsWritten::Made ? qint16(1) : qint16(m_st.lBuscarAlComenzar));
     }
     m_view.sanitizeState();
     m_view.LlenaGrupos();

@@ -75,4 +75,7 @@ private:
     int m_saved = 0;
     bool m_finished = false;
     bool m_ocupado = false;
+    // What the last list generation beside a current MAME gave.
+    enum class ListsWritten { NotAsked, Made, Failed };
+    ListsWritten m_listsWritten = ListsWritten::NotAsked;
 };
