@@ -9,6 +9,7 @@
 #include "GroupAssignment.h"
 #include "ListGeneration.h"
 #include "MainView.h"
+#include "MameFolders.h"
 #include "MameLocator.h"
 #include "MameVersion.h"
 #include "MessageTexts.h"
@@ -112,6 +113,9 @@ void Program::RecargaJuegos(qint16 modo, const std::function<void()> &noCatalogu
     ProgressSink *splash = m_view.openedProgress();
     Refresh r(m_st, m_msg, m_viewer, m_view, &m_starter);
     r.RecargaJuegos(modo, splash ? *splash : static_cast<ProgressSink &>(nothing), noCatalogue);
+    m_noSetsIn.clear();
+    if (r.searched() && r.setsFound() == 0)
+        m_noSetsIn = r.foldersSearched();
 }
 
 void Program::refrescar_roms()
@@ -154,6 +158,8 @@ void Program::asignarAGrupo()
 void Program::propiedades()
 {
     PropertiesClosing::run(m_st, m_view, [this] { refrescar_roms(); });
+    // Folders the user chose (or emptied) there replace MAME's own at once.
+    MameFolders::adopt(m_st);
 }
 
 void Program::Load()
@@ -217,6 +223,7 @@ void Program::Inicializa()
     check.generateList = [this] { mame_GeneraLista(); };
     const qint16 n = check.CompruebaArchivos();
     readMameDialect();
+    MameFolders::adopt(m_st);
     // The list generation's refresh closes the splash: the rest runs without it.
     NullProgress sinSplash;
     ProgressSink *splash = m_view.openedProgress();
@@ -243,6 +250,9 @@ void Program::Inicializa()
         m_st.lJuegoActual = 0;
         guardaCatalogo();
         m_st.lJuegoActual = 1;
+        // A new user beside a current MAME learns where the ROM sets go.
+        if (m_st.mameIsCurrent && !m_noSetsIn.isEmpty())
+            m_msg.display(FirstStartTexts::noRomsFound(m_st.iLenguaje, m_noSetsIn), m_st.sTitulo);
     } else {
         CatalogueFiles(m_st, m_msg, progress, &CatalogueMessages::text).CargaCatalogo();
         // Lists just written are read whatever the start's search setting.

@@ -1,3 +1,5 @@
+#include "AppState.h"
+#include "MameFolders.h"
 #include "MameIni.h"
 
 #include <QTemporaryDir>
@@ -135,6 +137,49 @@ private Q_SLOTS:
             QVERIFY(write(system + QStringLiteral("/mame.ini"), systemMame));
         const MameIni ini = MameIni::load(home, {QStringLiteral("$HOME/.mame"), system});
         QCOMPARE(ini.value(key), value);
+    }
+
+    // The user's MAME's folders replace the profile's start values beside a
+    // current MAME only; folders the user chose stay; the user's own
+    // missing folders are made.
+    void adoptFolders_data()
+    {
+        QTest::addColumn<bool>("current");
+        QTest::addColumn<QString>("roms");
+        QTest::addColumn<QString>("pics");
+        QTest::addColumn<QStringList>("romFolders"); // %1 = home
+        QTest::addColumn<QString>("snapFolder");
+        const QStringList mame{"%1/mame/roms", "/usr/share/games/mame/roms"};
+        QTest::newRow("nothing set") << true << "roms/" << "pantallas/" << mame << "%1/.mame/snap";
+        QTest::newRow("classic lists") << false << "roms/" << "pantallas/" << QStringList() << "";
+        QTest::newRow("roms chosen") << true << "/srv/roms" << "pantallas/" << QStringList() << "%1/.mame/snap";
+        QTest::newRow("pictures chosen") << true << "roms/" << "pics/" << mame << "";
+    }
+    void adoptFolders()
+    {
+        QFETCH(bool, current);
+        QFETCH(QString, roms);
+        QFETCH(QString, pics);
+        QFETCH(QStringList, romFolders);
+        QFETCH(QString, snapFolder);
+        QTemporaryDir home;
+        const QByteArray oldHome = qgetenv("HOME");
+        qputenv("HOME", QFile::encodeName(home.path()));
+        AppState st;
+        st.mameIsCurrent = current;
+        st.emu().sRutaROMS = roms;
+        st.emu().sRutaPICS = pics;
+        MameIni ini(home.path());
+        ini.merge("rompath $HOME/mame/roms;/usr/share/games/mame/roms\nsnapshot_directory ~/.mame/snap\n");
+        MameFolders::adopt(st, ini);
+        qputenv("HOME", oldHome);
+        for (QString &f : romFolders)
+            f = f.arg(home.path());
+        QCOMPARE(st.mameRomFolders, romFolders);
+        QCOMPARE(st.mameSnapshotFolder, snapFolder.arg(home.path()));
+        // The user's own folders are made; the system's are left alone.
+        QCOMPARE(QFileInfo(home.path() + "/mame/roms").isDir(), !romFolders.isEmpty());
+        QCOMPARE(QFileInfo(home.path() + "/.mame/snap").isDir(), !snapFolder.isEmpty());
     }
 
     void defaultInipath()
