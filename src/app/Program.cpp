@@ -255,8 +255,12 @@ void Program::Inicializa()
             m_msg.display(FirstStartTexts::noRomsFound(m_st.iLenguaje, m_noSetsIn), m_st.sTitulo);
     } else {
         CatalogueFiles(m_st, m_msg, progress, &CatalogueMessages::text).CargaCatalogo();
-        // Lists just written are read whatever the start's search setting.
-        RecargaJuegos(m_listsWritten == ListsWritten::Made ? qint16(1) : qint16(m_st.lBuscarAlComenzar));
+        // Lists just written are read whatever the start's search setting;
+        // lists MAME could not write were told about, the catalogue stays.
+        if (m_listsWritten == ListsWritten::Failed && !check.listsPresent())
+            RecargaJuegos(0);
+        else
+            RecargaJuegos(m_listsWritten == ListsWritten::Made ? qint16(1) : qint16(m_st.lBuscarAlComenzar));
     }
     m_view.sanitizeState();
     m_view.LlenaGrupos();

@@ -35,6 +35,9 @@ public:
     // Whether the full game list is in the current MAME's layout.
     static bool currentLists(const AppState &st);
     static QString path(const AppState &st);
+    // Beside the details: the machines and bytes of the last full run, so
+    // that the next one shows how far it has come against them.
+    static QString totalsPath(const AppState &st);
     // Details missing, or older than the list they describe.
     static bool stale(const QString &details, const QString &list);
 

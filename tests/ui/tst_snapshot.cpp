@@ -200,8 +200,8 @@ void tst_snapshot::widePictureFitsTheScreen()
     m_st.mameIsCurrent = current;
     QFile::remove(m_dir->filePath("pantallas/pac.bmp"));
     QFile::remove(m_dir->filePath("pantallas/pac.png"));
-    QDir(m_dir->filePath("pantallas/pac")).removeRecursively();
-    writePicture("pantallas/pac/0000.png", width, height, "PNG");
+    QDir().mkpath(m_dir->filePath("pantallas/pac"));
+    writePicture("pac/0000.png", width, height, "PNG");
     w_imagen w(m_st, *m_settings);
     w.move(0, 0);
     w.MuestraImagen(8);
