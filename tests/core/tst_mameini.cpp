@@ -184,8 +184,16 @@ private Q_SLOTS:
 
     void defaultInipath()
     {
+        // The tests' environment names a place without settings; a user's does not.
+        const QByteArray tests = qgetenv("TARVEL_MAME_INIPATH");
+        qunsetenv("TARVEL_MAME_INIPATH");
+        const auto restore = qScopeGuard([&] { qputenv("TARVEL_MAME_INIPATH", tests); });
         QCOMPARE(MameIni::defaultInipath(QStringLiteral("/home/u")),
                  QStringList({"/home/u/.mame", "/etc/mame"}));
+        qputenv("TARVEL_MAME_INIPATH", "~/own;;/opt/mame/ini");
+        QCOMPARE(MameIni::defaultInipath(QStringLiteral("/home/u")),
+                 QStringList({"/home/u/own", "/opt/mame/ini"}));
+        qunsetenv("TARVEL_MAME_INIPATH");
         QTemporaryDir tmp;
         QVERIFY(QDir().mkpath(tmp.path() + QStringLiteral("/.mame")));
         QVERIFY(write(tmp.path() + QStringLiteral("/.mame/mame.ini"), "snapshot_directory ~/s\n"));
