@@ -141,11 +141,11 @@ void Program::mame_GeneraLista()
     NullProgress nothing;
     const bool made = g.writeAndWait(splash ? *splash : static_cast<ProgressSink &>(nothing));
     m_listsWritten = made ? ListsWritten::Made : ListsWritten::Failed;
-    if (!made)
-        m_msg.display(FirstStartTexts::listsFailed(m_st.iLenguaje, g.failure(), g.detail()), m_st.sTitulo);
     if (opened && (!made || atStart))
         closeSplash();
-    if (made && !atStart)
+    if (!made)
+        m_msg.display(FirstStartTexts::listsFailed(m_st.iLenguaje, g.failure(), g.detail()), m_st.sTitulo);
+    else if (!atStart)
         refrescar_roms();
 }
 

@@ -89,7 +89,8 @@ bool w_imagen::loadAndShow(const QString &archivo, qint32 n)
     const QSize size = m_st.mameIsCurrent ? fitted(picture.size()) : picture.size();
     img_snap->setPixmap(size == picture.size()
                             ? QPixmap::fromImage(picture)
-                            : QPixmap::fromImage(picture.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+                            // size keeps the aspect already, to Qt's rounding of sizes
+                            : QPixmap::fromImage(picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
     img_snap->resize(size);
     m_file = archivo;
     processPending();
