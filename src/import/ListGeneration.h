@@ -48,7 +48,7 @@ public:
     static Texts texts(qint32 iLenguaje);
 
 private:
-    QString emulador() const;
+    QString emulator() const;
     QString scriptPath() const;
     bool fail(FirstStartTexts::ListsFailure f, const QString &detail);
     FirstStartTexts::ListsFailure m_failure = FirstStartTexts::ListsFailure::None;

@@ -59,17 +59,17 @@ void w_imagen::MuestraImagen(qint32 n)
     if (m_st.MostrarImagen != 1)
         return;
     const QStringList candidates = SnapshotFiles::candidates(m_st, n);
-    for (const QString &archivo : candidates)
-        if (loadAndShow(archivo, n))
+    for (const QString &file : candidates)
+        if (loadAndShow(file, n))
             return;
     // No picture: the window goes; img_snap keeps the last one, unseen.
     m_noPicture = true;
     hide();
 }
 
-bool w_imagen::loadAndShow(const QString &archivo, qint32 n)
+bool w_imagen::loadAndShow(const QString &file, qint32 n)
 {
-    QImageReader reader(archivo);
+    QImageReader reader(file);
     reader.setDecideFormatFromContent(true);
     const QImage picture = reader.read();
     if (picture.isNull())
@@ -83,7 +83,7 @@ bool w_imagen::loadAndShow(const QString &archivo, qint32 n)
         m_st.iRecolocarImagen = 0;
     }
     WindowPlacement::RestauraVentana(m_settings, this);
-    setWindowTitle(m_st.juegos[n].sNombre);
+    setWindowTitle(m_st.games[n].sNombre);
     // Beside a current MAME a picture larger than the screen is shown
     // smaller, keeping its aspect (MAME's snapshots of wide machines).
     const QSize size = m_st.mameIsCurrent ? fitted(picture.size()) : picture.size();
@@ -92,7 +92,7 @@ bool w_imagen::loadAndShow(const QString &archivo, qint32 n)
                             // size keeps the aspect already, to Qt's rounding of sizes
                             : QPixmap::fromImage(picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
     img_snap->resize(size);
-    m_file = archivo;
+    m_file = file;
     processPending();
     // The inner area takes the picture's natural size.
     setFixedSize(size);
@@ -179,8 +179,8 @@ void w_imagen::saveIfOnScreen()
 void w_imagen::keyPressEvent(QKeyEvent *e)
 {
     if (m_focusTarget) {
-        QWidget *ventana = m_focusTarget->window();
-        ventana->activateWindow();
+        QWidget *topWindow = m_focusTarget->window();
+        topWindow->activateWindow();
         m_focusTarget->setFocus(Qt::OtherFocusReason);
     }
     e->accept();
