@@ -81,6 +81,18 @@ struct Derived {
     qint16 iSkipLines, idGrupo;
 };
 
+// Beside a current MAME two reserved fields of the record carry what only
+// that MAME has: iReservado1 1 for a window instead of the whole screen,
+// iReservado2 1 once the sound was set from the panel (a game never set
+// plays with sound). Classic lists leave them as they are.
+void keepCurrent(tJuego &j, Part part, const PanelValues &p)
+{
+    if (part == partMore)
+        j.iReservado1 = flag(p.cbx_window);
+    else if (part == partSound)
+        j.iReservado2 = 1;
+}
+
 void keep(tJuego &j, Part part, const PanelValues &p, const Derived &d)
 {
     switch (part) {
@@ -161,6 +173,11 @@ int OptionsPanel::resolutionPosition(qint16 value)
     return 0;
 }
 
+bool OptionsPanel::soundByDefault(const tJuego &j)
+{
+    return j.iReservado2 == 0;
+}
+
 QString OptionsPanel::hundredthsText(int value)
 {
     const QString t = NumberText::fraction(value / 100.0);
@@ -217,7 +234,8 @@ bool OptionsPanel::MuestraOpciones(AppState &st, qint32 n, PanelValues &p)
     p.cbx_waitinterlace = j.iWaitInterlace == 1;
     p.ddlb_monitor = j.sMonitor.isEmpty() ? 0 : textPosition(LanguageTables::monitorList(), j.sMonitor);
 
-    p.cbx_sound = j.iSoundCard >= 1;
+    p.cbx_sound = j.iSoundCard >= 1 || (st.mameIsCurrent && soundByDefault(j));
+    p.cbx_window = st.mameIsCurrent && j.iReservado1 == 1;
     p.ddlb_sound = p.cbx_sound ? position(j.iSoundCard - 1, LanguageTables::soundList().size()) : 0;
     p.cbx_ym3218 = j.iYm3812 == 1;
     p.ddlb_sfreq = position(j.iSampleRate, LanguageTables::sampleFreqList().size());
@@ -281,8 +299,11 @@ qint32 OptionsPanel::GuardaOpciones(AppState &st, qint32 a, PanelValues &p)
     qint32 writtenFiles = 0;
     for (qint32 i = from; i <= to; ++i) {
         tJuego &j = st.games[i];
-        for (Part part : parts)
+        for (Part part : parts) {
             keep(j, part, p, d);
+            if (st.mameIsCurrent)
+                keepCurrent(j, part, p);
+        }
         if (one)
             j.idGrupo = d.idGrupo;
         ++writtenFiles;

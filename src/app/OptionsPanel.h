@@ -7,6 +7,7 @@
 #include <QtGlobal>
 
 class AppState;
+struct tJuego;
 
 // The options panel's logic: a game's record shown in the panel's values,
 // the panel stored back into one game or into every game, which controls
@@ -60,6 +61,9 @@ public:
 
     // Value labels: st_vBeam / st_vflicker (value / 100 with one leading
     // blank) and st_volume (decimal with one leading blank unless negative, then "dB").
+    // Beside a current MAME: a game whose sound was never set from the
+    // panel plays with sound.
+    static bool soundByDefault(const tJuego &j);
     static QString hundredthsText(int value);
     static QString volumeText(int value);
 

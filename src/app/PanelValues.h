@@ -35,6 +35,7 @@ struct PanelValues {
     bool cbx_freq_sync = false, cbx_alwayssynced = false, cbx_triplebuffer = false,
          cbx_waitinterlace = false;
     int ddlb_monitor = 0;
+    bool cbx_window = false; // beside a current MAME only: -window
 
     // View.
     bool cbx_vis_noscanlines = false;

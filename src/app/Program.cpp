@@ -5,9 +5,11 @@
 #include "CatalogueFiles.h"
 #include "CatalogueMessages.h"
 #include "DetailsRun.h"
+#include "FirstStartTexts.h"
 #include "GroupAssignment.h"
 #include "ListGeneration.h"
 #include "MainView.h"
+#include "MameFolders.h"
 #include "MameLocator.h"
 #include "MameVersion.h"
 #include "MessageTexts.h"
@@ -138,6 +140,9 @@ void Program::RecargaJuegos(qint16 modo, const std::function<void()> &noCatalogu
     ProgressSink *splash = m_view.openedProgress();
     Refresh r(m_st, m_msg, m_viewer, m_view, &m_starter);
     r.RecargaJuegos(modo, splash ? *splash : static_cast<ProgressSink &>(nothing), noCatalogue);
+    m_noSetsIn.clear();
+    if (r.searched() && r.setsFound() == 0)
+        m_noSetsIn = r.foldersSearched();
 }
 
 void Program::refrescar_roms()
@@ -149,7 +154,26 @@ void Program::mame_GeneraLista()
 {
     ListGeneration g(m_st, m_msg, m_starter);
     g.refreshRoms = [this] { refrescar_roms(); };
-    g.mame_GeneraLista();
+    if (ListGeneration::classicLists(m_st)) {
+        g.mame_GeneraLista();
+        return;
+    }
+    // Beside a current MAME the program waits for the lists itself, under the
+    // splash; the start reads them in its own refresh.
+    const bool atStart = m_st.iOcupado != 0;
+    ProgressSink *splash = m_view.openedProgress();
+    const bool opened = !splash;
+    if (opened)
+        splash = openSplash();
+    NullProgress nothing;
+    const bool made = g.writeAndWait(splash ? *splash : static_cast<ProgressSink &>(nothing));
+    m_listsWritten = made ? ListsWritten::Made : ListsWritten::Failed;
+    if (opened && (!made || atStart))
+        closeSplash();
+    if (!made)
+        m_msg.display(FirstStartTexts::listsFailed(m_st.iLenguaje, g.failure(), g.detail()), m_st.sTitulo);
+    else if (!atStart)
+        refrescar_roms();
 }
 
 void Program::assignToGroup()
@@ -161,6 +185,8 @@ void Program::assignToGroup()
 void Program::properties()
 {
     PropertiesClosing::run(m_st, m_view, [this] { refrescar_roms(); });
+    // Folders the user chose (or emptied) there replace MAME's own at once.
+    MameFolders::adopt(m_st);
 }
 
 void Program::Load()
@@ -220,9 +246,11 @@ void Program::Inicializa()
     openSplash();
 
     StartupCheck check(m_st);
+    m_listsWritten = ListsWritten::NotAsked;
     check.generateList = [this] { mame_GeneraLista(); };
     const qint16 n = check.CompruebaArchivos();
     readMameDialect();
+    MameFolders::adopt(m_st);
     // The list generation's refresh closes the splash: the rest runs without it.
     NullProgress noSplash;
     ProgressSink *splash = m_view.openedProgress();
@@ -241,13 +269,25 @@ void Program::Inicializa()
         if (QFileInfo(CatalogueFallback::toRead(m_st, m_st.sArchivoDataJuegos)).isFile())
             files.loadGamesFile();
         // An import that gives no catalogue must not replace the one on disk.
-        RecargaJuegos(1, [this, &progress] { loadGroups(progress); });
+        // Lists MAME could not write were told about: no import to miss them.
+        if (m_listsWritten == ListsWritten::Failed && !check.listsPresent())
+            RecargaJuegos(0);
+        else
+            RecargaJuegos(1, [this, &progress] { loadGroups(progress); });
         m_st.lJuegoActual = 0;
         saveCatalogue();
         m_st.lJuegoActual = 1;
+        // A new user beside a current MAME learns where the ROM sets go.
+        if (m_st.mameIsCurrent && !m_noSetsIn.isEmpty())
+            m_msg.display(FirstStartTexts::noRomsFound(m_st.iLenguaje, m_noSetsIn), m_st.sTitulo);
     } else {
         CatalogueFiles(m_st, m_msg, progress, &CatalogueMessages::text).CargaCatalogo();
-        RecargaJuegos(qint16(m_st.lBuscarAlComenzar));
+        // Lists just written are read whatever the start's search setting;
+        // lists MAME could not write were told about, the catalogue stays.
+        if (m_listsWritten == ListsWritten::Failed && !check.listsPresent())
+            RecargaJuegos(0);
+        else
+            RecargaJuegos(m_listsWritten == ListsWritten::Made ? qint16(1) : qint16(m_st.lBuscarAlComenzar));
     }
     m_view.sanitizeState();
     m_view.LlenaGrupos();

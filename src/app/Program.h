@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QStringList>
 #include <QtGlobal>
 #include <functional>
 
@@ -79,4 +80,9 @@ private:
     int m_saved = 0;
     bool m_finished = false;
     bool m_busy = false;
+    // What the last list generation beside a current MAME gave.
+    enum class ListsWritten { NotAsked, Made, Failed };
+    ListsWritten m_listsWritten = ListsWritten::NotAsked;
+    // The folders the last search looked in when it found no ROM set.
+    QStringList m_noSetsIn;
 };

@@ -6,6 +6,7 @@
 #include "ListImport.h"
 #include "LogViewer.h"
 #include "MainView.h"
+#include "MameFolders.h"
 #include "MessageTexts.h"
 #include "Messenger.h"
 #include "ProgressSink.h"
@@ -52,10 +53,15 @@ void Refresh::RecargaJuegos(qint16 modo, ProgressSink &progress,
             noCatalogue();
         if (!ident.isEmpty() && m_st.GetPosOfROM(ident) > 0)
             m_st.lJuegoActual = m_st.GetPosOfROM(ident);
+        // The lists read tell whether the user's MAME's folders apply.
+        MameFolders::adopt(m_st);
         RomSearch find(m_st, m_msg, progress);
         find.setNote(note);
         find.mame_BuscaROMS();
         m_logPath = find.logPath();
+        m_searched = true;
+        m_setsFound = find.setsFound();
+        m_foldersSearched = find.searched();
         m_view.PonIdioma(m_st.iLenguaje);
     } else {
         updateDetails(progress, false);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 #include <functional>
 
@@ -29,6 +30,11 @@ public:
                        const std::function<void()> &noCatalogue = {});
     void refrescar_roms();
 
+    // Whether RecargaJuegos searched, what it found and where it looked.
+    bool searched() const { return m_searched; }
+    qint32 setsFound() const { return m_setsFound; }
+    QStringList foldersSearched() const { return m_foldersSearched; }
+
 private:
     QString updateDetails(ProgressSink &progress, bool conMame);
 
@@ -38,4 +44,7 @@ private:
     MainView &m_view;
     ProcessStarter *m_starter;
     QString m_logPath;
+    bool m_searched = false;
+    qint32 m_setsFound = 0;
+    QStringList m_foldersSearched;
 };

@@ -9,6 +9,8 @@
 
 QString SnapshotFiles::directory(const AppState &st)
 {
+    if (!st.mameSnapshotFolder.isEmpty())
+        return PathHelpers::AgregaBarra(st.mameSnapshotFolder);
     QString dir = st.resolve(PathHelpers::AgregaBarra(st.emu().sRutaPICS));
     if (dir.isEmpty())
         dir = st.resolve(QStringLiteral("./"));

@@ -17,7 +17,7 @@ class SnapshotFiles
 {
 public:
     // The snapshot directory of profile 1, resolved against the start
-    // directory, with a final "/".
+    // directory (or the user's MAME's own, MameFolders), with a final "/".
     static QString directory(const AppState &st);
 
     // Existing candidate files for game n, in trial order, without repeats.

@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <vector>
 
@@ -92,6 +93,14 @@ public:
     // The version that MAME reports of itself ("0.251"), once it answered;
     // shown beside its name in that layout. Kept in memory only.
     QString mameVersionFound;
+    // The user's MAME's own folders (its mame.ini), used beside a current
+    // MAME where the profile still holds the start values (MameFolders):
+    // the ROM folders in MAME's order and the snapshot folder; empty
+    // otherwise. Kept in memory only.
+    QStringList mameRomFolders;
+    QString mameSnapshotFolder;
+    // Where that mame.ini is looked for (MAME's inipath); empty: MAME's own.
+    QStringList mameIniPath;
     // What that MAME says about its machines (year, maker, status, kind);
     // empty with classic lists or when MAME could not tell.
     MachineDetails details;

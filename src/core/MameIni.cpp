@@ -23,6 +23,14 @@ constexpr qint64 kMaxFile = 4 * 1024 * 1024;
 
 QStringList MameIni::defaultInipath(const QString &home)
 {
+    const QString other = qEnvironmentVariable("TARVEL_MAME_INIPATH");
+    if (!other.isEmpty()) {
+        const MameIni expander(home);
+        QStringList dirs;
+        for (const QString &d : other.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+            dirs << expander.expanded(d);
+        return dirs;
+    }
     return {home + QStringLiteral("/.mame"), QStringLiteral("/etc/mame")};
 }
 

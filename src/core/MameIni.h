@@ -16,7 +16,7 @@ class MameIni
 {
 public:
     // home stands for $HOME and "~"; inipath lists the directories, the
-    // first one winning (empty: "$HOME/.mame;/etc/mame", MAME's own on Debian).
+    // first one winning (empty: defaultInipath).
     static MameIni load(const QString &home = QDir::homePath(), const QStringList &inipath = {});
 
     explicit MameIni(const QString &home = QDir::homePath()) : m_home(home) {}
@@ -32,7 +32,8 @@ public:
     // One entry with $HOME, ${HOME}, other variables and a leading "~" expanded.
     QString expanded(const QString &entry) const;
 
-    // The inipath MAME uses when none is given.
+    // The inipath of Debian's MAME, "$HOME/.mame;/etc/mame"; a MAME built
+    // with another one is named by TARVEL_MAME_INIPATH (";"-separated).
     static QStringList defaultInipath(const QString &home);
 
 private:

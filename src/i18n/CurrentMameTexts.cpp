@@ -88,6 +88,12 @@ QString details(qint32 lang, const MachineDetails::Machine &m)
     return parts.join(QStringLiteral(" \u00B7 "));
 }
 
+QString windowOption(qint32 lang)
+{
+    static constexpr std::array<const char16_t *, 3> kWindow{u"Window", u"Ventana", u"Ventana"};
+    return toQString(kWindow[size_t(valid(lang) ? lang : 0)]);
+}
+
 QString readingDetails(qint32 lang)
 {
     return valid(lang) ? toQString(kReading[size_t(lang)]) : QString();

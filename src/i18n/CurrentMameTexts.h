@@ -18,6 +18,9 @@ QString status(qint32 lang, const QString &word);
 // "1981 · Namco · imperfect": the known parts, joined.
 QString details(qint32 lang, const MachineDetails::Machine &m);
 
+// The options panel's box for a game played in a window (-window).
+QString windowOption(qint32 lang);
+
 // Splash status line while MAME lists its machines.
 QString readingDetails(qint32 lang);
 

@@ -33,6 +33,40 @@ QString DetailsRun::path(const AppState &st)
     return QDir(st.sRutaInicial).filePath(QString::fromLatin1(MachineDetails::kFileName));
 }
 
+QString DetailsRun::totalsPath(const AppState &st)
+{
+    return path(st) + QStringLiteral(".total");
+}
+
+namespace {
+
+struct Totals {
+    qint64 machines = 0, bytes = 0;
+};
+
+// "machines bytes"; nothing known when the file is missing or not that.
+Totals readTotals(const QString &file)
+{
+    QString line;
+    if (!TextFiles::readFirstLine(file, line))
+        return {};
+    const QStringList parts = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    bool ok1 = false, ok2 = false;
+    const Totals t{parts.value(0).toLongLong(&ok1), parts.value(1).toLongLong(&ok2)};
+    return parts.size() == 2 && ok1 && ok2 && t.machines > 0 && t.bytes > 0 ? t : Totals{};
+}
+
+// "12 345 / 45 000": the count, against the total when one is known.
+QString against(qint64 n, qint64 total, const QString &unit = QString())
+{
+    QString t = NumberText::withBlank(n);
+    if (total > 0 && total >= n)
+        t += QStringLiteral(" / ") + NumberText::withBlank(total).trimmed();
+    return unit.isEmpty() ? t : t + QLatin1Char(' ') + unit;
+}
+
+} // namespace
+
 bool DetailsRun::stale(const QString &details, const QString &list)
 {
     const QFileInfo d(details), l(list);
@@ -140,10 +174,12 @@ bool DetailsRun::run()
     MachineDetails added;
     MachineTraits addedTraits;
     ListXmlReader reader(added, &addedTraits);
-    // Counters: machines read, and megabytes of MAME's list.
-    const auto count = [this](qsizetype machines, qint64 mb) {
-        m_progress.setN1(NumberText::withBlank(machines));
-        m_progress.setN2(NumberText::withBlank(mb) + QStringLiteral(" MB"));
+    // Counters: machines read, and megabytes of MAME's list, against the
+    // last whole run's when known (a list asked for by name is shorter).
+    const Totals last = byName ? Totals{} : readTotals(totalsPath(m_st));
+    const auto count = [this, last](qsizetype machines, qint64 mb) {
+        m_progress.setN1(against(machines, last.machines));
+        m_progress.setN2(against(mb, last.bytes >> 20, QStringLiteral("MB")));
     };
     qint64 shownText = -1;
     const bool readBack = reader.read(*p, &error, kSilenceMs, [&](qsizetype machines, qint64 bytes) {
@@ -171,6 +207,9 @@ bool DetailsRun::run()
     if (added.isEmpty())
         return fail(Failure::NoMachines);
 
+    if (!byName) // a count for the next run: a file that cannot be written only costs that
+        TextFiles::writeBytes(totalsPath(m_st), QByteArray::number(qint64(reader.machines())) + ' '
+                                                    + QByteArray::number(reader.bytes()) + "\r\n");
     m_st.details = std::move(added);
     m_st.traits = std::move(addedTraits);
     if (!m_st.details.write(path(m_st), &error) || !m_st.traits.write(traitsPath(m_st), &error)) {

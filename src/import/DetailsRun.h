@@ -40,6 +40,9 @@ public:
     static QString traitsPath(const AppState &st);
     // Where catver.ini is looked for, in order (relative to the start directory).
     static QStringList categoryDirectories(const QStringList &categoryPath);
+    // Beside the details: the machines and bytes of the last full run, so
+    // that the next one shows how far it has come against them.
+    static QString totalsPath(const AppState &st);
     // Details missing, or older than the list they describe.
     static bool stale(const QString &details, const QString &list);
 

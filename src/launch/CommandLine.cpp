@@ -189,8 +189,10 @@ QStringList CommandLine::currentWords(const AppState &st, qint32 i)
             p.append(value);
     };
 
-    // A current MAME finds a clone's parent set by itself: no -romdir.
-    append("-rompath", romPaths(st).join(QLatin1Char(';')));
+    // A current MAME finds a clone's parent set by itself: no -romdir. Its
+    // own rompath stays unless the user chose folders of their own.
+    if (st.mameRomFolders.isEmpty())
+        append("-rompath", romPaths(st).join(QLatin1Char(';')));
     if (j.iResolucion == 6)
         append("-resolution", j.sResX + QLatin1Char('x') + j.sResY);
     else if (const QString r = fixedResolution(j.iResolucion); !r.isEmpty())
@@ -207,9 +209,12 @@ QStringList CommandLine::currentWords(const AppState &st, qint32 i)
         append("-flipy");
     if (j.iNoRotate == 1)
         append("-norotate");
-    // The panel shows any value below 1 as sound off.
-    if (j.iSoundCard < 1)
+    // The panel shows any value below 1 as sound off; a game whose sound
+    // was never set from the panel (iReservado2 0) plays with sound.
+    if (j.iSoundCard < 1 && j.iReservado2 != 0)
         append("-sound", QStringLiteral("none"));
+    if (j.iReservado1 == 1)
+        append("-window");
     if (const QString sr = sampleRate(j.iSampleRate); !sr.isEmpty())
         append("-samplerate", sr);
     if (j.iVolumen != 0)

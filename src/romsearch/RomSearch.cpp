@@ -73,6 +73,7 @@ void RomSearch::markParent(int p, qint16 v)
 {
     tEmulador &emu = m_st.emu();
     m_st.games[p].iExiste = v;
+    ++m_setsFound;
     emu.lEncontrados += 1;
     emu.lEncontrados += m_st.SetClonesExisteEnDiscoDuro(m_st.games[p].sIdent, v, m_clones.get());
 }
@@ -135,6 +136,7 @@ void RomSearch::mame_BuscaROMS()
 
     emu.lEncontrados = 0;
     emu.lArchivos = 0;
+    m_setsFound = 0;
     m_progress.setInfo(directoriesText(m_st.iLenguaje));
     m_progress.setN1(QString());
     m_progress.setN2(QStringLiteral("0"));
@@ -156,20 +158,37 @@ void RomSearch::mame_BuscaROMS()
         searchZips(PathHelpers::fullPath(initial), l->files, 1, log);
     }
 
-    const QString roms = directory(emu.sRutaROMS);
-    const QString fullRoms = PathHelpers::fullPath(roms);
-    if (const DirListing *l = listing(roms)) {
-        searchSubdirectories(l->subdirectories);
-        searchZips(fullRoms, l->files, 1, log);
-    }
+    m_searched = QStringList{PathHelpers::fullPath(initial)};
+    if (!m_st.mameRomFolders.isEmpty()) {
+        // The user's MAME's own ROM folders, in its order.
+        for (const QString &dir : std::as_const(m_st.mameRomFolders)) {
+            const QString completa = PathHelpers::fullPath(dir);
+            if (m_searched.contains(completa))
+                continue;
+            m_searched << completa;
+            if (const DirListing *l = listing(dir)) {
+                searchSubdirectories(l->subdirectories);
+                searchZips(completa, l->files, 1, log);
+            }
+        }
+    } else {
+        const QString roms = directory(emu.sRutaROMS);
+        const QString fullRoms = PathHelpers::fullPath(roms);
+        m_searched << fullRoms;
+        if (const DirListing *l = listing(roms)) {
+            searchSubdirectories(l->subdirectories);
+            searchZips(fullRoms, l->files, 1, log);
+        }
 
-    const QString zips = directory(emu.sRutaZIPS);
-    const QString fullZips = PathHelpers::fullPath(zips);
-    if (fullZips != fullRoms) {
-        if (const DirListing *l = listing(zips)) {
-            m_progress.setInfo(zipsText(m_st.iLenguaje, emu.sRutaZIPS));
-            m_progress.pumpNow();
-            searchZips(fullZips, l->files, 2, log);
+        const QString zips = directory(emu.sRutaZIPS);
+        const QString fullZips = PathHelpers::fullPath(zips);
+        if (fullZips != fullRoms) {
+            m_searched << fullZips;
+            if (const DirListing *l = listing(zips)) {
+                m_progress.setInfo(zipsText(m_st.iLenguaje, emu.sRutaZIPS));
+                m_progress.pumpNow();
+                searchZips(fullZips, l->files, 2, log);
+            }
         }
     }
 
@@ -195,8 +214,10 @@ void RomSearch::mame_BuscaROMS()
 bool RomSearch::scanSnapshots(SearchLog &log)
 {
     const tEmulador &emu = m_st.emu();
-    log.append(log.snapshotsHeading(emu.sRutaPICS));
-    const DirListing *l = listing(directory(emu.sRutaPICS));
+    const bool mameFolder = !m_st.mameSnapshotFolder.isEmpty();
+    log.append(log.snapshotsHeading(mameFolder ? m_st.mameSnapshotFolder : emu.sRutaPICS));
+    const QString pics = mameFolder ? m_st.mameSnapshotFolder : directory(emu.sRutaPICS);
+    const DirListing *l = listing(pics);
     if (!l)
         return false;
     // Marking needs no order; the pictures of no game are listed in name order.
@@ -212,7 +233,7 @@ bool RomSearch::scanSnapshots(SearchLog &log)
     }
     m_progress.pumpNow();
     if (m_st.mameIsCurrent)
-        CurrentMameSearch::snapshotsInFolders(m_st, directory(emu.sRutaPICS), l->subdirectories, m_progress);
+        CurrentMameSearch::snapshotsInFolders(m_st, pics, l->subdirectories, m_progress);
     DirListing::sort(loose);
     for (QString &f : loose)
         f = SearchLog::lineOrphanSnapshot(f);

@@ -34,6 +34,10 @@ public:
     // The log file written by the last search, absolute; empty when no log
     // could be written.
     QString logPath() const { return m_logPath; }
+    // Parent sets the last search found in folders or zip files, and the
+    // folders it looked in (full paths, in order).
+    qint32 setsFound() const { return m_setsFound; }
+    QStringList searched() const { return m_searched; }
 
     static QString directoriesText(qint32 iLenguaje);
     static QString zipsText(qint32 iLenguaje, const QString &sRutaZIPS);
@@ -56,4 +60,6 @@ private:
     QHash<QString, std::optional<DirListing>> m_listings; // by full path, failures too
     QString m_logPath;
     QString m_note;
+    qint32 m_setsFound = 0;
+    QStringList m_searched;
 };

@@ -142,6 +142,10 @@ private Q_SLOTS:
     void enablingCanBeNarrowed();
     void reactions();
     void labels();
+    void currentMameFields_data();
+    void currentMameFields();
+    void windowAppliedToAll_data();
+    void windowAppliedToAll();
 
 private:
     std::unique_ptr<AppState> st;
@@ -516,6 +520,90 @@ void tst_OptionsPanel::labels()
     QCOMPARE(OptionsPanel::hundredthsText(1601), QStringLiteral(" 16.01"));
     QCOMPARE(OptionsPanel::volumeText(0), QStringLiteral(" 0dB"));
     QCOMPARE(OptionsPanel::volumeText(-32), QStringLiteral("-32dB"));
+}
+
+
+// Beside a current MAME the reserved fields carry the window (iReservado1)
+// and whether the sound was ever set from the panel (iReservado2); classic
+// lists leave them as the file had them.
+void tst_OptionsPanel::currentMameFields_data()
+{
+    QTest::addColumn<bool>("current");
+    QTest::addColumn<int>("r1");
+    QTest::addColumn<int>("r2");
+    QTest::addColumn<int>("card");
+    QTest::addColumn<bool>("soundShown");
+    QTest::addColumn<bool>("windowShown");
+    QTest::addColumn<int>("r1Stored");
+    QTest::addColumn<int>("r2Stored");
+    QTest::addColumn<int>("cardStored");
+    QTest::newRow("classic keeps them") << false << 5 << 7 << 0 << false << false << 5 << 7 << 0;
+    QTest::newRow("new game has sound") << true << 0 << 0 << 0 << true << false << 0 << 1 << 1;
+    QTest::newRow("sound set off stays off") << true << 0 << 1 << 0 << false << false << 0 << 1 << 0;
+    QTest::newRow("window") << true << 1 << 1 << 2 << true << true << 1 << 1 << 2;
+    QTest::newRow("window only when 1") << true << 2 << 1 << 1 << true << false << 0 << 1 << 1;
+}
+
+void tst_OptionsPanel::currentMameFields()
+{
+    QFETCH(bool, current);
+    QFETCH(int, r1);
+    QFETCH(int, r2);
+    QFETCH(int, card);
+    QFETCH(bool, soundShown);
+    QFETCH(bool, windowShown);
+    QFETCH(int, r1Stored);
+    QFETCH(int, r2Stored);
+    QFETCH(int, cardStored);
+    st->mameIsCurrent = current;
+    st->emu().lCantidad = 1;
+    tJuego j;
+    j.sIdent = "pacman";
+    j.iReservado1 = qint16(r1);
+    j.iReservado2 = qint16(r2);
+    j.iSoundCard = qint16(card);
+    st->games.assign(1, j);
+    PanelValues p;
+    QVERIFY(OptionsPanel::MuestraOpciones(*st, 1, p));
+    QCOMPARE(p.cbx_sound, soundShown);
+    QCOMPARE(p.cbx_window, windowShown);
+    QCOMPARE(OptionsPanel::GuardaOpciones(*st, 1, p), 1);
+    QCOMPARE(int(st->games[1].iReservado1), r1Stored);
+    QCOMPARE(int(st->games[1].iReservado2), r2Stored);
+    QCOMPARE(int(st->games[1].iSoundCard), cardStored);
+}
+
+void tst_OptionsPanel::windowAppliedToAll_data()
+{
+    QTest::addColumn<bool>("current");
+    QTest::addColumn<int>("section");
+    QTest::addColumn<int>("r1");
+    QTest::addColumn<int>("r2");
+    QTest::newRow("its section") << true << int(OptionsPanel::kMore) << 1 << 0;
+    QTest::newRow("every section") << true << 1 << 1 << 1;
+    QTest::newRow("another section") << true << int(OptionsPanel::kCheat) << 0 << 0;
+    QTest::newRow("classic") << false << 1 << 0 << 0;
+}
+
+void tst_OptionsPanel::windowAppliedToAll()
+{
+    QFETCH(bool, current);
+    QFETCH(int, section);
+    QFETCH(int, r1);
+    QFETCH(int, r2);
+    st->mameIsCurrent = current;
+    st->emu().lCantidad = 3;
+    for (int i = 1; i <= 3; ++i)
+        st->games.assign(i, tJuego{});
+    PanelValues p;
+    p.cbx_window = true;
+    p.cbx_sound = true;
+    QCOMPARE(OptionsPanel::GuardaOpciones(*st, -section, p), 3);
+    for (int i = 1; i <= 3; ++i) {
+        QCOMPARE(int(st->games[i].iReservado1), r1);
+        // The sound is the user's once its section was stored.
+        QCOMPARE(int(st->games[i].iReservado2), r2);
+    }
 }
 
 QTEST_APPLESS_MAIN(tst_OptionsPanel)

@@ -268,6 +268,29 @@ private Q_SLOTS:
         QVERIFY(!reader.finish());
     }
 
+    // A whole list (more machines than are asked for by name) leaves its
+    // totals beside the details; the next whole run counts against them.
+    void wholeRunCountsAgainstTheLastOne()
+    {
+        Startup i;
+        QByteArray full = "Name:             Description:\n";
+        for (int k = 0; k <= DetailsRun::kByName; ++k)
+            full += "m" + QByteArray::number(k) + "                \"M\"\n";
+        TestSupport::writeFile(i.path("listfull.txt"), full);
+        i.emulator("cat '" + dataFile("listxml.xml").toUtf8() + "'\n");
+        QCOMPARE(DetailsRun::arguments(i.st), QStringList{"-listxml"});
+        DetailsRun run(i.st, &i.starter, i.progress);
+        QVERIFY(run.update());
+        QCOMPARE(i.progress.n1, QStringLiteral(" 8")); // nothing to count against yet
+        const qint64 bytes = QFileInfo(dataFile("listxml.xml")).size();
+        QCOMPARE(TestSupport::readFile(DetailsRun::totalsPath(i.st)), "8 " + QByteArray::number(bytes) + "\r\n");
+        Startup::date(i.path("listfull.txt"), 60);
+        QVERIFY(run.update());
+        QCOMPARE(i.runs(), 2);
+        QCOMPARE(i.progress.n1, QStringLiteral(" 8 / 8"));
+        QCOMPARE(i.progress.n2, QStringLiteral(" 0 MB")); // no megabyte to count against
+    }
+
     // The emulator is asked once; later runs read the file until the lists
     // are newer than it.
     void runsTheEmulatorOnce()

@@ -1,5 +1,6 @@
 #include "AppState.h"
 #include "ListGeneration.h"
+#include "QtProcessStarter.h"
 #include "RecordingStarter.h"
 #include "TestSupport.h"
 
@@ -102,6 +103,79 @@ private Q_SLOTS:
         QCOMPARE(starter.starts[0].args.value(0), own ? dir.filePath("tarvelcreatefiles.sh") : installedPath);
         QCOMPARE(starter.starts[0].directory, dir.path());
         QCOMPARE(refreshes, 1);
+    }
+
+    // Beside a current MAME the program runs the shipped script itself and
+    // waits for it: a stand-in emulator that writes, fails, is killed or hangs.
+    void writeAndWaitRunsTheScript_data()
+    {
+        QTest::addColumn<QByteArray>("emulator");
+        QTest::addColumn<bool>("script");
+        QTest::addColumn<int>("failure");
+        QTest::addColumn<QString>("detail");
+        using F = FirstStartTexts::ListsFailure;
+        const QByteArray writes = "#!/bin/sh\necho \"Name: $1\"\n";
+        QTest::newRow("lists written") << writes << true << int(F::None) << "";
+        QTest::newRow("emulator fails") << QByteArray("#!/bin/sh\nexit 3\n") << true << int(F::ExitCode) << "3";
+        QTest::newRow("no script") << writes << false << int(F::NoScript) << "tarvelcreatefiles.sh";
+        QTest::newRow("emulator hangs") << QByteArray("#!/bin/sh\nexec sleep 30\n") << true << int(F::TimedOut) << "1";
+    }
+    void writeAndWaitRunsTheScript()
+    {
+        QFETCH(QByteArray, emulator);
+        QFETCH(bool, script);
+        QFETCH(int, failure);
+        QFETCH(QString, detail);
+        QTemporaryDir dir;
+        if (script)
+            QVERIFY(QFile::copy(QStringLiteral(TARVEL_SOURCE_DIR "/resources/startdir/tarvelcreatefiles.sh"),
+                                dir.filePath("tarvelcreatefiles.sh")));
+        const QString emu = dir.filePath("fakemame");
+        TestSupport::writeFile(emu, emulator);
+        QFile(emu).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        AppState st;
+        st.sRutaInicial = dir.path();
+        st.iLenguaje = 1;
+        st.emu().sRutaEXE = emu;
+        RecordingMessenger msg;
+        QtProcessStarter starter;
+        ListGeneration g(st, msg, starter);
+        g.installedScript = dir.filePath("none");
+        RecordingProgress progress;
+        const bool made = g.writeAndWait(progress, 1500);
+        QCOMPARE(made, failure == 0);
+        QCOMPARE(int(g.failure()), failure);
+        QCOMPARE(g.detail(), detail);
+        QVERIFY(msg.messages.isEmpty()); // the caller words the failure
+        if (made) {
+            QCOMPARE(TestSupport::readFile(dir.filePath("listfull.txt")), QByteArray("Name: -listfull\n"));
+            QCOMPARE(TestSupport::readFile(dir.filePath("listclones.txt")), QByteArray("Name: -listclones\n"));
+        }
+        if (script) {
+            // The splash said what runs, and was painted while it ran.
+            QCOMPARE(progress.info, FirstStartTexts::writingLists(1));
+            QVERIFY(progress.pumps > 0);
+        }
+    }
+
+    void classicListsOnlyWhenTheFullListIsClassic_data()
+    {
+        QTest::addColumn<QByteArray>("full");
+        QTest::addColumn<bool>("classic");
+        QTest::newRow("no list") << QByteArray() << false;
+        QTest::newRow("classic") << QByteArray("Name:     Description:\r\n") << true;
+        QTest::newRow("current") << QByteArray("Name:             Description:\n") << false;
+    }
+    void classicListsOnlyWhenTheFullListIsClassic()
+    {
+        QFETCH(QByteArray, full);
+        QFETCH(bool, classic);
+        QTemporaryDir dir;
+        if (!full.isNull())
+            TestSupport::writeFile(dir.filePath("listfull.txt"), full);
+        AppState st;
+        st.sRutaInicial = dir.path();
+        QCOMPARE(ListGeneration::classicLists(st), classic);
     }
 
     void shippedScriptWritesBothLists()

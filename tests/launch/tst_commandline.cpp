@@ -41,6 +41,7 @@ void apply(tJuego &j, const QString &changes)
         {"iSoundCard", i16(&tJuego::iSoundCard)},   {"iYm3812", i16(&tJuego::iYm3812)},
         {"iSampleRate", i16(&tJuego::iSampleRate)}, {"iSampleBits", i16(&tJuego::iSampleBits)},
         {"iNoStereo", i16(&tJuego::iNoStereo)},     {"iVolumen", i16(&tJuego::iVolumen)},
+        {"iReservado1", i16(&tJuego::iReservado1)}, {"iReservado2", i16(&tJuego::iReservado2)},
         {"sJoy", txt(&tJuego::sJoy)},               {"iLog", i16(&tJuego::iLog)},
         {"iNoMouse", i16(&tJuego::iNoMouse)},       {"iFrameSkip", i16(&tJuego::iFrameSkip)},
         {"iAntiAlias", i16(&tJuego::iAntiAlias)},   {"lBeam", i32(&tJuego::lBeam)},
@@ -126,7 +127,7 @@ private Q_SLOTS:
         QTest::newRow("res 7") << "iResolucion=7" << " -resolution 1280x1024" + end;
         QTest::newRow("res 8 ntsc") << "iResolucion=8" << " -ntsc" + end;
         QTest::newRow("res 9") << "iResolucion=9" << end;
-        QTest::newRow("res custom") << "iResolucion=6;sResX=400;sResY=300"
+        QTest::newRow("res custom") << "iResolucion=6;sResX=400;sResY=300;iReservado2=1"
                                     << " -resolution 400x300" + end;
         QTest::newRow("res custom empty") << "iResolucion=6" << " -resolution x" + end;
         QTest::newRow("res custom ignored") << "iResolucion=3;sResX=400;sResY=300"
@@ -243,15 +244,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("changes");
         QTest::addColumn<QStringList>("options"); // the words after -rompath and its value
         const QStringList noSound{"-sound", "none", "-samplerate", "44100"};
-        QTest::newRow("all off") << "" << noSound;
+        QTest::newRow("all off") << "iReservado2=1" << noSound;
         QTest::newRow("only current equivalents")
             << "sClonDe=puckman;iVesa=4;iTweak=1;iNoScanlines=1;lDepth=8;iSkipLines=3;iNoStretch=1;"
                "iNoDouble=1;iVgaFreq=1;iAlwaysSynced=1;iTripleBuffer=1;sMonitor=arcade;"
                "iWaitInterlace=1;iYm3812=1;iSampleBits=1;iNoStereo=1;iNoTranslucency=1;iSoundCard=2"
             << QStringList{"-samplerate", "44100"};
-        QTest::newRow("ntsc has none") << "iResolucion=8" << noSound;
-        QTest::newRow("res 7") << "iResolucion=7" << QStringList{"-resolution", "1280x1024"} + noSound;
-        QTest::newRow("res custom") << "iResolucion=6;sResX=400;sResY=300"
+        QTest::newRow("ntsc has none") << "iResolucion=8;iReservado2=1" << noSound;
+        QTest::newRow("res 7") << "iResolucion=7;iReservado2=1" << QStringList{"-resolution", "1280x1024"} + noSound;
+        QTest::newRow("res custom") << "iResolucion=6;sResX=400;sResY=300;iReservado2=1"
                                     << QStringList{"-resolution", "400x300"} + noSound;
         QTest::newRow("every piece, in order")
             << "iResolucion=3;iVSync=1;iRor=1;iRol=1;iFlipX=1;iFlipY=1;iNoRotate=1;iSoundCard=1;"
@@ -268,7 +269,14 @@ private Q_SLOTS:
                                                   << QStringList{"-frameskip", "10"};
         QTest::newRow("frameskip 4") << "iFrameSkip=4;iSoundCard=1" << QStringList{"-samplerate", "44100"};
         QTest::newRow("only when 1, stored 2")
-            << "iVSync=2;iRor=2;iLog=2;iNoMouse=2;iCheat=2;iAntiAlias=2;sJoy=none" << noSound;
+            << "iVSync=2;iRor=2;iLog=2;iNoMouse=2;iCheat=2;iAntiAlias=2;sJoy=none;iReservado2=1" << noSound;
+        // A game whose sound was never set from the panel plays with sound;
+        // the window is the one option only this MAME has.
+        QTest::newRow("new game: sound on") << "" << QStringList{"-samplerate", "44100"};
+        QTest::newRow("window") << "iReservado1=1" << QStringList{"-window", "-samplerate", "44100"};
+        QTest::newRow("window, sound off") << "iReservado1=1;iReservado2=1"
+                                           << QStringList{"-sound", "none", "-window", "-samplerate", "44100"};
+        QTest::newRow("window only when 1") << "iReservado1=2" << QStringList{"-samplerate", "44100"};
     }
     void current()
     {
@@ -283,6 +291,16 @@ private Q_SLOTS:
         QCOMPARE(CommandLine::mame_GeneraParametros(st, 1), expected.join(' '));
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         QCOMPARE(CommandLine::currentWords(st, 1), expected);
+    }
+
+    // With the user's MAME's own ROM folders in use, its rompath stays its own.
+    void mameRompathStays()
+    {
+        putGame("iSoundCard=1");
+        st.mameIsCurrent = true;
+        st.mameRomFolders = {"/home/u/mame/roms"};
+        QCOMPARE(CommandLine::currentWords(st, 1), QStringList({"/opt/mame/mame", "pacman", "-samplerate", "44100"}));
+        st.mameRomFolders.clear();
     }
 
     void rompath_data()

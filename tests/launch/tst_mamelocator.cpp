@@ -3,6 +3,7 @@
 #include "MameLocator.h"
 #include "SettingsStore.h"
 #include "TarvelApp.h"
+#include "QtProcessStarter.h"
 #include "RecordingStarter.h"
 #include "RecordingViewer.h"
 #include "TestSupport.h"
@@ -12,6 +13,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QTemporaryDir>
+#include <QProcess>
 #include <QtTest>
 
 namespace {
@@ -97,20 +99,24 @@ private Q_SLOTS:
                             dir.filePath("tarvelcreatefiles.sh")));
         SettingsStore settings(dir.filePath("config/Tarvel.ini"));
         RecordingMessenger msg;
-        msg.setNextAnswer(Messenger::Answer::Ok); // OK once the lists are made
         RecordingViewer viewer;
         RecordingStarter starter;
-        starter.onStart = [&](const RecordingStarter::Startup &) {
-            // What the script has the emulator write.
+        // The program runs the list script and waits for it: here a stand-in
+        // that writes what the emulator would.
+        QtProcessStarter real;
+        starter.reader = [&](const RecordingStarter::Startup &st) -> std::unique_ptr<QProcess> {
+            if (st.program != "/bin/sh")
+                return nullptr;
             TestSupport::writeFile(dir.filePath("listfull.txt"),
                                         "Name:             Description:\n"
                                         "pong              \"Pong (Rev E) [TTL]\"\n");
             TestSupport::writeFile(dir.filePath("listclones.txt"), "Name:            Clone of:\n");
+            return real.startReading("/bin/sh", {"-c", "exit 0"}, st.directory);
         };
         TarvelApp app(dir.path(), settings, &msg, &starter, &viewer);
         app.Load();
-        QCOMPARE(starter.starts.size(), 1);
-        QVERIFY(starter.starts[0].args.contains(mame));
+        QVERIFY(!starter.reads.isEmpty());
+        QVERIFY(starter.reads[0].args.contains(mame));
         QCOMPARE(QSettings(dir.filePath("config/Tarvel.ini"), QSettings::IniFormat).value("emul_sRutaEXE").toString(),
                  mame);
         {
@@ -120,10 +126,10 @@ private Q_SLOTS:
         w_mame *v = app.window();
         v->activateWindow();
         QTest::keyClick(TestSupport::control<QListView>(v, "lb_juegos"), Qt::Key_Return);
-        QCOMPARE(starter.starts.size(), 2);
-        QCOMPARE(starter.starts[1].program, mame);
-        QCOMPARE(starter.starts[1].args.value(0), QStringLiteral("pong"));
-        QCOMPARE(starter.starts[1].directory, dir.path());
+        QCOMPARE(starter.starts.size(), 1);
+        QCOMPARE(starter.starts[0].program, mame);
+        QCOMPARE(starter.starts[0].args.value(0), QStringLiteral("pong"));
+        QCOMPARE(starter.starts[0].directory, dir.path());
         app.quit();
     }
 };

@@ -191,6 +191,48 @@ private Q_SLOTS:
         QVERIFY(log.contains("TOTAL MISSING:  1 ROMS\r\n"));
     }
 
+    // Beside a current MAME with the user's MAME's folders in use: each ROM
+    // folder in its order instead of the profile's, its snapshot folder's
+    // game folders; what was found and where the search looked.
+    void mameFolders_data()
+    {
+        QTest::addColumn<bool>("withSets");
+        QTest::addColumn<int>("found");
+        QTest::newRow("sets in the second folder") << true << 2;
+        QTest::newRow("no set anywhere") << false << 0;
+    }
+    void mameFolders()
+    {
+        QFETCH(bool, withSets);
+        QFETCH(int, found);
+        QTemporaryDir dir;
+        const QString d = dir.path();
+        AppState st;
+        st.sRutaInicial = d + "/start";
+        folder(st.sRutaInicial);
+        catalogue(st, "galaga:gallag pacman dkong");
+        st.mameIsCurrent = true;
+        st.mameRomFolders = {d + "/home/mame/roms", d + "/share/roms", d + "/home/mame/roms"};
+        st.mameSnapshotFolder = d + "/home/.mame/snap";
+        folder(d + "/home/mame/roms");
+        folder(st.sRutaInicial + "/roms");
+        touch(st.sRutaInicial + "/roms/dkong.zip"); // the profile's folder is not searched
+        if (withSets) {
+            touch(d + "/share/roms/galaga.zip");
+            folder(d + "/share/roms/pacman");
+        }
+        touch(d + "/home/.mame/snap/pacman/0000.png");
+        RecordingMessenger msg;
+        NullProgress prog;
+        RomSearch find(st, msg, prog);
+        find.mame_BuscaROMS();
+        QCOMPARE(find.setsFound(), found);
+        QCOMPARE(exists(st, "gallag"), withSets ? 1 : 0);
+        QCOMPARE(exists(st, "dkong"), 0);
+        QCOMPARE(find.searched(), QStringList({st.sRutaInicial, d + "/home/mame/roms", d + "/share/roms"}));
+        QCOMPARE(st.games[st.GetPosOfROM("pacman")].iTieneFoto, qint16(-1));
+    }
+
     void foundCountsParentAndClones()
     {
         QTemporaryDir dir;

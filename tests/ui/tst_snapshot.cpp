@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QScreen>
 #include <QtTest>
 
 using TestSupport::control;
@@ -44,6 +45,8 @@ private Q_SLOTS:
     void directoryWithAndWithoutSlash_data();
     void directoryWithAndWithoutSlash();
     void windowTheSizeOfThePicture();
+    void widePictureFitsTheScreen_data();
+    void widePictureFitsTheScreen();
     void unreadableFileMovesOnToTheNext();
     void noPictureHidesAndDoesNotComeBack();
     void showingPictureZeroReadsNothing();
@@ -173,6 +176,47 @@ void tst_snapshot::windowTheSizeOfThePicture()
     w.MuestraImagen(8);
     QVERIFY(w.file().endsWith("/pac/0000.png"));
     QCOMPARE(w.size(), QSize(40, 30));
+}
+
+// Beside a current MAME a picture wider or taller than the screen is shown
+// smaller with its aspect kept, and the window stays on the screen; with
+// classic lists every picture keeps its natural size.
+void tst_snapshot::widePictureFitsTheScreen_data()
+{
+    QTest::addColumn<bool>("current");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::newRow("MAME's wide snapshot") << true << 1552 << 240;
+    QTest::newRow("tall") << true << 200 << 3000;
+    QTest::newRow("fits already") << true << 320 << 240;
+    QTest::newRow("classic keeps its size") << false << 1552 << 240;
+}
+
+void tst_snapshot::widePictureFitsTheScreen()
+{
+    QFETCH(bool, current);
+    QFETCH(int, width);
+    QFETCH(int, height);
+    m_st.mameIsCurrent = current;
+    QFile::remove(m_dir->filePath("pantallas/pac.bmp"));
+    QFile::remove(m_dir->filePath("pantallas/pac.png"));
+    QDir().mkpath(m_dir->filePath("pantallas/pac"));
+    writePicture("pac/0000.png", width, height, "PNG");
+    w_imagen w(m_st, *m_settings);
+    w.move(0, 0);
+    w.MuestraImagen(8);
+    QVERIFY(w.file().endsWith("/pac/0000.png"));
+    const QRect screen = w.screen()->availableGeometry();
+    const QSize shown = w.size();
+    QCOMPARE(w.img_snap->pixmap().size(), shown);
+    if (!current || (width <= screen.width() && height <= screen.height() - 48)) {
+        QCOMPARE(shown, QSize(width, height));
+        return;
+    }
+    QVERIFY(shown.width() <= screen.width() && shown.height() <= screen.height());
+    QVERIFY(screen.contains(w.geometry()));
+    // The aspect is kept, to a pixel of rounding.
+    QVERIFY(qAbs(shown.width() * height - shown.height() * width) <= qMax(width, height));
 }
 
 void tst_snapshot::unreadableFileMovesOnToTheNext()

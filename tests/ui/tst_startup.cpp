@@ -1,6 +1,7 @@
 #include "CatalogueFiles.h"
 #include "Controls.h"
 #include "DialogAnswers.h"
+#include "FirstStartTexts.h"
 #include "SettingsStore.h"
 #include "TarvelApp.h"
 #include "QtProcessStarter.h"
@@ -209,15 +210,87 @@ private Q_SLOTS:
         QVERIFY(!i.setting("Windows/w_mame_w").isEmpty());
     }
 
+    // A first start in an empty directory beside a current MAME: the
+    // program runs the list script itself against a stand-in MAME, waits
+    // for it under the splash, reads the lists, and tells where it looked
+    // for ROM sets when it found none. A MAME that fails is said once, in
+    // the user's language, and nothing asks the user to confirm.
+    void firstStartWaitsForTheLists_data()
+    {
+        QTest::addColumn<bool>("works");
+        QTest::addColumn<int>("language");
+        QTest::newRow("lists made, English") << true << 0;
+        QTest::newRow("lists made, Asturian") << true << 2;
+        QTest::newRow("MAME fails, Spanish") << false << 1;
+    }
+    void firstStartWaitsForTheLists()
+    {
+        QFETCH(bool, works);
+        QFETCH(int, language);
+        Startup i;
+        QVERIFY(QFile::copy(QStringLiteral(TARVEL_SOURCE_DIR "/resources/startdir/tarvelcreatefiles.sh"),
+                            i.path("tarvelcreatefiles.sh")));
+        const QString mame = i.path("fakemame");
+        TestSupport::writeFile(mame, works ? "#!/bin/sh\ncase \"$1\" in\n"
+                                             "-listfull) printf 'Name:             Description:\\n"
+                                             "pong              \"Pong (Rev E)\"\\n' ;;\n"
+                                             "-listclones) printf 'Name:            Clone of:\\n' ;;\n"
+                                             "*) exit 1 ;;\nesac\n"
+                                           : "#!/bin/sh\nexit 2\n");
+        QFile(mame).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QDir().mkpath(i.path("config"));
+        QSettings s(i.path("config/Tarvel.ini"), QSettings::IniFormat);
+        s.setValue("emul_sRutaEXE", mame);
+        s.setValue("iLenguaje", language);
+        s.sync();
+        // The list script really runs; MAME's details are not asked for here.
+        QtProcessStarter real;
+        i.starter.reader = [&real](const RecordingStarter::Startup &st) -> std::unique_ptr<QProcess> {
+            if (st.program != "/bin/sh")
+                return nullptr;
+            return real.startReading(st.program, st.args, st.directory);
+        };
+        // The user's MAME settings of this test: its own ROM folder, under a home of its own.
+        TestSupport::writeFile(i.path("ini/mame.ini"), ("rompath $HOME/mame/roms\nsnapshot_directory ~/snap\n"));
+        const QByteArray home = qgetenv("HOME");
+        qputenv("HOME", QFile::encodeName(i.path("home")));
+        i.settings = std::make_unique<SettingsStore>(i.path("config/Tarvel.ini"));
+        i.app = std::make_unique<TarvelApp>(i.dir.path(), *i.settings, &i.msg, &i.starter, &i.viewer);
+        i.app->state().mameIniPath = {i.path("ini")};
+        i.app->Load();
+        qputenv("HOME", home);
+        QVERIFY(i.app->window()->isVisible());
+        QCOMPARE(i.app->saved(), 1);
+        if (works) {
+            QCOMPARE(i.app->state().count(), 1);
+            QVERIFY(i.app->state().mameIsCurrent);
+            // MAME's folders were made, and the user is told where the ROM sets go.
+            QVERIFY(QFileInfo(i.path("home/mame/roms")).isDir());
+            QVERIFY(QFileInfo(i.path("home/snap")).isDir());
+            QCOMPARE(i.msg.messages.size(), 1);
+            QCOMPARE(i.msg.messages[0].text,
+                     FirstStartTexts::noRomsFound(language, {i.dir.path(), i.path("home/mame/roms")}));
+        } else {
+            QCOMPARE(i.app->state().count(), 0);
+            QCOMPARE(i.msg.messages.size(), 1);
+            QCOMPARE(i.msg.messages[0].text,
+                     FirstStartTexts::listsFailed(language, FirstStartTexts::ListsFailure::ExitCode, "2"));
+        }
+        for (const auto &m : std::as_const(i.msg.messages))
+            QCOMPARE(m.buttons, Messenger::Buttons::Ok);
+    }
+
     void listsThatCannotBeMadeKeepTheCatalogue()
     {
         Startup i;
         TestSupport::writeFile(i.path("tarvelg.dat"), "keep~Kept game~my note~\r\n");
         TestSupport::writeFile(i.path("tarvelp.dat"), "0~Todos / All~\r\n");
-        i.start(); // no lists and no script: the generation says so, then the import
-        QCOMPARE(i.msg.messages.size(), 2);
-        QVERIFY(i.msg.messages[0].text.startsWith("I can't find the file 'tarvelcreatefiles.sh'"));
-        QCOMPARE(i.msg.messages[1].text, QStringLiteral("reset_PickGames() listfull.txt not found"));
+        // No lists and no script: the program waits for no one, says once
+        // what failed in the user's language, and imports nothing.
+        i.start();
+        QCOMPARE(i.msg.messages.size(), 1);
+        QCOMPARE(i.msg.messages[0].text,
+                 FirstStartTexts::listsFailed(0, FirstStartTexts::ListsFailure::NoScript, "tarvelcreatefiles.sh"));
         QCOMPARE(i.app->state().count(), 1);
         i.app->quit();
         QVERIFY(TestSupport::readFile(i.path("tarvelg.dat")).startsWith("keep~Kept game~my note~"));

@@ -56,6 +56,7 @@ struct MainControls {
     QLabel *st_txtmonitor;
     QComboBox *ddlb_monitor;
     QCheckBox *cbx_waitinterlace;
+    QCheckBox *cbx_window; // shown beside a current MAME only
 
     QGroupBox *fr_videootros;
     QCheckBox *cbx_vis_noscanlines, *cbx_vis_lin;

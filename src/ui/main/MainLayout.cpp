@@ -327,6 +327,9 @@ void MainLayout::build(w_mame &w)
     w.st_txtmonitor = label(w.fr_vga, "st_txtmonitor", 60, 1080, 675, 195);
     w.ddlb_monitor = list(w.fr_vga, "ddlb_monitor", 660, 1020, 1245, 315);
     w.cbx_waitinterlace = checkBox(w.fr_vga, "cbx_waitinterlace", 60, 1320, 1815, 195, QString());
+    // Beside the triple buffer box, which a current MAME has no option for.
+    w.cbx_window = checkBox(w.fr_vga, "cbx_window", 1080, 840, 855, 195, QString());
+    w.cbx_window->hide();
 
     w.fr_videootros = frame("fr_videootros", 2070, 630, 1815, 2445, QString());
     w.cbx_vis_noscanlines = checkBox(w.fr_videootros, "cbx_vis_noscanlines", 60, 240, 1665, 195, QString());

@@ -45,6 +45,7 @@ void PanelControls::write(w_mame &w, const PanelValues &p)
     w.cbx_alwayssynced->setChecked(p.cbx_alwayssynced);
     w.cbx_triplebuffer->setChecked(p.cbx_triplebuffer);
     w.cbx_waitinterlace->setChecked(p.cbx_waitinterlace);
+    w.cbx_window->setChecked(p.cbx_window);
     w.ddlb_monitor->setCurrentIndex(p.ddlb_monitor);
     w.cbx_vis_noscanlines->setChecked(p.cbx_vis_noscanlines);
     w.cbx_vis_lin->setChecked(p.cbx_vis_lin);
@@ -96,6 +97,7 @@ void PanelControls::read(const w_mame &w, PanelValues &p)
     p.cbx_alwayssynced = w.cbx_alwayssynced->isChecked();
     p.cbx_triplebuffer = w.cbx_triplebuffer->isChecked();
     p.cbx_waitinterlace = w.cbx_waitinterlace->isChecked();
+    p.cbx_window = w.cbx_window->isChecked();
     p.ddlb_monitor = w.ddlb_monitor->currentIndex();
     p.cbx_vis_noscanlines = w.cbx_vis_noscanlines->isChecked();
     p.cbx_vis_lin = w.cbx_vis_lin->isChecked();

@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
+#include <QScreen>
 #include <QWindow>
 
 namespace {
@@ -83,14 +84,55 @@ bool w_imagen::loadAndShow(const QString &file, qint32 n)
     }
     WindowPlacement::RestauraVentana(m_settings, this);
     setWindowTitle(m_st.games[n].sNombre);
-    img_snap->setPixmap(QPixmap::fromImage(picture));
-    img_snap->resize(picture.size());
+    // Beside a current MAME a picture larger than the screen is shown
+    // smaller, keeping its aspect (MAME's snapshots of wide machines).
+    const QSize size = m_st.mameIsCurrent ? fitted(picture.size()) : picture.size();
+    img_snap->setPixmap(size == picture.size()
+                            ? QPixmap::fromImage(picture)
+                            // size keeps the aspect already, to Qt's rounding of sizes
+                            : QPixmap::fromImage(picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+    img_snap->resize(size);
     m_file = file;
     processPending();
     // The inner area takes the picture's natural size.
-    setFixedSize(picture.size());
+    setFixedSize(size);
+    if (m_st.mameIsCurrent)
+        keepOnScreen();
     processPending();
     return true;
+}
+
+QSize w_imagen::fitted(const QSize &picture) const
+{
+    const QScreen *s = screen();
+    if (!s || picture.isEmpty())
+        return picture;
+    // Room for the window's frame, before the window system reports it.
+    QSize frame = frameGeometry().size() - geometry().size();
+    if (frame.width() <= 0 || frame.height() <= 0)
+        frame = QSize(16, 48);
+    const QSize room = s->availableGeometry().size() - frame;
+    if (room.width() <= 0 || room.height() <= 0)
+        return picture;
+    if (picture.width() <= room.width() && picture.height() <= room.height())
+        return picture;
+    return picture.scaled(room, Qt::KeepAspectRatio);
+}
+
+void w_imagen::keepOnScreen()
+{
+    const QScreen *s = screen();
+    if (!s)
+        return;
+    const QRect area = s->availableGeometry();
+    const QRect f = frameGeometry();
+    QPoint to = f.topLeft();
+    if (f.right() > area.right())
+        to.setX(qMax(area.left(), area.right() - f.width() + 1));
+    if (f.bottom() > area.bottom())
+        to.setY(qMax(area.top(), area.bottom() - f.height() + 1));
+    if (to != f.topLeft())
+        move(to);
 }
 
 bool w_imagen::onTop() const

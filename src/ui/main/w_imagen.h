@@ -46,6 +46,10 @@ protected:
 
 private:
     bool loadAndShow(const QString &file, qint32 n);
+    // The picture's size, made smaller to fit the screen when it does not.
+    QSize fitted(const QSize &picture) const;
+    // Moves the window back onto the screen where it runs past its edge.
+    void keepOnScreen();
     void putOnTop(bool onTop);
     void saveIfOnScreen();
 

@@ -198,6 +198,7 @@ void w_mame::HabilitaOpciones()
             w->setEnabled(c.enabled);
         }
     }
+    cbx_window->setVisible(m_st.mameIsCurrent);
 }
 
 void w_mame::PonVecesJugadas(qint32 n)
@@ -643,6 +644,7 @@ void w_mame::PonIdioma(int iLenguaje)
 {
     QtTranslations::apply(iLenguaje);
     const LanguageTables::Texts t = LanguageTables::PonIdioma(iLenguaje, m_st.emu());
+    cbx_window->setText(CurrentMameTexts::windowOption(iLenguaje));
     for (const auto &c : t.captions) {
         QObject *o = findChild<QObject *>(c.first);
         if (auto *b = qobject_cast<QAbstractButton *>(o))
