@@ -32,7 +32,7 @@ QString Refresh::updateDetails(ProgressSink &progress, bool conMame)
         return QString();
     }
     DetailsRun d(m_st, conMame ? m_starter : nullptr, progress);
-    d.update(MameIni::load().paths(QStringLiteral("categorypath")));
+    d.update(MameIni::load(QDir::homePath(), m_st.mameIniPath).paths(QStringLiteral("categorypath")));
     return CurrentMameTexts::logNote(m_st.iLenguaje, d.failure(), d.detail());
 }
 
