@@ -20,9 +20,6 @@
 
 #include <cstdio>
 #include <thread>
-#ifdef TARVEL_FONTCONFIG
-#include <fontconfig/fontconfig.h>
-#endif
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -46,18 +43,6 @@ void write(FILE *f, const QString &text)
     std::fputs(text.toLocal8Bit().constData(), f);
     if (!text.endsWith(QLatin1Char('\n')))
         std::fputc('\n', f);
-}
-
-// The font configuration (some dozens of files of rules) is read on a second
-// core while the application connects to the display; the windows' first
-// text waits for it.
-std::jthread readFontConfiguration()
-{
-#ifdef TARVEL_FONTCONFIG
-    return std::jthread([] { FcInit(); });
-#else
-    return {};
-#endif
 }
 
 } // namespace
@@ -93,7 +78,6 @@ int main(int argc, char *argv[])
     case StartArguments::Action::Start:
         break;
     }
-    std::jthread configuracionFuentes = readFontConfiguration();
     StartProblem problema;
     if (r.user)
         problema = UserDirectory::prepare(r.directorio);
@@ -130,8 +114,6 @@ int main(int argc, char *argv[])
     StartLock lock(QDir::currentPath());
     std::jthread tomaBloqueo([&lock] { lock.tryLock(); });
     SettingsStore settings{SettingsStore::Unread{}};
-    if (configuracionFuentes.joinable())
-        configuracionFuentes.join();
     TarvelApp tarvel(QDir::currentPath(), settings);
     tomaBloqueo.join();
     // A second copy in this directory brings the first forward and ends.
