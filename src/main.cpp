@@ -19,7 +19,6 @@
 #include <QTimer>
 
 #include <cstdio>
-#include <thread>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -108,14 +107,11 @@ int main(int argc, char *argv[])
     QAccessible::isActive();
     // Taken after the application exists: the lock records the program's
     // name, which tells a live holder from a process that reused its id.
-    // The lock file is written through to the disk, which may take long:
-    // meanwhile the windows are built, and nothing is read from the
-    // settings until the lock is held.
+    // Nothing is read from the settings until the lock is held.
     StartLock lock(QDir::currentPath());
-    std::jthread tomaBloqueo([&lock] { lock.tryLock(); });
+    lock.take();
     SettingsStore settings{SettingsStore::Unread{}};
     TarvelApp tarvel(QDir::currentPath(), settings);
-    tomaBloqueo.join();
     // A second copy in this directory brings the first forward and ends.
     const QString frente = BringForward::nameFor(lock.archivo());
     {
