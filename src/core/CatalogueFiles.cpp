@@ -5,7 +5,6 @@
 #include "CatalogueFallback.h"
 #include "FileDecoder.h"
 #include "FileLines.h"
-#include "HugePages.h"
 #include "Messenger.h"
 #include "NumberText.h"
 #include "ProgressSink.h"
@@ -529,7 +528,6 @@ bool CatalogueFiles::GuardaCatalogo(SettingsStore &settings)
         size += lineSize(j);
     QByteArray juegos;
     juegos.reserve(size + 47 + 44 * 20 + 16); // and room for the last line at its longest
-    HugePages::advise(juegos.data(), size_t(juegos.capacity()));
     for (int i = 1; i <= n; ++i)
         appendGameLine(juegos, table[i], true);
     if (!separate.empty()) {

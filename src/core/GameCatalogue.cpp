@@ -1,7 +1,5 @@
 #include "GameCatalogue.h"
 
-#include "HugePages.h"
-
 #include <algorithm>
 #include <memory>
 
@@ -35,19 +33,10 @@ void GameCatalogue::append(int blocks)
     if (blocks <= 0)
         return;
     const size_t n = size_t(blocks) * kBlockSize;
-    tJuego *p = static_cast<tJuego *>(HugePages::take(n * sizeof(tJuego)));
-    std::uninitialized_value_construct_n(p, n);
-    std::unique_ptr<tJuego[], Release> memoryUse(p, Release{n});
-    m_memory.push_back(std::move(memoryUse));
+    m_memory.push_back(std::make_unique<tJuego[]>(n));
     for (int b = 0; b < blocks; ++b)
         m_blocks.push_back(m_memory.back().get() + size_t(b) * kBlockSize);
     m_size += blocks * kBlockSize;
-}
-
-void GameCatalogue::Release::operator()(tJuego *p) const
-{
-    std::destroy_n(p, n);
-    HugePages::releasePages(p, n * sizeof(tJuego));
 }
 
 void GameCatalogue::grow(int i)

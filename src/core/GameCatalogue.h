@@ -71,13 +71,8 @@ private:
     void buildIndex() const;
     int ultimo() const; // highest record held, within kMaxGames
 
-    // Records made in memory of their own, destroyed with it.
-    struct Release {
-        size_t n = 0;
-        void operator()(tJuego *p) const;
-    };
-    std::vector<tJuego *> m_blocks;                        // kBlockSize records each
-    std::vector<std::unique_ptr<tJuego[], Release>> m_memory; // one or more blocks each
+    std::vector<tJuego *> m_blocks;                    // kBlockSize records each
+    std::vector<std::unique_ptr<tJuego[]>> m_memory; // one or more blocks each
     int m_size = 0;
     // The index, built on demand by a const look-up: the records holding
     // each name, ascending.
