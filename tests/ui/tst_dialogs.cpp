@@ -515,7 +515,7 @@ void tst_dialogs::introProgressOnPaint()
     QVERIFY(w.st_n1->text().isEmpty() && w.st_n2->text().isEmpty());
     // The background is the stored picture at the window's size, pixel for
     // pixel where no label stands.
-    const QImage guardada(QStringLiteral(":/splash.png"));
+    const QImage guardada(QStringLiteral(":/splash.ppm"));
     QCOMPARE(guardada.size(), QSize(480, 300));
     const QRect sinEtiquetas(0, 0, 480, 190);
     QCOMPARE(w.grab(sinEtiquetas).toImage().convertToFormat(QImage::Format_RGB32),

@@ -12,12 +12,50 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPalette>
+#include <QResource>
+
+#include <cstdint>
 
 namespace {
-// The background picture, shown at the size it is stored.
+// The background picture, stored as plain pixels (a binary PPM) at the size
+// it is shown and kept uncompressed in the program: no decoder and no image
+// plugin read it. Its pixels are laid out once in the screen's own format, so
+// that each paint is a plain copy: a picture in another format is converted
+// at every paint, on threads started for it.
 QImage background()
 {
-    return QImage(QStringLiteral(":/splash.png"));
+    const QResource recurso(QStringLiteral(":/splash.ppm"));
+    const QByteArray d = recurso.compressionAlgorithm() == QResource::NoCompression
+                             ? QByteArray::fromRawData(reinterpret_cast<const char *>(recurso.data()),
+                                                       recurso.size())
+                             : recurso.uncompressedData();
+    // "P6", width, height, "255", each followed by one blank or line end.
+    int fields[3] = {0, 0, 0};
+    qsizetype i = 2;
+    for (int &c : fields) {
+        if (i >= d.size() || !(d.at(i) == ' ' || d.at(i) == '\n'))
+            return QImage();
+        ++i;
+        while (i < d.size() && d.at(i) >= '0' && d.at(i) <= '9' && c < 100000)
+            c = c * 10 + (d.at(i++) - '0');
+    }
+    const int widthPx = fields[0], heightPx = fields[1];
+    if (i >= d.size() || !(d.at(i) == ' ' || d.at(i) == '\n'))
+        return QImage();
+    ++i;
+    if (!d.startsWith("P6") || fields[2] != 255 || widthPx <= 0 || heightPx <= 0
+        || d.size() - i < qsizetype(widthPx) * heightPx * 3)
+        return QImage();
+    QImage picture(widthPx, heightPx, QImage::Format_RGB32);
+    if (picture.isNull())
+        return picture;
+    const auto *p = reinterpret_cast<const uchar *>(d.constData() + i);
+    for (int y = 0; y < heightPx; ++y) {
+        auto *row = reinterpret_cast<QRgb *>(picture.scanLine(y));
+        for (int x = 0; x < widthPx; ++x, p += 3)
+            row[x] = qRgb(p[0], p[1], p[2]);
+    }
+    return picture;
 }
 
 QLabel *label(QWidget *parent, const char *nombre, const QColor &color, const QRect &geom,
