@@ -52,7 +52,7 @@ void GameCatalogue::reserve(int n)
         m_index.reserve(qMax(n, 0));
 }
 
-int GameCatalogue::ultimo() const
+int GameCatalogue::lastRecord() const
 {
     return std::clamp(m_size - 1, 0, kMaxGames);
 }
@@ -101,14 +101,14 @@ void GameCatalogue::setIdent(int i, const QString &ident)
     remember(i);
 }
 
-void GameCatalogue::assign(int i, const tJuego &juego)
+void GameCatalogue::assign(int i, const tJuego &game)
 {
     if (m_pending) {
-        (*this)[i] = juego;
+        (*this)[i] = game;
         return;
     }
     forget(i);
-    (*this)[i] = juego;
+    (*this)[i] = game;
     remember(i);
 }
 
@@ -123,7 +123,7 @@ void GameCatalogue::clear()
 int GameCatalogue::firstWith(const QString &ident) const
 {
     if (ident.isEmpty()) {
-        const int to = ultimo();
+        const int to = lastRecord();
         for (int i = 1; i <= to; ++i)
             if ((*this)[i].sIdent.isEmpty())
                 return i;
@@ -145,7 +145,7 @@ void GameCatalogue::reindex()
 void GameCatalogue::buildIndex() const
 {
     m_pending = false;
-    const int to = ultimo();
+    const int to = lastRecord();
     m_index.clear();
     m_index.reserve(to);
     for (int i = 1; i <= to; ++i)

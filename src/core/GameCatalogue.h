@@ -51,7 +51,7 @@ public:
     void reserve(int n);
 
     void setIdent(int i, const QString &ident);
-    void assign(int i, const tJuego &juego);
+    void assign(int i, const tJuego &game);
     void clear(); // every record fresh
 
     // Lowest record (1..kMaxGames) whose short name equals ident exactly, or 0.
@@ -69,7 +69,7 @@ private:
     void forget(int i);
     void remember(int i) const;
     void buildIndex() const;
-    int ultimo() const; // highest record held, within kMaxGames
+    int lastRecord() const; // highest record held, within kMaxGames
 
     std::vector<tJuego *> m_blocks;                    // kBlockSize records each
     std::vector<std::unique_ptr<tJuego[]>> m_memory; // one or more blocks each

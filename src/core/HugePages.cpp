@@ -27,20 +27,20 @@ size_t roundUp(size_t bytes, size_t a)
 void reserveHeap(size_t bytes)
 {
 #if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
-    const auto fin = reinterpret_cast<uintptr_t>(sbrk(0));
-    if (fin == uintptr_t(-1))
+    const auto end = reinterpret_cast<uintptr_t>(sbrk(0));
+    if (end == uintptr_t(-1))
         return;
     // The free top of the heap starts below the break; what lies between it
     // and the first whole large page would be handed out first, in small
     // pages. It is taken here and never written, so it never costs a page.
-    static void *hueco = nullptr;
-    const uintptr_t cima = fin - mallinfo2().keepcost;
-    const uintptr_t margin = roundUp(cima + kPageSize, kLargePage);
+    static void *hole = nullptr;
+    const uintptr_t top = end - mallinfo2().keepcost;
+    const uintptr_t margin = roundUp(top + kPageSize, kLargePage);
     // Sized so that the header of the block after it ends at the boundary: a
     // large page whose first bytes were written before the advice below
     // comes in small pages.
-    hueco = std::malloc(margin - cima - 3 * sizeof(size_t));
-    if (!hueco || reinterpret_cast<uintptr_t>(hueco) < cima || reinterpret_cast<uintptr_t>(hueco) >= margin)
+    hole = std::malloc(margin - top - 3 * sizeof(size_t));
+    if (!hole || reinterpret_cast<uintptr_t>(hole) < top || reinterpret_cast<uintptr_t>(hole) >= margin)
         return; // not the top of the heap: the room stays as it is
     void *p = std::malloc(bytes);
     const auto after = reinterpret_cast<uintptr_t>(sbrk(0));

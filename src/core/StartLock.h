@@ -15,15 +15,15 @@ public:
     explicit StartLock(const QString &start);
 
     enum class State {
-        Tomado,     // this copy holds the start directory
-        SinBloqueo, // the lock file cannot be made at all (no runtime directory): start anyway
-        OtraCopia,  // another running copy holds it
+        Taken,     // this copy holds the start directory
+        NoLock, // the lock file cannot be made at all (no runtime directory): start anyway
+        OtherCopy,  // another running copy holds it
     };
 
     // Takes the lock (tried once; later calls give the same outcome);
     // StartLockNotice tells the user the outcome.
     State take();
-    QString archivo() const { return m_lock.fileName(); }
+    QString file() const { return m_lock.fileName(); }
 
     static QString path(const QString &start);
 

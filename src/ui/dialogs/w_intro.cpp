@@ -24,11 +24,11 @@ namespace {
 // at every paint, on threads started for it.
 QImage background()
 {
-    const QResource recurso(QStringLiteral(":/splash.ppm"));
-    const QByteArray d = recurso.compressionAlgorithm() == QResource::NoCompression
-                             ? QByteArray::fromRawData(reinterpret_cast<const char *>(recurso.data()),
-                                                       recurso.size())
-                             : recurso.uncompressedData();
+    const QResource resource(QStringLiteral(":/splash.ppm"));
+    const QByteArray d = resource.compressionAlgorithm() == QResource::NoCompression
+                             ? QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()),
+                                                       resource.size())
+                             : resource.uncompressedData();
     // "P6", width, height, "255", each followed by one blank or line end.
     int fields[3] = {0, 0, 0};
     qsizetype i = 2;
@@ -58,16 +58,16 @@ QImage background()
     return picture;
 }
 
-QLabel *label(QWidget *parent, const char *nombre, const QColor &color, const QRect &geom,
-                 Qt::Alignment alin = Qt::AlignLeft | Qt::AlignVCenter)
+QLabel *label(QWidget *parent, const char *name, const QColor &color, const QRect &geom,
+                 Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
 {
     auto *l = new QLabel(parent);
-    l->setObjectName(QString::fromLatin1(nombre));
+    l->setObjectName(QString::fromLatin1(name));
     QPalette p = l->palette();
     p.setColor(QPalette::WindowText, color);
     l->setPalette(p);
     l->setGeometry(geom);
-    l->setAlignment(alin);
+    l->setAlignment(align);
     return l;
 }
 } // namespace
@@ -81,7 +81,7 @@ QString w_intro::emulatorPrefix(qint32 iLenguaje)
 
 QString w_intro::loadingText(qint32 iLenguaje)
 {
-    return MessageTexts::text(MessageTexts::Id::Cargando, iLenguaje);
+    return MessageTexts::text(MessageTexts::Id::Loading, iLenguaje);
 }
 
 w_intro::w_intro(const AppState &st, QWidget *parent)
@@ -131,12 +131,12 @@ void w_intro::paintEvent(QPaintEvent *e)
 {
     // Drawn from the stored pixels as they are: a background brush would
     // first copy the picture into a pixmap of the screen's format.
-    QPainter pintor(this);
+    QPainter painter(this);
     m_painted = true;
     if (m_background.isNull())
-        pintor.fillRect(e->rect(), Qt::black);
+        painter.fillRect(e->rect(), Qt::black);
     else
-        pintor.drawImage(e->rect(), m_background, e->rect());
+        painter.drawImage(e->rect(), m_background, e->rect());
 }
 
 void w_intro::hideEvent(QHideEvent *e)
@@ -163,11 +163,11 @@ void w_intro::setN2(const QString &text)
 
 void w_intro::apply()
 {
-    for (auto [pendiente, label] : {std::pair{&m_info, st_info}, std::pair{&m_n1, st_n1},
+    for (auto [queued, label] : {std::pair{&m_info, st_info}, std::pair{&m_n1, st_n1},
                                        std::pair{&m_n2, st_n2}}) {
-        if (pendiente->pending)
-            label->setText(pendiente->text);
-        *pendiente = {};
+        if (queued->pending)
+            label->setText(queued->text);
+        *queued = {};
     }
 }
 

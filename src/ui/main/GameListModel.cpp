@@ -68,9 +68,9 @@ bool GameListModel::startsWith(int row, QStringView text, Qt::CaseSensitivity cs
         done = text.isEmpty();
         return true;
     };
-    const bool clon = l.kind == GameListLines::Tipo::Clon;
-    if (!piece(clon ? QStringView(mark) : QStringView()) || !piece(m_st.juegos[l.gameIndex].sNombre) ||
-        !piece(clon ? QStringView() : QStringView(GameListLines::suffix(l.kind, m_st.iLenguaje))) || !piece(blanks))
+    const bool clone = l.kind == GameListLines::Kind::Clone;
+    if (!piece(clone ? QStringView(mark) : QStringView()) || !piece(m_st.games[l.gameIndex].sNombre) ||
+        !piece(clone ? QStringView() : QStringView(GameListLines::suffix(l.kind, m_st.iLenguaje))) || !piece(blanks))
         return false;
     if (done)
         return true;
