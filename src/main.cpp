@@ -20,10 +20,6 @@
 #include <QTimer>
 
 #include <cstdio>
-#include <thread>
-#ifdef TARVEL_FONTCONFIG
-#include <fontconfig/fontconfig.h>
-#endif
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -47,18 +43,6 @@ void write(FILE *f, const QString &text)
     std::fputs(text.toLocal8Bit().constData(), f);
     if (!text.endsWith(QLatin1Char('\n')))
         std::fputc('\n', f);
-}
-
-// The font configuration (some dozens of files of rules) is read on a second
-// core while the application connects to the display; the windows' first
-// text waits for it.
-std::jthread readFontConfiguration()
-{
-#ifdef TARVEL_FONTCONFIG
-    return std::jthread([] { FcInit(); });
-#else
-    return {};
-#endif
 }
 
 } // namespace
@@ -105,7 +89,6 @@ int main(int argc, char *argv[])
         return FindCommand::run(r.words, r.all, stdout, stderr);
     }
     }
-    std::jthread fontConfiguration = readFontConfiguration();
     StartProblem problem;
     if (r.user)
         problem = UserDirectory::prepare(r.directory);
@@ -136,16 +119,11 @@ int main(int argc, char *argv[])
     QAccessible::isActive();
     // Taken after the application exists: the lock records the program's
     // name, which tells a live holder from a process that reused its id.
-    // The lock file is written through to the disk, which may take long:
-    // meanwhile the windows are built, and nothing is read from the
-    // settings until the lock is held.
+    // Nothing is read from the settings until the lock is held.
     StartLock lock(QDir::currentPath());
-    std::jthread takeLock([&lock] { lock.tryLock(); });
+    lock.take();
     SettingsStore settings{SettingsStore::Unread{}};
-    if (fontConfiguration.joinable())
-        fontConfiguration.join();
     TarvelApp tarvel(QDir::currentPath(), settings);
-    takeLock.join();
     // A second copy in this directory brings the first forward and ends.
     const QString frontName = BringForward::nameFor(lock.file());
     {

@@ -5,7 +5,6 @@
 #include "CatalogueFallback.h"
 #include "FileDecoder.h"
 #include "FileLines.h"
-#include "HugePages.h"
 #include "Messenger.h"
 #include "NumberText.h"
 #include "ProgressSink.h"
@@ -529,7 +528,6 @@ bool CatalogueFiles::GuardaCatalogo(SettingsStore &settings)
         size += lineSize(j);
     QByteArray games;
     games.reserve(size + 47 + 44 * 20 + 16); // and room for the last line at its longest
-    HugePages::advise(games.data(), size_t(games.capacity()));
     for (int i = 1; i <= n; ++i)
         appendGameLine(games, table[i], true);
     if (!separate.empty()) {

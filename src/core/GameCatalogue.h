@@ -17,14 +17,12 @@
 // a reference to a record stays valid while the table grows. A load that
 // knows its count takes the room for all of it at once (reserve).
 //
-// Short names are looked up through an index that gives the lowest record
-// holding a name, so a look-up is the first match of a scan: a table of
-// record numbers in open addressing (the names are read from the records),
-// and the further holders of the few names held more than once apart.
-// The empty name, held by every fresh record, is not indexed and is scanned. The
-// index follows every change made through setIdent(), assign() and clear();
-// code that writes sIdent directly through operator[] must call reindex(),
-// which leaves the index to be built again at the next look-up.
+// Short names are looked up through an index from each name to the records
+// holding it, in ascending order, so a look-up is the first match of a scan.
+// The empty name, held by every fresh record, is not indexed and is scanned.
+// The index follows every change made through setIdent(), assign() and
+// clear(); code that writes sIdent directly through operator[] must call
+// reindex(), which leaves the index to be built again at the next look-up.
 class GameCatalogue
 {
 public:
@@ -71,26 +69,15 @@ private:
     void forget(int i);
     void remember(int i) const;
     void buildIndex() const;
-    // The slot of ident in the table: where it is, or the free one where it would go.
-    size_t slot(QStringView ident) const;
-    void clearAll(size_t k);
-    void resize(size_t slotTable) const;
     int lastRecord() const; // highest record held, within kMaxGames
 
-    // Records made in memory of their own, destroyed with it.
-    struct Release {
-        size_t n = 0;
-        void operator()(tJuego *p) const;
-    };
-    std::vector<tJuego *> m_blocks;                        // kBlockSize records each
-    std::vector<std::unique_ptr<tJuego[], Release>> m_memory; // one or more blocks each
+    std::vector<tJuego *> m_blocks;                    // kBlockSize records each
+    std::vector<std::unique_ptr<tJuego[]>> m_memory; // one or more blocks each
     int m_size = 0;
-    // The index, built on demand by a const look-up.
-    mutable std::vector<qint32> m_slots;              // 0: free
-    mutable qsizetype m_used = 0;
-    mutable QHash<QString, std::vector<qint32>> m_others; // ascending, past the one in the table
+    // The index, built on demand by a const look-up: the records holding
+    // each name, ascending.
+    mutable QHash<QString, std::vector<qint32>> m_index;
     // reindex() was asked for: the index is built at the next look-up, and
     // changes made before then need not follow it.
     mutable bool m_pending = false;
-    mutable bool m_scanned = false; // a look-up scanned the records meanwhile
 };

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <new>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -24,45 +23,6 @@ size_t roundUp(size_t bytes, size_t a)
 }
 
 } // namespace
-
-void *take(size_t bytes)
-{
-    if (bytes < kLargePage) {
-        void *p = std::calloc(1, bytes ? bytes : 1);
-        if (!p)
-            throw std::bad_alloc();
-        return p;
-    }
-    // Mapped with room to spare, cut to a piece that starts on a large page.
-    const size_t longName = roundUp(bytes, kPageSize);
-    void *mapping = mmap(nullptr, longName + kLargePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (mapping == MAP_FAILED)
-        throw std::bad_alloc();
-    const auto baseName = reinterpret_cast<uintptr_t>(mapping);
-    const uintptr_t start = roundUp(baseName, kLargePage);
-    if (start > baseName)
-        munmap(mapping, start - baseName);
-    if (const size_t tail = baseName + kLargePage - start)
-        munmap(reinterpret_cast<void *>(start + longName), tail);
-    void *p = reinterpret_cast<void *>(start);
-#ifdef MADV_HUGEPAGE
-    madvise(p, longName, MADV_HUGEPAGE); // a hint: without large pages the memory is the same
-#endif
-    return p;
-}
-
-void advise(void *p, size_t bytes)
-{
-#ifdef MADV_HUGEPAGE
-    const auto from = roundUp(reinterpret_cast<uintptr_t>(p), kLargePage);
-    const auto to = (reinterpret_cast<uintptr_t>(p) + bytes) & ~(kLargePage - 1);
-    if (to > from)
-        madvise(reinterpret_cast<void *>(from), to - from, MADV_HUGEPAGE);
-#else
-    (void)p;
-    (void)bytes;
-#endif
-}
 
 void reserveHeap(size_t bytes)
 {
@@ -87,21 +47,14 @@ void reserveHeap(size_t bytes)
     // Back to the top of the heap; the break stays (nothing is trimmed below
     // the threshold that main sets).
     std::free(p);
-    if (p && after > margin)
-        advise(reinterpret_cast<void *>(margin), after - margin);
+#ifdef MADV_HUGEPAGE
+    const uintptr_t to = after & ~(kLargePage - 1);
+    if (p && to > margin)
+        madvise(reinterpret_cast<void *>(margin), to - margin, MADV_HUGEPAGE); // a hint
+#endif
 #else
     (void)bytes;
 #endif
-}
-
-void releasePages(void *p, size_t bytes)
-{
-    if (!p)
-        return;
-    if (bytes < kLargePage)
-        std::free(p);
-    else
-        munmap(p, roundUp(bytes, kPageSize));
 }
 
 } // namespace HugePages

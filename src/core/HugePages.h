@@ -2,18 +2,11 @@
 
 #include <cstddef>
 
-// Memory for large tables that are filled at once: in pieces of 2 MiB pages
-// where the system offers them, so that filling a table of megabytes costs a
-// handful of page faults instead of one for every 4 KiB. Small sizes, or a
-// system without such pages, get ordinary memory. Fresh memory reads as zeros.
+// Large pages for the program's heap where the system offers them (2 MiB
+// instead of 4 KiB), so that what the start allocates in many small pieces
+// costs a handful of page faults.
 namespace HugePages {
 
-void *take(size_t bytes);
-// Gives back what take(bytes) gave, with the same size.
-void releasePages(void *p, size_t bytes);
-// Asks for large pages in the whole ones that [p, p + bytes) holds, memory
-// taken elsewhere and not written yet.
-void advise(void *p, size_t bytes);
 // Grows the program's heap by about bytes now, untouched, and asks for large
 // pages in it: what the start allocates in many small pieces then costs a
 // fault per 2 MiB instead of one per 4 KiB. Nothing happens where the heap is

@@ -20,16 +20,16 @@ public:
         OtherCopy,  // another running copy holds it
     };
 
-    // Takes the lock; StartLockNotice tells the user the outcome.
+    // Takes the lock (tried once; later calls give the same outcome);
+    // StartLockNotice tells the user the outcome.
     State take();
-    // Only tries to take the lock (once): it may run on another thread while
-    // the program goes on; take() then gives its outcome.
-    void tryLock();
     QString file() const { return m_lock.fileName(); }
 
     static QString path(const QString &start);
 
 private:
+    void tryLock();
+
     QLockFile m_lock;
     bool m_tried = false;
     bool m_taken = false;

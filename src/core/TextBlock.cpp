@@ -1,7 +1,5 @@
 #include "TextBlock.h"
 
-#include "HugePages.h"
-
 #include <cstring>
 
 char16_t *TextBlock::newChunk(qsizetype n)
@@ -12,7 +10,6 @@ char16_t *TextBlock::newChunk(qsizetype n)
     m_block = QString(size, Qt::Uninitialized);
     m_free = m_block.data_ptr().data();
     m_end = m_free + size;
-    HugePages::advise(m_free, size_t(size) * sizeof(char16_t));
     return m_free;
 }
 

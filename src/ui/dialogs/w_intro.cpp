@@ -9,16 +9,12 @@
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
-#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPalette>
 #include <QResource>
 
 #include <cstdint>
-
-#include <sys/mman.h>
-#include <unistd.h>
 
 namespace {
 // The background picture, stored as plain pixels (a binary PPM) at the size
@@ -60,26 +56,6 @@ QImage background()
             row[x] = qRgb(p[0], p[1], p[2]);
     }
     return picture;
-}
-
-// Faults in the pages of the buffer that a first paint is about to fill,
-// with one call: the window's buffer is fresh memory shared with the window
-// system, and page by page each first write would fault on its own.
-void prefaultPages(const QPaintDevice *target)
-{
-#ifdef MADV_POPULATE_WRITE
-    if (!target || target->devType() != QInternal::Image)
-        return;
-    const auto *picture = static_cast<const QImage *>(target);
-    if (picture->isNull())
-        return;
-    const auto page = uintptr_t(sysconf(_SC_PAGESIZE));
-    const auto from = reinterpret_cast<uintptr_t>(picture->constBits()) & ~(page - 1);
-    const auto to = reinterpret_cast<uintptr_t>(picture->constBits()) + uintptr_t(picture->sizeInBytes());
-    madvise(reinterpret_cast<void *>(from), to - from, MADV_POPULATE_WRITE); // a hint
-#else
-    (void)target;
-#endif
 }
 
 QLabel *label(QWidget *parent, const char *name, const QColor &color, const QRect &geom,
@@ -156,8 +132,6 @@ void w_intro::paintEvent(QPaintEvent *e)
     // Drawn from the stored pixels as they are: a background brush would
     // first copy the picture into a pixmap of the screen's format.
     QPainter painter(this);
-    if (!m_painted && painter.isActive())
-        prefaultPages(painter.paintEngine()->paintDevice());
     m_painted = true;
     if (m_background.isNull())
         painter.fillRect(e->rect(), Qt::black);
