@@ -6,6 +6,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
@@ -17,12 +18,13 @@ GamepadNavigation::GamepadNavigation(GamepadInput &pad, w_mame &window) : QObjec
 
 QWidget *GamepadNavigation::target() const
 {
-    // An open drop-down list, then a modal window, then the active window,
-    // then the main window (which may have lost the keyboard to a game).
+    // An open drop-down list, then a modal window, then a dialog that is
+    // the active window (the key help), else the main window: also when the
+    // snapshot window is active, or no window is (a game just took it).
     QWidget *top = QApplication::activePopupWidget();
     if (!top)
         top = QApplication::activeModalWidget();
-    if (!top)
+    if (!top && qobject_cast<QDialog *>(QApplication::activeWindow()))
         top = QApplication::activeWindow();
     if (!top)
         top = &m_w;
