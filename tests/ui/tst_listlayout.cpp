@@ -249,6 +249,11 @@ void tst_listlayout::listGrowsBothWays()
     auto *line = control<QLineEdit>(m_w.get(), "sle_parametros");
     QCOMPARE(m_w->height() - line->y(), m_w->py(5730) - m_w->py(5520));
     QVERIFY(line->width() > m_w->px(13000));
+    // The marks leave the lines as high as without them.
+    const int rowHeight = list()->sizeHintForRow(0);
+    fill(false);
+    QCOMPARE(list()->sizeHintForRow(0), rowHeight);
+    fill(true);
     // Twice the lines in sight.
     QVERIFY(list()->viewport()->height() / list()->sizeHintForRow(0) >= 2 * (m_w->py(3015) / list()->sizeHintForRow(0)));
 

@@ -380,6 +380,10 @@ void MainLayout::build(w_mame &w)
     // after them; a long name is shortened before its suffix.
     w.lb_juegos->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     w.lb_juegos->setItemDelegate(new GameListDelegate(w.lb_juegos));
+    // A presence mark (current MAME's lists) no taller than the text: the
+    // lines keep their height.
+    const int mark = w.lb_juegos->fontMetrics().height() * 3 / 4;
+    w.lb_juegos->setIconSize(QSize(mark, mark));
     w.lb_juegos->setWordWrap(false);
     w.ddlb_modovis = lista(&w, "ddlb_modovis", 6240, 3780, 1515, 315);
     w.st_ngames = label(&w, "st_ngames", 8160, 3840, 525, 195, QString(), derecha);
