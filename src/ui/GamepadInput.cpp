@@ -6,11 +6,69 @@
 #include <QDir>
 #include <QFileSystemWatcher>
 
+#include <dlfcn.h>
+
 #include <optional>
 #include <vector>
 
+// SDL, loaded when the controllers are first wanted: linked to the program
+// it would bring some forty libraries (sound, Wayland, Kerberos) into every
+// start, controller or not.
+struct SdlFunctions {
+    decltype(&SDL_SetMainReady) SetMainReady;
+    decltype(&SDL_SetHint) SetHint;
+    decltype(&SDL_InitSubSystem) InitSubSystem;
+    decltype(&SDL_QuitSubSystem) QuitSubSystem;
+    decltype(&SDL_GetError) GetError;
+    decltype(&SDL_AddEventWatch) AddEventWatch;
+    decltype(&SDL_DelEventWatch) DelEventWatch;
+    decltype(&SDL_PollEvent) PollEvent;
+    decltype(&SDL_GameControllerOpen) GameControllerOpen;
+    decltype(&SDL_GameControllerClose) GameControllerClose;
+    decltype(&SDL_GameControllerGetJoystick) GameControllerGetJoystick;
+    decltype(&SDL_JoystickInstanceID) JoystickInstanceID;
+};
+
 namespace {
 using B = GamepadInput::Button;
+
+// The library's functions, or null (error says why). Loaded once, kept.
+const SdlFunctions *sdl(QString *error)
+{
+    static SdlFunctions s{};
+    static QString why;
+    static const bool loaded = [] {
+        void *h = ::dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+        if (!h) {
+            why = QString::fromLocal8Bit(::dlerror());
+            return false;
+        }
+        bool all = true;
+        const auto get = [h, &all](auto &f, const char *name) {
+            f = reinterpret_cast<std::remove_reference_t<decltype(f)>>(::dlsym(h, name));
+            if (!f) {
+                all = false;
+                why = QString::fromLatin1(name);
+            }
+        };
+        get(s.SetMainReady, "SDL_SetMainReady");
+        get(s.SetHint, "SDL_SetHint");
+        get(s.InitSubSystem, "SDL_InitSubSystem");
+        get(s.QuitSubSystem, "SDL_QuitSubSystem");
+        get(s.GetError, "SDL_GetError");
+        get(s.AddEventWatch, "SDL_AddEventWatch");
+        get(s.DelEventWatch, "SDL_DelEventWatch");
+        get(s.PollEvent, "SDL_PollEvent");
+        get(s.GameControllerOpen, "SDL_GameControllerOpen");
+        get(s.GameControllerClose, "SDL_GameControllerClose");
+        get(s.GameControllerGetJoystick, "SDL_GameControllerGetJoystick");
+        get(s.JoystickInstanceID, "SDL_JoystickInstanceID");
+        return all;
+    }();
+    if (!loaded && error)
+        *error = why;
+    return loaded ? &s : nullptr;
+}
 
 bool isDirection(B b)
 {
@@ -72,28 +130,31 @@ GamepadInput::~GamepadInput()
 {
     if (!m_started)
         return;
-    SDL_DelEventWatch(&GamepadInput::sdlEventWatch, this);
+    m_sdl->DelEventWatch(&GamepadInput::sdlEventWatch, this);
     for (const auto &[instance, controller] : m_open)
-        SDL_GameControllerClose(controller);
-    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+        m_sdl->GameControllerClose(controller);
+    m_sdl->QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
 bool GamepadInput::start(QString *error)
 {
     if (m_started)
         return true;
-    SDL_SetMainReady();
+    m_sdl = sdl(error);
+    if (!m_sdl)
+        return false;
+    m_sdl->SetMainReady();
     // SDL would turn SIGINT and SIGTERM into events that nobody reads here.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    m_sdl->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // The program has no window of SDL's: the controllers count always.
-    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+    m_sdl->SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    if (m_sdl->InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
         if (error)
-            *error = QString::fromUtf8(SDL_GetError());
+            *error = QString::fromUtf8(m_sdl->GetError());
         return false;
     }
     m_started = true;
-    SDL_AddEventWatch(&GamepadInput::sdlEventWatch, this);
+    m_sdl->AddEventWatch(&GamepadInput::sdlEventWatch, this);
     watchDevices();
     // The controllers attached before the start.
     readNow();
@@ -136,7 +197,7 @@ void GamepadInput::readNow()
         return;
     const bool ignore = m_ignoring && m_ignoring();
     SDL_Event e;
-    while (SDL_PollEvent(&e)) {
+    while (m_sdl->PollEvent(&e)) {
         switch (e.type) {
         case SDL_CONTROLLERDEVICEADDED:
             openController(e.cdevice.which);
@@ -168,12 +229,12 @@ void GamepadInput::readNow()
 
 void GamepadInput::openController(int deviceIndex)
 {
-    SDL_GameController *c = SDL_GameControllerOpen(deviceIndex);
+    SDL_GameController *c = m_sdl->GameControllerOpen(deviceIndex);
     if (!c)
         return;
-    const qint32 instance = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c));
+    const qint32 instance = m_sdl->JoystickInstanceID(m_sdl->GameControllerGetJoystick(c));
     if (m_open.count(instance)) {
-        SDL_GameControllerClose(c); // already ours: SDL counted a second opening
+        m_sdl->GameControllerClose(c); // already ours: SDL counted a second opening
         return;
     }
     m_open[instance] = c;
@@ -185,7 +246,7 @@ void GamepadInput::closeController(qint32 instance)
     const auto it = m_open.find(instance);
     if (it == m_open.end())
         return;
-    SDL_GameControllerClose(it->second);
+    m_sdl->GameControllerClose(it->second);
     m_open.erase(it);
     for (auto a = m_axisDown.begin(); a != m_axisDown.end();)
         a = a->first.first == instance ? m_axisDown.erase(a) : std::next(a);

@@ -11,6 +11,7 @@
 
 class QFileSystemWatcher;
 struct _SDL_GameController;
+struct SdlFunctions;
 
 // Game controllers through SDL's GameController API and the controller
 // database SDL ships (plus SDL_GAMECONTROLLERCONFIG): the buttons a front
@@ -75,6 +76,7 @@ private:
     void watchDevices();
     static int sdlEventWatch(void *self, union SDL_Event *e);
 
+    const SdlFunctions *m_sdl = nullptr; // SDL, loaded by start()
     bool m_started = false;
     std::function<bool()> m_ignoring;
     std::map<qint32, _SDL_GameController *> m_open; // by joystick instance id

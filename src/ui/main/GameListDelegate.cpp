@@ -52,3 +52,16 @@ QString GameListDelegate::shownText(const QAbstractItemView &view, const QModelI
     initStyleOption(&o, index);
     return o.text;
 }
+
+QSize GameListDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    QStyleOptionViewItem o = option;
+    initStyleOption(&o, index);
+    const QSize withMark = o.widget ? o.widget->style()->sizeFromContents(QStyle::CT_ItemViewItem, &o, QSize(), o.widget)
+                                    : QStyledItemDelegate::sizeHint(option, index);
+    o.features &= ~QStyleOptionViewItem::HasDecoration;
+    o.icon = QIcon();
+    o.decorationSize = QSize();
+    const QStyle *style = o.widget ? o.widget->style() : QApplication::style();
+    return QSize(withMark.width(), style->sizeFromContents(QStyle::CT_ItemViewItem, &o, QSize(), o.widget).height());
+}

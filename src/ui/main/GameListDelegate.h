@@ -19,6 +19,9 @@ public:
     // The text drawn for a line in the given place of the view.
     QString shownText(const QAbstractItemView &view, const QModelIndex &index) const;
 
+    // A line is as high as its text: a mark beside it takes no height.
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+
 protected:
     void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override;
 };
