@@ -91,10 +91,10 @@ void prepareStart(const QString &d)
     for (const char *s : {"roms", "zips", "pantallas"})
         root.mkpath(QString::fromLatin1(s));
     for (int z = 1; z <= 2000; ++z) {
-        QString nombre = z <= 1700 ? ident(z * 3 / 2 % parents + 1)            // parents
+        QString name = z <= 1700 ? ident(z * 3 / 2 % parents + 1)            // parents
                          : z <= 1900 ? ident(parents + z - 1700)              // clones
                                      : QStringLiteral("unknown%1").arg(z);   // no game
-        write(d + "/roms/" + nombre + ".zip", QByteArray());
+        write(d + "/roms/" + name + ".zip", QByteArray());
     }
     for (int z = 1; z <= kZipsText - 2000; ++z)
         write(d + "/zips/" + ident(z * 3 % parents + 1) + ".zip", QByteArray());
@@ -134,10 +134,10 @@ QByteArray readBytes(const QString &path)
     return f.readAll();
 }
 
-qsizetype readAll(const QStringList &archivos)
+qsizetype readAll(const QStringList &files)
 {
     qsizetype n = 0;
-    for (const QString &a : archivos) {
+    for (const QString &a : files) {
         QFile f(a);
         if (f.open(QIODevice::ReadOnly))
             n += f.readAll().count('\n');
@@ -178,12 +178,12 @@ void saveAndAppend(const QString &path, const QByteArray &data, qsizetype first)
 }
 
 // A classic list rewritten in the wide columns of a current MAME's lists.
-void widen(const QString &de, const QString &a, const char *second, int column)
+void widen(const QString &from, const QString &a, const char *second, int column)
 {
-    const QStringList lineas = QString::fromUtf8(readBytes(de)).split(QLatin1Char('\n'));
+    const QStringList lines = QString::fromUtf8(readBytes(from)).split(QLatin1Char('\n'));
     QByteArray out = "Name:             " + QByteArray(second) + "\r\n";
-    for (qsizetype k = 1; k < lineas.size(); ++k) {
-        QString l = lineas[k];
+    for (qsizetype k = 1; k < lines.size(); ++k) {
+        QString l = lines[k];
         if (l.endsWith(QLatin1Char('\r')))
             l.chop(1);
         const QString shortName = l.left(8).trimmed();
@@ -193,9 +193,9 @@ void widen(const QString &de, const QString &a, const char *second, int column)
     write(a, out);
 }
 
-void line(const char *que, double ms, double floor)
+void line(const char *what, double ms, double floor)
 {
-    std::printf("%-26s %9.2f ms   floor %8.2f ms   ratio %6.1f\n", que, ms, floor, ms / floor);
+    std::printf("%-26s %9.2f ms   floor %8.2f ms   ratio %6.1f\n", what, ms, floor, ms / floor);
 }
 
 } // namespace
@@ -204,7 +204,7 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
-    const bool actual = args.removeAll(QStringLiteral("--current")) > 0;
+    const bool current = args.removeAll(QStringLiteral("--current")) > 0;
     const qsizetype r = args.indexOf(QStringLiteral("--runs"));
     if (r >= 0 && r + 1 < args.size()) {
         kRounds = qMax(1, args.at(r + 1).toInt());
@@ -213,20 +213,20 @@ int main(int argc, char **argv)
     QTemporaryDir tmp;
     if (!tmp.isValid())
         qFatal("no temporary directory");
-    const bool propio = !args.isEmpty();
-    const QString d = propio ? QDir(args.first()).absolutePath() : tmp.path();
-    if (!propio)
+    const bool own = !args.isEmpty();
+    const QString d = own ? QDir(args.first()).absolutePath() : tmp.path();
+    if (!own)
         prepareStart(d);
 
     AppState st;
     st.sRutaInicial = d;
     st.emu().sRutaZIPS = QStringLiteral("zips/");
-    if (propio) {
+    if (own) {
         st.emu().sRutaZIPS = QDir(d).exists(QStringLiteral("altzips")) ? QStringLiteral("altzips/")
                              : QDir(d).exists(QStringLiteral("zips")) ? QStringLiteral("zips/")
                                                                      : QStringLiteral("roms/");
     }
-    if (actual) {
+    if (current) {
         widen(d + "/listfull.txt", d + "/listfull.current.txt", "Description:", 10);
         widen(d + "/listclones.txt", d + "/listclones.current.txt", "Clone of:", 9);
         st.emu().sArchivoConROMS = QStringLiteral("listfull.current.txt");
@@ -237,7 +237,7 @@ int main(int argc, char **argv)
     SilentMessenger msg;
     NullProgress prog;
     SettingsStore settings(d + "/Tarvel.ini");
-    volatile qsizetype sumidero = 0;
+    volatile qsizetype sink = 0;
 
     const QStringList lists = {st.resolve(st.emu().sArchivoConROMS), st.resolve(st.emu().sArchivoConClones)};
     const QStringList dirs = {d, st.resolve(st.emu().sRutaROMS), st.resolve(st.emu().sRutaZIPS),
@@ -245,39 +245,39 @@ int main(int argc, char **argv)
 
     ListImport importLists(st, msg, prog);
     const Measure imp = measure([&] { importLists.mame_ImportaLista(); },
-                            [&] { sumidero = sumidero + readAll(lists); });
+                            [&] { sink = sink + readAll(lists); });
 
     RomSearch find(st, msg, prog);
     find.mame_BuscaROMS(); // the floor writes a log like this one
     const QByteArray log = readBytes(find.logPath());
-    const QString otroLog = d + "/floor.log";
-    const Measure bus = measure([&] { find.mame_BuscaROMS(); }, [&] {
-        sumidero = sumidero + listEverything(dirs);
-        saveAndAppend(otroLog, log, log.indexOf("--------------------"));
+    const QString otherLog = d + "/floor.log";
+    const Measure searching = measure([&] { find.mame_BuscaROMS(); }, [&] {
+        sink = sink + listEverything(dirs);
+        saveAndAppend(otherLog, log, log.indexOf("--------------------"));
     });
 
-    CatalogueFiles archivos(st, msg, prog, &CatalogueMessages::text);
-    archivos.GruposPorDefecto();
-    archivos.GuardaCatalogo(settings); // the floors read and write what the save writes
+    CatalogueFiles files(st, msg, prog, &CatalogueMessages::text);
+    files.GruposPorDefecto();
+    files.GuardaCatalogo(settings); // the floors read and write what the save writes
     const QStringList data = {st.sArchivoDataJuegos, st.sArchivoDataGrupos};
-    const QStringList writtenFiles = {st.sArchivoDataJuegos, st.sArchivoDataGrupos, settings.archivo()};
+    const QStringList writtenFiles = {st.sArchivoDataJuegos, st.sArchivoDataGrupos, settings.file()};
     QList<QByteArray> bytes;
     for (const QString &e : writtenFiles)
         bytes << readBytes(e);
-    const auto leeDatos = [&] { sumidero = sumidero + readAll(data); };
-    const auto escribeDatos = [&] {
+    const auto readData = [&] { sink = sink + readAll(data); };
+    const auto writeData = [&] {
         for (int k = 0; k < writtenFiles.size(); ++k)
             keep(writtenFiles[k] + ".floor", bytes[k]);
     };
-    const Measure gua = measure([&] { archivos.GuardaCatalogo(settings); }, escribeDatos);
-    const Measure guaLectura = measure([&] { archivos.GuardaCatalogo(settings); }, leeDatos);
-    const Measure car = measure([&] { archivos.CargaCatalogo(); }, leeDatos);
+    const Measure save = measure([&] { files.GuardaCatalogo(settings); }, writeData);
+    const Measure saveWithReads = measure([&] { files.GuardaCatalogo(settings); }, readData);
+    const Measure load = measure([&] { files.CargaCatalogo(); }, readData);
     for (const QString &e : writtenFiles)
         QFile::remove(e + ".floor");
-    QFile::remove(otroLog);
+    QFile::remove(otherLog);
 
-    if (propio)
-        std::printf("Start directory: %s%s\n", qPrintable(d), actual ? " (lists read in the current layout)" : "");
+    if (own)
+        std::printf("Start directory: %s%s\n", qPrintable(d), current ? " (lists read in the current layout)" : "");
     else
         std::printf("Start directory: %d games (%d clones), %d zip files, %d subdirectories, %d pictures\n",
                     kGames, kClonesList, kZipsText, kSubdirectories, kSnapshots);
@@ -285,15 +285,15 @@ int main(int argc, char **argv)
                 st.emu().lEncontrados, st.emu().lArchivos, kRounds);
     std::printf("%-26s %9s      %-17s %s\n", "step", "time", "I/O floor", "ratio to the floor");
     line("import (both lists)", imp.op, imp.floor);
-    line("ROM search (log included)", bus.op, bus.floor);
-    line("catalogue save", gua.op, gua.floor);
-    line("catalogue load", car.op, car.floor);
-    line("all four", imp.op + bus.op + gua.op + car.op,
-          imp.floor + bus.floor + gua.floor + car.floor);
+    line("ROM search (log included)", searching.op, searching.floor);
+    line("catalogue save", save.op, save.floor);
+    line("catalogue load", load.op, load.floor);
+    line("all four", imp.op + searching.op + save.op + load.op,
+          imp.floor + searching.floor + save.floor + load.floor);
     std::printf("\nThe save against only reading the files it writes:\n");
-    line("catalogue save", guaLectura.op, guaLectura.floor);
-    rusage uso{};
-    getrusage(RUSAGE_SELF, &uso);
-    std::printf("\nPeak memory of the benchmark: %.1f MiB\n", double(uso.ru_maxrss) / 1024.0);
-    return st.count() == (propio ? st.count() : kGames) && st.count() > 0 ? 0 : 1;
+    line("catalogue save", saveWithReads.op, saveWithReads.floor);
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("\nPeak memory of the benchmark: %.1f MiB\n", double(usage.ru_maxrss) / 1024.0);
+    return st.count() == (own ? st.count() : kGames) && st.count() > 0 ? 0 : 1;
 }

@@ -86,9 +86,9 @@ MachineDetails synthetic()
     return d;
 }
 
-void line(const char *que, double ms, double floor)
+void line(const char *what, double ms, double floor)
 {
-    std::printf("%-34s %9.2f ms   floor %8.2f ms   ratio %6.1f\n", que, ms, floor, ms / floor);
+    std::printf("%-34s %9.2f ms   floor %8.2f ms   ratio %6.1f\n", what, ms, floor, ms / floor);
 }
 
 } // namespace
@@ -97,33 +97,33 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     QString xml, mame;
-    bool soloParse = false;
+    bool parseOnly = false;
     const QStringList args = app.arguments().mid(1);
     for (qsizetype i = 0; i < args.size(); ++i) {
         if (args[i] == QLatin1String("--mame") && i + 1 < args.size())
             mame = args[++i];
         else if (args[i] == QLatin1String("--parse-only"))
-            soloParse = true;
+            parseOnly = true;
         else
             xml = args[i];
     }
 
     QTemporaryDir tmp;
-    const QString archivo = tmp.filePath(QString::fromLatin1(MachineDetails::kFileName));
+    const QString file = tmp.filePath(QString::fromLatin1(MachineDetails::kFileName));
     MachineDetails font = synthetic();
-    if (!font.write(archivo))
-        qFatal("cannot write %s", qPrintable(archivo));
+    if (!font.write(file))
+        qFatal("cannot write %s", qPrintable(file));
     MachineDetails readCount;
-    volatile qsizetype sumidero = 0;
-    const auto lectura = measure([&] { readCount.read(archivo); }, [&] {
-        QFile f(archivo);
+    volatile qsizetype sink = 0;
+    const auto reading = measure([&] { readCount.read(file); }, [&] {
+        QFile f(file);
         if (f.open(QIODevice::ReadOnly))
-            sumidero = sumidero + f.readAll().count('\n');
-    }, soloParse ? 1 : kRounds);
+            sink = sink + f.readAll().count('\n');
+    }, parseOnly ? 1 : kRounds);
     std::printf("Details file: %lld machines, %lld bytes; best of %d runs\n",
-                static_cast<long long>(readCount.size()), static_cast<long long>(QFileInfo(archivo).size()),
+                static_cast<long long>(readCount.size()), static_cast<long long>(QFileInfo(file).size()),
                 kRounds);
-    line("read listinfo.txt", lectura.first, lectura.second);
+    line("read listinfo.txt", reading.first, reading.second);
 
     if (xml.isEmpty() || !QFileInfo(xml).isFile()) {
         std::printf("No -listxml file given: the parse is not measured.\n");
@@ -131,7 +131,7 @@ int main(int argc, char **argv)
     }
 
     // Parse only, from the file, with the peak memory above the program's.
-    const long antes = memoryUse("VmRSS:");
+    const long before = memoryUse("VmRSS:");
     resetPeak();
     MachineDetails d;
     QString error;
@@ -143,19 +143,19 @@ int main(int argc, char **argv)
         ListXmlReader r(d);
         ok = r.read(f, &error);
     });
-    const long pico = memoryUse("VmHWM:");
+    const long peak = memoryUse("VmHWM:");
     const double read = clock([&] {
         QFile f(xml);
         if (f.open(QIODevice::ReadOnly))
             while (!f.read(64 * 1024).isEmpty())
-                sumidero = sumidero + 1;
+                sink = sink + 1;
     });
     std::printf("-listxml %s: %lld bytes, %lld machines, %s\n", qPrintable(xml),
                 static_cast<long long>(QFileInfo(xml).size()), static_cast<long long>(d.size()),
                 ok ? "well-formed" : qPrintable(error));
     line("parse -listxml (file)", parse, read);
     std::printf("peak memory above the program's: %.1f MiB (program before: %.1f MiB)\n",
-                double(pico - antes) / 1024.0, double(antes) / 1024.0);
+                double(peak - before) / 1024.0, double(before) / 1024.0);
 
     if (mame.isEmpty())
         return ok ? 0 : 1;
@@ -169,7 +169,7 @@ int main(int argc, char **argv)
         p.waitForFinished(-1);
     };
     QtProcessStarter starter;
-    const auto vivo = [&] {
+    const auto live = [&] {
         MachineDetails v;
         std::unique_ptr<QProcess> p = starter.startReading(mame, {QStringLiteral("-listxml")}, tmp.path());
         if (!p)
@@ -177,11 +177,11 @@ int main(int argc, char **argv)
         ListXmlReader r(v);
         r.read(*p);
         p->waitForFinished(-1);
-        sumidero = sumidero + v.size();
+        sink = sink + v.size();
     };
-    const auto par = measure(vivo, write, 3);
-    line("MAME -listxml read as it streams", par.first, par.second);
+    const auto streaming = measure(live, write, 3);
+    line("MAME -listxml read as it streams", streaming.first, streaming.second);
     std::printf("(floor: MAME writing -listxml to /dev/null; parse of the file / MAME's time: %.2f)\n",
-                parse / par.second);
+                parse / streaming.second);
     return ok ? 0 : 1;
 }

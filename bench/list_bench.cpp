@@ -67,9 +67,9 @@ double clock(const std::function<void()> &f)
     f();
     return double(r.nsecsElapsed()) / 1e6;
 }
-void report(const char *que, const Figures &c)
+void report(const char *what, const Figures &c)
 {
-    std::printf("%-46s min %7.2f  median %7.2f  max %7.2f ms\n", que, c.minimum, c.median, c.maximum);
+    std::printf("%-46s min %7.2f  median %7.2f  max %7.2f ms\n", what, c.minimum, c.median, c.maximum);
 }
 
 // Presence, group and view as a user's catalogue would have them: most games
@@ -79,7 +79,7 @@ void setPresence(AppState &st, int n)
     QRandomGenerator random(12345);
     for (int i = 1; i <= n; ++i) {
         const quint32 r = random.bounded(10u);
-        st.juegos[i].iExiste = qint16(r < 6 ? 1 : r < 7 ? 2 : 0);
+        st.games[i].iExiste = qint16(r < 6 ? 1 : r < 7 ? 2 : 0);
     }
 }
 
@@ -92,18 +92,18 @@ void synthetic(AppState &st, int n)
     std::vector<int> parents;
     for (int i = 1; i <= n; ++i) {
         QString ident = QStringLiteral("g%1").arg(i);
-        QString nombre;
+        QString name;
         for (int k = 0, m = 1 + int(random.bounded(4u)); k < m; ++k)
-            nombre += QLatin1String(words[random.bounded(20u)]) + QLatin1Char(' ');
-        nombre += QLatin1Char('(') + ident + QLatin1Char(')');
+            name += QLatin1String(words[random.bounded(20u)]) + QLatin1Char(' ');
+        name += QLatin1Char('(') + ident + QLatin1Char(')');
         tJuego j;
-        j.sNombre = nombre;
+        j.sNombre = name;
         if (!parents.empty() && random.bounded(10u) < 4)
-            j.sClonDe = st.juegos[parents[random.bounded(quint32(parents.size()))]].sIdent;
+            j.sClonDe = st.games[parents[random.bounded(quint32(parents.size()))]].sIdent;
         else
             parents.push_back(i);
         j.sIdent = ident;
-        st.juegos.assign(i, j);
+        st.games.assign(i, j);
     }
     st.emu().lCantidad = n;
 }
@@ -122,11 +122,11 @@ QList<QByteArray> linesOf(const QString &path)
 // MAME's own lists: short name and quoted description; clone and parent.
 void fromLists(AppState &st, const QString &dir)
 {
-    QHash<QByteArray, QByteArray> padreDe;
+    QHash<QByteArray, QByteArray> parentOf;
     for (const QByteArray &l : linesOf(dir + QStringLiteral("/listclones.txt"))) {
         const QList<QByteArray> c = l.simplified().split(' ');
         if (c.size() >= 2)
-            padreDe.insert(c.at(0), c.at(1));
+            parentOf.insert(c.at(0), c.at(1));
     }
     int n = 0;
     for (QByteArray l : linesOf(dir + QStringLiteral("/listfull.txt"))) {
@@ -139,8 +139,8 @@ void fromLists(AppState &st, const QString &dir)
         const QByteArray shortName = l.left(blank);
         j.sIdent = QString::fromLatin1(shortName);
         j.sNombre = QString::fromUtf8(l.mid(a + 1, b - a - 1));
-        j.sClonDe = QString::fromLatin1(padreDe.value(shortName));
-        st.juegos.assign(++n, j);
+        j.sClonDe = QString::fromLatin1(parentOf.value(shortName));
+        st.games.assign(++n, j);
     }
     st.emu().lCantidad = n;
 }
@@ -161,11 +161,11 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
-    int juegos = 45000, rounds = 9;
+    int games = 45000, rounds = 9;
     QString lists, details, words = QStringLiteral("street fighter");
     for (int k = 1; k + 1 < args.size(); ++k) {
         if (args.at(k) == QLatin1String("--games"))
-            juegos = args.at(k + 1).toInt();
+            games = args.at(k + 1).toInt();
         else if (args.at(k) == QLatin1String("--lists"))
             lists = args.at(k + 1);
         else if (args.at(k) == QLatin1String("--details"))
@@ -182,7 +182,7 @@ int main(int argc, char **argv)
     st.sRutaInicial = dir.path();
     st.MostrarImagen = 0;
     if (lists.isEmpty())
-        synthetic(st, juegos);
+        synthetic(st, games);
     else
         fromLists(st, lists);
     setPresence(st, st.count());
@@ -203,34 +203,34 @@ int main(int argc, char **argv)
     w.LlenaListaJuegos();
     w.SeleccionaJuego(1);
     QApplication::processEvents();
-    const int lineas = w.gameModel().count();
-    std::printf("%d games, %d lines in view mode \"All games\"%s\n", st.count(), lineas,
+    const int lines = w.gameModel().count();
+    std::printf("%d games, %d lines in view mode \"All games\"%s\n", st.count(), lines,
                 st.details.isEmpty() ? "" : ", with machine details");
 
-    std::vector<double> tLineas, tModelo, tItems, tModo0;
+    std::vector<double> tLines, tModel, tItems, tMode0;
     QListWidget items;
     items.setUniformItemSizes(true);
     items.resize(w.findChild<QListView *>(QStringLiteral("lb_juegos"))->size());
     items.show();
     for (int v = 0; v < rounds; ++v) {
-        tLineas.push_back(clock([&] { (void)GameListLines::rows(st, 0, 4); }));
-        tModelo.push_back(clock([&] {
+        tLines.push_back(clock([&] { (void)GameListLines::rows(st, 0, 4); }));
+        tModel.push_back(clock([&] {
             w.LlenaListaJuegos();
             QApplication::processEvents();
         }));
         // One item per line, and the index of each line read back from its text.
         tItems.push_back(clock([&] {
-            const QStringList l = GameListLines::lineas(st, 0, 4);
+            const QStringList l = GameListLines::lines(st, 0, 4);
             items.clear();
             items.addItems(l);
-            QHash<qint32, int> filaDe;
-            filaDe.reserve(l.size());
+            QHash<qint32, int> rowOf;
+            rowOf.reserve(l.size());
             for (int f = 0; f < l.size(); ++f)
-                filaDe.insert(GameListLines::rowIndex(l.at(f)), f);
+                rowOf.insert(GameListLines::rowIndex(l.at(f)), f);
             QApplication::processEvents();
         }));
         st.lVisualizarLista = 0;
-        tModo0.push_back(clock([&] {
+        tMode0.push_back(clock([&] {
             w.LlenaListaJuegos();
             QApplication::processEvents();
         }));
@@ -239,37 +239,37 @@ int main(int argc, char **argv)
     items.hide();
     w.activateWindow();
     QApplication::processEvents();
-    const Figures cModelo = figures(tModelo), cItems = figures(tItems);
-    report("list lines (order and clones)", figures(tLineas));
-    report("list fill, model and view, drawn", cModelo);
+    const Figures cModel = figures(tModel), cItems = figures(tItems);
+    report("list lines (order and clones)", figures(tLines));
+    report("list fill, model and view, drawn", cModel);
     report("list fill, one item per line, drawn", cItems);
-    std::printf("%-46s %.1f (medians)\n", "  one item per line / model and view", cItems.median / cModelo.median);
-    report("list fill, view mode \"Existing games\"", figures(tModo0));
+    std::printf("%-46s %.1f (medians)\n", "  one item per line / model and view", cItems.median / cModel.median);
+    report("list fill, view mode \"Existing games\"", figures(tMode0));
 
     // The search alone: the games' texts folded (once per list), then one
     // word looked for in all of them.
-    std::vector<double> tPliega, tFiltra;
+    std::vector<double> tFold, tFilter;
     const QStringList first{words.left(1)};
     for (int v = 0; v < rounds; ++v) {
         GameSearch b;
         b.setRows(GameListLines::rows(st, 0, 4));
-        tPliega.push_back(clock([&] { (void)b.filter(st, first); }));
-        tFiltra.push_back(clock([&] { (void)b.filter(st, first); }));
+        tFold.push_back(clock([&] { (void)b.filter(st, first); }));
+        tFilter.push_back(clock([&] { (void)b.filter(st, first); }));
     }
-    report("search: texts folded and a letter looked for", figures(tPliega));
-    report("search: a letter looked for", figures(tFiltra));
+    report("search: texts folded and a letter looked for", figures(tFold));
+    report("search: a letter looked for", figures(tFilter));
 
     // Keystrokes in the search field, each until the list is refilled, the
     // first game found is current and the window is drawn.
     QLineEdit *field = w.findChild<QLineEdit *>(QStringLiteral("sle_buscar"));
-    std::vector<double> tFoco, tPrimera, tSiguientes, tNada, tBorra;
-    int halladas = 0;
+    std::vector<double> tFocus, tFirst, tNext, tNothing, tErase;
+    int foundCount = 0;
     for (int v = 0; v < rounds; ++v) {
         // A new list: its games' texts are folded when the field takes the focus.
         w.findChild<QListView *>(QStringLiteral("lb_juegos"))->setFocus();
         w.LlenaListaJuegos();
         QApplication::processEvents();
-        tFoco.push_back(clock([&] {
+        tFocus.push_back(clock([&] {
             field->setFocus();
             QApplication::processEvents();
         }));
@@ -283,25 +283,25 @@ int main(int argc, char **argv)
             });
             // A blank after a word changes no word: the list stays as it is.
             if (c != QLatin1Char(' '))
-                (k == 0 ? tPrimera : tSiguientes).push_back(t);
+                (k == 0 ? tFirst : tNext).push_back(t);
         }
-        halladas = w.gameModel().count();
-        tNada.push_back(clock([&] {
+        foundCount = w.gameModel().count();
+        tNothing.push_back(clock([&] {
             pressKey(field, Qt::Key_Q, QStringLiteral("q"));
             QApplication::processEvents();
         }));
         if (v == 0)
-            std::printf("typed \"%s\": %d lines; \"%sq\": %d lines\n", qPrintable(words), halladas,
+            std::printf("typed \"%s\": %d lines; \"%sq\": %d lines\n", qPrintable(words), foundCount,
                         qPrintable(words), w.gameModel().count());
-        tBorra.push_back(clock([&] {
+        tErase.push_back(clock([&] {
             field->clear();
             QApplication::processEvents();
         }));
     }
-    report("search field focused (texts folded)", figures(tFoco));
-    report("keystroke, the first", figures(tPrimera));
-    report("keystroke, later ones", figures(tSiguientes));
-    report("keystroke that finds nothing", figures(tNada));
-    report("field cleared (the whole list back)", figures(tBorra));
+    report("search field focused (texts folded)", figures(tFocus));
+    report("keystroke, the first", figures(tFirst));
+    report("keystroke, later ones", figures(tNext));
+    report("keystroke that finds nothing", figures(tNothing));
+    report("field cleared (the whole list back)", figures(tErase));
     return 0;
 }

@@ -16,7 +16,7 @@
 class MemoryFile
 {
 public:
-    explicit MemoryFile(const char *nombre) : m_fd(memfd_create(nombre, 0)) {}
+    explicit MemoryFile(const char *name) : m_fd(memfd_create(name, 0)) {}
     ~MemoryFile() { ::close(m_fd); }
     MemoryFile(const MemoryFile &) = delete;
     MemoryFile &operator=(const MemoryFile &) = delete;
@@ -35,12 +35,12 @@ public:
                 return;
             done += size_t(k);
         }
-        ++s_reloj;
-        const timespec t[2] = {{0, UTIME_OMIT}, {s_reloj, 0}};
+        ++s_clock;
+        const timespec t[2] = {{0, UTIME_OMIT}, {s_clock, 0}};
         futimens(m_fd, t);
     }
 
 private:
     int m_fd;
-    static inline time_t s_reloj = 1000000000;
+    static inline time_t s_clock = 1000000000;
 };

@@ -12,18 +12,18 @@
 
 namespace {
 
-QByteArray lineas(const AppState &st, int to)
+QByteArray lines(const AppState &st, int to)
 {
     QByteArray b;
     for (int i = 1; i <= to; ++i)
-        b += CatalogueFiles::gameLine(st.juegos[i]).toUtf8() + "\r\n";
+        b += CatalogueFiles::gameLine(st.games[i]).toUtf8() + "\r\n";
     return b;
 }
 
-void load(AppState &st, const MemoryFile &juegos, const MemoryFile &grupos)
+void load(AppState &st, const MemoryFile &games, const MemoryFile &groups)
 {
-    st.sArchivoDataJuegos = juegos.path();
-    st.sArchivoDataGrupos = grupos.path();
+    st.sArchivoDataJuegos = games.path();
+    st.sArchivoDataGrupos = groups.path();
     st.emu().lCantidad = GameCatalogue::kMaxGames;
     Quiet msg;
     NullProgress prog;
@@ -36,9 +36,9 @@ void load(AppState &st, const MemoryFile &juegos, const MemoryFile &grupos)
 void clean(AppState &st)
 {
     for (int i = 1; i <= st.count(); ++i)
-        st.juegos.assign(i, tJuego{});
+        st.games.assign(i, tJuego{});
     for (int g = 1; g <= st.lGruposCantidad; ++g)
-        st.grupos[size_t(g)] = tGrupo{};
+        st.groups[size_t(g)] = tGrupo{};
     st.parked.clear();
 }
 
@@ -46,16 +46,16 @@ void clean(AppState &st)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    static MemoryFile juegos("tarvelg.dat"), grupos("tarvelp.dat");
-    static AppState st, otra;
+    static MemoryFile games("tarvelg.dat"), groups("tarvelp.dat");
+    static AppState st, other;
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size));
     const QByteArray separator = "\n=== groups ===\n";
     const qsizetype cutPoint = bytes.indexOf(separator);
     const QByteArray first = cutPoint < 0 ? bytes : bytes.left(cutPoint);
     const QByteArray second = cutPoint < 0 ? QByteArray() : bytes.mid(cutPoint + separator.size());
-    juegos.setContents(first.constData(), size_t(first.size()));
-    grupos.setContents(second.constData(), size_t(second.size()));
-    load(st, juegos, grupos);
+    games.setContents(first.constData(), size_t(first.size()));
+    groups.setContents(second.constData(), size_t(second.size()));
+    load(st, games, groups);
     if (st.count() < 0 || st.count() > GameCatalogue::kMaxGames || st.lGruposCantidad < 0
         || st.lGruposCantidad > AppState::kMaxGroups)
         std::abort();
@@ -64,17 +64,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // independent of each other: the first few show it, and a written record
     // is far longer than most lines that the fuzzer makes. The groups were
     // read once already: an empty group file this time.
-    static MemoryFile sinGrupos("empty");
+    static MemoryFile noGroups("empty");
     const int seen = qMin(st.count(), 8);
-    const QByteArray escritas = lineas(st, seen);
-    juegos.setContents(escritas.constData(), size_t(escritas.size()));
-    load(otra, juegos, sinGrupos);
+    const QByteArray writtenLines = lines(st, seen);
+    games.setContents(writtenLines.constData(), size_t(writtenLines.size()));
+    load(other, games, noGroups);
     // A file that starts with a byte-order mark is read without it: a first
     // short name that starts with U+FEFF cannot come back from a file.
-    const bool mark = escritas.startsWith("\xEF\xBB\xBF");
-    if (otra.count() != seen || (!mark && lineas(otra, seen) != escritas))
+    const bool mark = writtenLines.startsWith("\xEF\xBB\xBF");
+    if (other.count() != seen || (!mark && lines(other, seen) != writtenLines))
         std::abort();
     clean(st);
-    clean(otra);
+    clean(other);
     return 0;
 }

@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     clones.setContents(second.constData(), size_t(second.size()));
 
     for (int i = 1; i <= 4; ++i)
-        st.juegos.assign(i, previous(i));
+        st.games.assign(i, previous(i));
     st.emu().lCantidad = 4;
     st.parked.clear();
     st.mameIsCurrent = false;
@@ -53,13 +53,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     NullProgress prog;
     const qint16 r = ListImport(st, msg, prog).mame_ImportaLista();
 
-    const int tocados = qMax(4, st.count());
+    const int touchedCount = qMax(4, st.count());
     if (r == 1) {
         // Taken: every game has a short name and is found where it stands or earlier.
         if (st.count() < 1 || st.count() > st.lMaxJuegos)
             std::abort();
         for (int i = 1; i <= st.count(); ++i) {
-            const tJuego &j = st.juegos[i];
+            const tJuego &j = st.games[i];
             const qint32 p = st.GetPosOfROM(j.sIdent);
             if (j.sIdent.isEmpty()
                 || ((p < 1 || p > i) && !j.sIdent.endsWith(QLatin1String(".zip"), Qt::CaseInsensitive)))
@@ -67,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         }
         // Parked: records of the user's whose games found no place.
         for (const tJuego &j : st.parked) {
-            const int p = st.juegos.firstWith(j.sIdent);
+            const int p = st.games.firstWith(j.sIdent);
             if (!j.holdsUserData() || (p >= 1 && p <= st.count()))
                 std::abort();
         }
@@ -76,10 +76,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (st.count() != 4)
             std::abort();
         for (int i = 1; i <= 4; ++i)
-            if (!(st.juegos[i] == previous(i)))
+            if (!(st.games[i] == previous(i)))
                 std::abort();
     }
-    for (int i = 5; i <= tocados; ++i)
-        st.juegos.assign(i, tJuego{});
+    for (int i = 5; i <= touchedCount; ++i)
+        st.games.assign(i, tJuego{});
     return 0;
 }

@@ -9,7 +9,7 @@
 
 namespace {
 
-bool iguales(const MachineDetails::Machine *a, const MachineDetails::Machine *b)
+bool equal(const MachineDetails::Machine *a, const MachineDetails::Machine *b)
 {
     if (!a || !b)
         return a == b;
@@ -21,8 +21,8 @@ bool iguales(const MachineDetails::Machine *a, const MachineDetails::Machine *b)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    static MemoryFile archivo(MachineDetails::kFileName);
-    archivo.setContents(data, size);
+    static MemoryFile file(MachineDetails::kFileName);
+    file.setContents(data, size);
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size));
 
     // Names to look up: the first field of the first lines, and one that is not there.
@@ -31,41 +31,41 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         names.append(QString::fromUtf8(line.left(line.indexOf('\t'))));
     names.append(QStringLiteral("zz-none"));
 
-    MachineDetails leida;
-    const bool bien = leida.read(archivo.path());
-    MachineDetails entera;
-    if (entera.parse(bytes) != bien)
+    MachineDetails readDetails;
+    const bool ok = readDetails.read(file.path());
+    MachineDetails whole;
+    if (whole.parse(bytes) != ok)
         std::abort();
-    if (!bien)
+    if (!ok)
         return 0;
 
-    std::vector<std::optional<MachineDetails::Machine>> sueltas;
+    std::vector<std::optional<MachineDetails::Machine>> loose;
     for (const QString &n : names) {
-        const MachineDetails::Machine *m = leida.find(n);
-        sueltas.push_back(m ? std::optional(*m) : std::nullopt);
+        const MachineDetails::Machine *m = readDetails.find(n);
+        loose.push_back(m ? std::optional(*m) : std::nullopt);
     }
-    std::vector<std::pair<bool, bool>> marcas;
+    std::vector<std::pair<bool, bool>> marks;
     for (const QString &n : names)
-        marcas.emplace_back(leida.leftOut(n), leida.needsNoRoms(n));
+        marks.emplace_back(readDetails.leftOut(n), readDetails.needsNoRoms(n));
 
     // The whole table, parsed from the same file.
-    if (leida.size() != entera.size() || leida.toText() != entera.toText())
+    if (readDetails.size() != whole.size() || readDetails.toText() != whole.toText())
         std::abort();
     for (size_t i = 0; i < size_t(names.size()); ++i) {
-        const MachineDetails::Machine *m = entera.find(names[int(i)]);
-        if (!iguales(sueltas[i] ? &*sueltas[i] : nullptr, m))
+        const MachineDetails::Machine *m = whole.find(names[int(i)]);
+        if (!equal(loose[i] ? &*loose[i] : nullptr, m))
             std::abort();
-        if (marcas[i] != std::pair(entera.leftOut(names[int(i)]), entera.needsNoRoms(names[int(i)])))
+        if (marks[i] != std::pair(whole.leftOut(names[int(i)]), whole.needsNoRoms(names[int(i)])))
             std::abort();
     }
 
     // Fields lose their tabs and line ends on the way out: from then on
     // the text reads back as itself.
     MachineDetails roundTrip;
-    if (!roundTrip.parse(entera.toText()))
+    if (!roundTrip.parse(whole.toText()))
         std::abort();
-    MachineDetails otra;
-    if (!otra.parse(roundTrip.toText()) || otra.toText() != roundTrip.toText())
+    MachineDetails other;
+    if (!other.parse(roundTrip.toText()) || other.toText() != roundTrip.toText())
         std::abort();
     return 0;
 }

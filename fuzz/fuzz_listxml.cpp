@@ -14,21 +14,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
 
-    MachineDetails entera;
-    QBuffer dispositivo;
-    dispositivo.setData(bytes);
-    dispositivo.open(QIODevice::ReadOnly);
-    ListXmlReader reader(entera);
-    const bool bien = reader.read(dispositivo, nullptr, 0);
-    if (bien && reader.bytes() != qint64(size))
+    MachineDetails whole;
+    QBuffer device;
+    device.setData(bytes);
+    device.open(QIODevice::ReadOnly);
+    ListXmlReader reader(whole);
+    const bool ok = reader.read(device, nullptr, 0);
+    if (ok && reader.bytes() != qint64(size))
         std::abort();
 
     // Piece lengths from the first byte: 1 to 16 bytes, the same for every piece.
-    MachineDetails troceada;
-    ListXmlReader porTrozos(troceada);
+    MachineDetails inPiecesDetails;
+    ListXmlReader inPieces(inPiecesDetails);
     const qsizetype step = size > 0 ? 1 + data[0] % 16 : 1;
     for (qsizetype i = 0; i < bytes.size(); i += step)
-        porTrozos.feed(bytes.mid(i, step));
+        inPieces.feed(bytes.mid(i, step));
     // A broken list is thrown away whole; how far the reader got before it
     // saw the fault depends on the pieces (QXmlStreamReader checks the
     // encoding of all the text it holds at once).
@@ -37,14 +37,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // lists read whole are compared.
     QStringDecoder utf8(QStringDecoder::Utf8);
     [[maybe_unused]] const QString text = utf8.decode(bytes); // decoded here: hasError() is known only then
-    const bool porTrozosBien = porTrozos.finish();
-    if (!utf8.hasError() && (porTrozosBien != bien || (bien && troceada.toText() != entera.toText())))
+    const bool inPiecesOk = inPieces.finish();
+    if (!utf8.hasError() && (inPiecesOk != ok || (ok && inPiecesDetails.toText() != whole.toText())))
         std::abort();
 
     // Fields lose their tabs and line ends on the way out: from then on
     // the text reads back as itself.
-    MachineDetails roundTrip, otra;
-    if (!roundTrip.parse(entera.toText()) || !otra.parse(roundTrip.toText()) || otra.toText() != roundTrip.toText())
+    MachineDetails roundTrip, other;
+    if (!roundTrip.parse(whole.toText()) || !other.parse(roundTrip.toText()) || other.toText() != roundTrip.toText())
         std::abort();
     return 0;
 }

@@ -12,10 +12,10 @@
 
 namespace {
 
-QByteArray roundTrip(MemoryFile &archivo, const QByteArray &text)
+QByteArray roundTrip(MemoryFile &file, const QByteArray &text)
 {
-    archivo.setContents(text.constData(), size_t(text.size()));
-    SettingsStore s(archivo.path());
+    file.setContents(text.constData(), size_t(text.size()));
+    SettingsStore s(file.path());
     if (s.brokenPath()) // what the store writes is always a settings file
         std::abort();
     return s.text();
@@ -25,7 +25,7 @@ QByteArray roundTrip(MemoryFile &archivo, const QByteArray &text)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    static MemoryFile entry("Tarvel.ini"), ida("Tarvel.ini.1"), vuelta2("Tarvel.ini.2");
+    static MemoryFile entry("Tarvel.ini"), firstFile("Tarvel.ini.1"), secondFile("Tarvel.ini.2");
     static AppState st; // a fresh one costs more than a run: the start values are put back
     st.setDefaults();
     st.lGruposCantidad = 0;
@@ -41,10 +41,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             return 0;
         text = s.text();
     }
-    const QByteArray second = roundTrip(ida, text);
+    const QByteArray second = roundTrip(firstFile, text);
     if (second == text)
         return 0;
-    if (!text.contains("[%General]") || roundTrip(vuelta2, second) != second)
+    if (!text.contains("[%General]") || roundTrip(secondFile, second) != second)
         std::abort();
     return 0;
 }

@@ -88,19 +88,19 @@ int main(int argc, char *argv[])
         write(stdout, r.text);
         return 0;
     case StartArguments::Action::Error:
-        write(stderr, QStringLiteral("tarvel: ") + StartMessages::text(r.problema, lang));
+        write(stderr, QStringLiteral("tarvel: ") + StartMessages::text(r.problem, lang));
         return StartArguments::kErrorExit;
     case StartArguments::Action::Start:
         break;
     }
-    std::jthread configuracionFuentes = readFontConfiguration();
-    StartProblem problema;
+    std::jthread fontConfiguration = readFontConfiguration();
+    StartProblem problem;
     if (r.user)
-        problema = UserDirectory::prepare(r.directorio);
-    if (!problema && !r.directorio.isEmpty())
-        problema = StartArguments::parse(r.directorio);
-    if (problema) {
-        const QString error = StartMessages::text(problema, lang);
+        problem = UserDirectory::prepare(r.directory);
+    if (!problem && !r.directory.isEmpty())
+        problem = StartArguments::parse(r.directory);
+    if (problem) {
+        const QString error = StartMessages::text(problem, lang);
         write(stderr, QStringLiteral("tarvel: ") + error);
         if (r.user) {
             // Started from the menu, nobody reads the terminal.
@@ -128,24 +128,24 @@ int main(int argc, char *argv[])
     // meanwhile the windows are built, and nothing is read from the
     // settings until the lock is held.
     StartLock lock(QDir::currentPath());
-    std::jthread tomaBloqueo([&lock] { lock.tryLock(); });
+    std::jthread takeLock([&lock] { lock.tryLock(); });
     SettingsStore settings{SettingsStore::Unread{}};
-    if (configuracionFuentes.joinable())
-        configuracionFuentes.join();
+    if (fontConfiguration.joinable())
+        fontConfiguration.join();
     TarvelApp tarvel(QDir::currentPath(), settings);
-    tomaBloqueo.join();
+    takeLock.join();
     // A second copy in this directory brings the first forward and ends.
-    const QString frente = BringForward::nameFor(lock.archivo());
+    const QString frontName = BringForward::nameFor(lock.file());
     {
         QtMessenger msg;
         msg.setLanguage([lang] { return lang; });
-        if (!StartLockNotice::take(lock, msg, lang, [&frente] { return BringForward::ask(frente); }))
+        if (!StartLockNotice::take(lock, msg, lang, [&frontName] { return BringForward::ask(frontName); }))
             return 1;
     }
-    BringForward adelante(frente, [&tarvel] { KeyboardTaking::take(KeyboardTaking::target(tarvel.ventana())); });
+    BringForward bringForward(frontName, [&tarvel] { KeyboardTaking::take(KeyboardTaking::target(tarvel.window())); });
     // Not listening only leaves a second copy to say that this one runs.
-    if (lock.take() == StartLock::State::Tomado)
-        adelante.listen();
+    if (lock.take() == StartLock::State::Taken)
+        bringForward.listen();
     settings.read();
     tarvel.Load();
     // Looking the icon up reads the icon theme's whole index: it waits until

@@ -23,7 +23,7 @@ struct Key {
     qint32 from;    // of the folded name in the buffer
     qint32 longName;
     qint32 gameIndex;
-    GameListLines::Tipo kind;
+    GameListLines::Kind kind;
 };
 
 int figures(qint32 i, char16_t *d)
@@ -43,13 +43,13 @@ bool restBefore(const char16_t *baseName, const Key &a, const Key &b, qsizetype 
     char16_t da[11], db[11];
     const qsizetype ta = a.longName + kRest + figures(a.gameIndex, da);
     const qsizetype tb = b.longName + kRest + figures(b.gameIndex, db);
-    const auto en = [baseName](const Key &c, const char16_t *d, qsizetype p) {
+    const auto charAt = [baseName](const Key &c, const char16_t *d, qsizetype p) {
         return p < c.longName ? baseName[c.from + p] : p < c.longName + kRest ? u' ' : d[p - c.longName - kRest];
     };
     for (qsizetype p = from;; ++p) {
         if (p >= ta || p >= tb)
             return ta < tb;
-        const char16_t ca = en(a, da, p), cb = en(b, db, p);
+        const char16_t ca = charAt(a, da, p), cb = charAt(b, db, p);
         if (ca != cb)
             return ca < cb;
     }
@@ -73,9 +73,9 @@ void appendLowercase(QString &out, const QString &s)
     }
 }
 
-std::optional<GameListLines::Tipo> parentKind(qint16 iExiste, qint32 modo)
+std::optional<GameListLines::Kind> parentKind(qint16 iExiste, qint32 modo)
 {
-    using T = GameListLines::Tipo;
+    using T = GameListLines::Kind;
     switch (modo) {
     case 0:
         return iExiste == 1 ? std::optional(T::Parent) : iExiste == 2 ? std::optional(T::ParentAltDir) : std::nullopt;
@@ -123,35 +123,35 @@ qint32 GameListLines::rowIndex(const QString &line)
     return NumberText::read32(trimBlanks(line.right(6)));
 }
 
-const QString &GameListLines::suffix(Tipo t)
+const QString &GameListLines::suffix(Kind t)
 {
-    static const QString kNada;
+    static const QString kNoSuffix;
     static const QString kAlt = QStringLiteral(" (ALT.DIR)");
     static const QString kNo = QStringLiteral(" (NO EXISTE)");
-    return t == Tipo::ParentAltDir ? kAlt : t == Tipo::ParentMissing ? kNo : kNada;
+    return t == Kind::ParentAltDir ? kAlt : t == Kind::ParentMissing ? kNo : kNoSuffix;
 }
 
-const QString &GameListLines::suffix(Tipo t, qint32 lang)
+const QString &GameListLines::suffix(Kind t, qint32 lang)
 {
     // The Spanish one is the list's own; the other languages name it theirs.
-    static const QString kNoIngles = QStringLiteral(" (MISSING)");
-    static const QString kNoAsturiano = QStringLiteral(" (NUN ESISTE)");
-    if (t == Tipo::ParentMissing && lang == 0)
-        return kNoIngles;
-    if (t == Tipo::ParentMissing && lang == 2)
-        return kNoAsturiano;
+    static const QString kMissingEnglish = QStringLiteral(" (MISSING)");
+    static const QString kMissingAsturian = QStringLiteral(" (NUN ESISTE)");
+    if (t == Kind::ParentMissing && lang == 0)
+        return kMissingEnglish;
+    if (t == Kind::ParentMissing && lang == 2)
+        return kMissingAsturian;
     return suffix(t);
 }
 
-bool GameListLines::isListed(qint16 iExiste, qint32 modo, QString *sufijoOut)
+bool GameListLines::isListed(qint16 iExiste, qint32 modo, QString *suffixOut)
 {
-    const std::optional<Tipo> t = parentKind(iExiste, modo);
-    if (t && sufijoOut)
-        *sufijoOut = suffix(*t);
+    const std::optional<Kind> t = parentKind(iExiste, modo);
+    if (t && suffixOut)
+        *suffixOut = suffix(*t);
     return t.has_value();
 }
 
-std::vector<GameListLines::Row> GameListLines::rows(const AppState &st, qint32 grupo, qint32 modo)
+std::vector<GameListLines::Row> GameListLines::rows(const AppState &st, qint32 group, qint32 modo)
 {
     const int to = qMax(0, st.count());
 
@@ -163,10 +163,10 @@ std::vector<GameListLines::Row> GameListLines::rows(const AppState &st, qint32 g
     std::vector<Key> order;
     order.reserve(size_t(to));
     for (int i = 1; i <= to; ++i) {
-        const tJuego &j = st.juegos[i];
-        if (!j.sClonDe.isEmpty() || j.iExiste < 0 || (grupo != 0 && j.idGrupo != grupo))
+        const tJuego &j = st.games[i];
+        if (!j.sClonDe.isEmpty() || j.iExiste < 0 || (group != 0 && j.idGrupo != group))
             continue;
-        if (const std::optional<Tipo> t = parentKind(j.iExiste, modo)) {
+        if (const std::optional<Kind> t = parentKind(j.iExiste, modo)) {
             const qint32 from = qint32(foldedTexts.size());
             appendLowercase(foldedTexts, j.sNombre);
             const qint32 longName = qint32(foldedTexts.size()) - from;
@@ -195,12 +195,12 @@ std::vector<GameListLines::Row> GameListLines::rows(const AppState &st, qint32 g
     QHash<QStringView, int> slotTable;
     slotTable.reserve(qsizetype(order.size()));
     for (const Key &c : order)
-        if (const QString &ident = st.juegos[c.gameIndex].sIdent; !ident.isEmpty() && !slotTable.contains(ident))
+        if (const QString &ident = st.games[c.gameIndex].sIdent; !ident.isEmpty() && !slotTable.contains(ident))
             slotTable.insert(QStringView(ident), int(slotTable.size()));
     std::vector<std::pair<int, qint32>> clones; // (slot, clone), catalogue order
     if (!slotTable.isEmpty()) {
         for (int i = 1; i <= to; ++i) {
-            const QString &parent = st.juegos[i].sClonDe;
+            const QString &parent = st.games[i].sClonDe;
             if (parent.isEmpty())
                 continue;
             const auto it = slotTable.constFind(QStringView(parent));
@@ -215,36 +215,36 @@ std::vector<GameListLines::Row> GameListLines::rows(const AppState &st, qint32 g
         ++firstOne[size_t(c.first) + 1];
     for (size_t k = 1; k < firstOne.size(); ++k)
         firstOne[k] += firstOne[k - 1];
-    std::vector<qint32> deRanura(clones.size());
+    std::vector<qint32> bySlot(clones.size());
     {
         std::vector<int> full(firstOne.begin(), firstOne.end() - 1);
         for (const auto &c : clones)
-            deRanura[size_t(full[size_t(c.first)]++)] = c.second;
+            bySlot[size_t(full[size_t(c.first)]++)] = c.second;
     }
 
     std::vector<Row> out;
     out.reserve(order.size() + clones.size());
     for (const Key &c : order) {
         out.push_back({c.gameIndex, c.kind});
-        const QString &ident = st.juegos[c.gameIndex].sIdent;
+        const QString &ident = st.games[c.gameIndex].sIdent;
         if (ident.isEmpty())
             continue;
         const int r = slotTable.value(QStringView(ident));
         for (int k = firstOne[size_t(r)]; k < firstOne[size_t(r) + 1]; ++k)
-            out.push_back({deRanura[size_t(k)], Tipo::Clon});
+            out.push_back({bySlot[size_t(k)], Kind::Clone});
     }
     return out;
 }
 
 QString GameListLines::text(const AppState &st, Row l)
 {
-    const QString &nombre = st.juegos[l.gameIndex].sNombre;
-    return l.kind == Tipo::Clon ? lineClone(nombre, l.gameIndex) : lineParent(nombre, suffix(l.kind, st.iLenguaje), l.gameIndex);
+    const QString &name = st.games[l.gameIndex].sNombre;
+    return l.kind == Kind::Clone ? lineClone(name, l.gameIndex) : lineParent(name, suffix(l.kind, st.iLenguaje), l.gameIndex);
 }
 
-QStringList GameListLines::lineas(const AppState &st, qint32 grupo, qint32 modo)
+QStringList GameListLines::lines(const AppState &st, qint32 group, qint32 modo)
 {
-    const std::vector<Row> f = rows(st, grupo, modo);
+    const std::vector<Row> f = rows(st, group, modo);
     QStringList out;
     out.reserve(qsizetype(f.size()));
     for (const Row &l : f)

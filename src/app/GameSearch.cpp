@@ -18,15 +18,15 @@ void appendFolded(std::u16string &out, QStringView s)
         const char16_t u = o[k];
         if (u >= 0x80) {
             out.resize(from);
-            const QString descompuesto = s.toString().normalized(QString::NormalizationForm_KD);
-            QString sinMarcas;
-            sinMarcas.reserve(descompuesto.size());
-            for (QChar c : descompuesto) {
+            const QString decomposed = s.toString().normalized(QString::NormalizationForm_KD);
+            QString withoutMarks;
+            withoutMarks.reserve(decomposed.size());
+            for (QChar c : decomposed) {
                 const QChar::Category cat = c.category();
                 if (cat != QChar::Mark_NonSpacing && cat != QChar::Mark_SpacingCombining && cat != QChar::Mark_Enclosing)
-                    sinMarcas.append(c);
+                    withoutMarks.append(c);
             }
-            const QString folded = sinMarcas.toCaseFolded();
+            const QString folded = withoutMarks.toCaseFolded();
             out.append(reinterpret_cast<const char16_t *>(folded.utf16()), size_t(folded.size()));
             return;
         }
@@ -83,7 +83,7 @@ void GameSearch::prepare(const AppState &st)
     m_from.reserve(m_rows.size() + 1);
     for (const GameListLines::Row &l : m_rows) {
         m_from.push_back(m_texts.size());
-        const tJuego &j = st.juegos[l.gameIndex];
+        const tJuego &j = st.games[l.gameIndex];
         appendFolded(m_texts, j.sNombre);
         m_texts.push_back(kSeparator);
         appendFolded(m_texts, j.sIdent);
@@ -113,13 +113,13 @@ std::vector<GameListLines::Row> GameSearch::filter(const AppState &st, const QSt
     std::vector<GameListLines::Row> out;
     const QStringView texts(m_texts.data(), qsizetype(m_texts.size()));
     int parent = -1;             // the line of the last parent passed
-    bool padreListado = false;  // already in out
+    bool parentListed = false;  // already in out
     for (size_t k = 0; k < m_rows.size(); ++k) {
         const GameListLines::Row &l = m_rows[k];
-        const bool clon = l.kind == GameListLines::Tipo::Clon;
-        if (!clon) {
+        const bool clone = l.kind == GameListLines::Kind::Clone;
+        if (!clone) {
             parent = int(k);
-            padreListado = false;
+            parentListed = false;
         }
         const QStringView own = texts.sliced(qsizetype(m_from[k]), qsizetype(m_from[k + 1] - m_from[k]));
         bool foundOne = true;
@@ -130,15 +130,15 @@ std::vector<GameListLines::Row> GameSearch::filter(const AppState &st, const QSt
             }
         if (!foundOne)
             continue;
-        if (clon && !padreListado && parent >= 0) {
+        if (clone && !parentListed && parent >= 0) {
             out.push_back(m_rows[size_t(parent)]);
-            padreListado = true;
+            parentListed = true;
         }
         if (first && *first < 0)
             *first = int(out.size());
         out.push_back(l);
-        if (!clon)
-            padreListado = true;
+        if (!clone)
+            parentListed = true;
     }
     return out;
 }

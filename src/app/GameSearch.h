@@ -28,7 +28,7 @@ public:
 
     // The whole list of the group and view mode; forgets the folded texts.
     void setRows(std::vector<GameListLines::Row> rows);
-    const std::vector<GameListLines::Row> &lineas() const { return m_rows; }
+    const std::vector<GameListLines::Row> &lines() const { return m_rows; }
     void clearAll() { setRows({}); }
 
     // The lines that the words let through (all of them for no words), in

@@ -22,13 +22,13 @@ qint32 GroupAssignment::entryId(const QString &entry)
     // The whole leading number: ids of two digits read as their first two
     // characters always did, and a longer one is not cut.
     const QString t = trimBlanks(entry);
-    int fin = 0;
-    if (fin < t.size() && t.at(fin) == QLatin1Char('-'))
-        ++fin;
-    while (fin < t.size() && t.at(fin).isDigit())
-        ++fin;
+    int end = 0;
+    if (end < t.size() && t.at(end) == QLatin1Char('-'))
+        ++end;
+    while (end < t.size() && t.at(end).isDigit())
+        ++end;
     qint32 id = 0;
-    NumberText::strict32(t.left(fin), id);
+    NumberText::strict32(t.left(end), id);
     return id;
 }
 
@@ -36,13 +36,13 @@ void GroupAssignment::do_asignarAGrupo(AppState &st, MainView &v)
 {
     v.GuardaOpciones(st.lJuegoActual);
     st.lResultadoDialogo = -1;
-    const std::optional<qint32> grupo = v.chooseGroup();
-    if (!grupo || *grupo < 0)
+    const std::optional<qint32> group = v.chooseGroup();
+    if (!group || *group < 0)
         return;
-    st.lResultadoDialogo = *grupo;
+    st.lResultadoDialogo = *group;
     // Without a current game there is no record to change.
     if (st.lJuegoActual >= 1 && st.lJuegoActual <= GameCatalogue::kMaxGames)
-        st.juegos[st.lJuegoActual].idGrupo = static_cast<qint16>(*grupo);
+        st.games[st.lJuegoActual].idGrupo = static_cast<qint16>(*group);
     v.MuestraOpciones(st.lJuegoActual);
     v.LlenaListaJuegos();
     v.SeleccionaJuego(st.lJuegoActual);
@@ -52,7 +52,7 @@ void GroupAssignment::Reset_AsignacionGrupos(AppState &st, MainView &v)
 {
     const qint32 n = lastGame(st);
     for (qint32 i = 1; i <= n; ++i)
-        st.juegos[i].idGrupo = 0;
+        st.games[i].idGrupo = 0;
     for (tJuego &j : st.parked)
         j.idGrupo = 0;
     st.lGrupoEnCurso = 0;
@@ -65,7 +65,7 @@ void GroupAssignment::Reset_VecesJugadas(AppState &st, MainView &v)
 {
     const qint32 n = lastGame(st);
     for (qint32 i = 1; i <= n; ++i)
-        st.juegos[i].lVecesJugadas = 0;
+        st.games[i].lVecesJugadas = 0;
     for (tJuego &j : st.parked)
         j.lVecesJugadas = 0;
     v.MuestraOpciones(st.lJuegoActual);

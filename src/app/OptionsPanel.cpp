@@ -15,9 +15,9 @@ namespace {
 // iResolucion by list position.
 constexpr std::array<qint16, 9> kResolutionByPosition = {0, 1, 2, 3, 4, 5, 7, 8, 6};
 
-qint16 flag(bool marcado)
+qint16 flag(bool checked)
 {
-    return marcado ? 1 : 0;
+    return checked ? 1 : 0;
 }
 
 // A stored list position outside its list shows the first entry.
@@ -27,17 +27,17 @@ int position(qint32 value, qsizetype entries)
 }
 
 // The first entry equal to text whatever the case, or 0.
-int textPosition(const QStringList &lista, const QString &text)
+int textPosition(const QStringList &list, const QString &text)
 {
-    for (qsizetype i = 0; i < lista.size(); ++i)
-        if (lista.at(i).compare(text, Qt::CaseInsensitive) == 0)
+    for (qsizetype i = 0; i < list.size(); ++i)
+        if (list.at(i).compare(text, Qt::CaseInsensitive) == 0)
             return int(i);
     return 0;
 }
 
-QString lowercaseText(const QStringList &lista, int pos)
+QString lowercaseText(const QStringList &list, int pos)
 {
-    return lista.at(position(pos, lista.size())).toLower();
+    return list.at(position(pos, list.size())).toLower();
 }
 
 int clampTo(qint32 v, int minimum, int maximum)
@@ -176,7 +176,7 @@ bool OptionsPanel::MuestraOpciones(AppState &st, qint32 n, PanelValues &p)
 {
     if (n < 1 || n > GameCatalogue::kMaxGames)
         return false;
-    tJuego &j = st.juegos[n];
+    tJuego &j = st.games[n];
 
     p.st_sNombre = j.sNombre;
     p.st_sIdent = j.sIdent;
@@ -186,7 +186,7 @@ bool OptionsPanel::MuestraOpciones(AppState &st, qint32 n, PanelValues &p)
         const qint32 parent = st.GetPosOfROM(j.sClonDe);
         const QString prefix = LanguageTables::clonePrefix(st.iLenguaje);
         // A parent missing from the catalogue still shows its short name.
-        p.st_clon = parent > 0 ? prefix + st.juegos[parent].sNombre + QStringLiteral(" [")
+        p.st_clon = parent > 0 ? prefix + st.games[parent].sNombre + QStringLiteral(" [")
                                     + j.sClonDe + QLatin1Char(']')
                               : prefix + QLatin1Char('[') + j.sClonDe + QLatin1Char(']');
     }
@@ -258,11 +258,11 @@ qint32 OptionsPanel::GuardaOpciones(AppState &st, qint32 a, PanelValues &p)
 
     const bool one = a >= 1;
     // The info text goes only into a single game or with its own section.
-    auto incluye = [a, one](int section) {
+    auto includes = [a, one](int section) {
         return one || a == -section || (a == -1 && section != kInfo);
     };
 
-    if (incluye(kDisplay)) {
+    if (includes(kDisplay)) {
         if (p.cbx_vis_ror && p.cbx_vis_rol)
             p.cbx_vis_rol = false;
         if (p.cbx_vis_flipx && p.cbx_vis_flipy)
@@ -271,7 +271,7 @@ qint32 OptionsPanel::GuardaOpciones(AppState &st, qint32 a, PanelValues &p)
 
     QVarLengthArray<Part, 10> parts;
     for (const auto &[part, section] : kOrder)
-        if (incluye(section))
+        if (includes(section))
             parts.append(part);
 
     // The monitor and joystick lists are the same in every language.
@@ -280,7 +280,7 @@ qint32 OptionsPanel::GuardaOpciones(AppState &st, qint32 a, PanelValues &p)
     const qint32 to = one ? a : qMin(st.count(), qint32(GameCatalogue::kMaxGames));
     qint32 writtenFiles = 0;
     for (qint32 i = from; i <= to; ++i) {
-        tJuego &j = st.juegos[i];
+        tJuego &j = st.games[i];
         for (Part part : parts)
             keep(j, part, p, d);
         if (one)
@@ -295,9 +295,9 @@ PanelEnabling OptionsPanel::HabilitaOpciones(const PanelValues &p)
     PanelEnabling e;
     e.setShown(QStringLiteral("sle_vis_lin"), p.cbx_vis_lin);
     e.setEnabledState(QStringLiteral("cbx_vis_lin"), true);
-    const bool otra = p.ddlb_res == 8;
+    const bool other = p.ddlb_res == 8;
     for (const char *c : {"sle_res_x", "sle_res_y", "st_res_x"})
-        e.setShown(QLatin1String(c), otra);
+        e.setShown(QLatin1String(c), other);
     for (const char *c : {"hsc_beam", "hsc_flicker", "st_beam", "st_flicker", "st_vBeam", "st_vflicker"})
         e.setShown(QLatin1String(c), p.cbx_res_vector);
     for (const char *c : {"ddlb_sfreq", "ddlb_sbits", "ddlb_sound", "cbx_stereo", "hsc_volume"})
@@ -311,7 +311,7 @@ void OptionsPanel::PonVecesJugadas(const AppState &st, qint32 n, PanelValues &p)
 {
     if (n < 1 || n > GameCatalogue::kMaxGames)
         return;
-    if (const auto t = LanguageTables::timesPlayed(st.iLenguaje, st.juegos[n].lVecesJugadas))
+    if (const auto t = LanguageTables::timesPlayed(st.iLenguaje, st.games[n].lVecesJugadas))
         p.st_vecesjugadas = *t;
 }
 

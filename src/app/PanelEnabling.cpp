@@ -1,6 +1,6 @@
 #include "PanelEnabling.h"
 
-qsizetype PanelEnabling::buscar(const QString &control) const
+qsizetype PanelEnabling::indexOf(const QString &control) const
 {
     for (qsizetype i = 0; i < m_controls.size(); ++i)
         if (m_controls.at(i).control == control)
@@ -10,7 +10,7 @@ qsizetype PanelEnabling::buscar(const QString &control) const
 
 PanelEnabling::State &PanelEnabling::entry(const QString &control)
 {
-    const qsizetype i = buscar(control);
+    const qsizetype i = indexOf(control);
     if (i >= 0)
         return m_controls[i];
     m_controls.append(State{control, true, true});
@@ -35,12 +35,12 @@ void PanelEnabling::disable(const QStringList &controls)
 
 bool PanelEnabling::visible(const QString &control) const
 {
-    const qsizetype i = buscar(control);
+    const qsizetype i = indexOf(control);
     return i < 0 || m_controls.at(i).visible;
 }
 
 bool PanelEnabling::enabled(const QString &control) const
 {
-    const qsizetype i = buscar(control);
+    const qsizetype i = indexOf(control);
     return i < 0 || m_controls.at(i).enabled;
 }

@@ -21,14 +21,14 @@ public:
     // Disables each named control on top of the rules (adds an entry if needed).
     void disable(const QStringList &controls);
 
-    bool has(const QString &control) const { return buscar(control) >= 0; }
+    bool has(const QString &control) const { return indexOf(control) >= 0; }
     // Visible and enabled default to true for a control without an entry.
     bool visible(const QString &control) const;
     bool enabled(const QString &control) const;
     const QList<State> &controls() const { return m_controls; }
 
 private:
-    qsizetype buscar(const QString &control) const;
+    qsizetype indexOf(const QString &control) const;
     State &entry(const QString &control);
     QList<State> m_controls;
 };

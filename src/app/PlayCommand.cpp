@@ -14,14 +14,14 @@
 #include <limits>
 
 PlayCommand::PlayCommand(AppState &st, Messenger &msg, ProcessStarter &starter, MainView &view,
-                         std::function<bool()> guardaCatalogo)
-    : m_st(st), m_msg(msg), m_starter(starter), m_hooks(view), m_guardaCatalogo(std::move(guardaCatalogo))
+                         std::function<bool()> saveCatalogue)
+    : m_st(st), m_msg(msg), m_starter(starter), m_hooks(view), m_saveCatalogue(std::move(saveCatalogue))
 {
 }
 
 QString PlayCommand::doesNotExistText(qint32 iLenguaje)
 {
-    return MessageTexts::textOrEnglish(MessageTexts::Id::NoMarcado, iLenguaje);
+    return MessageTexts::textOrEnglish(MessageTexts::Id::NotMarked, iLenguaje);
 }
 
 QString PlayCommand::noGameText(qint32 iLenguaje)
@@ -34,10 +34,10 @@ QString PlayCommand::noExecutableText(qint32 iLenguaje)
     return MessageTexts::textOrEnglish(MessageTexts::Id::NoExecutable, iLenguaje);
 }
 
-QString PlayCommand::doesNotStartText(qint32 iLenguaje, const QString &programa, const QString &reason)
+QString PlayCommand::doesNotStartText(qint32 iLenguaje, const QString &program, const QString &reason)
 {
     QString t = MessageTexts::textOrEnglish(MessageTexts::Id::DoesNotStart, iLenguaje);
-    t += QStringLiteral(":\n") + programa;
+    t += QStringLiteral(":\n") + program;
     if (!reason.isEmpty())
         t += QStringLiteral("\n") + reason;
     return t;
@@ -51,7 +51,7 @@ bool PlayCommand::do_jugar()
         return false;
     }
     m_hooks.focusGameList();
-    tJuego &j = m_st.juegos[i];
+    tJuego &j = m_st.games[i];
     if (j.lVecesJugadas < std::numeric_limits<qint32>::max())
         ++j.lVecesJugadas;
     m_hooks.PonVecesJugadas(i);
@@ -60,13 +60,13 @@ bool PlayCommand::do_jugar()
     for (int k = 0; k < 4; ++k)
         m_hooks.processEvents();
     m_hooks.GuardaOpciones(i);
-    if (m_guardaCatalogo)
-        m_guardaCatalogo();
+    if (m_saveCatalogue)
+        m_saveCatalogue();
     m_hooks.processEvents();
-    const bool lanzado = mame_Ejecuta(i);
+    const bool launched = mame_Ejecuta(i);
     m_hooks.processEvents();
     m_st.iRecolocarImagen = 1;
-    return lanzado;
+    return launched;
 }
 
 bool PlayCommand::mame_Ejecuta(qint32 i)
@@ -75,25 +75,25 @@ bool PlayCommand::mame_Ejecuta(qint32 i)
         return false;
     m_hooks.setBusyPointer(true);
     m_hooks.GuardaOpciones(i);
-    if (m_st.juegos[i].iExiste == 0) {
+    if (m_st.games[i].iExiste == 0) {
         m_hooks.setBusyPointer(false);
         m_msg.display(doesNotExistText(m_st.iLenguaje), m_st.sTitulo);
         return false;
     }
     if (m_st.SiempreVisible == 1 && m_st.MostrarImagen == 1)
         m_hooks.PonVisibleImageSegun(0);
-    const bool lanzado = start(i);
+    const bool launched = start(i);
     m_hooks.setBusyPointer(false);
-    return lanzado;
+    return launched;
 }
 
 bool PlayCommand::endedBadly(const ProcessStarter::Ending &e)
 {
     // Ended by the user (or the session) rather than by a fault of its own.
-    static constexpr int kPorElUsuario[] = {SIGINT, SIGTERM, SIGKILL, SIGHUP};
+    static constexpr int kUserSignals[] = {SIGINT, SIGTERM, SIGKILL, SIGHUP};
     if (e.signal == 0)
         return e.exitCode != 0;
-    for (int s : kPorElUsuario)
+    for (int s : kUserSignals)
         if (e.signal == s)
             return false;
     return true;
@@ -105,10 +105,10 @@ std::function<void(const ProcessStarter::Ending &)> PlayCommand::failureNotice(q
     // and the messenger live as long as the starter that calls back.
     AppState &st = m_st;
     Messenger &msg = m_msg;
-    const QString juego = st.juegos[i].sNombre.isEmpty() ? st.juegos[i].sIdent : st.juegos[i].sNombre;
-    return [&st, &msg, juego](const ProcessStarter::Ending &e) {
+    const QString game = st.games[i].sNombre.isEmpty() ? st.games[i].sIdent : st.games[i].sNombre;
+    return [&st, &msg, game](const ProcessStarter::Ending &e) {
         if (endedBadly(e))
-            msg.warn(CurrentMameTexts::emulatorFailed(st.iLenguaje, juego, e.exitCode, e.signal,
+            msg.warn(CurrentMameTexts::emulatorFailed(st.iLenguaje, game, e.exitCode, e.signal,
                                                        e.errorTail),
                       st.sTitulo);
     };
@@ -120,33 +120,33 @@ bool PlayCommand::start(qint32 i)
     m_hooks.showCommandLine(line);
     const CommandLine::Launch l = CommandLine::launch(m_st, i);
 
-    QString programa = l.programa;
+    QString program = l.program;
     QStringList args = l.args;
     QString reason;
-    bool ready = !programa.isEmpty();
+    bool ready = !program.isEmpty();
     if (!ready)
         reason = noExecutableText(m_st.iLenguaje);
 
     // A classic MAME cannot read zip files: a set found only in the zip
     // directory goes through the AutoZIP launcher. A current MAME reads them.
     // The script keeps its own window: it is not watched.
-    const bool script = ready && !m_st.mameIsCurrent && m_st.juegos[i].iExiste == 2;
+    const bool script = ready && !m_st.mameIsCurrent && m_st.games[i].iExiste == 2;
     if (script) {
-        QStringList order{programa};
+        QStringList order{program};
         order += args;
         const QString script = AutoZipLauncher::scriptPath(m_st);
-        ready = AutoZipLauncher::write(m_st, m_st.juegos[i].sIdent, order, &reason);
-        programa = ready ? QStringLiteral("/bin/sh") : script;
+        ready = AutoZipLauncher::write(m_st, m_st.games[i].sIdent, order, &reason);
+        program = ready ? QStringLiteral("/bin/sh") : script;
         args = {script, AutoZipLauncher::mark()};
     }
     if (ready
-        && (script ? m_starter.startDetached(programa, args, l.directorio, &reason)
-                  : m_starter.startWatched(programa, args, l.directorio, kWatchMs,
+        && (script ? m_starter.startDetached(program, args, l.directory, &reason)
+                  : m_starter.startWatched(program, args, l.directory, kWatchMs,
                                            failureNotice(i), &reason)))
         return true;
 
     m_hooks.setBusyPointer(false);
-    m_msg.display(doesNotStartText(m_st.iLenguaje, programa.isEmpty() ? line : programa, reason),
+    m_msg.display(doesNotStartText(m_st.iLenguaje, program.isEmpty() ? line : program, reason),
                   m_st.sTitulo);
     m_hooks.setBusyPointer(true);
     return false;

@@ -15,10 +15,10 @@ class MainView;
 class PlayCommand
 {
 public:
-    // guardaCatalogo saves both catalogue files and the settings; false when
+    // saveCatalogue saves both catalogue files and the settings; false when
     // that failed (the user has been told). Unset: nothing is saved.
     PlayCommand(AppState &st, Messenger &msg, ProcessStarter &starter, MainView &view,
-                std::function<bool()> guardaCatalogo = {});
+                std::function<bool()> saveCatalogue = {});
 
     // Plays the current game (AppState::lJuegoActual). False when there was
     // no game to play (the user was told and nothing changed) or the launch
@@ -31,7 +31,7 @@ public:
     static QString doesNotExistText(qint32 iLenguaje);
     static QString noGameText(qint32 iLenguaje);
     static QString noExecutableText(qint32 iLenguaje);
-    static QString doesNotStartText(qint32 iLenguaje, const QString &programa, const QString &reason);
+    static QString doesNotStartText(qint32 iLenguaje, const QString &program, const QString &reason);
 
     // An emulator that ends with a failure within this time after its start
     // has the user told why, in its own words.
@@ -48,5 +48,5 @@ private:
     Messenger &m_msg;
     ProcessStarter &m_starter;
     MainView &m_hooks;
-    std::function<bool()> m_guardaCatalogo;
+    std::function<bool()> m_saveCatalogue;
 };

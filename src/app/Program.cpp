@@ -36,13 +36,13 @@ Program::Program(AppState &st, SettingsStore &settings, Messenger &msg, ProcessS
 {
 }
 
-void Program::exclusivo(const std::function<void()> &f)
+void Program::exclusive(const std::function<void()> &f)
 {
-    if (m_ocupado)
+    if (m_busy)
         return;
-    m_ocupado = true;
+    m_busy = true;
     f();
-    m_ocupado = false;
+    m_busy = false;
 }
 
 void Program::play()
@@ -50,19 +50,19 @@ void Program::play()
     // Input still queued when the exit ran plays nothing and saves nothing more.
     if (m_finished)
         return;
-    exclusivo([this] {
+    exclusive([this] {
         PlayCommand(m_st, m_msg, m_starter, m_view, [this] { return GuardaCatalogo(); }).do_jugar();
     });
 }
 
 void Program::refresh()
 {
-    exclusivo([this] { refrescar_roms(); });
+    exclusive([this] { refrescar_roms(); });
 }
 
 void Program::generateLists()
 {
-    exclusivo([this] { mame_GeneraLista(); });
+    exclusive([this] { mame_GeneraLista(); });
 }
 
 void Program::about()
@@ -77,10 +77,10 @@ void Program::keyHelp()
 
 bool Program::GuardaCatalogo()
 {
-    return m_finished || guardaCatalogo();
+    return m_finished || saveCatalogue();
 }
 
-bool Program::guardaCatalogo()
+bool Program::saveCatalogue()
 {
     ++m_saved;
     NullProgress nothing;
@@ -125,13 +125,13 @@ void Program::mame_GeneraLista()
     g.mame_GeneraLista();
 }
 
-void Program::asignarAGrupo()
+void Program::assignToGroup()
 {
     GroupAssignment::do_asignarAGrupo(m_st, m_view);
     m_view.focusGameList();
 }
 
-void Program::propiedades()
+void Program::properties()
 {
     PropertiesClosing::run(m_st, m_view, [this] { refrescar_roms(); });
 }
@@ -197,26 +197,26 @@ void Program::Inicializa()
     const qint16 n = check.CompruebaArchivos();
     readMameDialect();
     // The list generation's refresh closes the splash: the rest runs without it.
-    NullProgress sinSplash;
+    NullProgress noSplash;
     ProgressSink *splash = m_view.openedProgress();
-    ProgressSink &progress = splash ? *splash : static_cast<ProgressSink &>(sinSplash);
+    ProgressSink &progress = splash ? *splash : static_cast<ProgressSink &>(noSplash);
 
     // A first start whose lists could not be made keeps a catalogue that exists.
     const bool first = n > 0 && !(!check.listsPresent() && check.cataloguePresent());
     if (first) {
-        CatalogueFiles archivos(m_st, m_msg, progress, &CatalogueMessages::text);
-        archivos.GruposPorDefecto();
+        CatalogueFiles files(m_st, m_msg, progress, &CatalogueMessages::text);
+        files.GruposPorDefecto();
         // The count in the settings belongs to a catalogue that was not read.
         m_st.emu().lCantidad = 0;
         m_st.parked.clear();
         // A game file left without its group file: what the user keeps about
         // the games follows them into the new catalogue.
-        if (QFileInfo(CatalogueFallback::aLeer(m_st, m_st.sArchivoDataJuegos)).isFile())
-            archivos.CargaJuegos();
+        if (QFileInfo(CatalogueFallback::toRead(m_st, m_st.sArchivoDataJuegos)).isFile())
+            files.loadGamesFile();
         // An import that gives no catalogue must not replace the one on disk.
         RecargaJuegos(1, [this, &progress] { loadGroups(progress); });
         m_st.lJuegoActual = 0;
-        guardaCatalogo();
+        saveCatalogue();
         m_st.lJuegoActual = 1;
     } else {
         CatalogueFiles(m_st, m_msg, progress, &CatalogueMessages::text).CargaCatalogo();
@@ -239,8 +239,8 @@ void Program::Inicializa()
 void Program::loadGroups(ProgressSink &progress)
 {
     // A missing group file leaves the default groups.
-    if (QFileInfo(CatalogueFallback::aLeer(m_st, m_st.sArchivoDataGrupos)).isFile())
-        CatalogueFiles(m_st, m_msg, progress, &CatalogueMessages::text).CargaGrupos();
+    if (QFileInfo(CatalogueFallback::toRead(m_st, m_st.sArchivoDataGrupos)).isFile())
+        CatalogueFiles(m_st, m_msg, progress, &CatalogueMessages::text).loadGroupsFile();
 }
 
 void Program::warnBrokenSettings()
@@ -253,13 +253,13 @@ void Program::warnBrokenSettings()
     const QString text =
         m_settings.setAsidePath().isEmpty()
             ? MessageTexts::textOrEnglish(Id::SettingsUnreadable, m_st.iLenguaje)
-                  .arg(m_settings.archivo(), m_settings.setAsideError())
+                  .arg(m_settings.file(), m_settings.setAsideError())
             : MessageTexts::textOrEnglish(Id::SettingsSetAside, m_st.iLenguaje)
-                  .arg(m_settings.archivo(), m_settings.setAsidePath());
+                  .arg(m_settings.file(), m_settings.setAsidePath());
     m_msg.display(text, m_st.sTitulo);
 }
 
-void Program::salir()
+void Program::quit()
 {
     if (m_finished)
         return; // closing the window after the exit command saves nothing more
@@ -268,7 +268,7 @@ void Program::salir()
         m_view.PonVisibleImageSegun(0);
     m_view.processEvents();
     m_view.GuardaOpciones(m_st.lJuegoActual);
-    guardaCatalogo();
+    saveCatalogue();
     m_view.processEvents();
     m_view.storePlacementAndClose();
     QCoreApplication::exit(0);

@@ -26,21 +26,21 @@ public:
     // The main window's Load event: the whole start-up. Shows the window.
     void Load();
     // The exit command: save once, keep the main window's placement, end.
-    void salir();
+    void quit();
 
     void refrescar_roms();
     // noCatalogue runs when the import gives no catalogue, before the search.
     void RecargaJuegos(qint16 modo, const std::function<void()> &noCatalogue = {});
     void mame_GeneraLista();
-    void propiedades();
-    void asignarAGrupo();
+    void properties();
+    void assignToGroup();
     // Both catalogue files and the settings; nothing once the program ended.
     bool GuardaCatalogo();
 
     int saved() const { return m_saved; }
     bool finished() const { return m_finished; }
     // A play, a refresh or a list generation is running.
-    bool busy() const { return m_ocupado; }
+    bool busy() const { return m_busy; }
 
     // The user's requests. A play, a refresh or a list generation asked for
     // while one of them runs (the play lets the window's events run) is
@@ -53,7 +53,7 @@ public:
 
 private:
     void Inicializa();
-    bool guardaCatalogo();
+    bool saveCatalogue();
     ProgressSink *openSplash();
     void closeSplash();
     void readMameDialect();
@@ -63,7 +63,7 @@ private:
     void warnBrokenSettings();
     void loadGroups(ProgressSink &progress);
     // Runs f unless a command of the kind above is running.
-    void exclusivo(const std::function<void()> &f);
+    void exclusive(const std::function<void()> &f);
 
     AppState &m_st;
     SettingsStore &m_settings;
@@ -74,5 +74,5 @@ private:
     ProgressSink *m_progress = nullptr; // the splash while it is open
     int m_saved = 0;
     bool m_finished = false;
-    bool m_ocupado = false;
+    bool m_busy = false;
 };

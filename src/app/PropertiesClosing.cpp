@@ -4,7 +4,7 @@
 #include "GroupAssignment.h"
 #include "MainView.h"
 
-void PropertiesClosing::run(AppState &st, MainView &v, const std::function<void()> &refrescarRoms)
+void PropertiesClosing::run(AppState &st, MainView &v, const std::function<void()> &refreshRoms)
 {
     v.GuardaOpciones(st.lJuegoActual);
     st.lResultadoDialogo = -1;
@@ -29,8 +29,8 @@ void PropertiesClosing::run(AppState &st, MainView &v, const std::function<void(
     }
     if (st.iRefrescarROMS) {
         st.iRefrescarROMS = 0;
-        if (refrescarRoms)
-            refrescarRoms();
+        if (refreshRoms)
+            refreshRoms();
         v.RestauraSeleccion();
     }
     v.focusGameList();

@@ -11,6 +11,6 @@ class MainView;
 class PropertiesClosing
 {
 public:
-    // refrescarRoms is the program's refresh, run when the dialog asked for one.
-    static void run(AppState &st, MainView &v, const std::function<void()> &refrescarRoms);
+    // refreshRoms is the program's refresh, run when the dialog asked for one.
+    static void run(AppState &st, MainView &v, const std::function<void()> &refreshRoms);
 };

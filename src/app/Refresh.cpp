@@ -38,9 +38,9 @@ void Refresh::RecargaJuegos(qint16 modo, ProgressSink &progress,
     if (modo == 1) {
         m_view.clearGameList();
         // The current game is followed by its short name, as its data is.
-        const qint32 actual = m_st.lJuegoActual;
-        const QString ident = (actual >= 1 && actual <= m_st.count()) ? m_st.juegos[actual].sIdent : QString();
-        const QString nota = updateDetails(progress, true);
+        const qint32 current = m_st.lJuegoActual;
+        const QString ident = (current >= 1 && current <= m_st.count()) ? m_st.games[current].sIdent : QString();
+        const QString note = updateDetails(progress, true);
         ListImport importLists(m_st, m_msg, progress);
         if (!m_st.details.isEmpty())
             importLists.leaveOut = [this](QStringView shortName) { return m_st.details.leftOut(shortName); };
@@ -50,7 +50,7 @@ void Refresh::RecargaJuegos(qint16 modo, ProgressSink &progress,
         if (!ident.isEmpty() && m_st.GetPosOfROM(ident) > 0)
             m_st.lJuegoActual = m_st.GetPosOfROM(ident);
         RomSearch find(m_st, m_msg, progress);
-        find.setNote(nota);
+        find.setNote(note);
         find.mame_BuscaROMS();
         m_logPath = find.logPath();
         m_view.PonIdioma(m_st.iLenguaje);

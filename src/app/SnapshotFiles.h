@@ -18,18 +18,18 @@ class SnapshotFiles
 public:
     // The snapshot directory of profile 1, resolved against the start
     // directory, with a final "/".
-    static QString directorio(const AppState &st);
+    static QString directory(const AppState &st);
 
     // Existing candidate files for game n, in trial order, without repeats.
     // Empty for an index outside the catalogue table.
     static QStringList candidates(const AppState &st, qint32 n);
 
-    // Existing files of dir named nombre + ext: the exact name first, then
+    // Existing files of dir named name + ext: the exact name first, then
     // the names equal to it without regard to case, in name order.
-    static QStringList variants(const QString &dir, const QString &nombre, const QString &ext,
+    static QStringList variants(const QString &dir, const QString &name, const QString &ext,
                                  const QStringList *listing);
-    // Existing folders of dir named nombre: the exact name first, then the
+    // Existing folders of dir named name: the exact name first, then the
     // subdirectories (full paths) equal to it without regard to case.
-    static QStringList foldersOf(const QString &dir, const QString &nombre,
+    static QStringList foldersOf(const QString &dir, const QString &name,
                                   const QStringList *subdirs);
 };

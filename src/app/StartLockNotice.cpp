@@ -10,14 +10,14 @@ bool StartLockNotice::take(StartLock &lock, Messenger &msg, qint32 iLenguaje,
                            const std::function<bool()> &bringForward)
 {
     switch (lock.take()) {
-    case StartLock::State::Tomado:
+    case StartLock::State::Taken:
         return true;
-    case StartLock::State::SinBloqueo: {
-        const QString aviso = StartMessages::noLock(iLenguaje, lock.archivo());
-        std::fprintf(stderr, "tarvel: %s\n", aviso.toLocal8Bit().constData());
+    case StartLock::State::NoLock: {
+        const QString notice = StartMessages::noLock(iLenguaje, lock.file());
+        std::fprintf(stderr, "tarvel: %s\n", notice.toLocal8Bit().constData());
         return true;
     }
-    case StartLock::State::OtraCopia:
+    case StartLock::State::OtherCopy:
         break;
     }
     const QString text = StartMessages::alreadyRunning(iLenguaje);

@@ -55,7 +55,7 @@ qint32 AppState::GetPosOfROM(const QString &sIdent) const
     QString key = sIdent;
     if (endsInZip(sIdent))
         key = sIdent.left(sIdent.size() - 4).toLower();
-    const int i = juegos.firstWith(key);
+    const int i = games.firstWith(key);
     return (i > 0 && i <= count()) ? i : 0;
 }
 
@@ -65,13 +65,13 @@ qint32 AppState::SetClonesExisteEnDiscoDuro(const QString &sROMPRINCIPAL, qint16
     if (index) {
         const QList<int> &clones = index->clonesOf(sROMPRINCIPAL);
         for (int i : clones)
-            juegos[i].iExiste = iValor;
+            games[i].iExiste = iValor;
         return qint32(clones.size());
     }
     qint32 n = 0;
     const qint32 to = qMin(count(), qint32(GameCatalogue::kMaxGames));
     for (qint32 i = 1; i <= to; ++i) {
-        tJuego &j = juegos[i];
+        tJuego &j = games[i];
         if (j.sClonDe == sROMPRINCIPAL) {
             j.iExiste = iValor;
             ++n;
@@ -84,10 +84,10 @@ QString AppState::NombreDeGrupo(qint16 idGrupo) const
 {
     if (lGruposCantidad <= 1)
         return QString();
-    QString nombre;
+    QString name;
     const qint32 to = qMin(lGruposCantidad, qint32(kMaxGroups));
     for (qint32 i = 1; i <= to; ++i)
-        if (grupos[static_cast<size_t>(i)].idGrupo == idGrupo)
-            nombre = grupos[static_cast<size_t>(i)].sNombre;
-    return nombre;
+        if (groups[static_cast<size_t>(i)].idGrupo == idGrupo)
+            name = groups[static_cast<size_t>(i)].sNombre;
+    return name;
 }

@@ -36,8 +36,8 @@ public:
     qint32 lMaxGrupos = kMaxGroups;
 
     // Tables (index 0 unused everywhere).
-    GameCatalogue juegos;
-    std::array<tGrupo, kMaxGroups + 1> grupos{};
+    GameCatalogue games;
+    std::array<tGrupo, kMaxGroups + 1> groups{};
     std::array<tEmulador, kMaxEmulators + 1> emulators{};
     // Records of games that a list's limit left out of the catalogue, with
     // what the user kept about them: never shown, saved after the catalogue,
@@ -51,14 +51,14 @@ public:
     // (CatalogueFallback) instead of where the settings name them: the
     // chosen file, resolved, with the fallback file and the reason. Never
     // stored: the next start looks again.
-    struct Respaldo {
-        QString archivo, reason;
+    struct FallbackFile {
+        QString file, reason;
     };
-    QHash<QString, Respaldo> respaldos;
+    QHash<QString, FallbackFile> fallbacks;
     // Catalogue files whose fallback or lock was already told in this run.
-    QSet<QString> avisados;
+    QSet<QString> warnedKeys;
     // The catalogue files this run writes, held against other copies.
-    CatalogueLocks bloqueos;
+    CatalogueLocks locks;
 
     // State kept in the settings store.
     qint32 iLenguaje = 0;

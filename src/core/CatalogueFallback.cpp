@@ -13,28 +13,28 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-QString CatalogueFallback::directorio(const QString &start)
+QString CatalogueFallback::directory(const QString &start)
 {
     const QString data = UserDirectory::path();
     if (data.isEmpty())
         return QString();
-    const QString canonica = QFileInfo(start).canonicalFilePath();
-    const QString key = canonica.isEmpty() ? QDir::cleanPath(QDir(start).absolutePath()) : canonica;
+    const QString canonical = QFileInfo(start).canonicalFilePath();
+    const QString key = canonical.isEmpty() ? QDir::cleanPath(QDir(start).absolutePath()) : canonical;
     const QByteArray hash = QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
     // The folder's own name first, so that the user can tell the places apart.
-    QString nombre = QFileInfo(key).fileName().left(64);
-    if (nombre.isEmpty())
-        nombre = QStringLiteral("root");
-    return data + QStringLiteral("/fallback/") + nombre + QLatin1Char('-') + QString::fromLatin1(hash);
+    QString name = QFileInfo(key).fileName().left(64);
+    if (name.isEmpty())
+        name = QStringLiteral("root");
+    return data + QStringLiteral("/fallback/") + name + QLatin1Char('-') + QString::fromLatin1(hash);
 }
 
-QString CatalogueFallback::archivo(const QString &start, const QString &plain)
+QString CatalogueFallback::file(const QString &start, const QString &plain)
 {
-    const QString dir = directorio(start);
+    const QString dir = directory(start);
     return dir.isEmpty() ? QString() : dir + QLatin1Char('/') + PathHelpers::NombreDeRuta(plain);
 }
 
-int CatalogueFallback::sinUso(const QString &plain)
+int CatalogueFallback::unusedNumber(const QString &plain)
 {
     // Asked with the effective rights: a process that put some aside is
     // answered as its writes will be.
@@ -44,14 +44,14 @@ int CatalogueFallback::sinUso(const QString &plain)
     return faccessat(AT_FDCWD, path.constData(), modo, AT_EACCESS) == 0 ? 0 : errno;
 }
 
-QString CatalogueFallback::aLeer(const AppState &st, const QString &path)
+QString CatalogueFallback::toRead(const AppState &st, const QString &path)
 {
     const QString plain = st.resolve(path);
-    const auto usado = st.respaldos.constFind(plain);
-    if (usado != st.respaldos.cend())
-        return usado->archivo;
-    const QString otra = archivo(st.sRutaInicial, plain);
-    if (otra.isEmpty() || st.sRutaInicial.isEmpty() || !QFileInfo(otra).isFile() || sinUso(plain) == 0)
+    const auto used = st.fallbacks.constFind(plain);
+    if (used != st.fallbacks.cend())
+        return used->file;
+    const QString other = file(st.sRutaInicial, plain);
+    if (other.isEmpty() || st.sRutaInicial.isEmpty() || !QFileInfo(other).isFile() || unusedNumber(plain) == 0)
         return plain;
-    return otra;
+    return other;
 }

@@ -14,14 +14,14 @@ class CatalogueFallback
 {
 public:
     // The fallback folder of a start directory; empty with no data location.
-    static QString directorio(const QString &start);
+    static QString directory(const QString &start);
     // The fallback file of the catalogue file plain (resolved), by its name.
-    static QString archivo(const QString &start, const QString &plain);
+    static QString file(const QString &start, const QString &plain);
     // 0 when this process can read and write the file plain (or create it,
     // when it is not there); else the system's error number.
-    static int sinUso(const QString &plain);
+    static int unusedNumber(const QString &plain);
     // The file a load reads for the stored name path: the fallback this run
     // already uses, or a fallback an earlier run wrote when the chosen file
     // cannot be used here; otherwise the chosen file itself, resolved.
-    static QString aLeer(const AppState &st, const QString &path);
+    static QString toRead(const AppState &st, const QString &path);
 };

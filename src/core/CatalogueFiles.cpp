@@ -30,7 +30,7 @@ namespace {
 
 // One field of a catalogue line, in file order.
 struct Field {
-    enum Tipo { TextAsIs, TextTrimmed, Int16, Int32 } kind;
+    enum Kind { TextAsIs, TextTrimmed, Int16, Int32 } kind;
     QString tJuego::*s = nullptr;
     qint16 tJuego::*i16 = nullptr;
     qint32 tJuego::*i32 = nullptr;
@@ -95,10 +95,10 @@ QString CatalogueFiles::escape(const QString &text)
         if (c == QLatin1Char('&')) {
             // Escaped only where it would otherwise read as an escape.
             const QStringView rest = QStringView(text).mid(i);
-            bool ambiguo = false;
+            bool ambiguous = false;
             for (const Escape &e : kEscapes)
-                ambiguo = ambiguo || rest.startsWith(e.seq);
-            out += ambiguo ? QStringLiteral("&#38;") : QStringLiteral("&");
+                ambiguous = ambiguous || rest.startsWith(e.seq);
+            out += ambiguous ? QStringLiteral("&#38;") : QStringLiteral("&");
             continue;
         }
         out += c;
@@ -138,20 +138,20 @@ namespace {
 char *writeText(char *d, const QString &text)
 {
     const QStringView v = trimBlanks(QStringView(text));
-    const char16_t *const fin = v.utf16() + v.size();
+    const char16_t *const end = v.utf16() + v.size();
     char *written = d;
-    bool especial = false;
+    bool special = false;
     const char16_t *p = v.utf16();
-    if (p == fin)
+    if (p == end)
         return d;
 #ifdef __SSE2__
     // Eight characters at a time while they are plain; the loop below finds
     // what stopped them.
-    const __m128i tilde = _mm_set1_epi16(u'~'), cr = _mm_set1_epi16(u'\r'), lf = _mm_set1_epi16(u'\n'),
+    const __m128i tildeChar = _mm_set1_epi16(u'~'), cr = _mm_set1_epi16(u'\r'), lf = _mm_set1_epi16(u'\n'),
                   amp = _mm_set1_epi16(u'&'), heightPx = _mm_set1_epi16(short(0xFF80));
-    while (fin - p >= 8) {
+    while (end - p >= 8) {
         const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
-        const __m128i escapes = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(c, tilde), _mm_cmpeq_epi16(c, cr)),
+        const __m128i escapes = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(c, tildeChar), _mm_cmpeq_epi16(c, cr)),
                                              _mm_or_si128(_mm_cmpeq_epi16(c, lf), _mm_cmpeq_epi16(c, amp)));
         const __m128i isAsciiText = _mm_cmpeq_epi16(_mm_and_si128(c, heightPx), _mm_setzero_si128());
         if (_mm_movemask_epi8(escapes) != 0 || _mm_movemask_epi8(isAsciiText) != 0xFFFF)
@@ -161,15 +161,15 @@ char *writeText(char *d, const QString &text)
         written += 8;
     }
 #endif
-    for (; p < fin; ++p) {
+    for (; p < end; ++p) {
         const char16_t c = *p;
         if (c >= 0x80 || c == u'~' || c == u'\r' || c == u'\n' || c == u'&') {
-            especial = true;
+            special = true;
             break;
         }
         *written++ = char(c);
     }
-    if (!especial)
+    if (!special)
         return written;
     // Escapes or characters beyond ASCII: written again from the start.
     const QByteArray b = v.contains(u'~') || v.contains(u'\r') || v.contains(u'\n') || v.contains(u'&')
@@ -218,21 +218,21 @@ qsizetype longestLine(const tJuego &j)
 }
 
 // Cuts the next field of a line at p: up to the next separator, or the rest
-// of the line when there is none. Past the end of the line (p > fin) every
+// of the line when there is none. Past the end of the line (p > end) every
 // field is empty. Most fields are empty or one digit long: those are told at
 // a glance, the others looked for.
-QByteArrayView nextField(const char *&p, const char *fin)
+QByteArrayView nextField(const char *&p, const char *end)
 {
-    if (p > fin)
+    if (p > end)
         return {};
     const char *s;
-    if (p < fin && *p == '~')
+    if (p < end && *p == '~')
         s = p;
-    else if (fin - p >= 2 && p[1] == '~')
+    else if (end - p >= 2 && p[1] == '~')
         s = p + 1;
     else
-        s = static_cast<const char *>(std::memchr(p, '~', size_t(fin - p)));
-    const char *const to = s ? s : fin;
+        s = static_cast<const char *>(std::memchr(p, '~', size_t(end - p)));
+    const char *const to = s ? s : end;
     const QByteArrayView field(p, to - p);
     p = to + 1;
     return field;
@@ -240,9 +240,9 @@ QByteArrayView nextField(const char *&p, const char *fin)
 
 // A text field as read: trimmed when asked, escapes undone (only a field
 // holding "&" can hold one).
-QString readText(QByteArrayView field, bool recortar, FileDecoder &dec)
+QString readText(QByteArrayView field, bool trimmed, FileDecoder &dec)
 {
-    if (recortar) {
+    if (trimmed) {
         while (!field.isEmpty() && field.front() == ' ')
             field = field.sliced(1);
         while (!field.isEmpty() && field.back() == ' ')
@@ -283,32 +283,32 @@ QString CatalogueFiles::gameLine(const tJuego &j)
                                                     QStringDecoder::Flag::ConvertInitialBom)(b);
 }
 
-void CatalogueFiles::appendGameLine(QByteArray &out, const tJuego &j, bool finDeLinea)
+void CatalogueFiles::appendGameLine(QByteArray &out, const tJuego &j, bool withLineEnd)
 {
     // Written in place into room for the longest form, then cut to size.
-    const qsizetype antes = out.size();
-    out.resize(antes + longestLine(j));
-    char *const start = out.data() + antes;
+    const qsizetype before = out.size();
+    out.resize(before + longestLine(j));
+    char *const start = out.data() + before;
     char *d = start;
     // Field by field in file order, each with its own code.
     [&]<size_t... I>(std::index_sequence<I...>) {
         ((d = writeField<I>(d, j), *d++ = '~'), ...);
     }(std::make_index_sequence<std::size(kFields)>());
-    if (finDeLinea) {
+    if (withLineEnd) {
         *d++ = '\r';
         *d++ = '\n';
     }
-    out.truncate(antes + (d - start));
+    out.truncate(before + (d - start));
 }
 
 namespace {
 
 // Field I of a line at p into its member of the record.
 template <size_t I>
-void readField(const char *&p, const char *fin, tJuego &j, FileDecoder &dec)
+void readField(const char *&p, const char *end, tJuego &j, FileDecoder &dec)
 {
     constexpr Field c = kFields[I];
-    const QByteArrayView field = nextField(p, fin);
+    const QByteArrayView field = nextField(p, end);
     if constexpr (c.kind == Field::TextAsIs)
         j.*c.s = readText(field, false, dec);
     else if constexpr (c.kind == Field::TextTrimmed)
@@ -326,41 +326,41 @@ void CatalogueFiles::readGame(QByteArrayView line, tJuego &j, FileDecoder &dec)
     // Field by field, in file order; fields a short line does not reach are
     // empty, and what follows the 47th separator is no field.
     const char *p = line.data();
-    const char *const fin = p + line.size();
+    const char *const end = p + line.size();
     [&]<size_t... I>(std::index_sequence<I...>) {
-        (readField<I>(p, fin, j, dec), ...);
+        (readField<I>(p, end, j, dec), ...);
     }(std::make_index_sequence<std::size(kFields)>());
 }
 
-bool CatalogueFiles::openForReading(QString &path, const QString &nombreFijo, FileLines &archivo)
+bool CatalogueFiles::openForReading(QString &path, const QString &fixedName, FileLines &file)
 {
     const QString plain = m_st.resolve(path);
-    const QString place = CatalogueFallback::aLeer(m_st, path);
+    const QString place = CatalogueFallback::toRead(m_st, path);
     if (place != plain) {
         // A catalogue an earlier run had to keep in the fallback place.
-        if (archivo.open(place)) {
-            if (!m_st.respaldos.contains(plain)) {
-                const QString reason = QString::fromLocal8Bit(std::strerror(CatalogueFallback::sinUso(plain)));
-                m_st.respaldos.insert(plain, {place, reason});
-                avisaUnaVez({CatalogueProblem::Reason::ReadFromFallback, plain, reason, place, {}});
+        if (file.open(place)) {
+            if (!m_st.fallbacks.contains(plain)) {
+                const QString reason = QString::fromLocal8Bit(std::strerror(CatalogueFallback::unusedNumber(plain)));
+                m_st.fallbacks.insert(plain, {place, reason});
+                warnOnce({CatalogueProblem::Reason::ReadFromFallback, plain, reason, place, {}});
             }
             return true;
         }
-        m_st.respaldos.remove(plain);
+        m_st.fallbacks.remove(plain);
     }
-    if (archivo.open(plain))
+    if (file.open(plain))
         return true;
-    m_msg.display(m_words({CatalogueProblem::Reason::NotBesideProgram, nombreFijo, {}, {}, {}}, m_st.iLenguaje));
-    path = nombreFijo;
+    m_msg.display(m_words({CatalogueProblem::Reason::NotBesideProgram, fixedName, {}, {}, {}}, m_st.iLenguaje));
+    path = fixedName;
     QString error;
-    const QString fijo = m_st.resolve(path);
-    if (archivo.open(fijo, &error))
+    const QString resolvedPath = m_st.resolve(path);
+    if (file.open(resolvedPath, &error))
         return true;
-    const bool exists = QFileInfo::exists(fijo);
+    const bool exists = QFileInfo::exists(resolvedPath);
     if (exists)
-        m_st.unread.insert(fijo, error);
+        m_st.unread.insert(resolvedPath, error);
     using Reason = CatalogueProblem::Reason;
-    m_msg.display(m_words({exists ? Reason::UnreadableKept : Reason::Unreadable, fijo, error, {}, {}},
+    m_msg.display(m_words({exists ? Reason::UnreadableKept : Reason::Unreadable, resolvedPath, error, {}, {}},
                              m_st.iLenguaje));
     return false;
 }
@@ -376,80 +376,80 @@ bool CatalogueFiles::unread(const QString &path, QString &error) const
 
 void CatalogueFiles::CargaCatalogo()
 {
-    m_juntando = true;
-    CargaJuegos();
-    CargaGrupos();
-    m_juntando = false;
-    dicePendientes();
+    m_gathering = true;
+    loadGamesFile();
+    loadGroupsFile();
+    m_gathering = false;
+    reportPending();
 }
 
-void CatalogueFiles::CargaJuegos()
+void CatalogueFiles::loadGamesFile()
 {
     // Read in place: the fields of a line are decoded into their records.
-    FileLines archivo;
-    openForReading(m_st.sArchivoDataJuegos, QStringLiteral("tarvelg.dat"), archivo);
-    FileDecoder &dec = archivo.decoder();
+    FileLines file;
+    openForReading(m_st.sArchivoDataJuegos, QStringLiteral("tarvelg.dat"), file);
+    FileDecoder &dec = file.decoder();
     const QByteArrayView mark(kSeparateMark);
     QByteArrayView line;
     // Blank lines are no records. The lines of the table are counted first:
     // the progress counts them down, and the table takes its room at once.
     int total = 0;
-    while (total < GameCatalogue::kMaxGames && archivo.next(line)) {
+    while (total < GameCatalogue::kMaxGames && file.next(line)) {
         if (line == mark)
             break;
         if (!line.isEmpty())
             ++total;
     }
-    archivo.rewind();
-    m_st.juegos.reserve(total + 1);
+    file.rewind();
+    m_st.games.reserve(total + 1);
     // Records are filled in place; the short-name index is made again after.
     std::vector<tJuego> separate;
-    bool trasMarca = false;
+    bool afterMark = false;
     int i = 0;
-    while (archivo.next(line)) {
+    while (file.next(line)) {
         if (line.isEmpty())
             continue;
-        if (!trasMarca && line == mark) {
-            trasMarca = true;
-        } else if (!trasMarca && i < total) {
+        if (!afterMark && line == mark) {
+            afterMark = true;
+        } else if (!afterMark && i < total) {
             ++i;
             if (i % 32 == 0) {
                 m_progress.setN1(NumberText::withBlank(total - i + 1));
                 m_progress.pump();
             }
-            readGame(line, m_st.juegos[i], dec);
+            readGame(line, m_st.games[i], dec);
         } else {
             readGame(line, separate.emplace_back(), dec);
         }
     }
-    m_st.juegos.reindex();
+    m_st.games.reindex();
     m_st.emu().lCantidad = total;
     m_st.parked = std::move(separate);
     m_progress.setN1(QString());
     m_progress.pumpNow();
-    dicePendientes();
+    reportPending();
 }
 
-void CatalogueFiles::CargaGrupos()
+void CatalogueFiles::loadGroupsFile()
 {
-    FileLines archivo;
+    FileLines file;
     QByteArrayView line;
-    openForReading(m_st.sArchivoDataGrupos, QStringLiteral("tarvelp.dat"), archivo);
-    int grupos = 0;
-    while (grupos < m_st.lMaxGrupos && archivo.next(line)) {
+    openForReading(m_st.sArchivoDataGrupos, QStringLiteral("tarvelp.dat"), file);
+    int groups = 0;
+    while (groups < m_st.lMaxGrupos && file.next(line)) {
         if (line.isEmpty())
             continue;
-        ++grupos;
+        ++groups;
         m_fields.clean();
-        m_fields.SeparaCampos(archivo.text(line).toString(), kSeparatorChar);
-        tGrupo &row = m_st.grupos[static_cast<size_t>(grupos)];
+        m_fields.SeparaCampos(file.text(line).toString(), kSeparatorChar);
+        tGrupo &row = m_st.groups[static_cast<size_t>(groups)];
         qint32 id = 0;
         NumberText::strict32(m_fields.field(1), id); // not a whole number: 0
         row.idGrupo = id;
         row.setName(unescape(m_fields.field(2)));
     }
-    m_st.lGruposCantidad = grupos;
-    dicePendientes();
+    m_st.lGruposCantidad = groups;
+    reportPending();
 }
 
 bool CatalogueFiles::write(QString &path, const QByteArray &data)
@@ -457,110 +457,110 @@ bool CatalogueFiles::write(QString &path, const QByteArray &data)
     using Reason = CatalogueProblem::Reason;
     QString error;
     const QString plain = m_st.resolve(path);
-    const auto usado = m_st.respaldos.constFind(plain);
-    if (usado == m_st.respaldos.cend()) {
+    const auto used = m_st.fallbacks.constFind(plain);
+    if (used == m_st.fallbacks.cend()) {
         if (!unread(plain, error)) {
-            if (!libre(plain))
+            if (!isFree(plain))
                 return false;
             if (TextFiles::writeBytes(plain, data, &error))
                 return true;
         }
     } else {
-        error = usado->reason; // this run writes the fallback from the start
+        error = used->reason; // this run writes the fallback from the start
     }
     // The fallback serves this run only: the settings keep naming the
     // user's file. It is this start directory's own, so that other start
     // directories keep theirs.
-    const QString otra = CatalogueFallback::archivo(m_st.sRutaInicial, plain);
+    const QString other = CatalogueFallback::file(m_st.sRutaInicial, plain);
     QString error2;
-    if (!otra.isEmpty()) {
-        if (!libre(otra))
+    if (!other.isEmpty()) {
+        if (!isFree(other))
             return false;
-        QDir().mkpath(QFileInfo(otra).absolutePath());
-        if (!unread(otra, error2) && TextFiles::writeBytes(otra, data, &error2)) {
-            if (usado == m_st.respaldos.cend()) {
-                m_st.respaldos.insert(plain, {otra, error});
-                avisaUnaVez({Reason::SavedInFallback, plain, error, otra, {}});
+        QDir().mkpath(QFileInfo(other).absolutePath());
+        if (!unread(other, error2) && TextFiles::writeBytes(other, data, &error2)) {
+            if (used == m_st.fallbacks.cend()) {
+                m_st.fallbacks.insert(plain, {other, error});
+                warnOnce({Reason::SavedInFallback, plain, error, other, {}});
             }
             return true;
         }
     }
-    m_msg.display(m_words({Reason::SaveFailed, plain, error, otra, error2}, m_st.iLenguaje));
+    m_msg.display(m_words({Reason::SaveFailed, plain, error, other, error2}, m_st.iLenguaje));
     return false;
 }
 
-bool CatalogueFiles::libre(const QString &archivo)
+bool CatalogueFiles::isFree(const QString &file)
 {
-    if (m_st.bloqueos.take(archivo) != StartLock::State::OtraCopia)
+    if (m_st.locks.take(file) != StartLock::State::OtherCopy)
         return true;
-    avisaUnaVez({CatalogueProblem::Reason::InUse, archivo, {}, {}, {}});
+    warnOnce({CatalogueProblem::Reason::InUse, file, {}, {}, {}});
     return false;
 }
 
-void CatalogueFiles::avisaUnaVez(const CatalogueProblem &problema)
+void CatalogueFiles::warnOnce(const CatalogueProblem &problem)
 {
     // Said once per run and file: every save of a run meets the same case.
-    const QString key = QString::number(int(problema.reason)) + QLatin1Char(':') + problema.path;
-    if (m_st.avisados.contains(key))
+    const QString key = QString::number(int(problem.reason)) + QLatin1Char(':') + problem.path;
+    if (m_st.warnedKeys.contains(key))
         return;
-    m_st.avisados.insert(key);
-    m_avisos << m_words(problema, m_st.iLenguaje);
+    m_st.warnedKeys.insert(key);
+    m_notices << m_words(problem, m_st.iLenguaje);
 }
 
-void CatalogueFiles::dicePendientes()
+void CatalogueFiles::reportPending()
 {
     // Both files of a load or a save in one message.
-    if (m_juntando || m_avisos.isEmpty())
+    if (m_gathering || m_notices.isEmpty())
         return;
-    const QString text = m_avisos.join(QStringLiteral("\n\n"));
-    m_avisos.clear();
+    const QString text = m_notices.join(QStringLiteral("\n\n"));
+    m_notices.clear();
     m_msg.display(text);
 }
 
 bool CatalogueFiles::GuardaCatalogo(SettingsStore &settings)
 {
     const int n = qBound(0, m_st.count(), GameCatalogue::kMaxGames);
-    const GameCatalogue &table = m_st.juegos;
+    const GameCatalogue &table = m_st.games;
     const std::vector<tJuego> &separate = m_st.parked;
     qsizetype size = 0;
     for (int i = 1; i <= n; ++i)
         size += lineSize(table[i]);
     for (const tJuego &j : separate)
         size += lineSize(j);
-    QByteArray juegos;
-    juegos.reserve(size + 47 + 44 * 20 + 16); // and room for the last line at its longest
-    HugePages::advise(juegos.data(), size_t(juegos.capacity()));
+    QByteArray games;
+    games.reserve(size + 47 + 44 * 20 + 16); // and room for the last line at its longest
+    HugePages::advise(games.data(), size_t(games.capacity()));
     for (int i = 1; i <= n; ++i)
-        appendGameLine(juegos, table[i], true);
+        appendGameLine(games, table[i], true);
     if (!separate.empty()) {
-        juegos += kSeparateMark;
-        juegos += "\r\n";
+        games += kSeparateMark;
+        games += "\r\n";
         for (const tJuego &j : separate)
-            appendGameLine(juegos, j, true);
+            appendGameLine(games, j, true);
     }
     // Both files are tried, so that a failure of one loses nothing of the other.
-    const bool juegosOk = write(m_st.sArchivoDataJuegos, juegos);
+    const bool gamesOk = write(m_st.sArchivoDataJuegos, games);
 
-    QByteArray grupos;
+    QByteArray groups;
     const int g = qBound(0, m_st.lGruposCantidad, AppState::kMaxGroups);
-    grupos.reserve(g * 48);
+    groups.reserve(g * 48);
     for (int r = 1; r <= g; ++r) {
-        const tGrupo &row = m_st.grupos[static_cast<size_t>(r)];
-        NumberText::appendPlain(grupos, row.idGrupo);
-        grupos += '~';
-        const qsizetype antes = grupos.size();
-        grupos.resize(antes + row.sNombre.size() * 6);
-        char *const d = writeText(grupos.data() + antes, row.sNombre);
-        grupos.truncate(d - grupos.constData());
-        grupos += "~\r\n";
+        const tGrupo &row = m_st.groups[static_cast<size_t>(r)];
+        NumberText::appendPlain(groups, row.idGrupo);
+        groups += '~';
+        const qsizetype before = groups.size();
+        groups.resize(before + row.sNombre.size() * 6);
+        char *const d = writeText(groups.data() + before, row.sNombre);
+        groups.truncate(d - groups.constData());
+        groups += "~\r\n";
     }
-    const bool gruposOk = write(m_st.sArchivoDataGrupos, grupos);
-    dicePendientes();
-    if (!juegosOk || !gruposOk)
+    const bool groupsOk = write(m_st.sArchivoDataGrupos, groups);
+    reportPending();
+    if (!gamesOk || !groupsOk)
         return false;
 
     if (!settings.datos_escribe(m_st)) {
-        m_msg.display(m_words({CatalogueProblem::Reason::SettingsNotSaved, settings.archivo(), settings.error(),
+        m_msg.display(m_words({CatalogueProblem::Reason::SettingsNotSaved, settings.file(), settings.error(),
                                   {}, {}},
                                  m_st.iLenguaje));
         return false;
@@ -570,13 +570,13 @@ bool CatalogueFiles::GuardaCatalogo(SettingsStore &settings)
 
 void CatalogueFiles::GruposPorDefecto()
 {
-    static const char *const kNombres[9] = {
+    static const char *const kFieldNames[9] = {
         "Todos / All", "Del Espacio, Disparos", "Plataformas", "Williams", "Plataformas, lucha",
         "Disparos",    "Deportes",              "Preferidos",  "Otros",
     };
     for (int r = 1; r <= 9; ++r) {
-        m_st.grupos[static_cast<size_t>(r)].idGrupo = r - 1;
-        m_st.grupos[static_cast<size_t>(r)].setName(QString::fromUtf8(kNombres[r - 1]));
+        m_st.groups[static_cast<size_t>(r)].idGrupo = r - 1;
+        m_st.groups[static_cast<size_t>(r)].setName(QString::fromUtf8(kFieldNames[r - 1]));
     }
     m_st.lGruposCantidad = 9;
 }

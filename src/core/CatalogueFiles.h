@@ -28,15 +28,15 @@ public:
     static constexpr const char *kSeparateMark = "#parked";
 
     // Words a problem in the user's language (CatalogueMessages::text).
-    using Wording = QString (*)(const CatalogueProblem &problema, qint32 iLenguaje);
+    using Wording = QString (*)(const CatalogueProblem &problem, qint32 iLenguaje);
 
     CatalogueFiles(AppState &st, Messenger &msg, ProgressSink &progress, Wording words);
 
     // Reads both files whole and sets the counts from what was read (at most
     // 100 groups; games past the table's size are parked).
     void CargaCatalogo();
-    void CargaJuegos();
-    void CargaGrupos();
+    void loadGamesFile();
+    void loadGroupsFile();
     // Writes both files through temporary files, then the settings.
     // False when a file could not be written even at the fallback place, or
     // another running copy writes it; the user was told and the settings
@@ -47,7 +47,7 @@ public:
 
     // One game's line without its line end; appended with CR LF when asked.
     static QString gameLine(const tJuego &j);
-    static void appendGameLine(QByteArray &out, const tJuego &j, bool finDeLinea = false);
+    static void appendGameLine(QByteArray &out, const tJuego &j, bool withLineEnd = false);
     // Fields 1 to 47 of a line of the file into the record; missing fields
     // read empty.
     static void readGame(QByteArrayView line, tJuego &j, FileDecoder &dec);
@@ -55,15 +55,15 @@ public:
     static QString unescape(const QString &text);
 
 private:
-    bool openForReading(QString &path, const QString &nombreFijo, FileLines &archivo);
+    bool openForReading(QString &path, const QString &fixedName, FileLines &file);
     // Writes the file named path, or this start directory's fallback file
     // when that cannot be written; path itself stays as the user chose it.
     bool write(QString &path, const QByteArray &data);
-    // False, the user told once, when another running copy writes archivo.
-    bool libre(const QString &archivo);
+    // False, the user told once, when another running copy writes file.
+    bool isFree(const QString &file);
     // Keeps a notice for the end of the load or save (once per run and file).
-    void avisaUnaVez(const CatalogueProblem &problema);
-    void dicePendientes();
+    void warnOnce(const CatalogueProblem &problem);
+    void reportPending();
     // True, with the load's reason, for a file on disk that the load could not read.
     bool unread(const QString &path, QString &error) const;
 
@@ -72,6 +72,6 @@ private:
     ProgressSink &m_progress;
     Wording m_words;
     FieldSplitter m_fields;
-    QStringList m_avisos;
-    bool m_juntando = false;
+    QStringList m_notices;
+    bool m_gathering = false;
 };

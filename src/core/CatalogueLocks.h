@@ -16,12 +16,12 @@
 class CatalogueLocks
 {
 public:
-    // Takes the lock of the file at the absolute path archivo (once; later
+    // Takes the lock of the file at the absolute path file (once; later
     // calls give the first outcome while it is held).
-    StartLock::State take(const QString &archivo);
+    StartLock::State take(const QString &file);
     // The key a file is locked by.
-    static QString key(const QString &archivo);
+    static QString key(const QString &file);
 
 private:
-    QHash<QString, std::shared_ptr<StartLock>> m_tomados;
+    QHash<QString, std::shared_ptr<StartLock>> m_locks;
 };

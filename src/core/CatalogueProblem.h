@@ -11,12 +11,12 @@ struct CatalogueProblem {
         SaveFailed,       // neither the place nor the fallback took the file (all four)
         SettingsNotSaved, // the settings file (path, error)
         NotBesideProgram, // the file is looked for in the start directory instead (path: its name)
-        SavedInFallback,  // path could not be written (error): saved as otraRuta for this run
-        ReadFromFallback, // path cannot be used here (error): otraRuta, an earlier fallback, is read
+        SavedInFallback,  // path could not be written (error): saved as fallbackPath for this run
+        ReadFromFallback, // path cannot be used here (error): fallbackPath, an earlier fallback, is read
         InUse,            // another running copy writes path: this copy does not
     };
     Reason reason = Reason::Unreadable;
     QString path;  // the file
     QString error; // the system's reason
-    QString otraRuta, otroError; // the fallback place and its reason (SaveFailed)
+    QString fallbackPath, fallbackError; // the fallback place and its reason (SaveFailed)
 };

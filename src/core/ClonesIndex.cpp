@@ -6,7 +6,7 @@ ClonesIndex::ClonesIndex(const AppState &st)
 {
     const int to = qMin(st.count(), qint32(GameCatalogue::kMaxGames));
     for (int i = 1; i <= to; ++i)
-        m_clones[st.juegos[i].sClonDe].append(i);
+        m_clones[st.games[i].sClonDe].append(i);
 }
 
 const QList<int> &ClonesIndex::clonesOf(const QString &parent) const

@@ -27,7 +27,7 @@ QString nameOf(const char *n)
 
 bool DirListing::read(const QString &dir)
 {
-    archivos.clear();
+    files.clear();
     subdirectories.clear();
     QString path = dir;
     path.replace(QLatin1Char('\\'), QLatin1Char('/'));
@@ -37,31 +37,31 @@ bool DirListing::read(const QString &dir)
     DIR *d = opendir(baseName.constData());
     if (!d)
         return false;
-    QByteArray completo = baseName + '/';
-    const qsizetype largoBase = completo.size();
+    QByteArray fullPath = baseName + '/';
+    const qsizetype baseLength = fullPath.size();
     while (const dirent *e = readdir(d)) {
         if (e->d_name[0] == '.') // hidden, and the "." and ".." entries
             continue;
-        bool archivo = e->d_type == DT_REG;
+        bool file = e->d_type == DT_REG;
         bool subdir = e->d_type == DT_DIR;
         if (e->d_type == DT_LNK || e->d_type == DT_UNKNOWN) {
             // Links count as what they point to; a broken one as nothing.
-            completo.truncate(largoBase);
-            completo += e->d_name;
+            fullPath.truncate(baseLength);
+            fullPath += e->d_name;
             struct stat st;
-            if (stat(completo.constData(), &st) == 0) {
-                archivo = S_ISREG(st.st_mode);
+            if (stat(fullPath.constData(), &st) == 0) {
+                file = S_ISREG(st.st_mode);
                 subdir = S_ISDIR(st.st_mode);
             }
         }
-        if (archivo)
-            archivos.append(nameOf(e->d_name));
+        if (file)
+            files.append(nameOf(e->d_name));
         else if (subdir)
             subdirectories.append(nameOf(e->d_name));
     }
     closedir(d);
     // A directory that cannot be searched yields nothing usable.
-    if (archivos.isEmpty() && subdirectories.isEmpty() && access(baseName.constData(), X_OK) != 0)
+    if (files.isEmpty() && subdirectories.isEmpty() && access(baseName.constData(), X_OK) != 0)
         return false;
     return true;
 }
@@ -80,9 +80,9 @@ void DirListing::sort(QStringList &names)
         const int c = a.lowercase.compare(b.lowercase);
         return c != 0 ? c < 0 : names.at(a.i) < names.at(b.i);
     });
-    QStringList ordenados;
-    ordenados.reserve(names.size());
+    QStringList sorted;
+    sorted.reserve(names.size());
     for (const Key &c : keys)
-        ordenados.append(names.at(c.i));
-    names.swap(ordenados);
+        sorted.append(names.at(c.i));
+    names.swap(sorted);
 }

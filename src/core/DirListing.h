@@ -12,7 +12,7 @@ public:
     // False (and both lists empty) when the directory cannot be read.
     bool read(const QString &dir);
 
-    QStringList archivos;
+    QStringList files;
     QStringList subdirectories;
 
     // Names in a directory listing's order: case ignored, names that differ

@@ -43,39 +43,39 @@ QStringList DirectoryTree::mountedDrives()
 
 QString DirectoryTree::driveOf(const QString &path) const
 {
-    QString mejor = QStringLiteral("/");
+    QString best = QStringLiteral("/");
     for (const QString &u : m_drives)
-        if (within(path, u) && u.size() > mejor.size())
-            mejor = u;
-    return mejor;
+        if (within(path, u) && u.size() > best.size())
+            best = u;
+    return best;
 }
 
 bool DirectoryTree::open(const QString &dir)
 {
     const QString path = clean(dir);
-    QStringList subdirs, archivos;
-    if (!PathHelpers::listSubdirectories(path, subdirs) || !PathHelpers::listFiles(path, archivos))
+    QStringList subdirs, files;
+    if (!PathHelpers::listSubdirectories(path, subdirs) || !PathHelpers::listFiles(path, files))
         return false;
 
     const QString drive = driveOf(path);
-    std::vector<Row> lineas;
+    std::vector<Row> lines;
     // The chain from the drive's root down to the open directory.
-    QStringList cadena;
+    QStringList chain;
     for (QString r = path;; r = clean(r + QStringLiteral("/.."))) {
-        cadena.prepend(r);
+        chain.prepend(r);
         if (r == drive || r == QLatin1String("/"))
             break;
     }
     int level = 0;
-    for (const QString &r : cadena)
-        lineas.push_back({r, level++, true});
+    for (const QString &r : chain)
+        lines.push_back({r, level++, true});
     for (const QString &s : subdirs)
-        lineas.push_back({clean(s), level, false});
+        lines.push_back({clean(s), level, false});
 
     m_current = path;
     m_drive = drive;
-    m_lines = std::move(lineas);
-    m_files = archivos;
+    m_lines = std::move(lines);
+    m_files = files;
     m_lastOnDrive.insert(drive, path);
     return true;
 }
@@ -83,8 +83,8 @@ bool DirectoryTree::open(const QString &dir)
 bool DirectoryTree::changeDrive(const QString &root)
 {
     const QString r = clean(root);
-    const QString ultimo = m_lastOnDrive.value(r, r);
-    if (open(ultimo))
+    const QString last = m_lastOnDrive.value(r, r);
+    if (open(last))
         return true;
-    return ultimo != r && open(r);
+    return last != r && open(r);
 }

@@ -27,9 +27,9 @@ public:
 
     const QStringList &drives() const { return m_drives; }
     QString drive() const { return m_drive; }
-    QString actual() const { return m_current; }
-    const std::vector<Row> &lineas() const { return m_lines; }
-    const QStringList &archivos() const { return m_files; }
+    QString current() const { return m_current; }
+    const std::vector<Row> &lines() const { return m_lines; }
+    const QStringList &files() const { return m_files; }
 
     // Opens a directory; false (nothing changes) when it cannot be read.
     bool open(const QString &dir);

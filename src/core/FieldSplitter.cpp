@@ -2,20 +2,20 @@
 
 int FieldSplitter::SeparaCampos(const QString &text, QChar separator)
 {
-    QString acum;
+    QString pending;
     int j = 1;
     for (QChar c : text) {
         if (c == separator) {
-            asCampos[static_cast<size_t>(j)] = acum;
+            asCampos[static_cast<size_t>(j)] = pending;
             ++j;
             if (j >= kSlots)
                 break;
-            acum.clear();
+            pending.clear();
         } else {
-            acum += c;
+            pending += c;
         }
     }
-    asCampos[static_cast<size_t>(j)] = acum;
+    asCampos[static_cast<size_t>(j)] = pending;
     return j;
 }
 

@@ -1,12 +1,12 @@
 #include "FileDecoder.h"
 
-FileDecoder::FileDecoder(QByteArrayView archivo) : m_block(archivo.size() + 1)
+FileDecoder::FileDecoder(QByteArrayView file) : m_block(file.size() + 1)
 {
-    if (archivo.isValidUtf8()) {
+    if (file.isValidUtf8()) {
         // A mark later in the file is text, as in the whole file decoded.
         m_decoder = QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
                                                                    QStringDecoder::Flag::ConvertInitialBom);
-        if (archivo.startsWith("\xEF\xBB\xBF"))
+        if (file.startsWith("\xEF\xBB\xBF"))
             m_start = 3;
         return;
     }
@@ -27,8 +27,8 @@ QStringView FileDecoder::inBuffer(QByteArrayView piece, QString &buffer)
 {
     buffer.resize(m_decoder.requiredSpace(piece.size()));
     QChar *const start = buffer.data();
-    QChar *const fin = m_decoder.appendToBuffer(start, piece);
-    return QStringView(start, fin - start);
+    QChar *const end = m_decoder.appendToBuffer(start, piece);
+    return QStringView(start, end - start);
 }
 
 QString FileDecoder::text(QByteArrayView piece)

@@ -19,7 +19,7 @@
 class FileDecoder
 {
 public:
-    explicit FileDecoder(QByteArrayView archivo);
+    explicit FileDecoder(QByteArrayView file);
 
     // Where the text begins (past a UTF-8 byte-order mark).
     qsizetype start() const { return m_start; }

@@ -38,13 +38,13 @@ bool FileLines::next(QByteArrayView &line)
         return false;
     if (m_crOnly) {
         const qsizetype cr = m_bytes.indexOf('\r', m_pos);
-        const qsizetype fin = cr < 0 ? n : cr;
-        line = m_bytes.sliced(m_pos, fin - m_pos);
+        const qsizetype end = cr < 0 ? n : cr;
+        line = m_bytes.sliced(m_pos, end - m_pos);
         m_pos = cr < 0 ? n : cr + 1;
         return true;
     }
     const Span t = lineAt(m_bytes, m_pos);
-    line = m_bytes.sliced(m_pos, t.fin - m_pos);
+    line = m_bytes.sliced(m_pos, t.end - m_pos);
     m_pos = t.nextSpan;
     return true;
 }
@@ -54,11 +54,11 @@ FileLines::Span FileLines::lineAt(QByteArrayView bytes, qsizetype pos)
     const qsizetype n = bytes.size();
     const char *d = bytes.data();
     const auto *lf = static_cast<const char *>(std::memchr(d + pos, '\n', size_t(n - pos)));
-    qsizetype fin = lf ? lf - d : n;
-    const qsizetype nextSpan = lf ? fin + 1 : n;
-    if (fin > pos && d[fin - 1] == '\r')
-        --fin;
-    return {fin, nextSpan};
+    qsizetype end = lf ? lf - d : n;
+    const qsizetype nextSpan = lf ? end + 1 : n;
+    if (end > pos && d[end - 1] == '\r')
+        --end;
+    return {end, nextSpan};
 }
 
 void FileLines::rewind()

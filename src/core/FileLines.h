@@ -30,7 +30,7 @@ public:
     // The line of bytes that starts at pos: where it ends (before its LF or
     // CR LF) and where the next one starts.
     struct Span {
-        qsizetype fin;
+        qsizetype end;
         qsizetype nextSpan;
     };
     static Span lineAt(QByteArrayView bytes, qsizetype pos);

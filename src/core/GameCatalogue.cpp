@@ -66,7 +66,7 @@ void GameCatalogue::reserve(int n)
         resize(slotTable);
 }
 
-int GameCatalogue::ultimo() const
+int GameCatalogue::lastRecord() const
 {
     return std::clamp(m_size - 1, 0, kMaxGames);
 }
@@ -92,9 +92,9 @@ size_t GameCatalogue::slot(QStringView ident) const
 
 void GameCatalogue::resize(size_t slotTable) const
 {
-    std::vector<qint32> viejas(slotTable, 0);
-    viejas.swap(m_slots);
-    for (const qint32 r : viejas)
+    std::vector<qint32> oldSlots(slotTable, 0);
+    oldSlots.swap(m_slots);
+    for (const qint32 r : oldSlots)
         if (r != 0)
             m_slots[slot((*this)[r].sIdent)] = r;
 }
@@ -105,9 +105,9 @@ void GameCatalogue::clearAll(size_t k)
 {
     const size_t mask = m_slots.size() - 1;
     for (size_t j = (k + 1) & mask; m_slots[j] != 0; j = (j + 1) & mask) {
-        const size_t propia = hashOf((*this)[m_slots[j]].sIdent) & mask;
+        const size_t home = hashOf((*this)[m_slots[j]].sIdent) & mask;
         // Stays when its own slot lies cyclically in (k, j].
-        const bool stays = k < j ? (propia > k && propia <= j) : (propia > k || propia <= j);
+        const bool stays = k < j ? (home > k && home <= j) : (home > k || home <= j);
         if (!stays) {
             m_slots[k] = m_slots[j];
             k = j;
@@ -186,14 +186,14 @@ void GameCatalogue::setIdent(int i, const QString &ident)
     remember(i);
 }
 
-void GameCatalogue::assign(int i, const tJuego &juego)
+void GameCatalogue::assign(int i, const tJuego &game)
 {
     if (m_pending) {
-        (*this)[i] = juego;
+        (*this)[i] = game;
         return;
     }
     forget(i);
-    (*this)[i] = juego;
+    (*this)[i] = game;
     remember(i);
 }
 
@@ -210,7 +210,7 @@ void GameCatalogue::clear()
 int GameCatalogue::firstWith(const QString &ident) const
 {
     if (ident.isEmpty()) {
-        const int to = ultimo();
+        const int to = lastRecord();
         for (int i = 1; i <= to; ++i)
             if ((*this)[i].sIdent.isEmpty())
                 return i;
@@ -223,7 +223,7 @@ int GameCatalogue::firstWith(const QString &ident) const
         // index.
         if (!m_scanned) {
             m_scanned = true;
-            const int to = ultimo();
+            const int to = lastRecord();
             for (int i = 1; i <= to; ++i)
                 if ((*this)[i].sIdent == ident)
                     return i;
@@ -248,7 +248,7 @@ void GameCatalogue::reindex()
 void GameCatalogue::buildIndex() const
 {
     m_pending = false;
-    const int to = ultimo();
+    const int to = lastRecord();
     m_slots.assign(std::bit_ceil(std::max<size_t>(64, size_t(to) * 2 + 2)), 0);
     m_used = 0;
     m_others.clear();

@@ -53,7 +53,7 @@ public:
     void reserve(int n);
 
     void setIdent(int i, const QString &ident);
-    void assign(int i, const tJuego &juego);
+    void assign(int i, const tJuego &game);
     void clear(); // every record fresh
 
     // Lowest record (1..kMaxGames) whose short name equals ident exactly, or 0.
@@ -75,7 +75,7 @@ private:
     size_t slot(QStringView ident) const;
     void clearAll(size_t k);
     void resize(size_t slotTable) const;
-    int ultimo() const; // highest record held, within kMaxGames
+    int lastRecord() const; // highest record held, within kMaxGames
 
     // Records made in memory of their own, destroyed with it.
     struct Release {

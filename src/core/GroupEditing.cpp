@@ -11,7 +11,7 @@ GroupEditing::GroupEditing(const AppState &st)
     const int n = qBound(0, st.lGruposCantidad, AppState::kMaxGroups);
     m_entries.reserve(static_cast<size_t>(n));
     for (int i = 1; i <= n; ++i) {
-        const tGrupo &g = st.grupos[static_cast<size_t>(i)];
+        const tGrupo &g = st.groups[static_cast<size_t>(i)];
         m_entries.push_back({trimBlanks(g.sNombre), false, g.idGrupo});
         m_originalIds.push_back(g.idGrupo);
     }
@@ -21,23 +21,23 @@ QStringList GroupEditing::names() const
 {
     QStringList out;
     for (const Entry &e : m_entries)
-        out << e.nombre;
+        out << e.name;
     return out;
 }
 
-bool GroupEditing::append(const QString &nombre)
+bool GroupEditing::append(const QString &name)
 {
     if (count() >= AppState::kMaxGroups)
         return false;
-    m_entries.push_back({nombre, true, 0});
+    m_entries.push_back({name, true, 0});
     return true;
 }
 
-bool GroupEditing::rename(int i, const QString &nombre)
+bool GroupEditing::rename(int i, const QString &name)
 {
     if (i < 0 || i >= count())
         return false;
-    m_entries[static_cast<size_t>(i)].nombre = nombre;
+    m_entries[static_cast<size_t>(i)].name = name;
     return true;
 }
 
@@ -55,45 +55,45 @@ void GroupEditing::apply(AppState &st) const
 {
     // Old id -> new id for every surviving group. Where a damaged table held
     // one id twice, the last row wins, as it does when a name is looked up.
-    QHash<qint32, qint32> nuevoId;
+    QHash<qint32, qint32> newId;
     for (int i = 0; i < count(); ++i) {
         const Entry &e = m_entries[static_cast<size_t>(i)];
         if (!e.isNew)
-            nuevoId.insert(e.originalId, i);
+            newId.insert(e.originalId, i);
     }
-    QSet<qint32> borrados;
+    QSet<qint32> removedIds;
     for (qint32 id : m_originalIds)
-        if (!nuevoId.contains(id))
-            borrados.insert(id);
-    auto mueve = [&](qint32 id) -> qint32 {
-        const auto it = nuevoId.constFind(id);
-        if (it != nuevoId.constEnd())
+        if (!newId.contains(id))
+            removedIds.insert(id);
+    auto moveId = [&](qint32 id) -> qint32 {
+        const auto it = newId.constFind(id);
+        if (it != newId.constEnd())
             return it.value();
-        return borrados.contains(id) ? 0 : id;
+        return removedIds.contains(id) ? 0 : id;
     };
 
-    for (size_t i = 1; i < st.grupos.size(); ++i)
-        st.grupos[i] = tGrupo{};
+    for (size_t i = 1; i < st.groups.size(); ++i)
+        st.groups[i] = tGrupo{};
     if (m_entries.empty()) {
-        st.grupos[1].idGrupo = 0;
-        st.grupos[1].setName(QStringLiteral("Todos / All"));
+        st.groups[1].idGrupo = 0;
+        st.groups[1].setName(QStringLiteral("Todos / All"));
         st.lGruposCantidad = 1;
     } else {
         for (int i = 0; i < count(); ++i) {
-            tGrupo &g = st.grupos[static_cast<size_t>(i + 1)];
+            tGrupo &g = st.groups[static_cast<size_t>(i + 1)];
             g.idGrupo = i;
-            g.setName(trimBlanks(m_entries[static_cast<size_t>(i)].nombre));
+            g.setName(trimBlanks(m_entries[static_cast<size_t>(i)].name));
         }
         st.lGruposCantidad = count();
     }
 
     const qint32 n = qBound(0, st.count(), GameCatalogue::kMaxGames);
     for (qint32 j = 1; j <= n; ++j) {
-        tJuego &juego = st.juegos[j];
-        juego.idGrupo = static_cast<qint16>(mueve(juego.idGrupo));
+        tJuego &game = st.games[j];
+        game.idGrupo = static_cast<qint16>(moveId(game.idGrupo));
     }
     // Parked games come back into the groups as they are now.
-    for (tJuego &juego : st.parked)
-        juego.idGrupo = static_cast<qint16>(mueve(juego.idGrupo));
-    st.lGrupoEnCurso = mueve(st.lGrupoEnCurso);
+    for (tJuego &game : st.parked)
+        game.idGrupo = static_cast<qint16>(moveId(game.idGrupo));
+    st.lGrupoEnCurso = moveId(st.lGrupoEnCurso);
 }

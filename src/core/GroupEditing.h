@@ -20,13 +20,13 @@ public:
     explicit GroupEditing(const AppState &st);
 
     int count() const { return static_cast<int>(m_entries.size()); }
-    QString nombre(int i) const { return m_entries.at(static_cast<size_t>(i)).nombre; }
+    QString name(int i) const { return m_entries.at(static_cast<size_t>(i)).name; }
     QStringList names() const;
 
     // Appends a new last entry; false (nothing added) when the table is full.
-    bool append(const QString &nombre);
+    bool append(const QString &name);
     // False when i is not an entry.
-    bool rename(int i, const QString &nombre);
+    bool rename(int i, const QString &name);
     // The first entry can never be deleted.
     Removal clear(int i);
 
@@ -38,7 +38,7 @@ public:
 
 private:
     struct Entry {
-        QString nombre;
+        QString name;
         bool isNew;        // added while editing: no game belongs to it yet
         qint32 originalId; // the id at opening, when not new
     };

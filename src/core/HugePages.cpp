@@ -35,13 +35,13 @@ void *take(size_t bytes)
     }
     // Mapped with room to spare, cut to a piece that starts on a large page.
     const size_t longName = roundUp(bytes, kPageSize);
-    void *mapa = mmap(nullptr, longName + kLargePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (mapa == MAP_FAILED)
+    void *mapping = mmap(nullptr, longName + kLargePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapping == MAP_FAILED)
         throw std::bad_alloc();
-    const auto baseName = reinterpret_cast<uintptr_t>(mapa);
+    const auto baseName = reinterpret_cast<uintptr_t>(mapping);
     const uintptr_t start = roundUp(baseName, kLargePage);
     if (start > baseName)
-        munmap(mapa, start - baseName);
+        munmap(mapping, start - baseName);
     if (const size_t tail = baseName + kLargePage - start)
         munmap(reinterpret_cast<void *>(start + longName), tail);
     void *p = reinterpret_cast<void *>(start);
@@ -67,20 +67,20 @@ void advise(void *p, size_t bytes)
 void reserveHeap(size_t bytes)
 {
 #if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
-    const auto fin = reinterpret_cast<uintptr_t>(sbrk(0));
-    if (fin == uintptr_t(-1))
+    const auto end = reinterpret_cast<uintptr_t>(sbrk(0));
+    if (end == uintptr_t(-1))
         return;
     // The free top of the heap starts below the break; what lies between it
     // and the first whole large page would be handed out first, in small
     // pages. It is taken here and never written, so it never costs a page.
-    static void *hueco = nullptr;
-    const uintptr_t cima = fin - mallinfo2().keepcost;
-    const uintptr_t margin = roundUp(cima + kPageSize, kLargePage);
+    static void *hole = nullptr;
+    const uintptr_t top = end - mallinfo2().keepcost;
+    const uintptr_t margin = roundUp(top + kPageSize, kLargePage);
     // Sized so that the header of the block after it ends at the boundary: a
     // large page whose first bytes were written before the advice below
     // comes in small pages.
-    hueco = std::malloc(margin - cima - 3 * sizeof(size_t));
-    if (!hueco || reinterpret_cast<uintptr_t>(hueco) < cima || reinterpret_cast<uintptr_t>(hueco) >= margin)
+    hole = std::malloc(margin - top - 3 * sizeof(size_t));
+    if (!hole || reinterpret_cast<uintptr_t>(hole) < top || reinterpret_cast<uintptr_t>(hole) >= margin)
         return; // not the top of the heap: the room stays as it is
     void *p = std::malloc(bytes);
     const auto after = reinterpret_cast<uintptr_t>(sbrk(0));

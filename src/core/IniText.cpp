@@ -57,20 +57,20 @@ QByteArray escapedValue(const QString &value)
 
     QByteArray out;
     out.reserve(s.size() + 2);
-    bool comillas = false;
-    bool cifraTrasEscape = false; // a hex digit after \x.. or \0 would join it
+    bool inQuotes = false;
+    bool digitAfterEscape = false; // a hex digit after \x.. or \0 would join it
     QStringEncoder utf8(QStringEncoder::Utf8);
     for (QChar qc : std::as_const(s)) {
         const char16_t c = qc.unicode();
         if (c == u';' || c == u',' || c == u'=')
-            comillas = true;
-        if (cifraTrasEscape && isHex(c)) {
+            inQuotes = true;
+        if (digitAfterEscape && isHex(c)) {
             out += "\\x" + QByteArray::number(uint(c), 16);
             continue;
         }
-        cifraTrasEscape = false;
+        digitAfterEscape = false;
         switch (c) {
-        case u'\0': out += "\\0"; cifraTrasEscape = true; break;
+        case u'\0': out += "\\0"; digitAfterEscape = true; break;
         case u'\a': out += "\\a"; break;
         case u'\b': out += "\\b"; break;
         case u'\f': out += "\\f"; break;
@@ -83,7 +83,7 @@ QByteArray escapedValue(const QString &value)
         default:
             if (c <= 0x1F) {
                 out += "\\x" + QByteArray::number(uint(c), 16);
-                cifraTrasEscape = true;
+                digitAfterEscape = true;
             } else if (c < 0x80) {
                 out += char(c);
             } else {
@@ -91,7 +91,7 @@ QByteArray escapedValue(const QString &value)
             }
         }
     }
-    if (comillas || out.startsWith(' ') || out.endsWith(' ')) {
+    if (inQuotes || out.startsWith(' ') || out.endsWith(' ')) {
         out.prepend('"');
         out += '"';
     }
@@ -101,26 +101,26 @@ QByteArray escapedValue(const QString &value)
 QByteArray write(const QMap<QString, QString> &values)
 {
     // Section name -> its lines; the top level ("") sorts first.
-    QMap<QString, QList<QByteArray>> secciones;
+    QMap<QString, QList<QByteArray>> sections;
     for (auto it = values.cbegin(); it != values.cend(); ++it) {
         const QString &k = it.key();
         const qsizetype titleBar = k.indexOf(QLatin1Char('/'));
         const QString section = titleBar < 0 ? QString() : k.left(titleBar);
         const QStringView key = titleBar < 0 ? QStringView(k) : QStringView(k).mid(titleBar + 1);
-        secciones[section].append(escapedKey(key) + '=' + escapedValue(it.value()) + '\n');
+        sections[section].append(escapedKey(key) + '=' + escapedValue(it.value()) + '\n');
     }
     QByteArray out;
     bool first = true;
-    for (auto it = secciones.cbegin(); it != secciones.cend(); ++it) {
-        QByteArray nombre = escapedKey(it.key());
-        if (nombre.isEmpty())
-            nombre = "General";
-        else if (nombre.compare("general", Qt::CaseInsensitive) == 0)
-            nombre = "%General"; // a group of that name, not the top level
+    for (auto it = sections.cbegin(); it != sections.cend(); ++it) {
+        QByteArray name = escapedKey(it.key());
+        if (name.isEmpty())
+            name = "General";
+        else if (name.compare("general", Qt::CaseInsensitive) == 0)
+            name = "%General"; // a group of that name, not the top level
         if (!first)
             out += '\n';
         first = false;
-        out += '[' + nombre + "]\n";
+        out += '[' + name + "]\n";
         for (const QByteArray &l : it.value())
             out += l;
     }

@@ -30,13 +30,13 @@ QByteArray field(const QString &s)
     return b;
 }
 
-// The next piece of [p, fin) up to sep (or fin); p moves past the separator.
-QByteArrayView cut(const char *&p, const char *fin, char sep)
+// The next piece of [p, end) up to sep (or end); p moves past the separator.
+QByteArrayView cut(const char *&p, const char *end, char sep)
 {
-    const char *s = static_cast<const char *>(std::memchr(p, sep, size_t(fin - p)));
-    const char *e = s ? s : fin;
+    const char *s = static_cast<const char *>(std::memchr(p, sep, size_t(end - p)));
+    const char *e = s ? s : end;
     QByteArrayView v(p, e - p);
-    p = s ? s + 1 : fin;
+    p = s ? s + 1 : end;
     return v;
 }
 
@@ -57,22 +57,22 @@ QByteArrayView readMachine(QByteArrayView line, MachineDetails::Machine &m, Text
 {
     const char *q = line.data();
     const char *const lineEnd = q + line.size();
-    const QByteArrayView nombre = cut(q, lineEnd, kTab);
-    if (nombre.isEmpty())
-        return nombre;
+    const QByteArrayView name = cut(q, lineEnd, kTab);
+    if (name.isEmpty())
+        return name;
     m.year = text(cut(q, lineEnd, kTab));
     m.manufacturer = text(cut(q, lineEnd, kTab));
     m.status = text(cut(q, lineEnd, kTab));
     m.flags |= marksOf(cut(q, lineEnd, kTab));
-    return nombre;
+    return name;
 }
 
 // A line of the file without its line end, or false at the end of text.
-bool next(const char *&p, const char *fin, QByteArrayView &line)
+bool next(const char *&p, const char *end, QByteArrayView &line)
 {
-    if (p >= fin)
+    if (p >= end)
         return false;
-    line = cut(p, fin, '\n');
+    line = cut(p, end, '\n');
     if (line.endsWith('\r'))
         line.chop(1);
     return true;
@@ -112,9 +112,9 @@ void MachineDetails::add(const QString &name, const Machine &m)
 
 void MachineDetails::insertMachine(const QString &name, const Machine &m) const
 {
-    const qsizetype antes = m_index.size();
+    const qsizetype before = m_index.size();
     int &machineIndex = m_index[name]; // one look-up, whether or not it is there
-    if (m_index.size() == antes)
+    if (m_index.size() == before)
         return;
     machineIndex = int(m_names.size());
     m_names.push_back(name);
@@ -161,10 +161,10 @@ quint8 MachineDetails::flagsOf(QStringView name) const
 bool MachineDetails::mark() const
 {
     QFile f(m_file);
-    MachineFlags &marcas = m_marks.emplace();
+    MachineFlags &marks = m_marks.emplace();
     // A file gone or changed since it was read leaves no details.
     if (!f.open(QIODevice::ReadOnly)) {
-        marcas.keep(0);
+        marks.keep(0);
         return true;
     }
     QByteArray readCount;
@@ -174,27 +174,27 @@ bool MachineDetails::mark() const
         bytes = QByteArrayView(reinterpret_cast<const char *>(p), qsizetype(size));
     else
         bytes = readCount = f.readAll();
-    if (!marcas.start(bytes)) {
+    if (!marks.start(bytes)) {
         m_marks.reset();
         return false;
     }
     // Line by line and field by field as readDocument() reads them; only the name and the flags are kept.
     const char *p = bytes.data();
-    const char *const fin = p + bytes.size();
+    const char *const end = p + bytes.size();
     QByteArrayView line;
-    if (next(p, fin, line) && line == heading()) {
-        while (next(p, fin, line)) {
+    if (next(p, end, line) && line == heading()) {
+        while (next(p, end, line)) {
             const char *q = line.data();
             const char *const lineEnd = q + line.size();
-            const QByteArrayView nombre = cut(q, lineEnd, kTab);
-            if (nombre.isEmpty())
+            const QByteArrayView name = cut(q, lineEnd, kTab);
+            if (name.isEmpty())
                 continue;
             for (int field = 0; field < 3; ++field) // year, manufacturer, status
                 cut(q, lineEnd, kTab);
-            marcas.add(nombre.data() - bytes.data(), nombre.size(), marksOf(cut(q, lineEnd, kTab)));
+            marks.add(name.data() - bytes.data(), name.size(), marksOf(cut(q, lineEnd, kTab)));
         }
     }
-    marcas.keep(Device | Bios | NotRunnable | NoRoms);
+    marks.keep(Device | Bios | NotRunnable | NoRoms);
     return true;
 }
 
@@ -235,30 +235,30 @@ bool MachineDetails::parse(const QByteArray &text)
 bool MachineDetails::readDocument(const QByteArray &text) const
 {
     const char *p = text.constData();
-    const char *const fin = p + text.size();
+    const char *const end = p + text.size();
     QByteArrayView line;
-    if (!next(p, fin, line) || line != heading())
+    if (!next(p, end, line) || line != heading())
         return false;
 
     // Years, makers and statuses repeat all over the list (MAME 0.251: 98
     // years and 3,247 makers for 45,294 machines): one string each.
-    QHash<QByteArray, QString> comunes;
-    const auto common = [&comunes](QByteArrayView v) {
-        auto it = comunes.constFind(QByteArray::fromRawData(v.data(), v.size()));
-        if (it == comunes.cend())
-            it = comunes.insert(v.toByteArray(), QString::fromUtf8(v));
+    QHash<QByteArray, QString> commonTexts;
+    const auto common = [&commonTexts](QByteArrayView v) {
+        auto it = commonTexts.constFind(QByteArray::fromRawData(v.data(), v.size()));
+        if (it == commonTexts.cend())
+            it = commonTexts.insert(v.toByteArray(), QString::fromUtf8(v));
         return it.value();
     };
 
-    const qsizetype estimadas = text.size() / 48;
-    m_names.reserve(size_t(estimadas));
-    m_machines.reserve(size_t(estimadas));
-    m_index.reserve(estimadas);
-    while (next(p, fin, line)) {
+    const qsizetype estimated = text.size() / 48;
+    m_names.reserve(size_t(estimated));
+    m_machines.reserve(size_t(estimated));
+    m_index.reserve(estimated);
+    while (next(p, end, line)) {
         Machine m;
-        const QByteArrayView nombre = readMachine(line, m, common);
-        if (!nombre.isEmpty())
-            insertMachine(QString::fromUtf8(nombre), m);
+        const QByteArrayView name = readMachine(line, m, common);
+        if (!name.isEmpty())
+            insertMachine(QString::fromUtf8(name), m);
     }
     return true;
 }
@@ -283,28 +283,28 @@ std::optional<MachineDetails::Machine> MachineDetails::findInFile(const QString 
     constexpr qsizetype kChunk = 64 * 1024;
     QByteArray chunk; // the lines not looked at yet
     bool header = true;
-    for (bool fin = false; !fin;) {
-        const qsizetype antes = chunk.size();
-        chunk.resize(antes + kChunk);
-        const qint64 n = f.read(chunk.data() + antes, kChunk);
-        chunk.resize(antes + qsizetype(qMax<qint64>(n, 0)));
-        fin = n <= 0;
+    for (bool end = false; !end;) {
+        const qsizetype before = chunk.size();
+        chunk.resize(before + kChunk);
+        const qint64 n = f.read(chunk.data() + before, kChunk);
+        chunk.resize(before + qsizetype(qMax<qint64>(n, 0)));
+        end = n <= 0;
         // Whole lines only: the last one may go on in the next piece.
         const char *p = chunk.constData();
         qsizetype to = chunk.size();
-        if (!fin && (to = QByteArrayView(chunk).lastIndexOf('\n') + 1) == 0)
+        if (!end && (to = QByteArrayView(chunk).lastIndexOf('\n') + 1) == 0)
             continue;
         QByteArrayView line;
         while (next(p, chunk.constData() + to, line)) {
             if (std::exchange(header, false))
                 continue;
             const char *q = line.data();
-            QByteArrayView nombre = cut(q, line.data() + line.size(), kTab);
-            if (nombre.isEmpty())
+            QByteArrayView name = cut(q, line.data() + line.size(), kTab);
+            if (name.isEmpty())
                 continue;
-            if (nombre.startsWith("\xEF\xBB\xBF")) // as QString::fromUtf8 reads the name
-                nombre = nombre.sliced(3);
-            if (nombre != QByteArrayView(wanted))
+            if (name.startsWith("\xEF\xBB\xBF")) // as QString::fromUtf8 reads the name
+                name = name.sliced(3);
+            if (name != QByteArrayView(wanted))
                 continue;
             Machine m;
             readMachine(line, m, [](QByteArrayView v) { return QString::fromUtf8(v); });
@@ -325,7 +325,7 @@ bool MachineDetails::read(const QString &path, QString *error)
         return false;
     }
     // The heading, and whether a machine follows it.
-    const auto lineaSiguiente = [&f] {
+    const auto nextLine = [&f] {
         QByteArray l = f.readLine();
         if (l.endsWith('\n'))
             l.chop(1);
@@ -333,13 +333,13 @@ bool MachineDetails::read(const QString &path, QString *error)
             l.chop(1);
         return l;
     };
-    if (lineaSiguiente() != heading()) {
+    if (nextLine() != heading()) {
         if (error)
             *error = QStringLiteral("not a machine details file");
         return false;
     }
     while (!f.atEnd()) {
-        const QByteArray l = lineaSiguiente();
+        const QByteArray l = nextLine();
         if (!l.isEmpty() && !l.startsWith(kTab)) {
             m_file = path;
             break;

@@ -107,7 +107,7 @@ void MachineFlags::keep(quint8 flags)
 {
     // A name whose bytes are no plain ASCII may still read as plain ASCII
     // (after a byte-order mark): it meets the plain names, the first one wins.
-    std::vector<std::pair<QByteArray, quint8>> mas;
+    std::vector<std::pair<QByteArray, quint8>> more;
     for (auto it = m_unusual.begin(); it != m_unusual.end();) {
         const QString &k = it.key();
         if (k.size() > kMaxLength || !isAscii(k)) {
@@ -118,7 +118,7 @@ void MachineFlags::keep(quint8 flags)
         const qsizetype i = find(m_table, m_base, latin);
         Slot &r = m_table[size_t(i)];
         if (!r.used)
-            mas.emplace_back(latin, it->flags);
+            more.emplace_back(latin, it->flags);
         else if (qint64(r.at) > it->order)
             r.flags = it->flags;
         it = m_unusual.erase(it);
@@ -132,7 +132,7 @@ void MachineFlags::keep(quint8 flags)
             kept.push_back(r);
             bytes += r.size;
         }
-    for (const auto &[n, f] : mas)
+    for (const auto &[n, f] : more)
         if (f & flags)
             bytes += n.size();
     QByteArray names;
@@ -142,7 +142,7 @@ void MachineFlags::keep(quint8 flags)
         names.append(m_base + r.at, r.size);
         r.at = at;
     }
-    for (const auto &[n, f] : mas)
+    for (const auto &[n, f] : more)
         if (f & flags) {
             kept.push_back({quint32(names.size()), quint16(n.size()), f, true});
             names.append(n);
@@ -160,12 +160,12 @@ quint8 MachineFlags::flags(QStringView name) const
 {
     // A plain ASCII name is hashed and compared as the bytes it stands for.
     quint64 h = kHashBase;
-    char16_t todos = 0;
+    char16_t all = 0;
     for (const QChar c : name) {
-        todos |= c.unicode();
+        all |= c.unicode();
         h = (h ^ c.unicode()) * kHashPrime;
     }
-    if (todos < 0x80 && name.size() <= kMaxLength) {
+    if (all < 0x80 && name.size() <= kMaxLength) {
         if (m_table.empty())
             return 0;
         const size_t mask = m_table.size() - 1;

@@ -11,11 +11,11 @@ public:
 
     virtual ~Messenger() = default;
     // An empty title stands for the application's default title. With
-    // question the box carries a question icon; defecto is the button that
+    // question the box carries a question icon; defaultButton is the button that
     // Enter presses.
     virtual Answer display(const QString &text, const QString &title = QString(),
                               Buttons buttons = Buttons::Ok, bool question = false,
-                              Answer defecto = Answer::Ok) = 0;
+                              Answer defaultButton = Answer::Ok) = 0;
     // A message that holds nothing up: the program goes on while it is on
     // view, and the box stays until the user closes it. By default it is
     // shown like any other.

@@ -83,20 +83,20 @@ template <typename T>
 static T read(QStringView text)
 {
     const char16_t *p = text.utf16();
-    const char16_t *const fin = p + text.size();
-    while (p < fin && *p == u' ')
+    const char16_t *const end = p + text.size();
+    while (p < end && *p == u' ')
         ++p;
-    bool negativo = false;
-    if (p < fin && (*p == u'-' || *p == u'+'))
-        negativo = *p++ == u'-';
+    bool negative = false;
+    if (p < end && (*p == u'-' || *p == u'+'))
+        negative = *p++ == u'-';
     const char16_t *const digits = p;
     quint64 v = 0;
-    while (p < fin && char16_t(*p - u'0') <= 9 && p - digits < 18)
+    while (p < end && char16_t(*p - u'0') <= 9 && p - digits < 18)
         v = v * 10 + quint64(*p++ - u'0');
     // A fraction or a number too long for the integer: the general reader.
-    if (p < fin && (*p == u'.' || char16_t(*p - u'0') <= 9))
+    if (p < end && (*p == u'.' || char16_t(*p - u'0') <= 9))
         return saturate<T>(decimal(text));
-    const qint64 s = negativo ? -qint64(v) : qint64(v);
+    const qint64 s = negative ? -qint64(v) : qint64(v);
     return T(qBound(qint64(std::numeric_limits<T>::min()), s, qint64(std::numeric_limits<T>::max())));
 }
 

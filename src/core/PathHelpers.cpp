@@ -19,9 +19,9 @@ QString AgregaBarra(const QString &path)
     return path + QLatin1Char('/');
 }
 
-bool ExisteEnLista(const QStringList &listing, const QString &nombre)
+bool ExisteEnLista(const QStringList &listing, const QString &name)
 {
-    const QString wanted = nombre.toLower();
+    const QString wanted = name.toLower();
     bool foundOne = false;
     for (const QString &n : listing)
         if (n.toLower() == wanted)
@@ -34,8 +34,8 @@ bool listFiles(const QString &dir, QStringList &names)
     DirListing l;
     if (!l.read(dir))
         return false;
-    DirListing::sort(l.archivos);
-    names.swap(l.archivos);
+    DirListing::sort(l.files);
+    names.swap(l.files);
     return true;
 }
 

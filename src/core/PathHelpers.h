@@ -10,8 +10,8 @@ namespace PathHelpers {
 QString NombreDeRuta(const QString &path);
 // The path with "/" appended unless it already ends in "/" or "\".
 QString AgregaBarra(const QString &path);
-// True when nombre equals one of the listed file names, case ignored.
-bool ExisteEnLista(const QStringList &listing, const QString &nombre);
+// True when name equals one of the listed file names, case ignored.
+bool ExisteEnLista(const QStringList &listing, const QString &name);
 
 // The ordinary, non-hidden files of a directory, by name, sorted without
 // regard to case. False when the directory cannot be listed.

@@ -4,10 +4,10 @@
 #include "Blanks.h"
 #include "GroupEditing.h"
 
-void PropertiesAccept::acceptValues(AppState &st, const GroupEditing &grupos, const Values &v,
+void PropertiesAccept::acceptValues(AppState &st, const GroupEditing &groups, const Values &v,
                                const QString &sRomsAlAbrir, const QString &sZipsAlAbrir)
 {
-    grupos.apply(st);
+    groups.apply(st);
 
     const QString roms = trimBlanks(v.roms);
     const QString zips = trimBlanks(v.zips);
@@ -23,7 +23,7 @@ void PropertiesAccept::acceptValues(AppState &st, const GroupEditing &grupos, co
     emu.sRutaPICS = trimBlanks(v.pictures);
     st.sRutaTempZIP = trimBlanks(v.tempPath);
     st.lResultadoDialogo = 1;
-    st.iResetGrupos = v.resetGrupos ? -1 : 0;
-    st.iResetVecesJugadas = v.resetVecesJugadas ? -1 : 0;
-    st.lBuscarAlComenzar = v.buscar ? 1 : 0;
+    st.iResetGrupos = v.resetGroupLinks ? -1 : 0;
+    st.iResetVecesJugadas = v.resetPlayCounts ? -1 : 0;
+    st.lBuscarAlComenzar = v.searchAtStart ? 1 : 0;
 }

@@ -26,7 +26,7 @@ SettingsStore::SettingsStore() : SettingsStore(userFile())
 {
 }
 
-SettingsStore::SettingsStore(const QString &archivoIni) : m_file(archivoIni)
+SettingsStore::SettingsStore(const QString &iniFile) : m_file(iniFile)
 {
     read();
 }
@@ -131,12 +131,12 @@ int SettingsStore::LeeDato(const QString &section, const QString &key, QString &
 
 namespace {
 
-const QString kGeneral = QStringLiteral("General");
+const QString kGeneralSection = QStringLiteral("General");
 
 // One row of the "General" table: how a key maps onto its variable.
 struct Key {
-    const char *nombre;
-    enum Tipo { Number16, Number32, Text } kind;
+    const char *name;
+    enum Kind { Number16, Number32, Text } kind;
     qint32 *number;
     QString *text;
 };
@@ -181,7 +181,7 @@ bool SettingsStore::datos_escribe(const AppState &cst)
     const std::vector<Key> keys = table(st);
     for (const Key &c : keys) {
         const QString value = c.text ? trimBlanks(*c.text) : withBlank(*c.number);
-        GrabaDato(kGeneral, QString::fromLatin1(c.nombre), value);
+        GrabaDato(kGeneralSection, QString::fromLatin1(c.name), value);
     }
     return sync();
 }
@@ -192,7 +192,7 @@ void SettingsStore::datos_lee(AppState &st)
     const std::vector<Key> keys = table(st);
     for (const Key &c : keys) {
         QString value;
-        if (LeeDato(kGeneral, QString::fromLatin1(c.nombre), value) != 1)
+        if (LeeDato(kGeneralSection, QString::fromLatin1(c.name), value) != 1)
             continue;
         if (c.text) {
             *c.text = value;
@@ -211,21 +211,21 @@ void SettingsStore::datos_lee(AppState &st)
     e.lCantidad = qBound(0, e.lCantidad, qint32(GameCatalogue::kMaxGames));
 }
 
-void SettingsStore::GuardaVentana(const QString &nombre, const QRect &g)
+void SettingsStore::GuardaVentana(const QString &name, const QRect &g)
 {
     const QString w = QStringLiteral("Windows");
-    GrabaDato(w, nombre + QStringLiteral("_x"), QString::number(g.y()));
-    GrabaDato(w, nombre + QStringLiteral("_y"), QString::number(g.x()));
-    GrabaDato(w, nombre + QStringLiteral("_w"), QString::number(g.width()));
-    GrabaDato(w, nombre + QStringLiteral("_h"), QString::number(g.height()));
+    GrabaDato(w, name + QStringLiteral("_x"), QString::number(g.y()));
+    GrabaDato(w, name + QStringLiteral("_y"), QString::number(g.x()));
+    GrabaDato(w, name + QStringLiteral("_w"), QString::number(g.width()));
+    GrabaDato(w, name + QStringLiteral("_h"), QString::number(g.height()));
     sync();
 }
 
-void SettingsStore::GuardaPosicion(const QString &nombre, const QRect &g)
+void SettingsStore::GuardaPosicion(const QString &name, const QRect &g)
 {
     const QString w = QStringLiteral("Windows");
-    GrabaDato(w, nombre + QStringLiteral("_x"), QString::number(g.y()));
-    GrabaDato(w, nombre + QStringLiteral("_y"), QString::number(g.x()));
+    GrabaDato(w, name + QStringLiteral("_x"), QString::number(g.y()));
+    GrabaDato(w, name + QStringLiteral("_y"), QString::number(g.x()));
     sync();
 }
 
@@ -237,22 +237,22 @@ static bool readInteger(SettingsStore &s, const QString &key, qint32 &v)
     return NumberText::strict32(text, v);
 }
 
-void SettingsStore::RestauraPosicion(const QString &nombre, QRect &g)
+void SettingsStore::RestauraPosicion(const QString &name, QRect &g)
 {
     qint32 v = 0;
-    if (readInteger(*this, nombre + QStringLiteral("_x"), v))
+    if (readInteger(*this, name + QStringLiteral("_x"), v))
         g.moveTop(v);
-    if (readInteger(*this, nombre + QStringLiteral("_y"), v))
+    if (readInteger(*this, name + QStringLiteral("_y"), v))
         g.moveLeft(v);
 }
 
-void SettingsStore::RestauraVentana(const QString &nombre, QRect &g)
+void SettingsStore::RestauraVentana(const QString &name, QRect &g)
 {
-    RestauraPosicion(nombre, g);
+    RestauraPosicion(name, g);
     qint32 v = 0;
-    if (readInteger(*this, nombre + QStringLiteral("_w"), v) && v > 0)
+    if (readInteger(*this, name + QStringLiteral("_w"), v) && v > 0)
         g.setWidth(v);
-    if (readInteger(*this, nombre + QStringLiteral("_h"), v) && v > 0)
+    if (readInteger(*this, name + QStringLiteral("_h"), v) && v > 0)
         g.setHeight(v);
 }
 

@@ -22,7 +22,7 @@ class SettingsStore
 {
 public:
     SettingsStore();
-    explicit SettingsStore(const QString &archivoIni);
+    explicit SettingsStore(const QString &iniFile);
     // The user's store, not read yet: read() reads it. The program reads its
     // settings only once it holds its start directory.
     struct Unread {};
@@ -42,14 +42,14 @@ public:
     void datos_lee(AppState &st);
 
     // Placements in pixels: N_x is the top, N_y the left.
-    void GuardaVentana(const QString &nombre, const QRect &geom);
-    void GuardaPosicion(const QString &nombre, const QRect &geom);
-    void RestauraVentana(const QString &nombre, QRect &geom);
-    void RestauraPosicion(const QString &nombre, QRect &geom);
+    void GuardaVentana(const QString &name, const QRect &geom);
+    void GuardaPosicion(const QString &name, const QRect &geom);
+    void RestauraVentana(const QString &name, QRect &geom);
+    void RestauraPosicion(const QString &name, QRect &geom);
 
     // Writes the whole file; false keeps the old file, with the reason in error().
     bool sync();
-    QString archivo() const { return m_file; }
+    QString file() const { return m_file; }
     QString error() const { return m_error; }
     // The file as the next sync writes it.
     QByteArray text() const;

@@ -8,18 +8,18 @@
 #include <unistd.h>
 
 StartArguments::Result StartArguments::read(const QStringList &args, const QString &version,
-                                              const QString &dirUsuario)
+                                              const QString &userDir)
 {
     const QCommandLineOption helpText(QStringList{QStringLiteral("h"), QStringLiteral("help")});
-    const QCommandLineOption verVersion(QStringList{QStringLiteral("v"), QStringLiteral("version")});
+    const QCommandLineOption versionOption(QStringList{QStringLiteral("v"), QStringLiteral("version")});
     const QCommandLineOption user(QStringLiteral("user-dir"));
     QCommandLineParser p;
-    p.addOptions({user, helpText, verVersion});
+    p.addOptions({user, helpText, versionOption});
 
     Result r;
-    auto error = [&](StartProblem::Reason errorReason, const QString &detalle = QString()) {
+    auto error = [&](StartProblem::Reason errorReason, const QString &detail = QString()) {
         r.action = Action::Error;
-        r.problema = {errorReason, QString(), detalle};
+        r.problem = {errorReason, QString(), detail};
         return r;
     };
     if (!p.parse(args))
@@ -28,7 +28,7 @@ StartArguments::Result StartArguments::read(const QStringList &args, const QStri
         r.action = Action::Help;
         return r;
     }
-    if (p.isSet(verVersion)) {
+    if (p.isSet(versionOption)) {
         r.action = Action::Version;
         r.text = QStringLiteral("Tarvel ") + version + QLatin1Char('\n');
         return r;
@@ -39,7 +39,7 @@ StartArguments::Result StartArguments::read(const QStringList &args, const QStri
         return error(StartProblem::Reason::OneDirectoryOnly);
     if (dirs.size() == 1 && dirs[0].isEmpty())
         return error(StartProblem::Reason::NotFound); // an empty word names no directory
-    r.directorio = r.user ? dirUsuario : dirs.value(0);
+    r.directory = r.user ? userDir : dirs.value(0);
     return r;
 }
 

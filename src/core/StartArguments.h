@@ -16,15 +16,15 @@ public:
     enum class Action { Start, Help, Version, Error };
     struct Result {
         Action action = Action::Start;
-        QString directorio;   // the start directory asked for; empty: the working directory
+        QString directory;   // the start directory asked for; empty: the working directory
         bool user = false; // the per-user directory (--user-dir)
         QString text;        // the version line (Version)
-        StartProblem problema; // what is wrong with the command line (Error)
+        StartProblem problem; // what is wrong with the command line (Error)
     };
 
     // args as the process got them, the program's name first. The
     // help's text is StartMessages::helpText.
-    static Result read(const QStringList &args, const QString &version, const QString &dirUsuario);
+    static Result read(const QStringList &args, const QString &version, const QString &userDir);
 
     // Makes dir the working directory. No problem when done, else what went wrong.
     static StartProblem parse(const QString &dir);

@@ -10,8 +10,8 @@ QString StartLock::path(const QString &start)
     QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (dir.isEmpty())
         dir = QDir::tempPath();
-    const QString canonica = QFileInfo(start).canonicalFilePath();
-    const QByteArray key = QCryptographicHash::hash((canonica.isEmpty() ? start : canonica).toUtf8(),
+    const QString canonical = QFileInfo(start).canonicalFilePath();
+    const QByteArray key = QCryptographicHash::hash((canonical.isEmpty() ? start : canonical).toUtf8(),
                                                       QCryptographicHash::Sha1)
                                  .toHex();
     return dir + QStringLiteral("/tarvel-") + QString::fromLatin1(key) + QStringLiteral(".lock");
@@ -36,8 +36,8 @@ void StartLock::tryLock()
     // it names. It is stale unless a running copy still holds it, which
     // removeStaleLockFile checks (the holder keeps the file locked).
     qint64 pid = 0;
-    QString maquina, programa;
-    if (!m_lock.getLockInfo(&pid, &maquina, &programa) && m_lock.removeStaleLockFile())
+    QString machine, program;
+    if (!m_lock.getLockInfo(&pid, &machine, &program) && m_lock.removeStaleLockFile())
         m_taken = m_lock.tryLock(0);
 }
 
@@ -45,6 +45,6 @@ StartLock::State StartLock::take()
 {
     tryLock();
     if (m_taken)
-        return State::Tomado;
-    return m_lock.error() == QLockFile::LockFailedError ? State::OtraCopia : State::SinBloqueo;
+        return State::Taken;
+    return m_lock.error() == QLockFile::LockFailedError ? State::OtherCopy : State::NoLock;
 }

@@ -15,9 +15,9 @@ public:
     explicit StartLock(const QString &start);
 
     enum class State {
-        Tomado,     // this copy holds the start directory
-        SinBloqueo, // the lock file cannot be made at all (no runtime directory): start anyway
-        OtraCopia,  // another running copy holds it
+        Taken,     // this copy holds the start directory
+        NoLock, // the lock file cannot be made at all (no runtime directory): start anyway
+        OtherCopy,  // another running copy holds it
     };
 
     // Takes the lock; StartLockNotice tells the user the outcome.
@@ -25,7 +25,7 @@ public:
     // Only tries to take the lock (once): it may run on another thread while
     // the program goes on; take() then gives its outcome.
     void tryLock();
-    QString archivo() const { return m_lock.fileName(); }
+    QString file() const { return m_lock.fileName(); }
 
     static QString path(const QString &start);
 

@@ -30,15 +30,15 @@ bool StartupCheck::cataloguePresent() const
 {
     // The catalogue may be kept elsewhere: its configured paths are tested.
     // A copy that an earlier run kept in the fallback place stands for it.
-    return QFileInfo(CatalogueFallback::aLeer(m_st, m_st.sArchivoDataJuegos)).isFile() &&
-           QFileInfo(CatalogueFallback::aLeer(m_st, m_st.sArchivoDataGrupos)).isFile();
+    return QFileInfo(CatalogueFallback::toRead(m_st, m_st.sArchivoDataJuegos)).isFile() &&
+           QFileInfo(CatalogueFallback::toRead(m_st, m_st.sArchivoDataGrupos)).isFile();
 }
 
-QString StartupCheck::ArchivoQueFalta(const QString &path, qint32 &faltan) const
+QString StartupCheck::ArchivoQueFalta(const QString &path, qint32 &missingCount) const
 {
     if (ExisteEnLista(m_listing, NombreDeRuta(path)))
         return QString();
-    ++faltan;
+    ++missingCount;
     return QStringLiteral(" ; ") + path;
 }
 
@@ -50,17 +50,17 @@ qint16 StartupCheck::CompruebaArchivos()
             generateList();
         readListing();
     }
-    qint32 faltan = 0;
+    qint32 missingCount = 0;
     m_missing.clear();
     for (const QString &dataFile : {m_st.sArchivoDataJuegos, m_st.sArchivoDataGrupos}) {
-        if (!QFileInfo(CatalogueFallback::aLeer(m_st, dataFile)).isFile()) {
-            ++faltan;
+        if (!QFileInfo(CatalogueFallback::toRead(m_st, dataFile)).isFile()) {
+            ++missingCount;
             m_missing += QStringLiteral(" ; ") + dataFile;
         }
     }
-    m_missing += ArchivoQueFalta(m_st.emu().sArchivoConROMS, faltan);
-    m_missing += ArchivoQueFalta(m_st.emu().sArchivoConClones, faltan);
-    return qint16(faltan);
+    m_missing += ArchivoQueFalta(m_st.emu().sArchivoConROMS, missingCount);
+    m_missing += ArchivoQueFalta(m_st.emu().sArchivoConClones, missingCount);
+    return qint16(missingCount);
 }
 
 QString StartupCheck::missingTitle(qint32 iLenguaje)

@@ -20,7 +20,7 @@ public:
     qint16 CompruebaArchivos();
     // "" when the file named by the last part of path is in the start
     // directory listing; otherwise counts it and returns " ; " + path.
-    QString ArchivoQueFalta(const QString &path, qint32 &faltan) const;
+    QString ArchivoQueFalta(const QString &path, qint32 &missingCount) const;
 
     bool listsPresent() const;
     bool cataloguePresent() const;

@@ -10,11 +10,11 @@
 class TextBlock
 {
 public:
-    // Room for `capacidad` code units in one block, terminators included;
+    // Room for `capacity` code units in one block, terminators included;
     // with `chunk`, further blocks of that size (or of one text) as each
     // fills, memory that a process reuses where one large block would be
     // fresh from the system every time.
-    explicit TextBlock(qsizetype capacidad, qsizetype chunk = 0) : m_capacity(capacidad), m_chunk(chunk) {}
+    explicit TextBlock(qsizetype capacity, qsizetype chunk = 0) : m_capacity(capacity), m_chunk(chunk) {}
     TextBlock() : TextBlock(0) {}
 
     // Where a text of at most n code units can be written, or null when

@@ -14,12 +14,12 @@ namespace TextFiles {
 namespace {
 
 // Qt leaves "Unknown error" where the system gave a reason of its own.
-QString errorReason(const QFileDevice &f, int errnoGuardado)
+QString errorReason(const QFileDevice &f, int savedErrno)
 {
     if (f.error() != QFileDevice::NoError && f.errorString() != QLatin1String("Unknown error"))
         return f.errorString();
-    if (errnoGuardado != 0)
-        return QString::fromLocal8Bit(std::strerror(errnoGuardado));
+    if (savedErrno != 0)
+        return QString::fromLocal8Bit(std::strerror(savedErrno));
     return f.errorString();
 }
 
@@ -45,13 +45,13 @@ QString decode(const QByteArray &bytes)
 
 QStringList splitLines(const QString &text)
 {
-    QStringList lineas = text.split(QLatin1Char('\n'));
-    if (!lineas.isEmpty() && lineas.last().isEmpty())
-        lineas.removeLast();
-    for (QString &l : lineas)
+    QStringList lines = text.split(QLatin1Char('\n'));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    for (QString &l : lines)
         if (l.endsWith(QLatin1Char('\r')))
             l.chop(1);
-    return lineas;
+    return lines;
 }
 
 bool readText(const QString &path, QString &text, QString *error)
@@ -69,23 +69,23 @@ bool nextLine(QStringView text, qsizetype &pos, QStringView &line)
 {
     if (pos >= text.size())
         return false;
-    qsizetype fin = text.indexOf(QLatin1Char('\n'), pos);
-    const qsizetype nextSpan = fin < 0 ? text.size() : fin + 1;
-    if (fin < 0)
-        fin = text.size();
-    if (fin > pos && text.at(fin - 1) == QLatin1Char('\r'))
-        --fin;
-    line = text.sliced(pos, fin - pos);
+    qsizetype end = text.indexOf(QLatin1Char('\n'), pos);
+    const qsizetype nextSpan = end < 0 ? text.size() : end + 1;
+    if (end < 0)
+        end = text.size();
+    if (end > pos && text.at(end - 1) == QLatin1Char('\r'))
+        --end;
+    line = text.sliced(pos, end - pos);
     pos = nextSpan;
     return true;
 }
 
-bool readLines(const QString &path, QStringList &lineas, QString *error)
+bool readLines(const QString &path, QStringList &lines, QString *error)
 {
     QString text;
     if (!readText(path, text, error))
         return false;
-    lineas = splitLines(text);
+    lines = splitLines(text);
     return true;
 }
 
@@ -101,16 +101,16 @@ bool readFirstLine(const QString &path, QString &line)
     return true;
 }
 
-QByteArray encode(const QStringList &lineas)
+QByteArray encode(const QStringList &lines)
 {
     // One buffer with room for the longest encoding, cut to size at the end.
     qsizetype longName = 0;
-    for (const QString &l : lineas)
+    for (const QString &l : lines)
         longName += l.size() * 3 + 2;
     QByteArray out(longName, Qt::Uninitialized);
     QStringEncoder utf8(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
     char *d = out.data();
-    for (const QString &l : lineas) {
+    for (const QString &l : lines) {
         d = utf8.appendToBuffer(d, l);
         *d++ = '\r';
         *d++ = '\n';
@@ -119,20 +119,20 @@ QByteArray encode(const QStringList &lineas)
     return out;
 }
 
-bool flush(QFileDevice &f, const QByteArray &data, QString *error, bool sincroniza)
+bool flush(QFileDevice &f, const QByteArray &data, QString *error, bool sync)
 {
     qsizetype done = 0;
-    bool reintento = false;
+    bool retried = false;
     while (done < data.size()) {
         errno = 0;
         const qint64 n = f.write(data.constData() + done, data.size() - done);
         const int e = errno;
-        if (n <= 0 || (n < data.size() - done && reintento)) {
+        if (n <= 0 || (n < data.size() - done && retried)) {
             setError(error, errorReason(f, e));
             return false;
         }
         // Qt reports a short write as a success: the next write tells why.
-        reintento = n < data.size() - done;
+        retried = n < data.size() - done;
         done += n;
     }
     errno = 0;
@@ -142,7 +142,7 @@ bool flush(QFileDevice &f, const QByteArray &data, QString *error, bool sincroni
     }
     // Some file systems only tell at the sync that the data did not fit.
     const int fd = f.handle();
-    if (sincroniza && fd >= 0 && ::fdatasync(fd) != 0 && errno != EINVAL && errno != EROFS) {
+    if (sync && fd >= 0 && ::fdatasync(fd) != 0 && errno != EINVAL && errno != EROFS) {
         setError(error, QString::fromLocal8Bit(std::strerror(errno)));
         return false;
     }
@@ -168,12 +168,12 @@ bool writeBytes(const QString &path, const QByteArray &data, QString *error)
     return true;
 }
 
-bool writeLines(const QString &path, const QStringList &lineas, QString *error)
+bool writeLines(const QString &path, const QStringList &lines, QString *error)
 {
-    return writeBytes(path, encode(lineas), error);
+    return writeBytes(path, encode(lines), error);
 }
 
-bool appendLines(const QString &path, const QStringList &lineas, QString *error)
+bool appendLines(const QString &path, const QStringList &lines, QString *error)
 {
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Append)) {
@@ -181,7 +181,7 @@ bool appendLines(const QString &path, const QStringList &lineas, QString *error)
         return false;
     }
     // A log line is worth no wait for the disk; the flush still tells.
-    return flush(f, encode(lineas), error, false);
+    return flush(f, encode(lines), error, false);
 }
 
 } // namespace TextFiles

@@ -24,8 +24,8 @@ QString UserDirectory::path()
 
 QByteArray UserDirectory::script()
 {
-    static const bool registrado = (registerScript(), true);
-    (void)registrado;
+    static const bool registered = (registerScript(), true);
+    (void)registered;
     QFile f(QStringLiteral(":/startdir/") + QLatin1String(kScript));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }

@@ -11,9 +11,9 @@ struct tGrupo {
     qint32 idGrupo = 0;
     QString sNombre = QString(kNameWidth, QLatin1Char(' '));
 
-    void setName(const QString &nombre)
+    void setName(const QString &name)
     {
-        sNombre = nombre.left(kNameWidth).leftJustified(kNameWidth, QLatin1Char(' '));
+        sNombre = name.left(kNameWidth).leftJustified(kNameWidth, QLatin1Char(' '));
     }
     bool operator==(const tGrupo &) const = default;
 };

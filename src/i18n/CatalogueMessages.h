@@ -10,5 +10,5 @@
 class CatalogueMessages
 {
 public:
-    static QString text(const CatalogueProblem &problema, qint32 iLenguaje);
+    static QString text(const CatalogueProblem &problem, qint32 iLenguaje);
 };

@@ -10,7 +10,7 @@ bool valid(qint32 lang)
 {
     return lang >= 0 && lang <= 2;
 }
-QString de(const char16_t *t)
+QString toQString(const char16_t *t)
 {
     return QString::fromUtf16(t);
 }
@@ -74,8 +74,8 @@ QString status(qint32 lang, const QString &word)
 {
     if (valid(lang))
         for (const State &e : kStates)
-            if (word == de(e.word))
-                return de(e.texts[size_t(lang)]);
+            if (word == toQString(e.word))
+                return toQString(e.texts[size_t(lang)]);
     return word;
 }
 
@@ -90,7 +90,7 @@ QString details(qint32 lang, const MachineDetails::Machine &m)
 
 QString readingDetails(qint32 lang)
 {
-    return valid(lang) ? de(kReading[size_t(lang)]) : QString();
+    return valid(lang) ? toQString(kReading[size_t(lang)]) : QString();
 }
 
 QString logNote(qint32 lang, Failure f, const QString &detail)
@@ -98,23 +98,23 @@ QString logNote(qint32 lang, Failure f, const QString &detail)
     if (!valid(lang) || f == Failure::None)
         return QString();
     const LogTexts &r = kLogTexts[lang == 0 ? 0 : 1];
-    QString reason = de(r.reasons[size_t(f) - size_t(Failure::NoEmulator)]);
+    QString reason = toQString(r.reasons[size_t(f) - size_t(Failure::NoEmulator)]);
     if (reason.contains(QLatin1String("%1")))
         reason = reason.arg(detail);
-    return de(f == Failure::NotSaved ? r.notSaved : r.noDetails).arg(reason);
+    return toQString(f == Failure::NotSaved ? r.notSaved : r.noDetails).arg(reason);
 }
 
 QString logNoRomsHeading(qint32 lang)
 {
-    return valid(lang) ? de(kLogTexts[lang == 0 ? 0 : 1].noRoms) : QString();
+    return valid(lang) ? toQString(kLogTexts[lang == 0 ? 0 : 1].noRoms) : QString();
 }
 
 QString emulatorFailed(qint32 lang, const QString &game, int exitCode, int signal,
                        const QString &errorTail)
 {
     const FailureText &t = kFailures[size_t(valid(lang) ? lang : 0)];
-    const QString como = signal != 0 ? de(t.signalText).arg(signal) : de(t.code).arg(exitCode);
-    QString text = de(t.text).arg(game, como);
+    const QString how = signal != 0 ? toQString(t.signalText).arg(signal) : toQString(t.code).arg(exitCode);
+    QString text = toQString(t.text).arg(game, how);
     if (!errorTail.isEmpty())
         text += QStringLiteral("\n\n") + errorTail;
     return text;

@@ -95,7 +95,7 @@ constexpr std::array<const char16_t *, 21> kHelpSpanish{
     u"ESC      Sale del emulador",
 };
 
-constexpr std::array<const char16_t *, 21> kAyudaAsturiano{
+constexpr std::array<const char16_t *, 21> kHelpAsturian{
     u"El rexistru de la última gueta de ROMS ta en _RomSearchLog.txt",
     u"----------------",
     u"Pa ver les pantalles de cada xuegu, pon ficheros GIF, JPG o BMP nel direutoriu PCX\\ "
@@ -126,20 +126,20 @@ constexpr std::array<const char16_t *, 3> kUnreadable{
     u"The directory %1 can't be read.", u"No se puede leer el directorio %1.",
     u"Nun se pue lleer el direutoriu %1."};
 
-constexpr std::array<const char16_t *, 3> kCampoDirectorio{u"&Path:", u"&Ruta:", u"&Ruta:"};
+constexpr std::array<const char16_t *, 3> kDirectoryField{u"&Path:", u"&Ruta:", u"&Ruta:"};
 
-constexpr std::array<const char16_t *, 3> kInexistente{
+constexpr std::array<const char16_t *, 3> kMissingDirectory{
     u"%1 is not an existing directory.", u"%1 no es un directorio existente.",
     u"%1 nun ye un direutoriu esistente."};
 
 // Dialog buttons: OK, Cancel, Yes, No, Exit.
-constexpr std::array<std::array<const char16_t *, 5>, 3> kBotones{{
+constexpr std::array<std::array<const char16_t *, 5>, 3> kButtons{{
     {u"OK", u"Cancel", u"&Yes", u"&No", u"Exit"},
     {u"Aceptar", u"Cancelar", u"&Sí", u"&No", u"Salir"},
     {u"Aceutar", u"Encaboxar", u"&Sí", u"&Non", u"Salir"},
 }};
 
-constexpr std::array<const char16_t *, 3> kGrupos{u"Groups", u"Grupos", u"Grupos"};
+constexpr std::array<const char16_t *, 3> kGroupsTitle{u"Groups", u"Grupos", u"Grupos"};
 
 bool valid(qint32 lang)
 {
@@ -158,7 +158,7 @@ const Info *info(qint32 lang)
     return valid(lang) ? &kInfo[static_cast<size_t>(lang)] : nullptr;
 }
 
-const char16_t *teclas(qint32 lang)
+const char16_t *keysText(qint32 lang)
 {
     return valid(lang) ? kKeys[static_cast<size_t>(lang)] : nullptr;
 }
@@ -168,7 +168,7 @@ QStringList helpLines(qint32 lang)
     QStringList out;
     if (!valid(lang))
         return out;
-    const auto &table = lang == 0 ? kHelpEnglish : lang == 1 ? kHelpSpanish : kAyudaAsturiano;
+    const auto &table = lang == 0 ? kHelpEnglish : lang == 1 ? kHelpSpanish : kHelpAsturian;
     for (const char16_t *l : table)
         out << QString::fromUtf16(l);
     return out;
@@ -186,24 +186,24 @@ QString unreadableDirectory(qint32 lang)
     return QString::fromUtf16(kUnreadable[static_cast<size_t>(valid(lang) ? lang : 1)]);
 }
 
-QString campoDirectorio(qint32 lang)
+QString directoryField(qint32 lang)
 {
-    return QString::fromUtf16(kCampoDirectorio[static_cast<size_t>(valid(lang) ? lang : 1)]);
+    return QString::fromUtf16(kDirectoryField[static_cast<size_t>(valid(lang) ? lang : 1)]);
 }
 
-QString directorioInexistente(qint32 lang)
+QString missingDirectory(qint32 lang)
 {
-    return QString::fromUtf16(kInexistente[static_cast<size_t>(valid(lang) ? lang : 1)]);
+    return QString::fromUtf16(kMissingDirectory[static_cast<size_t>(valid(lang) ? lang : 1)]);
 }
 
 QString button(qint32 lang, Button b)
 {
-    return QString::fromUtf16(kBotones[static_cast<size_t>(valid(lang) ? lang : 0)][static_cast<size_t>(b)]);
+    return QString::fromUtf16(kButtons[static_cast<size_t>(valid(lang) ? lang : 0)][static_cast<size_t>(b)]);
 }
 
 QString groupsTitle(qint32 lang)
 {
-    return QString::fromUtf16(kGrupos[static_cast<size_t>(valid(lang) ? lang : 0)]);
+    return QString::fromUtf16(kGroupsTitle[static_cast<size_t>(valid(lang) ? lang : 0)]);
 }
 
 } // namespace DialogTexts

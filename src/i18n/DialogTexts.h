@@ -29,7 +29,7 @@ struct Manage {
     const char16_t *cbx_buscar;
     const char16_t *cb_generar;
     const char16_t *sMensajeGrupo0;
-    const char16_t *sMensajeMaxGrupos; // the table is full
+    const char16_t *maxGroupsMessage; // the table is full
     // Captions of the path fields.
     const char16_t *st_exe;
     const char16_t *st_roms;
@@ -55,7 +55,7 @@ struct Info {
 const Info *info(qint32 lang);
 
 // Key help window: the caption of the "Keys" button and the help lines.
-const char16_t *teclas(qint32 lang);
+const char16_t *keysText(qint32 lang);
 QStringList helpLines(qint32 lang); // empty for an unknown language
 
 // Directory picker caption; unknown languages keep the Spanish one.
@@ -63,9 +63,9 @@ QString directoryTitle(qint32 lang);
 // A directory or drive that cannot be read; %1 is its path.
 QString unreadableDirectory(qint32 lang);
 // The caption of the picker's path field, with its Alt key.
-QString campoDirectorio(qint32 lang);
+QString directoryField(qint32 lang);
 // A typed path that is not an existing directory; %1 is the path as typed.
-QString directorioInexistente(qint32 lang);
+QString missingDirectory(qint32 lang);
 
 // The texts of the dialogs' and message boxes' buttons; a language outside
 // 0 to 2 gets the English ones.

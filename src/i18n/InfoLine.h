@@ -13,7 +13,7 @@ public:
     // True when text differs (exactly, case included) from the last text
     // written: the caller then writes it into the label. Remembers it.
     bool PonInfo(const QString &text);
-    const QString &ultimo() const { return m_last; }
+    const QString &last() const { return m_last; }
     void reset() { m_last = QStringLiteral("E"); }
 
 private:

@@ -86,7 +86,7 @@ constexpr ThreeLanguages kInfo[] = {
 };
 
 constexpr ThreeLanguages kNeverPlayed = {"Never played", "Sin jugar todavía", "Entovía nun se jugó"};
-constexpr ThreeLanguages kOnce = {"Played only one time", "Jugado solo una vez", "Jugau una vez solu"};
+constexpr ThreeLanguages kPlayedOnce = {"Played only one time", "Jugado solo una vez", "Jugau una vez solu"};
 constexpr ThreeLanguages kPlayed = {"Played", "Jugado", "Jugau"};
 constexpr ThreeLanguages kTimes = {" times", " veces", " veces"};
 constexpr ThreeLanguages kCloneOf = {"Clone of ", "Clon de ", "Clon de "};
@@ -131,7 +131,7 @@ std::optional<QStringList> column(const ThreeLanguages (&table)[N], qint32 lang)
     return l;
 }
 
-QStringList lista(std::initializer_list<const char *> entries)
+QStringList list(std::initializer_list<const char *> entries)
 {
     QStringList l;
     for (const char *e : entries)
@@ -199,34 +199,34 @@ std::optional<QStringList> LanguageTables::displayModeList(qint32 lang)
 
 QStringList LanguageTables::vesaList()
 {
-    return lista({"Auto", "VESA 1", "VESA 2b", "VESA 2.1", "VESA 3"});
+    return list({"Auto", "VESA 1", "VESA 2b", "VESA 2.1", "VESA 3"});
 }
 
 QStringList LanguageTables::freqList()
 {
-    return lista({"0", "1", "2", "3"});
+    return list({"0", "1", "2", "3"});
 }
 
 QStringList LanguageTables::fpsList()
 {
-    return lista({"Normal (60fps)", "1/2 (30fps)", "1/3 (20fps)", "(10fps)"});
+    return list({"Normal (60fps)", "1/2 (30fps)", "1/3 (20fps)", "(10fps)"});
 }
 
 QStringList LanguageTables::monitorList()
 {
-    return lista({"Standard", "NTSC", "Pal", "Arcade"});
+    return list({"Standard", "NTSC", "Pal", "Arcade"});
 }
 
 QStringList LanguageTables::soundList()
 {
-    return lista({"Sound Blaster", "Sound Blaster AWE 32", "Pro Audio Spectrum",
+    return list({"Sound Blaster", "Sound Blaster AWE 32", "Pro Audio Spectrum",
                   "UltraSound MAX CS4231", "UltraSound", "Windows Sound System",
                   "Ensoniq Sound Scape"});
 }
 
 QStringList LanguageTables::joystickList()
 {
-    return lista({"None",     "Auto",     "Standard",    "Dual",       "4Button",  "6Button",
+    return list({"None",     "Auto",     "Standard",    "Dual",       "4Button",  "6Button",
                   "8Button",  "FsPro",    "WingEx",      "WingWarrior", "SideWinder",
                   "GamePadPro", "SNesLPT1", "SNesLPT2",  "SNesLPT3",   "PSXLPT1",  "PSXLPT2",
                   "PSXLPT3",  "N64LPT1",  "N64LPT2",     "N64LPT3"});
@@ -234,22 +234,22 @@ QStringList LanguageTables::joystickList()
 
 QStringList LanguageTables::sampleBitsList()
 {
-    return lista({"8 bits", "16 bits"});
+    return list({"8 bits", "16 bits"});
 }
 
 QStringList LanguageTables::sampleFreqList()
 {
-    return lista({"44100", "22050", "11025"});
+    return list({"44100", "22050", "11025"});
 }
 
 std::optional<QString> LanguageTables::infoLineText(qint32 lang, qint32 found, qint32 count,
-                                                 qint32 archivos)
+                                                 qint32 files)
 {
     if (!validLanguage(lang))
         return std::nullopt;
     return NumberText::withBlank(found) + text(kInfo[0], lang)
         + NumberText::withBlank(count) + text(kInfo[1], lang)
-        + NumberText::withBlank(archivos) + text(kInfo[2], lang);
+        + NumberText::withBlank(files) + text(kInfo[2], lang);
 }
 
 std::optional<QString> LanguageTables::searchText(qint32 lang)
@@ -257,15 +257,15 @@ std::optional<QString> LanguageTables::searchText(qint32 lang)
     return validLanguage(lang) ? std::optional(text(kSearchCaptions, lang)) : std::nullopt;
 }
 
-std::optional<QString> LanguageTables::timesPlayed(qint32 lang, qint32 veces)
+std::optional<QString> LanguageTables::timesPlayed(qint32 lang, qint32 times)
 {
     if (!validLanguage(lang))
         return std::nullopt;
-    if (veces == 0)
+    if (times == 0)
         return text(kNeverPlayed, lang);
-    if (veces == 1)
-        return text(kOnce, lang);
-    return text(kPlayed, lang) + NumberText::withBlank(veces) + text(kTimes, lang);
+    if (times == 1)
+        return text(kPlayedOnce, lang);
+    return text(kPlayed, lang) + NumberText::withBlank(times) + text(kTimes, lang);
 }
 
 QString LanguageTables::clonePrefix(qint32 lang)
@@ -273,10 +273,10 @@ QString LanguageTables::clonePrefix(qint32 lang)
     return validLanguage(lang) ? text(kCloneOf, lang) : QString();
 }
 
-LanguageTables::Question LanguageTables::askSetAll(qint32 lang, bool todasLasSecciones)
+LanguageTables::Question LanguageTables::askSetAll(qint32 lang, bool allSections)
 {
     const qint32 l = validLanguage(lang) ? lang : 0;
-    if (todasLasSecciones)
+    if (allSections)
         return {text(kAllTitle, l), text(kAskAll, l)};
     return {text(kSectionTitle, l), text(kAskSection, l)};
 }

@@ -58,13 +58,13 @@ public:
 
     // The ROM count line: found count, catalogue count, zip count.
     static std::optional<QString> infoLineText(qint32 lang, qint32 found, qint32 count,
-                                            qint32 archivos);
+                                            qint32 files);
 
     // Placeholder of the search field over the game list.
     static std::optional<QString> searchText(qint32 lang);
 
     // Play-count text of a game (st_vecesjugadas).
-    static std::optional<QString> timesPlayed(qint32 lang, qint32 veces);
+    static std::optional<QString> timesPlayed(qint32 lang, qint32 times);
     // Prefix of st_clon before the parent's name; empty outside 0 to 2.
     static QString clonePrefix(qint32 lang);
 
@@ -74,7 +74,7 @@ public:
         QString title;
         QString text;
     };
-    static Question askSetAll(qint32 lang, bool todasLasSecciones);
+    static Question askSetAll(qint32 lang, bool allSections);
     // cb_setall reads "?" while its question is open, "SET ALL" otherwise.
     static QString captionAsking() { return QStringLiteral("?"); }
     static QString captionSetAll() { return QStringLiteral("SET ALL"); }

@@ -17,7 +17,7 @@ struct Entry {
 constexpr Entry kTexts[] = {
     {Id::NoGame,
      {u"No game is selected.", u"No hay ningún juego seleccionado.", u"Nun hai nengún xuegu esbilláu."}},
-    {Id::NoMarcado,
+    {Id::NotMarked,
      {u"The game is not marked as existing", u"El juego no se encuentra marcado como existente",
       u"El xuegu nun ta marcáu como esistente"}},
     {Id::NoExecutable,
@@ -43,7 +43,7 @@ constexpr Entry kTexts[] = {
       u"'listclones.txt'",
       u"Debes usar el propiu MAME para generar los archivos de lista de juegos 'listfull.txt' y "
       u"'listclones.txt'"}},
-    {Id::Cargando, {u"Loading ROMS...", u"Cargando ROMS...", u"Iguando ROMS..."}},
+    {Id::Loading, {u"Loading ROMS...", u"Cargando ROMS...", u"Iguando ROMS..."}},
     {Id::PictureTitle, {u"Screenshot", u"Pantalla", u"Asemeyu"}},
     {Id::LogCannotOpen,
      {u"The ROM search log could not be opened in a text viewer. You will find it here:\n%1",
@@ -76,14 +76,14 @@ constexpr Entry kTexts[] = {
      {u"'%1' cannot be read as a list written by MAME; the catalogue stays as it was.",
       u"'%1' no se puede leer como una lista escrita por MAME; el catálogo se queda como estaba.",
       u"'%1' nun se pue lleer como una llista escrita por MAME; el catálogu queda como taba."}},
-    {Id::FaltaJuntoAlPrograma,
+    {Id::MissingBesideProgram,
      {u"I need the '%1' in the same directory as the application.",
       u"Necesito tener el '%1' en el mismo directorio en que está la aplicación.",
       u"Necesito tener el '%1' nel mesmu direutoriu que l'aplicación."}},
-    {Id::ListaNoEncontrada,
+    {Id::ListNotFound,
      {u"reset_PickGames() %1 not found", u"reset_PickGames() No se ha encontrado %1",
       u"reset_PickGames() Nun s'alcontró %1"}},
-    {Id::ScriptNoEncontrado,
+    {Id::ScriptNotFound,
      {u"I can't find the file '%1'. ", u"No encuentro el archivo '%1'. ", u"Nun alcuentro l'archivu '%1'. "}},
     {Id::NotRead,
      {u"Could not read '%1' (%2).",
@@ -93,7 +93,7 @@ constexpr Entry kTexts[] = {
      {u"Could not read '%1' (%2); it will not be written over.",
       u"No se ha podido leer '%1' (%2); no se escribirá encima.",
       u"Nun se pudo lleer '%1' (%2); nun se va escribir enriba."}},
-    {Id::GuardadoEnRespaldo,
+    {Id::SavedToFallback,
      {u"Could not save '%1' (%2). For this run it was saved as '%3', the fallback place of this start "
       u"directory. The settings still name '%1': starts in other directories keep their own files, and a "
       u"start in this directory reads '%3' while '%1' cannot be written.",
@@ -105,21 +105,21 @@ constexpr Entry kTexts[] = {
       u"direutoriu d'aniciu. Los axustes siguen indicando '%1': los anicios n'otros direutorios caltienen "
       u"los sos propios ficheros, y un aniciu n'esti direutoriu llee '%3' mentanto nun se pueda escribir "
       u"'%1'."}},
-    {Id::LeidoDeRespaldo,
+    {Id::ReadFromFallbackFile,
      {u"'%1' cannot be written here (%2). This run reads and saves '%3', the copy an earlier run saved "
       u"in its place; the settings still name '%1'.",
       u"No se puede escribir '%1' aquí (%2). Esta sesión lee y guarda '%3', la copia que una sesión "
       u"anterior guardó en su lugar; los ajustes siguen indicando '%1'.",
       u"Nun se pue escribir '%1' equí (%2). Esta sesión llee y guarda '%3', la copia qu'una sesión "
       u"anterior guardó nel so llugar; los axustes siguen indicando '%1'."}},
-    {Id::EnUsoPorOtraCopia,
+    {Id::InUseByAnotherCopy,
      {u"'%1' is being written by another running copy of the program. This copy does not save it, so that "
       u"neither copy loses what the other saved; what changed here is not saved there.",
       u"Otra copia del programa que está en marcha escribe '%1'. Esta copia no lo guarda, para que "
       u"ninguna pierda lo que guardó la otra; lo que se ha cambiado aquí no se guarda en él.",
       u"Otra copia del programa que ta en marcha escribe '%1'. Esta copia nun lu guarda, pa que nenguna "
       u"pierda lo que guardó la otra; lo que se camudó equí nun se guarda nelli."}},
-    {Id::LogEnRespaldo,
+    {Id::LogToFallback,
      {u"The ROM search log could not be written as '%1' (%2). In this run it is written as '%3', the "
       u"fallback place of this start directory.",
       u"No se ha podido escribir el log de la búsqueda de ROMS como '%1' (%2). En esta sesión se escribe "

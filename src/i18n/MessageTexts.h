@@ -12,14 +12,14 @@ namespace MessageTexts {
 
 enum class Id {
     NoGame,           // play with no current game
-    NoMarcado,          // play of a game the catalogue does not mark as existing
+    NotMarked,          // play of a game the catalogue does not mark as existing
     NoExecutable,      // no emulator executable in the profile
     DoesNotStart,          // the emulator did not start (the program and reason follow)
     BrowsingList,    // import status line; %1 the list file
     GeneratingTitle,    // list generation: title of the wait message
     GeneratingWait,    // list generation: wait for the script, then OK
     GeneratingHint,     // list generation: how to make the lists by hand
-    Cargando,           // splash status line at opening
+    Loading,           // splash status line at opening
     PictureTitle,       // snapshot window caption with no picture shown
     LogCannotOpen,          // the search log viewer did not start; %1 the log's full path
     SaveFailed,    // a file not saved: %1 file, %2 reason, %3 fallback place, %4 its reason
@@ -29,13 +29,13 @@ enum class Id {
     ListRefused,     // %1 a list file that is no list MAME wrote
     NotRead,            // a catalogue file not read: %1 file, %2 reason
     NotReadKept,    // the same, for a file on disk that is kept as it is
-    FaltaJuntoAlPrograma, // %1 a catalogue file not found where the settings say
-    ListaNoEncontrada,  // %1 a list file that is not there
-    ScriptNoEncontrado, // %1 the list script; its hint (GeneratingHint) follows
-    GuardadoEnRespaldo, // %1 chosen file, %2 reason, %3 fallback file written for this run
-    LeidoDeRespaldo,    // %1 chosen file, %2 reason, %3 fallback file read and written this run
-    EnUsoPorOtraCopia,  // %1 a catalogue file another running copy writes
-    LogEnRespaldo,      // %1 the search log's file, %2 reason, %3 the fallback file written instead
+    MissingBesideProgram, // %1 a catalogue file not found where the settings say
+    ListNotFound,  // %1 a list file that is not there
+    ScriptNotFound, // %1 the list script; its hint (GeneratingHint) follows
+    SavedToFallback, // %1 chosen file, %2 reason, %3 fallback file written for this run
+    ReadFromFallbackFile,    // %1 chosen file, %2 reason, %3 fallback file read and written this run
+    InUseByAnotherCopy,  // %1 a catalogue file another running copy writes
+    LogToFallback,      // %1 the search log's file, %2 reason, %3 the fallback file written instead
     kHowMany            // how many there are
 };
 

@@ -11,12 +11,12 @@
 class StartMessages
 {
 public:
-    // --help: usage, description and the options; dirUsuario is what --user-dir stands for.
-    static QString helpText(qint32 iLenguaje, const QString &dirUsuario);
+    // --help: usage, description and the options; userDir is what --user-dir stands for.
+    static QString helpText(qint32 iLenguaje, const QString &userDir);
     // Empty for no problem. A command line error ends with the hint to --help.
-    static QString text(const StartProblem &problema, qint32 iLenguaje);
+    static QString text(const StartProblem &problem, qint32 iLenguaje);
     // Another running copy holds the start directory.
     static QString alreadyRunning(qint32 iLenguaje);
     // The lock file could not be made; the start goes on without it.
-    static QString noLock(qint32 iLenguaje, const QString &archivo);
+    static QString noLock(qint32 iLenguaje, const QString &file);
 };

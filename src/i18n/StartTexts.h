@@ -10,7 +10,7 @@
 namespace StartTexts {
 
 struct Texts {
-    const char16_t *uso;            // the help's first line
+    const char16_t *usage;            // the help's first line
     const char16_t *description;
     const char16_t *argDirectory;  // DIR
     const char16_t *optUser;     // --user-dir; %1 is the directory

@@ -50,8 +50,8 @@ bool DetailsRun::update()
 {
     m_failure = Failure::None;
     m_detail.clear();
-    const QString archivo = path(m_st);
-    if (!stale(archivo, m_st.resolve(m_st.emu().sArchivoConROMS)) && m_st.details.read(archivo)
+    const QString file = path(m_st);
+    if (!stale(file, m_st.resolve(m_st.emu().sArchivoConROMS)) && m_st.details.read(file)
         && !m_st.details.isEmpty())
         return true;
     m_st.details.clear();
@@ -91,8 +91,8 @@ QStringList DetailsRun::arguments(const AppState &st)
 
 bool DetailsRun::run()
 {
-    const QString programa = CommandLine::programa(m_st, m_st.emu().sRutaEXE.trimmed());
-    if (programa.isEmpty())
+    const QString program = CommandLine::program(m_st, m_st.emu().sRutaEXE.trimmed());
+    if (program.isEmpty())
         return fail(Failure::NoEmulator);
     m_progress.setInfo(CurrentMameTexts::readingDetails(m_st.iLenguaje));
     m_progress.setN1(QString());
@@ -102,22 +102,22 @@ bool DetailsRun::run()
     QString error;
     const QStringList args = arguments(m_st);
     const bool byName = args.size() > 1;
-    std::unique_ptr<QProcess> p = m_starter->startReading(programa, args, m_st.sRutaInicial, &error);
+    std::unique_ptr<QProcess> p = m_starter->startReading(program, args, m_st.sRutaInicial, &error);
     if (!p)
         return fail(Failure::NotStarted, error);
 
     MachineDetails added;
     ListXmlReader reader(added);
     // Counters: machines read, and megabytes of MAME's list.
-    const auto count = [this](qsizetype maquinas, qint64 mb) {
-        m_progress.setN1(NumberText::withBlank(maquinas));
+    const auto count = [this](qsizetype machines, qint64 mb) {
+        m_progress.setN1(NumberText::withBlank(machines));
         m_progress.setN2(NumberText::withBlank(mb) + QStringLiteral(" MB"));
     };
     qint64 shownText = -1;
-    const bool readBack = reader.read(*p, &error, kSilenceMs, [&](qsizetype maquinas, qint64 bytes) {
+    const bool readBack = reader.read(*p, &error, kSilenceMs, [&](qsizetype machines, qint64 bytes) {
         if ((bytes >> 20) != shownText) {
             shownText = bytes >> 20;
-            count(maquinas, shownText);
+            count(machines, shownText);
         }
         m_progress.pump();
     });
@@ -131,8 +131,8 @@ bool DetailsRun::run()
     if (p->exitStatus() == QProcess::CrashExit && readBack)
         return fail(Failure::Signal, QString::number(p->exitCode()));
     // A machine of the list that this MAME does not know leaves the others' details.
-    const bool desconocidas = byName && p->exitCode() == kNoMachine && readBack && !added.isEmpty();
-    if (p->exitStatus() == QProcess::NormalExit && p->exitCode() != 0 && !desconocidas)
+    const bool unknownNames = byName && p->exitCode() == kNoMachine && readBack && !added.isEmpty();
+    if (p->exitStatus() == QProcess::NormalExit && p->exitCode() != 0 && !unknownNames)
         return fail(Failure::ExitCode, QString::number(p->exitCode()));
     if (!readBack)
         return fail(Failure::BadList, error);

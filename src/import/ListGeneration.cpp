@@ -25,7 +25,7 @@ ListGeneration::Texts ListGeneration::texts(qint32 iLenguaje)
             MessageTexts::text(Id::GeneratingHint, iLenguaje)};
 }
 
-QString ListGeneration::emulador() const
+QString ListGeneration::emulator() const
 {
     // A relative executable lives in the start directory.
     const QString path = m_st.resolve(m_st.emu().sRutaEXE);
@@ -38,17 +38,17 @@ qint16 ListGeneration::mame_GeneraLista()
     QString script = QDir(m_st.sRutaInicial).filePath(QString::fromLatin1(kScript));
     if (!QFileInfo(script).isFile() && QFileInfo(installedScript).isFile())
         script = installedScript;
-    QStringList args{script, emulador(), m_st.resolve(m_st.emu().sArchivoConROMS),
+    QStringList args{script, emulator(), m_st.resolve(m_st.emu().sArchivoConROMS),
                      m_st.resolve(m_st.emu().sArchivoConClones)};
-    QString programa = QStringLiteral("/bin/sh");
+    QString program = QStringLiteral("/bin/sh");
     if (hasTerminal && hasTerminal()) {
-        args.prepend(programa);
+        args.prepend(program);
         args.prepend(QStringLiteral("-e"));
-        programa = QStringLiteral("x-terminal-emulator");
+        program = QStringLiteral("x-terminal-emulator");
     }
-    bool iniciado = QFileInfo(script).isFile() && m_starter.startDetached(programa, args, m_st.sRutaInicial);
-    if (!iniciado) {
-        m_msg.display(MessageTexts::textOrEnglish(MessageTexts::Id::ScriptNoEncontrado, m_st.iLenguaje).arg(QString::fromLatin1(kScript)) + t.hint);
+    bool started = QFileInfo(script).isFile() && m_starter.startDetached(program, args, m_st.sRutaInicial);
+    if (!started) {
+        m_msg.display(MessageTexts::textOrEnglish(MessageTexts::Id::ScriptNotFound, m_st.iLenguaje).arg(QString::fromLatin1(kScript)) + t.hint);
         return 1;
     }
     m_msg.display(t.waiting, t.title, Messenger::Buttons::OkCancel);

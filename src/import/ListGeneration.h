@@ -32,7 +32,7 @@ public:
     static Texts texts(qint32 iLenguaje);
 
 private:
-    QString emulador() const;
+    QString emulator() const;
     const AppState &m_st;
     Messenger &m_msg;
     ProcessStarter &m_starter;

@@ -82,9 +82,9 @@ private:
     bool m_pending = false;
 };
 
-QString notFoundMessage(const QString &archivo, qint32 iLenguaje)
+QString notFoundMessage(const QString &file, qint32 iLenguaje)
 {
-    return MessageTexts::textOrEnglish(MessageTexts::Id::ListaNoEncontrada, iLenguaje).arg(archivo);
+    return MessageTexts::textOrEnglish(MessageTexts::Id::ListNotFound, iLenguaje).arg(file);
 }
 
 } // namespace
@@ -94,31 +94,31 @@ ListImport::ListImport(AppState &st, Messenger &msg, ProgressSink &progress)
 {
 }
 
-int ListImport::columnOf(const QString &header, QLatin1StringView second, int columnaClasica,
+int ListImport::columnOf(const QString &header, QLatin1StringView second, int classicColumn,
                           bool &widthPx)
 {
     widthPx = false;
     if (!header.startsWith(kName))
-        return columnaClasica;
+        return classicColumn;
     qsizetype c = kName.size();
     while (c < header.size() && header.at(c) == QLatin1Char(' '))
         ++c;
-    if (c <= columnaClasica || !QStringView(header).mid(c).startsWith(second))
-        return columnaClasica;
+    if (c <= classicColumn || !QStringView(header).mid(c).startsWith(second))
+        return classicColumn;
     widthPx = true;
     return int(c);
 }
 
-bool ListImport::isCurrentFormat(const QString &primeraLinea)
+bool ListImport::isCurrentFormat(const QString &firstLine)
 {
     bool widthPx = false;
-    columnOf(primeraLinea, kDescription, kFullNameColumn, widthPx);
+    columnOf(firstLine, kDescription, kFullNameColumn, widthPx);
     return widthPx;
 }
 
 void ListImport::parts(QStringView l, int column, bool widthPx, QStringView &shortName, QStringView &rest)
 {
-    qsizetype shortEnd = kShortWidth, inicioResto = column;
+    qsizetype shortEnd = kShortWidth, restStart = column;
     // A short name too long for the wide column pushes the rest of the line
     // to the right: the name then runs to the first blank.
     if (widthPx) {
@@ -128,49 +128,49 @@ void ListImport::parts(QStringView l, int column, bool widthPx, QStringView &sho
             if (shortEnd < 0)
                 shortEnd = l.size();
         }
-        inicioResto = shortEnd;
+        restStart = shortEnd;
     }
     shortName = trim(l.left(qMin(shortEnd, l.size())));
-    rest = inicioResto < l.size() ? trim(l.mid(inicioResto)) : QStringView();
+    rest = restStart < l.size() ? trim(l.mid(restStart)) : QStringView();
 }
 
 QStringView ListImport::nameOf(QStringView piece, bool widthPx)
 {
     if (!widthPx)
         return piece.mid(1, piece.size() - 2);
-    const QChar comilla = QLatin1Char('"');
-    if (piece.startsWith(comilla))
+    const QChar quoteChar = QLatin1Char('"');
+    if (piece.startsWith(quoteChar))
         piece = piece.sliced(1);
-    if (piece.endsWith(comilla))
+    if (piece.endsWith(quoteChar))
         piece.chop(1);
     return piece;
 }
 
 bool ListImport::shortNames(const QString &path, qsizetype maximum, QStringList &names)
 {
-    ListReader lineas;
-    if (!lineas.open(path))
+    ListReader lines;
+    if (!lines.open(path))
         return false;
     do {
         names.clear();
         QStringView viewMode;
-        const QString first = lineas.next(viewMode) ? viewMode.toString() : QString();
+        const QString first = lines.next(viewMode) ? viewMode.toString() : QString();
         bool widthPx = false;
         const int column = columnOf(first, kDescription, kFullNameColumn, widthPx);
         QStringView line;
-        while (names.size() <= maximum && lineas.next(line)) {
+        while (names.size() <= maximum && lines.next(line)) {
             QStringView shortName, piece;
             parts(line, column, widthPx, shortName, piece);
             if (accepts(shortName, piece))
                 names.append(shortName.toString());
         }
-    } while (lineas.restart());
-    return !lineas.hasNul() && names.size() <= maximum;
+    } while (lines.restart());
+    return !lines.hasNul() && names.size() <= maximum;
 }
 
-void ListImport::refuse(const QString &archivo)
+void ListImport::refuse(const QString &file)
 {
-    m_msg.display(MessageTexts::textOrEnglish(MessageTexts::Id::ListRefused, m_st.iLenguaje).arg(archivo));
+    m_msg.display(MessageTexts::textOrEnglish(MessageTexts::Id::ListRefused, m_st.iLenguaje).arg(file));
 }
 
 bool ListImport::leftOutNames(QStringView shortName) const
@@ -196,180 +196,180 @@ qint16 ListImport::mame_ImportaLista()
         m_msg.display(notFoundMessage(emu.sArchivoConROMS, m_st.iLenguaje));
         return 0;
     }
-    std::vector<ImportedGame> juegos;
-    bool actual = false;
-    if (!readFull(fullList, juegos, actual)) {
+    std::vector<ImportedGame> games;
+    bool current = false;
+    if (!readFull(fullList, games, current)) {
         refuse(emu.sArchivoConROMS);
         return 0;
     }
     ListReader clones;
     const bool hayClones = clones.open(m_st.resolve(emu.sArchivoConClones));
-    std::vector<Clon> parejas;
-    if (hayClones && !readClones(clones, parejas)) {
+    std::vector<Clone> pairs;
+    if (hayClones && !readClones(clones, pairs)) {
         refuse(emu.sArchivoConClones);
         return 0;
     }
 
-    m_st.mameIsCurrent = actual;
-    applyFull(fullList, juegos);
+    m_st.mameIsCurrent = current;
+    applyFull(fullList, games);
     if (!hayClones) {
         // The full list stays applied; every game is a parent until the next import.
         m_msg.display(notFoundMessage(emu.sArchivoConClones, m_st.iLenguaje));
         return 0;
     }
-    applyClones(clones, parejas);
+    applyClones(clones, pairs);
     return 1;
 }
 
-bool ListImport::readFull(ListReader &lineas, std::vector<ImportedGame> &juegos, bool &actual)
+bool ListImport::readFull(ListReader &lines, std::vector<ImportedGame> &games, bool &current)
 {
     do {
-        juegos.clear();
+        games.clear();
         QStringView viewMode;
-        const QString first = lineas.next(viewMode) ? viewMode.toString() : QString();
-        actual = isCurrentFormat(first);
+        const QString first = lines.next(viewMode) ? viewMode.toString() : QString();
+        current = isCurrentFormat(first);
         bool widthPx = false;
         const int column = columnOf(first, kDescription, kFullNameColumn, widthPx);
-        const qint32 maximum = qMax(0, actual ? m_st.maxGamesCurrentMame : m_st.lMaxJuegos);
+        const qint32 maximum = qMax(0, current ? m_st.maxGamesCurrentMame : m_st.lMaxJuegos);
         // Reading stops at the line that gives the last game taken.
         QStringView line;
-        Counter contador(m_progress, QStringLiteral("C"));
-        while (qint32(juegos.size()) < maximum && lineas.next(line)) {
+        Counter counter(m_progress, QStringLiteral("C"));
+        while (qint32(games.size()) < maximum && lines.next(line)) {
             QStringView shortName, piece;
             parts(line, column, widthPx, shortName, piece);
             // A piece of one character holds no name between its delimiters.
             if (!accepts(shortName, piece) || leftOutNames(shortName))
                 continue;
-            contador.display(qint32(juegos.size()) + 1);
-            juegos.push_back({lineas.keep(shortName), lineas.keep(nameOf(piece, widthPx))});
+            counter.display(qint32(games.size()) + 1);
+            games.push_back({lines.keep(shortName), lines.keep(nameOf(piece, widthPx))});
         }
         // What follows the last game taken is not read: a list that fills
         // the limit is taken as cut.
-        m_cut = qint32(juegos.size()) >= maximum;
-        contador.finish();
-    } while (lineas.restart());
-    return !lineas.hasNul() && !juegos.empty();
+        m_cut = qint32(games.size()) >= maximum;
+        counter.finish();
+    } while (lines.restart());
+    return !lines.hasNul() && !games.empty();
 }
 
-bool ListImport::readClones(ListReader &lineas, std::vector<Clon> &clones)
+bool ListImport::readClones(ListReader &lines, std::vector<Clone> &clones)
 {
     do {
         clones.clear();
         QStringView viewMode;
-        const QString first = lineas.next(viewMode) ? viewMode.toString() : QString();
+        const QString first = lines.next(viewMode) ? viewMode.toString() : QString();
         bool widthPx = false;
         const int column = columnOf(first, kCloneOf, kParentColumn, widthPx);
         QStringView line;
-        while (lineas.next(line)) {
-            QStringView clon, parent;
-            parts(line, column, widthPx, clon, parent);
-            if (clon.isEmpty() || parent.isEmpty()
+        while (lines.next(line)) {
+            QStringView clone, parent;
+            parts(line, column, widthPx, clone, parent);
+            if (clone.isEmpty() || parent.isEmpty()
                 || parent.compare(QLatin1String("neogeo"), Qt::CaseInsensitive) == 0 || leftOutNames(parent))
                 continue;
-            clones.push_back({lineas.keep(clon), lineas.keep(parent)});
+            clones.push_back({lines.keep(clone), lines.keep(parent)});
         }
-    } while (lineas.restart());
-    return !lineas.hasNul();
+    } while (lines.restart());
+    return !lines.hasNul();
 }
 
-void ListImport::applyFull(ListReader &lineas, const std::vector<ImportedGame> &juegos)
+void ListImport::applyFull(ListReader &lines, const std::vector<ImportedGame> &games)
 {
     tEmulador &emu = m_st.emu();
-    const qint32 antes = qBound(0, emu.lCantidad, GameCatalogue::kMaxGames);
-    const qint32 added = qint32(juegos.size());
+    const qint32 before = qBound(0, emu.lCantidad, GameCatalogue::kMaxGames);
+    const qint32 added = qint32(games.size());
     const std::vector<tJuego> &separate = m_st.parked;
     const int parked = int(separate.size());
     // What the user keeps about a game follows its short name: each new game
     // takes the first old record of its name, in the catalogue or else among
     // the parked ones (0: none, a fresh record; parked record k is -(k + 1)).
     QHash<QString, int> byName;
-    byName.reserve(antes + parked);
+    byName.reserve(before + parked);
     for (int k = parked - 1; k >= 0; --k) // insert replaces: the first record wins
         byName.insert(separate[size_t(k)].sIdent, -(k + 1));
-    for (int i = antes; i >= 1; --i)
-        byName.insert(m_st.juegos[i].sIdent, i);
-    std::vector<char> firstOne(size_t(antes) + 1, 0);
-    std::vector<char> primeroAparte(size_t(parked), 0);
+    for (int i = before; i >= 1; --i)
+        byName.insert(m_st.games[i].sIdent, i);
+    std::vector<char> firstOne(size_t(before) + 1, 0);
+    std::vector<char> firstSeparately(size_t(parked), 0);
     for (auto it = byName.cbegin(); it != byName.cend(); ++it) {
         if (it.value() > 0)
             firstOne[size_t(it.value())] = 1;
         else
-            primeroAparte[size_t(-it.value() - 1)] = 1;
+            firstSeparately[size_t(-it.value() - 1)] = 1;
     }
     std::vector<int> font(size_t(added) + 1, 0);
-    std::vector<char> movido(size_t(antes) + 1, 0); // needed at another place
-    std::vector<char> usado(size_t(antes) + 1, 0), usadoAparte(size_t(parked), 0);
+    std::vector<char> moved(size_t(before) + 1, 0); // needed at another place
+    std::vector<char> used(size_t(before) + 1, 0), usedSeparately(size_t(parked), 0);
     for (qint32 n = 1; n <= added; ++n) {
-        const ListReader::Piece &shortName = juegos[size_t(n - 1)].shortName;
-        int &de = font[size_t(n)];
+        const ListReader::Piece &shortName = games[size_t(n - 1)].shortName;
+        int &sourceIndex = font[size_t(n)];
         // A list in the same order finds each game where it stands.
-        if (n <= antes && firstOne[size_t(n)] && lineas.es(shortName, m_st.juegos[n].sIdent))
-            de = n;
+        if (n <= before && firstOne[size_t(n)] && lines.equals(shortName, m_st.games[n].sIdent))
+            sourceIndex = n;
         else if (!byName.isEmpty())
-            de = byName.value(lineas.text(shortName), 0);
-        if (de > 0) {
-            usado[size_t(de)] = 1;
-            if (de != n)
-                movido[size_t(de)] = 1;
-        } else if (de < 0) {
-            usadoAparte[size_t(-de - 1)] = 1;
+            sourceIndex = byName.value(lines.text(shortName), 0);
+        if (sourceIndex > 0) {
+            used[size_t(sourceIndex)] = 1;
+            if (sourceIndex != n)
+                moved[size_t(sourceIndex)] = 1;
+        } else if (sourceIndex < 0) {
+            usedSeparately[size_t(-sourceIndex - 1)] = 1;
         }
     }
     // The games that lost their place to the limit keep what the user keeps
     // about them; without a cut the list no longer holds them.
-    std::vector<tJuego> nuevosAparte;
+    std::vector<tJuego> addedSeparately;
     // The table and its index take their room at once; records not held in
     // memory before are fresh already.
-    const int frescos = m_st.juegos.inMemory();
-    m_st.juegos.reserve(added + 1);
+    const int frescos = m_st.games.inMemory();
+    m_st.games.reserve(added + 1);
     if (m_cut) {
-        for (int i = 1; i <= antes; ++i)
-            if (firstOne[size_t(i)] && !usado[size_t(i)] && m_st.juegos[i].holdsUserData())
-                nuevosAparte.push_back(m_st.juegos[i]);
+        for (int i = 1; i <= before; ++i)
+            if (firstOne[size_t(i)] && !used[size_t(i)] && m_st.games[i].holdsUserData())
+                addedSeparately.push_back(m_st.games[i]);
         for (int k = 0; k < parked; ++k)
-            if (primeroAparte[size_t(k)] && !usadoAparte[size_t(k)] && separate[size_t(k)].holdsUserData())
-                nuevosAparte.push_back(separate[size_t(k)]);
+            if (firstSeparately[size_t(k)] && !usedSeparately[size_t(k)] && separate[size_t(k)].holdsUserData())
+                addedSeparately.push_back(separate[size_t(k)]);
     }
     // Only the records that change place are copied before being overwritten.
-    QHash<int, tJuego> copias;
-    for (int i = 1; i <= antes; ++i)
-        if (movido[size_t(i)])
-            copias.insert(i, m_st.juegos[i]);
+    QHash<int, tJuego> copies;
+    for (int i = 1; i <= before; ++i)
+        if (moved[size_t(i)])
+            copies.insert(i, m_st.games[i]);
 
     for (qint32 n = 1; n <= added; ++n) {
-        const int de = font[size_t(n)];
-        if (de != n && !(de == 0 && n >= frescos))
-            m_st.juegos.assign(n, de == 0 ? tJuego{} : de < 0 ? separate[size_t(-de - 1)] : copias.value(de));
-        const ImportedGame &freshGame = juegos[size_t(n - 1)];
-        if (!lineas.es(freshGame.shortName, m_st.juegos[n].sIdent))
-            m_st.juegos.setIdent(n, lineas.text(freshGame.shortName));
-        tJuego &j = m_st.juegos[n];
-        if (!lineas.es(freshGame.nombre, j.sNombre))
-            j.sNombre = lineas.text(freshGame.nombre);
+        const int sourceIndex = font[size_t(n)];
+        if (sourceIndex != n && !(sourceIndex == 0 && n >= frescos))
+            m_st.games.assign(n, sourceIndex == 0 ? tJuego{} : sourceIndex < 0 ? separate[size_t(-sourceIndex - 1)] : copies.value(sourceIndex));
+        const ImportedGame &freshGame = games[size_t(n - 1)];
+        if (!lines.equals(freshGame.shortName, m_st.games[n].sIdent))
+            m_st.games.setIdent(n, lines.text(freshGame.shortName));
+        tJuego &j = m_st.games[n];
+        if (!lines.equals(freshGame.name, j.sNombre))
+            j.sNombre = lines.text(freshGame.name);
         j.sClonDe.clear();
         j.iExiste = 0;
     }
     emu.lCantidad = added;
-    m_st.parked = std::move(nuevosAparte);
+    m_st.parked = std::move(addedSeparately);
     m_applied = true;
 }
 
-void ListImport::applyClones(ListReader &lineas, const std::vector<Clon> &clones)
+void ListImport::applyClones(ListReader &lines, const std::vector<Clone> &clones)
 {
     qint32 m = 0;
-    QString ultimo, parent; // clone names are never empty
-    Counter contador(m_progress, QString());
-    for (const Clon &c : clones) {
-        contador.display(m);
-        if (!lineas.es(c.clon, ultimo)) {
-            lineas.copyInto(ultimo, c.clon);
-            m = m_st.GetPosOfROM(ultimo);
+    QString last, parent; // clone names are never empty
+    Counter counter(m_progress, QString());
+    for (const Clone &c : clones) {
+        counter.display(m);
+        if (!lines.equals(c.clone, last)) {
+            lines.copyInto(last, c.clone);
+            m = m_st.GetPosOfROM(last);
         }
         if (m > 0) {
-            if (!lineas.es(c.parent, parent)) // clones of one parent share its name
-                parent = lineas.text(c.parent);
-            m_st.juegos[m].sClonDe = parent;
+            if (!lines.equals(c.parent, parent)) // clones of one parent share its name
+                parent = lines.text(c.parent);
+            m_st.games[m].sClonDe = parent;
         }
     }
-    contador.finish();
+    counter.finish();
 }

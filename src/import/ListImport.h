@@ -57,12 +57,12 @@ public:
     static bool shortNames(const QString &path, qsizetype maximum, QStringList &names);
 
     // True when the full list's heading is the current, wide one.
-    static bool isCurrentFormat(const QString &primeraLinea);
+    static bool isCurrentFormat(const QString &firstLine);
 
     // 0-based column of the second piece of the list's lines, read from the
     // heading: the position of `second` in a wide heading, otherwise the
     // classic column. `widthPx` tells which one was taken.
-    static int columnOf(const QString &header, QLatin1StringView second, int columnaClasica,
+    static int columnOf(const QString &header, QLatin1StringView second, int classicColumn,
                          bool &widthPx);
     // Splits a list line into its two pieces, trimmed of blanks.
     static void parts(QStringView line, int column, bool widthPx, QStringView &shortName,
@@ -75,17 +75,17 @@ public:
 private:
     // Pieces of the lines, kept by the readers until they are stored.
     struct ImportedGame {
-        ListReader::Piece shortName, nombre;
+        ListReader::Piece shortName, name;
     };
-    struct Clon {
-        ListReader::Piece clon, parent;
+    struct Clone {
+        ListReader::Piece clone, parent;
     };
-    bool readFull(ListReader &lineas, std::vector<ImportedGame> &juegos, bool &actual);
-    bool readClones(ListReader &lineas, std::vector<Clon> &clones);
-    void applyFull(ListReader &lineas, const std::vector<ImportedGame> &juegos);
+    bool readFull(ListReader &lines, std::vector<ImportedGame> &games, bool &current);
+    bool readClones(ListReader &lines, std::vector<Clone> &clones);
+    void applyFull(ListReader &lines, const std::vector<ImportedGame> &games);
     static bool accepts(QStringView shortName, QStringView piece) { return !shortName.isEmpty() && piece.size() >= 2; }
-    void applyClones(ListReader &lineas, const std::vector<Clon> &clones);
-    void refuse(const QString &archivo);
+    void applyClones(ListReader &lines, const std::vector<Clone> &clones);
+    void refuse(const QString &file);
     bool leftOutNames(QStringView shortName) const;
 
     AppState &m_st;

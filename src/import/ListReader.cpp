@@ -32,13 +32,13 @@ bool ListReader::open(const QString &path)
     }
     m_restart = m_hasNul = false;
     if (m_bytes.startsWith("\xFF\xFE") || m_bytes.startsWith("\xFE\xFF"))
-        beginReading(Modo::Utf16);
+        beginReading(Encoding::Utf16);
     else
-        beginReading(Modo::Utf8);
+        beginReading(Encoding::Utf8);
     return true;
 }
 
-void ListReader::beginReading(Modo modo)
+void ListReader::beginReading(Encoding modo)
 {
     m_mode = modo;
     m_pos = 0;
@@ -48,19 +48,19 @@ void ListReader::beginReading(Modo modo)
     m_texts = TextBlock(0, kTextChunk);
     m_others.clear();
     switch (modo) {
-    case Modo::Utf8:
+    case Encoding::Utf8:
         // Lines are decoded one by one: only the list's own mark is left out.
         m_decoder = QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
                                                                   QStringDecoder::Flag::ConvertInitialBom);
         if (m_bytes.startsWith("\xEF\xBB\xBF"))
             m_pos = 3;
         break;
-    case Modo::Cp1252:
+    case Encoding::Cp1252:
         m_decoder = QStringDecoder("Windows-1252", QStringDecoder::Flag::Stateless);
         if (!m_decoder.isValid())
             m_decoder = QStringDecoder(QStringDecoder::Latin1, QStringDecoder::Flag::Stateless);
         break;
-    case Modo::Utf16: {
+    case Encoding::Utf16: {
         // The decoder drops the mark itself.
         QStringDecoder d(m_bytes.startsWith("\xFF\xFE") ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
         m_utf16 = d(m_bytes);
@@ -76,12 +76,12 @@ bool ListReader::restart()
     return r;
 }
 
-bool ListReader::checkUpTo(qsizetype fin)
+bool ListReader::checkUpTo(qsizetype end)
 {
     // Block by block, each up to its last line end (the whole rest at the
     // end of the file), as a list read a block at a time is decoded.
     const qsizetype n = m_bytes.size();
-    while (m_checked < fin) {
+    while (m_checked < end) {
         qsizetype cutPoint = m_checked;
         while (cutPoint == m_checked) {
             m_read = qMin(m_read + kBlockSize, n);
@@ -122,17 +122,17 @@ void ListReader::copyInto(QString &s, const Piece &p) const
 bool ListReader::next(QStringView &line)
 {
     m_lineBytes = QByteArrayView();
-    if (m_mode == Modo::Utf16) {
+    if (m_mode == Encoding::Utf16) {
         const qsizetype n = m_utf16.size();
         if (m_pos >= n)
             return false;
-        qsizetype fin = m_utf16.indexOf(QLatin1Char('\n'), m_pos);
-        const qsizetype nextSpan = fin < 0 ? n : fin + 1;
-        if (fin < 0)
-            fin = n;
-        if (fin > m_pos && m_utf16.at(fin - 1) == QLatin1Char('\r'))
-            --fin;
-        line = QStringView(m_utf16).sliced(m_pos, fin - m_pos);
+        qsizetype end = m_utf16.indexOf(QLatin1Char('\n'), m_pos);
+        const qsizetype nextSpan = end < 0 ? n : end + 1;
+        if (end < 0)
+            end = n;
+        if (end > m_pos && m_utf16.at(end - 1) == QLatin1Char('\r'))
+            --end;
+        line = QStringView(m_utf16).sliced(m_pos, end - m_pos);
         if (line.contains(QChar(0)))
             m_hasNul = true;
         m_pos = nextSpan;
@@ -143,16 +143,16 @@ bool ListReader::next(QStringView &line)
         const qsizetype n = m_bytes.size();
         if (m_pos >= n)
             return false;
-        const auto [fin, nextSpan] = FileLines::lineAt(m_bytes, m_pos);
-        if (m_mode == Modo::Utf8 && nextSpan > m_checked && !checkUpTo(nextSpan)) {
+        const auto [end, nextSpan] = FileLines::lineAt(m_bytes, m_pos);
+        if (m_mode == Encoding::Utf8 && nextSpan > m_checked && !checkUpTo(nextSpan)) {
             // Not UTF-8 after all: the whole list again, as Windows-1252.
             m_restart = m_given > 0;
-            beginReading(Modo::Cp1252);
+            beginReading(Encoding::Cp1252);
             if (m_restart)
                 return false;
             continue;
         }
-        const QByteArrayView bytes = m_bytes.sliced(m_pos, fin - m_pos);
+        const QByteArrayView bytes = m_bytes.sliced(m_pos, end - m_pos);
         if (bytes.contains('\0'))
             m_hasNul = true;
         m_pos = nextSpan;
@@ -160,12 +160,12 @@ bool ListReader::next(QStringView &line)
         // Plain ASCII, nearly every line, reads the same in both encodings.
         m_line.resize(qMax(bytes.size(), m_decoder.requiredSpace(bytes.size())));
         char16_t *const start = reinterpret_cast<char16_t *>(m_line.data());
-        uchar todos = 0;
+        uchar all = 0;
         for (qsizetype k = 0; k < bytes.size(); ++k) {
-            todos |= uchar(bytes[k]);
+            all |= uchar(bytes[k]);
             start[k] = char16_t(uchar(bytes[k]));
         }
-        if (todos < 0x80) {
+        if (all < 0x80) {
             m_lineBytes = bytes;
             line = QStringView(start, bytes.size());
             return true;

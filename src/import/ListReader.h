@@ -47,7 +47,7 @@ public:
     };
     // A piece of the last line given out.
     Piece keep(QStringView piece);
-    bool es(const Piece &p, const QString &s) const
+    bool equals(const Piece &p, const QString &s) const
     {
         return p.text >= 0 ? s == m_others[size_t(p.text)] : s == QLatin1StringView(p.isAsciiText, p.longName);
     }
@@ -60,14 +60,14 @@ public:
     void copyInto(QString &s, const Piece &p) const;
 
 private:
-    enum class Modo { Utf8, Cp1252, Utf16 };
-    void beginReading(Modo modo);
-    bool checkUpTo(qsizetype fin);
+    enum class Encoding { Utf8, Cp1252, Utf16 };
+    void beginReading(Encoding modo);
+    bool checkUpTo(qsizetype end);
 
     QFile m_f;
     QByteArray m_readCount; // the bytes, when the file is not mapped
     QByteArrayView m_bytes;
-    Modo m_mode = Modo::Utf8;
+    Encoding m_mode = Encoding::Utf8;
     QStringDecoder m_decoder;
     QString m_utf16;          // a UTF-16 list, decoded whole
     QString m_line;          // the last line given out (8-bit lists)

@@ -109,13 +109,13 @@ bool ListXmlReader::finish(QString *error)
 bool ListXmlReader::read(QIODevice &in, QString *error, int stallMs,
                          const std::function<void(qsizetype, qint64)> &progress)
 {
-    QElapsedTimer silencio;
-    silencio.start();
+    QElapsedTimer silence;
+    silence.start();
     for (;;) {
         const QByteArray chunk = in.read(kChunk);
         if (!chunk.isEmpty()) {
             feed(chunk);
-            silencio.restart();
+            silence.restart();
             if (progress)
                 progress(machines(), bytes());
             if (m_xml.hasError() && m_xml.error() != QXmlStreamReader::PrematureEndOfDocumentError)
@@ -125,11 +125,11 @@ bool ListXmlReader::read(QIODevice &in, QString *error, int stallMs,
         // A program's output has ended when the program has and nothing
         // is left; a sequential device would look at its end whenever it
         // waits for more.
-        const auto *programa = qobject_cast<const QProcess *>(&in);
-        if (programa ? programa->state() == QProcess::NotRunning && in.bytesAvailable() == 0
+        const auto *program = qobject_cast<const QProcess *>(&in);
+        if (program ? program->state() == QProcess::NotRunning && in.bytesAvailable() == 0
                      : in.atEnd())
             break;
-        if (silencio.hasExpired(stallMs)) {
+        if (silence.hasExpired(stallMs)) {
             m_stalled = true;
             break;
         }

@@ -58,15 +58,15 @@ QString AutoZipLauncher::shellQuote(const QString &word)
     return QLatin1Char('\'') + inside + QLatin1Char('\'');
 }
 
-QStringList AutoZipLauncher::lineas(const AppState &st, const QString &sIdent,
+QStringList AutoZipLauncher::lines(const AppState &st, const QString &sIdent,
                                     const QStringList &order)
 {
-    const QString juego = shellQuote(tempDir(st) + sIdent);
+    const QString game = shellQuote(tempDir(st) + sIdent);
     const QString zip = shellQuote(zipDir(st) + sIdent + QLatin1String(".zip"));
     QStringList words;
     for (const QString &w : order)
         words.append(shellQuote(w));
-    const QString rechazo = shellQuote(
+    const QString refusal = shellQuote(
         QStringLiteral("The Tarvel AutoZIP Launcher. ZIP refused: an entry is a link or leaves the game folder"));
 
     return {
@@ -79,19 +79,19 @@ QStringList AutoZipLauncher::lineas(const AppState &st, const QString &sIdent,
         // later entry) out of the game directory: such a zip is refused.
         QStringLiteral("if unzip -Z1 %1 2>/dev/null | grep -qE %2 || unzip -Zs %1 2>/dev/null | grep -q '^l';"
                        " then echo %3 >&2; exit 1; fi")
-            .arg(zip, shellQuote(QStringLiteral("^[/\\\\]|(^|[/\\\\])\\.\\.([/\\\\]|$)")), rechazo),
+            .arg(zip, shellQuote(QStringLiteral("^[/\\\\]|(^|[/\\\\])\\.\\.([/\\\\]|$)")), refusal),
         // A game directory that is already there is the user's: leave it be.
         QStringLiteral("if [ -e %1 ] || [ -L %1 ]; then propio=1; else propio=0; mkdir -p %1; fi")
-            .arg(juego),
-        QStringLiteral("if [ \"$propio\" = 0 ]; then unzip -o -q %1 -d %2; fi").arg(zip, juego),
+            .arg(game),
+        QStringLiteral("if [ \"$propio\" = 0 ]; then unzip -o -q %1 -d %2; fi").arg(zip, game),
         // Not every host's links show in the listing; any that was unpacked
         // takes the game directory with it.
         QStringLiteral("if [ \"$propio\" = 0 ] && [ -n \"$(find %1 -type l)\" ]; then rm -rf %1; echo %2 >&2;"
                        " exit 1; fi")
-            .arg(juego, rechazo),
+            .arg(game, refusal),
         words.join(QLatin1Char(' ')),
         QStringLiteral("echo The Tarvel AutoZIP Launcher. Finalizando"),
-        QStringLiteral("if [ \"$propio\" = 0 ]; then rm -rf %1; fi").arg(juego),
+        QStringLiteral("if [ \"$propio\" = 0 ]; then rm -rf %1; fi").arg(game),
         QStringLiteral("echo The Tarvel AutoZIP Launcher. Finalizado"),
         QStringLiteral("else"),
         QStringLiteral("# error"),
@@ -110,11 +110,11 @@ QStringList AutoZipLauncher::lineas(const AppState &st, const QString &sIdent,
 }
 
 bool AutoZipLauncher::mame_GeneraLanzadorZIP(const AppState &st, const QString &sIdent,
-                                             const QString &sLineaComando, QString *error)
+                                             const QString &commandLine, QString *error)
 {
-    QStringList order = CommandLine::words(sLineaComando);
+    QStringList order = CommandLine::words(commandLine);
     if (!order.isEmpty())
-        order.first() = CommandLine::programa(st, order.first());
+        order.first() = CommandLine::program(st, order.first());
     return write(st, sIdent, order, error);
 }
 
@@ -129,6 +129,6 @@ bool AutoZipLauncher::write(const AppState &st, const QString &sIdent, const QSt
     const QString path = scriptPath(st);
     QDir().mkpath(QFileInfo(path).absolutePath());
     // The shell needs bare line feeds.
-    return TextFiles::writeBytes(path, lineas(st, sIdent, order).join(QLatin1Char('\n')).toUtf8() + '\n',
+    return TextFiles::writeBytes(path, lines(st, sIdent, order).join(QLatin1Char('\n')).toUtf8() + '\n',
                                    error);
 }

@@ -29,15 +29,15 @@ public:
     static QString shellQuote(const QString &word);
     // The script's lines for short name sIdent and the emulator's words
     // (program first).
-    static QStringList lineas(const AppState &st, const QString &sIdent, const QStringList &order);
+    static QStringList lines(const AppState &st, const QString &sIdent, const QStringList &order);
 
     // Writes the script for short name sIdent and the command line
-    // sLineaComando (split into words the way the launch splits it, the
+    // commandLine (split into words the way the launch splits it, the
     // program taken from the start directory as the launch takes it). False
     // when the short name is not a plain file name or the file cannot be
     // written; error says why.
     static bool mame_GeneraLanzadorZIP(const AppState &st, const QString &sIdent,
-                                       const QString &sLineaComando, QString *error = nullptr);
+                                       const QString &commandLine, QString *error = nullptr);
     // The same with the emulator's words given one by one.
     static bool write(const AppState &st, const QString &sIdent, const QStringList &order,
                         QString *error = nullptr);

@@ -83,7 +83,7 @@ QString CommandLine::classicLine(const AppState &st, qint32 i)
 {
     if (outOfRange(i))
         return QString();
-    const tJuego &j = st.juegos[i];
+    const tJuego &j = st.games[i];
     const auto n = [](qint64 v) { return NumberText::plain(v); };
 
     QString s = quoteIfNeeded(st.emu().sRutaEXE) + QLatin1Char(' ') + quoteIfNeeded(j.sIdent);
@@ -181,10 +181,10 @@ QStringList CommandLine::currentWords(const AppState &st, qint32 i)
 {
     if (outOfRange(i))
         return {};
-    const tJuego &j = st.juegos[i];
+    const tJuego &j = st.games[i];
     QStringList p{st.emu().sRutaEXE, j.sIdent};
-    const auto append = [&p](const char *opcion, const QString &value = QString()) {
-        p.append(QLatin1String(opcion));
+    const auto append = [&p](const char *option, const QString &value = QString()) {
+        p.append(QLatin1String(option));
         if (!value.isNull())
             p.append(value);
     };
@@ -247,11 +247,11 @@ QString CommandLine::currentRow(const AppState &st, qint32 i)
 
 QString CommandLine::quote(const QString &word)
 {
-    bool hace = word.isEmpty();
+    bool acts = word.isEmpty();
     for (QChar c : word)
         if (c.isSpace() || c == QLatin1Char('"'))
-            hace = true;
-    if (!hace)
+            acts = true;
+    if (!acts)
         return word;
     // Inside quotes, a literal quote is written as three quotes.
     QString inside = word;
@@ -264,21 +264,21 @@ QStringList CommandLine::words(const QString &line)
     return QProcess::splitCommand(line);
 }
 
-QString CommandLine::programa(const AppState &st, const QString &word)
+QString CommandLine::program(const AppState &st, const QString &word)
 {
     if (word.isEmpty() || QDir::isAbsolutePath(word))
         return word;
-    const QString enInicio = st.resolve(word);
-    const bool conRuta = word.contains(QLatin1Char('/')) || word.contains(QLatin1Char('\\'));
-    if (conRuta || QFileInfo(enInicio).isFile())
-        return enInicio;
+    const QString inStart = st.resolve(word);
+    const bool withPath = word.contains(QLatin1Char('/')) || word.contains(QLatin1Char('\\'));
+    if (withPath || QFileInfo(inStart).isFile())
+        return inStart;
     return word;
 }
 
 CommandLine::Launch CommandLine::launch(const AppState &st, qint32 i)
 {
     Launch l;
-    l.directorio = st.sRutaInicial;
+    l.directory = st.sRutaInicial;
     // Without an executable the line begins with the short name, which must
     // never be taken for a program.
     if (st.emu().sRutaEXE.trimmed().isEmpty())
@@ -286,7 +286,7 @@ CommandLine::Launch CommandLine::launch(const AppState &st, qint32 i)
     QStringList p = words(mame_GeneraParametros(st, i));
     if (p.isEmpty())
         return l;
-    l.programa = programa(st, p.takeFirst());
+    l.program = program(st, p.takeFirst());
     l.args = p;
     return l;
 }

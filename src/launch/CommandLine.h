@@ -19,9 +19,9 @@ public:
     // How the process is started: the program (resolved against the start
     // directory where needed), its arguments and the working directory.
     struct Launch {
-        QString programa;
+        QString program;
         QStringList args;
-        QString directorio;
+        QString directory;
     };
 
     // The command line shown to the user and run by the play command for the
@@ -42,9 +42,9 @@ public:
     // The program to start for the first word of a line: a relative path is
     // taken from the start directory; a bare name that is not a file there is
     // left to the search path.
-    static QString programa(const AppState &st, const QString &word);
+    static QString program(const AppState &st, const QString &word);
     // The line of game i split into program and arguments, to be started in
-    // the start directory. programa is empty when no executable is set.
+    // the start directory. program is empty when no executable is set.
     static Launch launch(const AppState &st, qint32 i);
 
     // The absolute directories where a current MAME looks for ROM sets: the

@@ -7,19 +7,19 @@
 
 QString MameLocator::find(const QStringList &others)
 {
-    const QString nombre = QStringLiteral("mame");
-    const QString onPath = QStandardPaths::findExecutable(nombre);
+    const QString name = QStringLiteral("mame");
+    const QString onPath = QStandardPaths::findExecutable(name);
     if (!onPath.isEmpty())
         return onPath;
-    return others.isEmpty() ? QString() : QStandardPaths::findExecutable(nombre, others);
+    return others.isEmpty() ? QString() : QStandardPaths::findExecutable(name, others);
 }
 
 bool MameLocator::adoptFound(AppState &st, const QStringList &others)
 {
-    tEmulador defecto;
-    defecto.setDefaults();
+    tEmulador defaultButton;
+    defaultButton.setDefaults();
     tEmulador &emu = st.emu();
-    if (emu.sRutaEXE != defecto.sRutaEXE || QFileInfo(st.resolve(emu.sRutaEXE)).isFile())
+    if (emu.sRutaEXE != defaultButton.sRutaEXE || QFileInfo(st.resolve(emu.sRutaEXE)).isFile())
         return false;
     const QString mame = find(others);
     if (mame.isEmpty())

@@ -12,9 +12,9 @@
 
 QString MameVersion::parse(const QByteArray &output)
 {
-    static const QRegularExpression kNumero(QStringLiteral("^\\s*(\\d+\\.\\d+[0-9a-z]*)(?:\\s|$)"));
+    static const QRegularExpression kVersionNumber(QStringLiteral("^\\s*(\\d+\\.\\d+[0-9a-z]*)(?:\\s|$)"));
     const QString first = QString::fromLocal8Bit(output.left(256)).section(QLatin1Char('\n'), 0, 0);
-    const QRegularExpressionMatch m = kNumero.match(first);
+    const QRegularExpressionMatch m = kVersionNumber.match(first);
     return m.hasMatch() ? m.captured(1) : QString();
 }
 
@@ -32,15 +32,15 @@ std::unique_ptr<QProcess> MameVersion::ask(ProcessStarter &starter, const AppSta
     const QString exe = st.emu().sRutaEXE.trimmed();
     if (exe.isEmpty())
         return nullptr;
-    QString programa = CommandLine::programa(st, exe);
+    QString program = CommandLine::program(st, exe);
     // A bare name is looked up in PATH, as the system would start it; an
     // absent MAME costs no process.
-    if (!programa.contains(QLatin1Char('/')))
-        programa = QStandardPaths::findExecutable(programa);
-    const QFileInfo fi(programa);
-    if (programa.isEmpty() || !fi.isFile() || !fi.isExecutable())
+    if (!program.contains(QLatin1Char('/')))
+        program = QStandardPaths::findExecutable(program);
+    const QFileInfo fi(program);
+    if (program.isEmpty() || !fi.isFile() || !fi.isExecutable())
         return nullptr;
-    std::unique_ptr<QProcess> p = starter.startReading(programa, {QStringLiteral("-version")}, st.sRutaInicial);
+    std::unique_ptr<QProcess> p = starter.startReading(program, {QStringLiteral("-version")}, st.sRutaInicial);
     if (!p)
         return nullptr;
     QProcess *raw = p.get();

@@ -2,22 +2,22 @@
 
 #include <QProcess>
 
-bool ProcessStarter::startWatched(const QString &programa, const QStringList &args,
-                                  const QString &directorio, int watchMs,
+bool ProcessStarter::startWatched(const QString &program, const QStringList &args,
+                                  const QString &directory, int watchMs,
                                   std::function<void(const Ending &)> ended, QString *error)
 {
     Q_UNUSED(watchMs);
     Q_UNUSED(ended);
-    return startDetached(programa, args, directorio, error);
+    return startDetached(program, args, directory, error);
 }
 
-std::unique_ptr<QProcess> ProcessStarter::startReading(const QString &programa,
+std::unique_ptr<QProcess> ProcessStarter::startReading(const QString &program,
                                                        const QStringList &args,
-                                                       const QString &directorio, QString *error)
+                                                       const QString &directory, QString *error)
 {
-    Q_UNUSED(programa);
+    Q_UNUSED(program);
     Q_UNUSED(args);
-    Q_UNUSED(directorio);
+    Q_UNUSED(directory);
     if (error)
         *error = QStringLiteral("no program can be started here");
     return nullptr;

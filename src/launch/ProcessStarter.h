@@ -14,8 +14,8 @@ class ProcessStarter
 public:
     virtual ~ProcessStarter() = default;
     // False when the program could not be started; error says why.
-    virtual bool startDetached(const QString &programa, const QStringList &args,
-                               const QString &directorio, QString *error = nullptr) = 0;
+    virtual bool startDetached(const QString &program, const QStringList &args,
+                               const QString &directory, QString *error = nullptr) = 0;
 
     // How a watched program ended.
     struct Ending {
@@ -29,15 +29,15 @@ public:
     // watched. The program is never waited for, held up or ended by the
     // starter, also not when the starter goes away. By default the program
     // is started detached and never reported on.
-    virtual bool startWatched(const QString &programa, const QStringList &args,
-                              const QString &directorio, int watchMs,
+    virtual bool startWatched(const QString &program, const QStringList &args,
+                              const QString &directory, int watchMs,
                               std::function<void(const Ending &)> ended, QString *error = nullptr);
 
     // Starts a program whose standard output the caller reads to its end
     // (its error output is dropped, its input is empty). Null when it could
     // not be started; error says why. By default nothing can be started.
-    virtual std::unique_ptr<QProcess> startReading(const QString &programa,
+    virtual std::unique_ptr<QProcess> startReading(const QString &program,
                                                    const QStringList &args,
-                                                   const QString &directorio,
+                                                   const QString &directory,
                                                    QString *error = nullptr);
 };

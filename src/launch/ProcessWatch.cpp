@@ -75,16 +75,16 @@ ProcessWatch::~ProcessWatch()
 
 QString ProcessWatch::lastLines(const QByteArray &text)
 {
-    const QStringList todas = TextFiles::splitLines(TextFiles::decode(text));
-    QStringList ultimas;
-    for (qsizetype i = todas.size() - 1; i >= 0 && ultimas.size() < kLines; --i)
-        if (!todas.at(i).trimmed().isEmpty())
-            ultimas.prepend(todas.at(i));
-    return ultimas.join(QLatin1Char('\n'));
+    const QStringList all = TextFiles::splitLines(TextFiles::decode(text));
+    QStringList tailLines;
+    for (qsizetype i = all.size() - 1; i >= 0 && tailLines.size() < kLines; --i)
+        if (!all.at(i).trimmed().isEmpty())
+            tailLines.prepend(all.at(i));
+    return tailLines.join(QLatin1Char('\n'));
 }
 
-bool ProcessWatch::start(const QString &programa, const QStringList &args,
-                         const QString &directorio, int watchMs,
+bool ProcessWatch::start(const QString &program, const QStringList &args,
+                         const QString &directory, int watchMs,
                          std::function<void(const ProcessStarter::Ending &)> ended, QString *error)
 {
     const auto fail = [error](int code) {
@@ -92,34 +92,34 @@ bool ProcessWatch::start(const QString &programa, const QStringList &args,
             *error = QString::fromLocal8Bit(std::strerror(code));
         return false;
     };
-    if (programa.isEmpty())
+    if (program.isEmpty())
         return fail(ENOENT);
 
     // An unnamed file: nothing is left behind, whatever the program writes.
-    QByteArray plantilla = QFile::encodeName(QDir::tempPath() + QStringLiteral("/tarvel-XXXXXX"));
-    const int errors = ::mkostemp(plantilla.data(), O_CLOEXEC);
+    QByteArray pattern = QFile::encodeName(QDir::tempPath() + QStringLiteral("/tarvel-XXXXXX"));
+    const int errors = ::mkostemp(pattern.data(), O_CLOEXEC);
     if (errors < 0)
         return fail(errno);
-    ::unlink(plantilla.constData());
+    ::unlink(pattern.constData());
 
     Prepared p;
     posix_spawn_file_actions_addopen(&p.actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_adddup2(&p.actions, errors, STDERR_FILENO);
-    const QByteArray dir = QFile::encodeName(directorio);
+    const QByteArray dir = QFile::encodeName(directory);
     if (!dir.isEmpty())
         posix_spawn_file_actions_addchdir_np(&p.actions, dir.constData());
     // A session of its own, as a detached start gives: the game outlives a
     // closed terminal. Signal state as fresh as after a login.
-    sigset_t ninguna, todas;
-    sigemptyset(&ninguna);
-    sigfillset(&todas);
-    posix_spawnattr_setsigmask(&p.attributes, &ninguna);
-    posix_spawnattr_setsigdefault(&p.attributes, &todas);
+    sigset_t none, all;
+    sigemptyset(&none);
+    sigfillset(&all);
+    posix_spawnattr_setsigmask(&p.attributes, &none);
+    posix_spawnattr_setsigdefault(&p.attributes, &all);
     posix_spawnattr_setflags(&p.attributes,
                              POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
 
     std::vector<QByteArray> words;
-    words.push_back(QFile::encodeName(programa));
+    words.push_back(QFile::encodeName(program));
     for (const QString &a : args)
         words.push_back(a.toLocal8Bit());
     std::vector<char *> argv;
@@ -129,7 +129,7 @@ bool ProcessWatch::start(const QString &programa, const QStringList &args,
 
     pid_t pid = 0;
     // A bare name is looked for on the search path, as a detached start does.
-    const int rc = programa.contains(QLatin1Char('/'))
+    const int rc = program.contains(QLatin1Char('/'))
                        ? ::posix_spawn(&pid, argv[0], &p.actions, &p.attributes, argv.data(), environ)
                        : ::posix_spawnp(&pid, argv[0], &p.actions, &p.attributes, argv.data(), environ);
     if (rc != 0) {
@@ -166,7 +166,7 @@ void ProcessWatch::poll()
         ::close(it->errors);
         it = m_watched.erase(it);
     }
-    int terminados = int(warnings.size());
+    int endedCount = int(warnings.size());
     for (auto it = m_detached.begin(); it != m_detached.end();) {
         int state = 0;
         const pid_t r = ::waitpid(*it, &state, WNOHANG);
@@ -175,7 +175,7 @@ void ProcessWatch::poll()
             continue;
         }
         if (r == *it)
-            ++terminados;
+            ++endedCount;
         it = m_detached.erase(it);
     }
     adjustTimer();
@@ -183,8 +183,8 @@ void ProcessWatch::poll()
     for (auto &[onFinish, e] : warnings)
         if (onFinish)
             onFinish(e);
-    if (terminados > 0 && m_trasCadaFin)
-        m_trasCadaFin();
+    if (endedCount > 0 && m_afterEachEnd)
+        m_afterEachEnd();
 }
 
 void ProcessWatch::adjustTimer()

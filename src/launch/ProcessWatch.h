@@ -21,7 +21,7 @@ public:
     ProcessWatch(const ProcessWatch &) = delete;
     ProcessWatch &operator=(const ProcessWatch &) = delete;
 
-    bool start(const QString &programa, const QStringList &args, const QString &directorio,
+    bool start(const QString &program, const QStringList &args, const QString &directory,
                int watchMs, std::function<void(const ProcessStarter::Ending &)> ended,
                QString *error = nullptr);
 
@@ -33,7 +33,7 @@ public:
     // Called, from the event loop, each time a program started here ends,
     // however late (after its own report when it ended within its time):
     // the window it covered may take the keyboard back.
-    void setAfterEachEnd(std::function<void()> f) { m_trasCadaFin = std::move(f); }
+    void setAfterEachEnd(std::function<void()> f) { m_afterEachEnd = std::move(f); }
 
     static constexpr int kLines = 12;      // lines of error output reported
     static constexpr int kTailBytes = 8192; // read from the end of that output
@@ -53,6 +53,6 @@ private:
 
     std::vector<Watched> m_watched;
     std::vector<pid_t> m_detached; // past their watch time: only reaped when they end
-    std::function<void()> m_trasCadaFin;
+    std::function<void()> m_afterEachEnd;
     QTimer m_timer;
 };

@@ -2,13 +2,13 @@
 
 #include <QProcess>
 
-bool QtProcessStarter::startDetached(const QString &programa, const QStringList &args,
-                                     const QString &directorio, QString *error)
+bool QtProcessStarter::startDetached(const QString &program, const QStringList &args,
+                                     const QString &directory, QString *error)
 {
     QProcess p;
-    p.setProgram(programa);
+    p.setProgram(program);
     p.setArguments(args);
-    p.setWorkingDirectory(directorio);
+    p.setWorkingDirectory(directory);
     p.setStandardInputFile(QProcess::nullDevice());
     if (p.startDetached())
         return true;
@@ -17,21 +17,21 @@ bool QtProcessStarter::startDetached(const QString &programa, const QStringList 
     return false;
 }
 
-bool QtProcessStarter::startWatched(const QString &programa, const QStringList &args,
-                                    const QString &directorio, int watchMs,
+bool QtProcessStarter::startWatched(const QString &program, const QStringList &args,
+                                    const QString &directory, int watchMs,
                                     std::function<void(const Ending &)> ended, QString *error)
 {
-    return m_watch.start(programa, args, directorio, watchMs, std::move(ended), error);
+    return m_watch.start(program, args, directory, watchMs, std::move(ended), error);
 }
 
-std::unique_ptr<QProcess> QtProcessStarter::startReading(const QString &programa,
+std::unique_ptr<QProcess> QtProcessStarter::startReading(const QString &program,
                                                          const QStringList &args,
-                                                         const QString &directorio, QString *error)
+                                                         const QString &directory, QString *error)
 {
     auto p = std::make_unique<QProcess>();
-    p->setProgram(programa);
+    p->setProgram(program);
     p->setArguments(args);
-    p->setWorkingDirectory(directorio);
+    p->setWorkingDirectory(directory);
     p->setStandardInputFile(QProcess::nullDevice());
     p->setStandardErrorFile(QProcess::nullDevice());
     p->start(QIODevice::ReadOnly);

@@ -6,13 +6,13 @@
 class QtProcessStarter : public ProcessStarter
 {
 public:
-    bool startDetached(const QString &programa, const QStringList &args,
-                       const QString &directorio, QString *error = nullptr) override;
-    bool startWatched(const QString &programa, const QStringList &args,
-                      const QString &directorio, int watchMs,
+    bool startDetached(const QString &program, const QStringList &args,
+                       const QString &directory, QString *error = nullptr) override;
+    bool startWatched(const QString &program, const QStringList &args,
+                      const QString &directory, int watchMs,
                       std::function<void(const Ending &)> ended, QString *error = nullptr) override;
-    std::unique_ptr<QProcess> startReading(const QString &programa, const QStringList &args,
-                                           const QString &directorio,
+    std::unique_ptr<QProcess> startReading(const QString &program, const QStringList &args,
+                                           const QString &directory,
                                            QString *error = nullptr) override;
 
     // Called each time a watched program ends, also past its watch time.

@@ -11,31 +11,31 @@ namespace CurrentMameSearch {
 
 QStringList markWithoutRoms(AppState &st, const SearchLog &log)
 {
-    QStringList lineas;
+    QStringList lines;
     if (st.details.isEmpty())
-        return lineas;
+        return lines;
     const qint32 count = qBound(0, st.count(), qint32(GameCatalogue::kMaxGames));
     for (int i = 1; i <= count; ++i) {
-        tJuego &j = st.juegos[i];
+        tJuego &j = st.games[i];
         if (j.iExiste != 0 || !st.details.needsNoRoms(j.sIdent))
             continue;
         j.iExiste = 1;
         st.emu().lEncontrados += 1;
-        lineas << log.lineAdded(j.sIdent);
+        lines << log.lineAdded(j.sIdent);
     }
-    if (!lineas.isEmpty())
-        lineas.prepend(CurrentMameTexts::logNoRomsHeading(st.iLenguaje));
-    return lineas;
+    if (!lines.isEmpty())
+        lines.prepend(CurrentMameTexts::logNoRomsHeading(st.iLenguaje));
+    return lines;
 }
 
-void snapshotsInFolders(AppState &st, const QString &rutaFotos, const QStringList &folders,
+void snapshotsInFolders(AppState &st, const QString &picturesPath, const QStringList &folders,
                      ProgressSink &progress)
 {
-    const QString baseName = PathHelpers::AgregaBarra(rutaFotos);
+    const QString baseName = PathHelpers::AgregaBarra(picturesPath);
     for (const QString &c : folders) {
         const int p = st.GetPosOfROM(PathHelpers::NombreDeRuta(c).toLower());
-        if (p > 0 && st.juegos[p].iTieneFoto == 0 && !SnapshotFolder::pictures(baseName + c).isEmpty())
-            st.juegos[p].iTieneFoto = -1;
+        if (p > 0 && st.games[p].iTieneFoto == 0 && !SnapshotFolder::pictures(baseName + c).isEmpty())
+            st.games[p].iTieneFoto = -1;
         progress.pump();
     }
     progress.pumpNow();

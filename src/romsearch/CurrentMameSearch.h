@@ -17,9 +17,9 @@ namespace CurrentMameSearch {
 QStringList markWithoutRoms(AppState &st, const SearchLog &log);
 
 // Gives a picture to the games whose folder in the snapshot directory
-// (rutaFotos, resolved; folders, the names of its subdirectories as the
+// (picturesPath, resolved; folders, the names of its subdirectories as the
 // search listed them) holds one.
-void snapshotsInFolders(AppState &st, const QString &rutaFotos, const QStringList &folders,
+void snapshotsInFolders(AppState &st, const QString &picturesPath, const QStringList &folders,
                      ProgressSink &progress);
 
 } // namespace CurrentMameSearch

@@ -10,7 +10,7 @@ class LogViewer
 public:
     virtual ~LogViewer() = default;
     // False when no viewer could be started. An opener that started and
-    // fails later (it tells so by its exit) calls fallaLuego from the event
+    // fails later (it tells so by its exit) calls onLaterFailure from the event
     // loop instead.
-    virtual bool open(const QString &path, std::function<void()> fallaLuego) = 0;
+    virtual bool open(const QString &path, std::function<void()> onLaterFailure) = 0;
 };

@@ -51,7 +51,7 @@ QString RomSearch::zipsText(qint32 iLenguaje, const QString &sRutaZIPS)
     return QString();
 }
 
-QString RomSearch::directorio(const QString &path) const
+QString RomSearch::directory(const QString &path) const
 {
     // Relative paths, the empty one included, stand for places in the start directory.
     const QString r = m_st.resolve(path);
@@ -72,55 +72,55 @@ const DirListing *RomSearch::listing(const QString &dir)
 void RomSearch::markParent(int p, qint16 v)
 {
     tEmulador &emu = m_st.emu();
-    m_st.juegos[p].iExiste = v;
+    m_st.games[p].iExiste = v;
     emu.lEncontrados += 1;
-    emu.lEncontrados += m_st.SetClonesExisteEnDiscoDuro(m_st.juegos[p].sIdent, v, m_clones.get());
+    emu.lEncontrados += m_st.SetClonesExisteEnDiscoDuro(m_st.games[p].sIdent, v, m_clones.get());
 }
 
 void RomSearch::searchSubdirectories(const QStringList &subdirs)
 {
     // The order does not matter here: every directory found marks with 1.
-    for (const QString &nombre : subdirs) {
-        const int p = m_st.GetPosOfROM(PathHelpers::NombreDeRuta(nombre).toLower());
+    for (const QString &name : subdirs) {
+        const int p = m_st.GetPosOfROM(PathHelpers::NombreDeRuta(name).toLower());
         // A parent is counted once, however many directories name it (two
         // names that differ only in case can stand side by side here).
-        if (p > 0 && !m_st.juegos[p].isClone() && m_st.juegos[p].iExiste == 0)
+        if (p > 0 && !m_st.games[p].isClone() && m_st.games[p].iExiste == 0)
             markParent(p, 1);
         m_progress.pump();
     }
     m_progress.pumpNow();
 }
 
-void RomSearch::searchZips(const QString &fullPath, const QStringList &archivos, qint16 v,
+void RomSearch::searchZips(const QString &fullPath, const QStringList &files, qint16 v,
                           SearchLog &log)
 {
     // Only zip files get a line, in the listing's name order.
     QStringList zips;
-    for (const QString &f : archivos)
+    for (const QString &f : files)
         if (f.size() >= 3 && f.endsWith(QLatin1String("zip"), Qt::CaseInsensitive))
             zips.append(f);
     DirListing::sort(zips);
 
     tEmulador &emu = m_st.emu();
-    QStringList lineas{log.directoryHeading(fullPath)};
-    lineas.reserve(zips.size() + 1);
+    QStringList lines{log.directoryHeading(fullPath)};
+    lines.reserve(zips.size() + 1);
     for (const QString &f : zips) {
         const int p = m_st.GetPosOfROM(f);
         if (p == 0) {
-            lineas << log.lineInvalid(f);
-        } else if (m_st.juegos[p].isClone()) {
-            lineas << log.lineClone(f, m_st.juegos[p].sClonDe);
-        } else if (m_st.juegos[p].iExiste == 0) {
+            lines << log.lineInvalid(f);
+        } else if (m_st.games[p].isClone()) {
+            lines << log.lineClone(f, m_st.games[p].sClonDe);
+        } else if (m_st.games[p].iExiste == 0) {
             emu.lArchivos += 1;
             markParent(p, v);
-            lineas << log.lineAdded(f);
+            lines << log.lineAdded(f);
         } else {
-            lineas << log.lineNotAdded(f);
+            lines << log.lineNotAdded(f);
         }
         m_progress.pump();
     }
     m_progress.pumpNow();
-    log.append(lineas);
+    log.append(lines);
 }
 
 void RomSearch::mame_BuscaROMS()
@@ -142,8 +142,8 @@ void RomSearch::mame_BuscaROMS()
     m_progress.pumpNow();
 
     for (int i = 1; i <= count; ++i) {
-        m_st.juegos[i].iExiste = 0;
-        m_st.juegos[i].iTieneFoto = 0;
+        m_st.games[i].iExiste = 0;
+        m_st.games[i].iTieneFoto = 0;
     }
     // The parents and clones do not change during the search.
     m_clones = std::make_unique<ClonesIndex>(m_st);
@@ -153,36 +153,36 @@ void RomSearch::mame_BuscaROMS()
     const QString initial = m_st.sRutaInicial;
     if (const DirListing *l = listing(initial)) {
         searchSubdirectories(l->subdirectories);
-        searchZips(PathHelpers::fullPath(initial), l->archivos, 1, log);
+        searchZips(PathHelpers::fullPath(initial), l->files, 1, log);
     }
 
-    const QString roms = directorio(emu.sRutaROMS);
-    const QString completaROMS = PathHelpers::fullPath(roms);
+    const QString roms = directory(emu.sRutaROMS);
+    const QString fullRoms = PathHelpers::fullPath(roms);
     if (const DirListing *l = listing(roms)) {
         searchSubdirectories(l->subdirectories);
-        searchZips(completaROMS, l->archivos, 1, log);
+        searchZips(fullRoms, l->files, 1, log);
     }
 
-    const QString zips = directorio(emu.sRutaZIPS);
-    const QString completaZIPS = PathHelpers::fullPath(zips);
-    if (completaZIPS != completaROMS) {
+    const QString zips = directory(emu.sRutaZIPS);
+    const QString fullZips = PathHelpers::fullPath(zips);
+    if (fullZips != fullRoms) {
         if (const DirListing *l = listing(zips)) {
             m_progress.setInfo(zipsText(m_st.iLenguaje, emu.sRutaZIPS));
             m_progress.pumpNow();
-            searchZips(completaZIPS, l->archivos, 2, log);
+            searchZips(fullZips, l->files, 2, log);
         }
     }
 
     log.append(CurrentMameSearch::markWithoutRoms(m_st, log));
 
     // Parent sets that were not found.
-    QStringList faltan;
+    QStringList missingCount;
     for (int i = 1; i <= count; ++i) {
-        const tJuego &j = m_st.juegos[i];
+        const tJuego &j = m_st.games[i];
         if (!j.isClone() && j.iExiste == 0)
-            faltan << SearchLog::lineMissing(j.sIdent, j.sNombre);
+            missingCount << SearchLog::lineMissing(j.sIdent, j.sNombre);
     }
-    log.append(log.missingSection(faltan, qint32(faltan.size())));
+    log.append(log.missingSection(missingCount, qint32(missingCount.size())));
 
     if (scanSnapshots(log))
         writeSnapshots(log);
@@ -196,27 +196,27 @@ bool RomSearch::scanSnapshots(SearchLog &log)
 {
     const tEmulador &emu = m_st.emu();
     log.append(log.snapshotsHeading(emu.sRutaPICS));
-    const DirListing *l = listing(directorio(emu.sRutaPICS));
+    const DirListing *l = listing(directory(emu.sRutaPICS));
     if (!l)
         return false;
     // Marking needs no order; the pictures of no game are listed in name order.
-    QStringList sueltas;
-    for (const QString &f : l->archivos) {
+    QStringList loose;
+    for (const QString &f : l->files) {
         // Names too short to carry an extension match no game.
         const int p = f.size() < 4 ? 0 : m_st.GetPosOfROM(f.left(f.size() - 4).toLower());
         if (p > 0)
-            m_st.juegos[p].iTieneFoto = -1;
+            m_st.games[p].iTieneFoto = -1;
         else
-            sueltas << f;
+            loose << f;
         m_progress.pump();
     }
     m_progress.pumpNow();
     if (m_st.mameIsCurrent)
-        CurrentMameSearch::snapshotsInFolders(m_st, directorio(emu.sRutaPICS), l->subdirectories, m_progress);
-    DirListing::sort(sueltas);
-    for (QString &f : sueltas)
+        CurrentMameSearch::snapshotsInFolders(m_st, directory(emu.sRutaPICS), l->subdirectories, m_progress);
+    DirListing::sort(loose);
+    for (QString &f : loose)
         f = SearchLog::lineOrphanSnapshot(f);
-    log.append(sueltas);
+    log.append(loose);
     return true;
 }
 
@@ -227,7 +227,7 @@ void RomSearch::writeSnapshots(SearchLog &log)
     // order of their indexes compared as text (12 before 5).
     struct Entry {
         int i;
-        const QString *nombre;
+        const QString *name;
         // An ASCII name lower-cased: compared byte by byte, to the same result
         // as Qt's case-insensitive comparison; empty for other names.
         QByteArray key;
@@ -236,7 +236,7 @@ void RomSearch::writeSnapshots(SearchLog &log)
     std::vector<Entry> parents;
     parents.reserve(size_t(count));
     for (int i = 1; i <= count; ++i) {
-        const tJuego &j = m_st.juegos[i];
+        const tJuego &j = m_st.games[i];
         if (j.isClone())
             continue;
         QByteArray key(j.sNombre.size(), Qt::Uninitialized);
@@ -250,33 +250,33 @@ void RomSearch::writeSnapshots(SearchLog &log)
             *d++ = char(char16_t(u - u'A') < 26 ? u + 32 : u);
         }
         // The clone index files every parent under the empty name.
-        static const QList<int> ninguno;
-        parents.push_back({i, &j.sNombre, key, j.sIdent.isEmpty() ? &ninguno : &m_clones->clonesOf(j.sIdent)});
+        static const QList<int> none;
+        parents.push_back({i, &j.sNombre, key, j.sIdent.isEmpty() ? &none : &m_clones->clonesOf(j.sIdent)});
     }
     std::sort(parents.begin(), parents.end(), [](const Entry &a, const Entry &b) {
-        const bool isAsciiText = (!a.key.isEmpty() || a.nombre->isEmpty()) && (!b.key.isEmpty() || b.nombre->isEmpty());
-        const int c = isAsciiText ? a.key.compare(b.key) : QString::compare(*a.nombre, *b.nombre, Qt::CaseInsensitive);
+        const bool isAsciiText = (!a.key.isEmpty() || a.name->isEmpty()) && (!b.key.isEmpty() || b.name->isEmpty());
+        const int c = isAsciiText ? a.key.compare(b.key) : QString::compare(*a.name, *b.name, Qt::CaseInsensitive);
         if (c != 0)
             return c < 0;
         return indexAsText(a.i) < indexAsText(b.i);
     });
 
-    QStringList lineas;
+    QStringList lines;
     for (int section = 4; section <= 5; ++section) {
-        lineas << log.sectionHeading(section);
-        const auto califica = [section](const tJuego &j) {
+        lines << log.sectionHeading(section);
+        const auto qualifies = [section](const tJuego &j) {
             return section == 4 ? j.iTieneFoto != 0 : j.iTieneFoto == 0;
         };
         for (const Entry &e : parents) {
-            const tJuego &p = m_st.juegos[e.i];
-            if (califica(p))
-                lineas << SearchLog::lineParent(p.sIdent, p.sNombre);
+            const tJuego &p = m_st.games[e.i];
+            if (qualifies(p))
+                lines << SearchLog::lineParent(p.sIdent, p.sNombre);
             for (int c : *e.clones) {
-                const tJuego &j = m_st.juegos[c];
-                if (califica(j))
-                    lineas << log.lineCloneOf(j.sIdent, j.sNombre, p.sIdent, p.sNombre);
+                const tJuego &j = m_st.games[c];
+                if (qualifies(j))
+                    lines << log.lineCloneOf(j.sIdent, j.sNombre, p.sIdent, p.sNombre);
             }
         }
     }
-    log.append(lineas);
+    log.append(lines);
 }

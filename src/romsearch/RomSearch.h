@@ -29,7 +29,7 @@ public:
     void mame_BuscaROMS();
     // A line written into the log right after its header (why there are no
     // machine details); empty for none.
-    void setNote(const QString &nota) { m_note = nota; }
+    void setNote(const QString &note) { m_note = note; }
 
     // The log file written by the last search, absolute; empty when no log
     // could be written.
@@ -39,12 +39,12 @@ public:
     static QString zipsText(qint32 iLenguaje, const QString &sRutaZIPS);
 
 private:
-    QString directorio(const QString &path) const;
+    QString directory(const QString &path) const;
     // The directory's names, read once per search; null when it cannot be read.
     const DirListing *listing(const QString &fullPath);
     void markParent(int p, qint16 v);
     void searchSubdirectories(const QStringList &subdirs);
-    void searchZips(const QString &fullPath, const QStringList &archivos, qint16 v,
+    void searchZips(const QString &fullPath, const QStringList &files, qint16 v,
                    SearchLog &log);
     bool scanSnapshots(SearchLog &log);
     void writeSnapshots(SearchLog &log);

@@ -33,7 +33,7 @@ SearchLog::Texts SearchLog::texts(qint32 iLenguaje)
         t.directoryPrefix = QStringLiteral("1.- Searching for ROMS in '");
         t.added = QStringLiteral("--> OK, added.");
         t.notAdded = QStringLiteral("--> OK, but not added because it was detected before");
-        t.clon = QStringLiteral(
+        t.clone = QStringLiteral(
             "--> This ROM is not needed because it's a clon, and have to be included in ");
         t.invalid = QStringLiteral("--> ROM NOT VALID FOR THIS VERSION OF MAME");
         t.missingPrefix = QStringLiteral("TOTAL MISSING: ");
@@ -50,7 +50,7 @@ SearchLog::Texts SearchLog::texts(qint32 iLenguaje)
         t.directoryPrefix = QStringLiteral("1.- Buscando ROMS en '");
         t.added = QStringLiteral("--> CORRECTA, se añade.");
         t.notAdded = QStringLiteral("--> CORRECTA, pero no se añade al ser ya detectada antes.");
-        t.clon = QStringLiteral(
+        t.clone = QStringLiteral(
             "--> Esta ROM no se necesita, porque es un clon. Ha de estar incluida en ");
         t.invalid = QStringLiteral("--> ROM NO VALIDA PARA ESTA VERSION DE MAME");
         t.missingPrefix = QStringLiteral("Te faltan ");
@@ -68,63 +68,63 @@ SearchLog::SearchLog(AppState &st, Messenger &msg)
 bool SearchLog::create()
 {
     tEmulador &emu = m_st.emu();
-    const QStringList lineas = header();
+    const QStringList lines = header();
     m_path = m_st.resolve(emu.sArchivoLog);
     QString error;
-    if (TextFiles::writeLines(m_path, lineas, &error)) {
+    if (TextFiles::writeLines(m_path, lines, &error)) {
         m_active = true;
         return true;
     }
     // The start directory's fallback place, as for the catalogue files (the
     // home directory when there is none); the profile's log name follows it
     // for the rest of the run, and the user is told once.
-    QString otra = CatalogueFallback::archivo(m_st.sRutaInicial, m_path);
-    if (otra.isEmpty() || m_st.sRutaInicial.isEmpty())
-        otra = QDir::homePath() + QLatin1Char('/') + PathHelpers::NombreDeRuta(m_path);
-    QDir().mkpath(QFileInfo(otra).absolutePath());
+    QString other = CatalogueFallback::file(m_st.sRutaInicial, m_path);
+    if (other.isEmpty() || m_st.sRutaInicial.isEmpty())
+        other = QDir::homePath() + QLatin1Char('/') + PathHelpers::NombreDeRuta(m_path);
+    QDir().mkpath(QFileInfo(other).absolutePath());
     QString error2;
-    if (TextFiles::writeLines(otra, lineas, &error2)) {
-        emu.sArchivoLog = otra;
+    if (TextFiles::writeLines(other, lines, &error2)) {
+        emu.sArchivoLog = other;
         const QString key = QStringLiteral("log:") + m_path;
-        if (!m_st.avisados.contains(key)) {
-            m_st.avisados.insert(key);
-            m_msg.display(MessageTexts::textOrEnglish(MessageTexts::Id::LogEnRespaldo, m_st.iLenguaje)
-                              .arg(m_path, error, otra));
+        if (!m_st.warnedKeys.contains(key)) {
+            m_st.warnedKeys.insert(key);
+            m_msg.display(MessageTexts::textOrEnglish(MessageTexts::Id::LogToFallback, m_st.iLenguaje)
+                              .arg(m_path, error, other));
         }
-        m_path = otra;
+        m_path = other;
         m_active = true;
         return true;
     }
-    report(m_path, error, otra, error2);
+    report(m_path, error, other, error2);
     m_active = false;
     return false;
 }
 
-void SearchLog::append(const QStringList &lineas)
+void SearchLog::append(const QStringList &lines)
 {
-    if (!m_active || lineas.isEmpty())
+    if (!m_active || lines.isEmpty())
         return;
     QString error;
-    if (!TextFiles::appendLines(m_path, lineas, &error)) {
+    if (!TextFiles::appendLines(m_path, lines, &error)) {
         report(m_path, error, QString(), QString());
         m_active = false;
     }
 }
 
-void SearchLog::report(const QString &path, const QString &error, const QString &otra,
+void SearchLog::report(const QString &path, const QString &error, const QString &other,
                         const QString &error2)
 {
-    const bool es = m_st.iLenguaje == 1 || m_st.iLenguaje == 2;
+    const bool spanishText = m_st.iLenguaje == 1 || m_st.iLenguaje == 2;
     QString text = m_st.iLenguaje == 2
                         ? QStringLiteral("Nun se pudo escribir el rexistru de la gueta de ROMS '%1' (%2).")
-                    : es ? QStringLiteral("No se ha podido escribir el log de la búsqueda de ROMS '%1' (%2).")
+                    : spanishText ? QStringLiteral("No se ha podido escribir el log de la búsqueda de ROMS '%1' (%2).")
                          : QStringLiteral("The ROM search log '%1' could not be written (%2).");
     text = text.arg(path, error);
-    if (!otra.isEmpty())
+    if (!other.isEmpty())
         text += QLatin1Char(' ')
-                 + (es ? QStringLiteral("Tampoco en '%1' (%2).")
+                 + (spanishText ? QStringLiteral("Tampoco en '%1' (%2).")
                        : QStringLiteral("Nor could '%1' (%2)."))
-                       .arg(otra, error2);
+                       .arg(other, error2);
     m_msg.display(text);
 }
 
@@ -145,50 +145,50 @@ QString SearchLog::directoryHeading(const QString &fullPath) const
     return m_t.directoryPrefix % fullPath % QLatin1Char('\'');
 }
 
-QString SearchLog::lineAdded(const QString &archivo) const
+QString SearchLog::lineAdded(const QString &file) const
 {
-    return archivo % kTab % m_t.added;
+    return file % kTab % m_t.added;
 }
 
-QString SearchLog::lineNotAdded(const QString &archivo) const
+QString SearchLog::lineNotAdded(const QString &file) const
 {
-    return archivo % kTab % m_t.notAdded;
+    return file % kTab % m_t.notAdded;
 }
 
-QString SearchLog::lineClone(const QString &archivo, const QString &parent) const
+QString SearchLog::lineClone(const QString &file, const QString &parent) const
 {
-    return kMark % archivo % kTab % m_t.clon % parent % QLatin1String(".zip");
+    return kMark % file % kTab % m_t.clone % parent % QLatin1String(".zip");
 }
 
-QString SearchLog::lineInvalid(const QString &archivo) const
+QString SearchLog::lineInvalid(const QString &file) const
 {
-    return kMark % archivo % kTab % m_t.invalid;
+    return kMark % file % kTab % m_t.invalid;
 }
 
-QString SearchLog::lineMissing(const QString &ident, const QString &nombre)
+QString SearchLog::lineMissing(const QString &ident, const QString &name)
 {
-    return ident % QLatin1String(".zip") % kTab % nombre;
+    return ident % QLatin1String(".zip") % kTab % name;
 }
 
-QStringList SearchLog::missingSection(const QStringList &faltan, qint32 count) const
+QStringList SearchLog::missingSection(const QStringList &missingCount, qint32 count) const
 {
     QStringList l{QString(), QString(), m_t.section2, kSeven};
-    l += faltan;
+    l += missingCount;
     l << kSeven;
     if (count > 0)
         l << m_t.missingPrefix + NumberText::withBlank(count) + QLatin1String(" ROMS");
     return l;
 }
 
-QStringList SearchLog::snapshotsHeading(const QString &rutaPICS) const
+QStringList SearchLog::snapshotsHeading(const QString &picturesPath) const
 {
-    return {QString(), QString(), m_t.snapshotPrefix + rutaPICS + QLatin1Char('\''), kSeven,
+    return {QString(), QString(), m_t.snapshotPrefix + picturesPath + QLatin1Char('\''), kSeven,
             m_t.section3};
 }
 
-QString SearchLog::lineOrphanSnapshot(const QString &archivo)
+QString SearchLog::lineOrphanSnapshot(const QString &file)
 {
-    return QLatin1Char(' ') % archivo;
+    return QLatin1Char(' ') % file;
 }
 
 QStringList SearchLog::sectionHeading(int section) const
@@ -196,16 +196,16 @@ QStringList SearchLog::sectionHeading(int section) const
     return {QString(), QString(), kSeven, section == 4 ? m_t.section4 : m_t.section5, QString()};
 }
 
-QString SearchLog::lineParent(const QString &ident, const QString &nombre)
+QString SearchLog::lineParent(const QString &ident, const QString &name)
 {
-    return QLatin1Char('[') % ident % QLatin1Char(']') % kTab % QLatin1Char('\'') % nombre
+    return QLatin1Char('[') % ident % QLatin1Char(']') % kTab % QLatin1Char('\'') % name
            % QLatin1Char('\'');
 }
 
-QString SearchLog::lineCloneOf(const QString &ident, const QString &nombre, const QString &parent,
-                               const QString &nombrePadre) const
+QString SearchLog::lineCloneOf(const QString &ident, const QString &name, const QString &parent,
+                               const QString &parentName) const
 {
-    return QLatin1String(" _[") % ident % QLatin1Char(']') % kTab % QLatin1Char('\'') % nombre
+    return QLatin1String(" _[") % ident % QLatin1Char(']') % kTab % QLatin1Char('\'') % name
            % QLatin1String("' ") % m_t.cloneOf % QLatin1String(" [") % parent % QLatin1String("] '")
-           % nombrePadre % QLatin1Char('\'');
+           % parentName % QLatin1Char('\'');
 }

@@ -16,7 +16,7 @@ public:
     // Texts of the report; all empty for a language it does not speak.
     struct Texts {
         QString title, contents, section1, section2, section3, section4, section5;
-        QString directoryPrefix, added, notAdded, clon, invalid;
+        QString directoryPrefix, added, notAdded, clone, invalid;
         QString missingPrefix, snapshotPrefix, cloneOf;
     };
     // English for 0, Spanish for 1 and 2 (Asturian shares the Spanish report).
@@ -31,7 +31,7 @@ public:
     // search goes on without a log. False when there is no log.
     bool create();
     // Appends lines; a failure is reported once and ends the log.
-    void append(const QStringList &lineas);
+    void append(const QStringList &lines);
     bool isActive() const { return m_active; }
     // The file written, absolute; empty when there is none.
     QString path() const { return m_active ? m_path : QString(); }
@@ -39,23 +39,23 @@ public:
     // Lines of the report.
     QStringList header() const;
     QString directoryHeading(const QString &fullPath) const;
-    QString lineAdded(const QString &archivo) const;
-    QString lineNotAdded(const QString &archivo) const;
-    QString lineClone(const QString &archivo, const QString &parent) const;
-    QString lineInvalid(const QString &archivo) const;
-    QStringList missingSection(const QStringList &faltan, qint32 count) const;
-    static QString lineMissing(const QString &ident, const QString &nombre);
-    QStringList snapshotsHeading(const QString &rutaPICS) const;
-    static QString lineOrphanSnapshot(const QString &archivo);
+    QString lineAdded(const QString &file) const;
+    QString lineNotAdded(const QString &file) const;
+    QString lineClone(const QString &file, const QString &parent) const;
+    QString lineInvalid(const QString &file) const;
+    QStringList missingSection(const QStringList &missingCount, qint32 count) const;
+    static QString lineMissing(const QString &ident, const QString &name);
+    QStringList snapshotsHeading(const QString &picturesPath) const;
+    static QString lineOrphanSnapshot(const QString &file);
     QStringList sectionHeading(int section) const; // 4 or 5
-    static QString lineParent(const QString &ident, const QString &nombre);
-    QString lineCloneOf(const QString &ident, const QString &nombre, const QString &parent,
-                        const QString &nombrePadre) const;
+    static QString lineParent(const QString &ident, const QString &name);
+    QString lineCloneOf(const QString &ident, const QString &name, const QString &parent,
+                        const QString &parentName) const;
 
     static const QChar kMark; // starts every line of a rejected zip file
 
 private:
-    void report(const QString &path, const QString &error, const QString &otra,
+    void report(const QString &path, const QString &error, const QString &other,
                  const QString &error2);
 
     AppState &m_st;

@@ -3,21 +3,21 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 
-BringForward::BringForward(const QString &nombre, std::function<void()> onRequest, QObject *parent)
-    : QObject(parent), m_servidor(new QLocalServer(this)), m_alPedir(std::move(onRequest)), m_name(nombre)
+BringForward::BringForward(const QString &name, std::function<void()> onRequest, QObject *parent)
+    : QObject(parent), m_server(new QLocalServer(this)), m_onRequest(std::move(onRequest)), m_name(name)
 {
-    m_servidor->setSocketOptions(QLocalServer::UserAccessOption);
-    connect(m_servidor, &QLocalServer::newConnection, this, [this] {
-        while (QLocalSocket *s = m_servidor->nextPendingConnection()) {
+    m_server->setSocketOptions(QLocalServer::UserAccessOption);
+    connect(m_server, &QLocalServer::newConnection, this, [this] {
+        while (QLocalSocket *s = m_server->nextPendingConnection()) {
             connect(s, &QLocalSocket::disconnected, s, &QObject::deleteLater);
             connect(s, &QLocalSocket::readyRead, this, [this, s] {
                 if (!s->canReadLine())
                     return;
-                const bool pedido = s->readLine(64) == kPeticion;
-                s->write(pedido ? "ok\n" : "?\n");
+                const bool requested = s->readLine(64) == kRequest;
+                s->write(requested ? "ok\n" : "?\n");
                 s->disconnectFromServer();
-                if (pedido && m_alPedir)
-                    m_alPedir();
+                if (requested && m_onRequest)
+                    m_onRequest();
             });
         }
     });
@@ -25,32 +25,32 @@ BringForward::BringForward(const QString &nombre, std::function<void()> onReques
 
 BringForward::~BringForward()
 {
-    m_servidor->close();
+    m_server->close();
 }
 
 bool BringForward::listen()
 {
     QLocalServer::removeServer(m_name);
-    return m_servidor->listen(m_name);
+    return m_server->listen(m_name);
 }
 
-bool BringForward::ask(const QString &nombre, int esperaMs)
+bool BringForward::ask(const QString &name, int waitMs)
 {
     QLocalSocket s;
-    s.connectToServer(nombre);
-    if (!s.waitForConnected(esperaMs))
+    s.connectToServer(name);
+    if (!s.waitForConnected(waitMs))
         return false;
-    s.write(kPeticion);
-    if (!s.waitForBytesWritten(esperaMs))
+    s.write(kRequest);
+    if (!s.waitForBytesWritten(waitMs))
         return false;
     // The answer says the first copy read the request (not a stale socket).
     while (!s.canReadLine())
-        if (!s.waitForReadyRead(esperaMs))
+        if (!s.waitForReadyRead(waitMs))
             return false;
     return s.readLine(64) == "ok\n";
 }
 
-QString BringForward::nameFor(const QString &archivoBloqueo)
+QString BringForward::nameFor(const QString &lockFile)
 {
-    return archivoBloqueo + QStringLiteral(".front");
+    return lockFile + QStringLiteral(".front");
 }

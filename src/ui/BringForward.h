@@ -12,21 +12,21 @@ class BringForward : public QObject
 {
 public:
     // onRequest runs, from the event loop, for every request.
-    BringForward(const QString &nombre, std::function<void()> onRequest, QObject *parent = nullptr);
+    BringForward(const QString &name, std::function<void()> onRequest, QObject *parent = nullptr);
     ~BringForward() override;
     // Starts listening; only the lock's holder calls it, so that a socket
     // left by a copy that crashed is replaced. False when that failed.
     bool listen();
 
     // The second copy's side: true once the first copy has the request.
-    static bool ask(const QString &nombre, int esperaMs = 3000);
-    // The name used for the start directory whose lock is at archivoBloqueo.
-    static QString nameFor(const QString &archivoBloqueo);
+    static bool ask(const QString &name, int waitMs = 3000);
+    // The name used for the start directory whose lock is at lockFile.
+    static QString nameFor(const QString &lockFile);
 
-    static constexpr char kPeticion[] = "front\n";
+    static constexpr char kRequest[] = "front\n";
 
 private:
-    QLocalServer *m_servidor;
-    std::function<void()> m_alPedir;
+    QLocalServer *m_server;
+    std::function<void()> m_onRequest;
     QString m_name;
 };

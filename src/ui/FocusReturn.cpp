@@ -23,13 +23,13 @@ bool FocusReturn::eventFilter(QObject *o, QEvent *e)
     if (!w->isWindow() || !w->parentWidget() || w->windowType() == Qt::Popup ||
         w->windowType() == Qt::ToolTip || QGuiApplication::focusWindow() != w->windowHandle())
         return false;
-    QPointer<QWidget> ventana = w->parentWidget()->window();
+    QPointer<QWidget> topWindow = w->parentWidget()->window();
     // Once the window's own closing is over (a dialog's event loop ends first).
-    QTimer::singleShot(0, ventana, [ventana] {
+    QTimer::singleShot(0, topWindow, [topWindow] {
         // A dialog opened from a dialog gives the keyboard back to that one.
         const QWidget *modal = QApplication::activeModalWidget();
-        if (ventana && ventana->isVisible() && (!modal || modal == ventana))
-            ventana->activateWindow();
+        if (topWindow && topWindow->isVisible() && (!modal || modal == topWindow))
+            topWindow->activateWindow();
     });
     return false;
 }

@@ -14,32 +14,32 @@
 namespace {
 
 #ifdef TARVEL_XCB
-xcb_connection_t *conexionX()
+xcb_connection_t *xConnection()
 {
     auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     return x11 ? x11->connection() : nullptr;
 }
 
 // Whether a window manager runs: it says so on the root window.
-bool hayGestor(xcb_connection_t *c, xcb_window_t root)
+bool hasWindowManager(xcb_connection_t *c, xcb_window_t root)
 {
     static constexpr char kName[] = "_NET_SUPPORTING_WM_CHECK";
     xcb_intern_atom_reply_t *a =
         xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, sizeof kName - 1, kName), nullptr);
     if (!a)
         return false;
-    const xcb_atom_t atomo = a->atom;
+    const xcb_atom_t atom = a->atom;
     std::free(a);
-    if (atomo == XCB_ATOM_NONE)
+    if (atom == XCB_ATOM_NONE)
         return false;
     xcb_get_property_reply_t *p = xcb_get_property_reply(
-        c, xcb_get_property(c, 0, root, atomo, XCB_ATOM_WINDOW, 0, 1), nullptr);
+        c, xcb_get_property(c, 0, root, atom, XCB_ATOM_WINDOW, 0, 1), nullptr);
     const bool pending = p && xcb_get_property_value_length(p) > 0;
     std::free(p);
     return pending;
 }
 
-xcb_window_t raizDe(xcb_connection_t *c)
+xcb_window_t rootOf(xcb_connection_t *c)
 {
     return xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
 }
@@ -49,24 +49,24 @@ xcb_window_t raizDe(xcb_connection_t *c)
 
 KeyboardTaking::Place KeyboardTaking::place()
 {
-    const bool nuestro = QGuiApplication::focusWindow() != nullptr;
+    const bool ours = QGuiApplication::focusWindow() != nullptr;
 #ifdef TARVEL_XCB
-    if (xcb_connection_t *c = conexionX()) {
+    if (xcb_connection_t *c = xConnection()) {
         xcb_get_input_focus_reply_t *r = xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
         if (!r)
-            return nuestro ? Place::Ours : Place::Nowhere;
+            return ours ? Place::Ours : Place::Nowhere;
         const xcb_window_t focus = r->focus;
         std::free(r);
-        const xcb_window_t root = raizDe(c);
+        const xcb_window_t root = rootOf(c);
         // A window that ends with the keyboard leaves it on none, on its
         // parent (the root) or following the pointer.
         if (focus == XCB_NONE || focus == XCB_INPUT_FOCUS_POINTER_ROOT || focus == root)
             return Place::Nowhere;
-        return nuestro ? Place::Ours : Place::Elsewhere;
+        return ours ? Place::Ours : Place::Elsewhere;
     }
 #endif
     // Elsewhere cannot be told from nowhere without X: ours or not.
-    return nuestro ? Place::Ours : Place::Nowhere;
+    return ours ? Place::Ours : Place::Nowhere;
 }
 
 QWidget *KeyboardTaking::target(QWidget *main, QWidget *notice)
@@ -86,8 +86,8 @@ bool KeyboardTaking::takeBack(QWidget *w, QWidget *main)
     case Place::Elsewhere:
         return false;
     case Place::Ours: {
-        const QWidget *activa = QApplication::activeWindow();
-        if (activa && activa != w && activa != main)
+        const QWidget *active = QApplication::activeWindow();
+        if (active && active != w && active != main)
             return false;
         break;
     }
@@ -111,8 +111,8 @@ void KeyboardTaking::take(QWidget *w)
     // Without a window manager Qt sets the input focus with the time of the
     // last event it saw, older than the other program's taking of the
     // keyboard: the server ignores that. The current time always wins.
-    xcb_connection_t *c = conexionX();
-    if (c && w->windowHandle() && !hayGestor(c, raizDe(c))) {
+    xcb_connection_t *c = xConnection();
+    if (c && w->windowHandle() && !hasWindowManager(c, rootOf(c))) {
         xcb_set_input_focus(c, XCB_INPUT_FOCUS_PARENT, xcb_window_t(w->winId()), XCB_CURRENT_TIME);
         xcb_flush(c);
     }

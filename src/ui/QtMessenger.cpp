@@ -7,7 +7,7 @@
 #include <QMessageBox>
 
 Messenger::Answer QtMessenger::display(const QString &text, const QString &title,
-                                          Buttons buttons, bool question, Answer defecto)
+                                          Buttons buttons, bool question, Answer defaultButton)
 {
     QMessageBox box(m_parent);
     box.setWindowTitle(title.isEmpty() ? QApplication::applicationName() : title);
@@ -27,18 +27,18 @@ Messenger::Answer QtMessenger::display(const QString &text, const QString &title
     case Buttons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
     case Buttons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
     }
-    box.setDefaultButton(std(defecto));
+    box.setDefaultButton(std(defaultButton));
     if (m_lang) {
         const qint32 lang = m_lang();
         using DialogTexts::Button;
         // Qt has no Asturian translation: the texts are the program's own.
         const struct {
-            QMessageBox::StandardButton cual;
+            QMessageBox::StandardButton which;
             Button text;
-        } kBotones[] = {{QMessageBox::Ok, Button::Ok}, {QMessageBox::Cancel, Button::Cancel},
+        } kButtons[] = {{QMessageBox::Ok, Button::Ok}, {QMessageBox::Cancel, Button::Cancel},
                         {QMessageBox::Yes, Button::Yes}, {QMessageBox::No, Button::No}};
-        for (const auto &b : kBotones)
-            if (QAbstractButton *button = box.button(b.cual))
+        for (const auto &b : kButtons)
+            if (QAbstractButton *button = box.button(b.which))
                 button->setText(DialogTexts::button(lang, b.text));
     }
     switch (box.exec()) {
@@ -61,5 +61,5 @@ void QtMessenger::warn(const QString &text, const QString &title)
     // The text (a path, a reason) can be selected and copied.
     box->setTextInteractionFlags(Qt::TextSelectableByMouse);
     box->show();
-    m_ultimoAviso = box;
+    m_lastNotice = box;
 }

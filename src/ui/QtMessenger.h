@@ -16,13 +16,13 @@ public:
     // each box; without it they keep Qt's own texts.
     void setLanguage(std::function<qint32()> lang) { m_lang = std::move(lang); }
     Answer display(const QString &text, const QString &title, Buttons buttons, bool question,
-                      Answer defecto) override;
+                      Answer defaultButton) override;
     void warn(const QString &text, const QString &title) override;
     // The last notice shown by warn while it is open; null once closed.
-    QWidget *lastNotice() const { return m_ultimoAviso; }
+    QWidget *lastNotice() const { return m_lastNotice; }
 
 private:
     QWidget *m_parent;
     std::function<qint32()> m_lang;
-    QPointer<QWidget> m_ultimoAviso;
+    QPointer<QWidget> m_lastNotice;
 };

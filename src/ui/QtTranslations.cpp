@@ -8,13 +8,13 @@
 
 namespace {
 
-std::unique_ptr<QTranslator> &instalado()
+std::unique_ptr<QTranslator> &installedTranslator()
 {
     static std::unique_ptr<QTranslator> t;
     return t;
 }
 
-qint32 &idiomaInstalado()
+qint32 &installedLanguage()
 {
     static qint32 lang = 0;
     return lang;
@@ -25,19 +25,19 @@ qint32 &idiomaInstalado()
 bool QtTranslations::apply(qint32 lang)
 {
     const qint32 qtLang = lang == 1 ? 1 : 0;
-    if (qtLang == idiomaInstalado() && (qtLang == 0 || instalado()))
+    if (qtLang == installedLanguage() && (qtLang == 0 || installedTranslator()))
         return true;
-    if (instalado()) {
-        QCoreApplication::removeTranslator(instalado().get());
-        instalado().reset();
+    if (installedTranslator()) {
+        QCoreApplication::removeTranslator(installedTranslator().get());
+        installedTranslator().reset();
     }
-    idiomaInstalado() = qtLang;
+    installedLanguage() = qtLang;
     if (qtLang == 0)
         return true;
     auto t = std::make_unique<QTranslator>();
     if (!t->load(QStringLiteral("qtbase_es"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         return false;
     QCoreApplication::installTranslator(t.get());
-    instalado() = std::move(t);
+    installedTranslator() = std::move(t);
     return true;
 }

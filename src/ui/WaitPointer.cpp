@@ -33,20 +33,20 @@ constexpr std::array<const char *, 21> kClock = {
 
 QCursor draw()
 {
-    constexpr int porLinea = (kWidth + 7) / 8;
-    std::array<uchar, porLinea * kClock.size()> negro{}, mask{};
+    constexpr int perRow = (kWidth + 7) / 8;
+    std::array<uchar, perRow * kClock.size()> black{}, mask{};
     for (size_t y = 0; y < kClock.size(); ++y) {
         for (int x = 0; x < kWidth; ++x) {
             const char c = kClock[y][x];
             const uchar bit = uchar(1u << (x % 8)); // least significant bit first
             if (c != ' ')
-                mask[y * porLinea + size_t(x / 8)] |= bit;
+                mask[y * perRow + size_t(x / 8)] |= bit;
             if (c == '#')
-                negro[y * porLinea + size_t(x / 8)] |= bit;
+                black[y * perRow + size_t(x / 8)] |= bit;
         }
     }
     const QSize size(kWidth, int(kClock.size()));
-    return QCursor(QBitmap::fromData(size, negro.data(), QImage::Format_MonoLSB),
+    return QCursor(QBitmap::fromData(size, black.data(), QImage::Format_MonoLSB),
                    QBitmap::fromData(size, mask.data(), QImage::Format_MonoLSB), kWidth / 2,
                    int(kClock.size()) / 2);
 }

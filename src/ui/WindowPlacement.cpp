@@ -24,10 +24,10 @@ int titleBarHeight(const QWidget *w)
 bool areaThatFits(const QRect &g, int titleBar, QRect &area)
 {
     const QRect title(g.x(), g.y(), g.width(), titleBar);
-    const int agarre = qMin(g.width(), 3 * titleBar);
+    const int grip = qMin(g.width(), 3 * titleBar);
     for (QScreen *s : QGuiApplication::screens()) {
         const QRect common = title & s->availableGeometry();
-        if (common.height() >= titleBar && common.width() >= agarre && agarre > 0) {
+        if (common.height() >= titleBar && common.width() >= grip && grip > 0) {
             area = s->availableGeometry();
             return true;
         }
@@ -49,19 +49,19 @@ QSize maximum(const QRect &area, int titleBar)
 // A restored placement the user can reach: sizes no larger than the screen,
 // and a window whose title bar meets no screen goes back to its designed
 // size, centred.
-void place(QWidget *w, QRect g, const QSize &diseno)
+void place(QWidget *w, QRect g, const QSize &designSize)
 {
     const int titleBar = titleBarHeight(w);
     QRect area;
-    bool alcanza = areaThatFits(g, titleBar, area);
-    if (alcanza) {
+    bool reachable = areaThatFits(g, titleBar, area);
+    if (reachable) {
         g.setSize(g.size().boundedTo(maximum(area, titleBar)));
-        alcanza = areaThatFits(g, titleBar, area);
+        reachable = areaThatFits(g, titleBar, area);
     }
-    if (!alcanza) {
+    if (!reachable) {
         area = areaOf(w);
         if (!area.isEmpty()) {
-            g.setSize(diseno.boundedTo(maximum(area, titleBar)));
+            g.setSize(designSize.boundedTo(maximum(area, titleBar)));
             g.moveCenter(area.center());
         }
     }
@@ -73,10 +73,10 @@ void place(QWidget *w, QRect g, const QSize &diseno)
 
 void CentraVentana(QWidget *w)
 {
-    QScreen *pantalla = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
-    if (!pantalla)
+    QScreen *currentScreen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+    if (!currentScreen)
         return;
-    const QRect area = pantalla->geometry();
+    const QRect area = currentScreen->geometry();
     const QSize size = w->frameGeometry().size();
     w->move(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2);
 }
@@ -94,9 +94,9 @@ void GuardaPosicion(SettingsStore &s, QWidget *w)
 void RestauraVentana(SettingsStore &s, QWidget *w)
 {
     QRect g(w->pos(), w->size());
-    const QSize diseno = g.size();
+    const QSize designSize = g.size();
     s.RestauraVentana(w->objectName(), g);
-    place(w, g, diseno);
+    place(w, g, designSize);
 }
 
 void RestauraPosicion(SettingsStore &s, QWidget *w)

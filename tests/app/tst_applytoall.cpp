@@ -13,16 +13,16 @@ class CaptionMessenger : public RecordingMessenger
 {
 public:
     Answer display(const QString &text, const QString &title, Buttons buttons, bool question,
-                      Answer defecto) override
+                      Answer defaultButton) override
     {
         captionWhenAsking = caption;
-        return RecordingMessenger::display(text, title, buttons, question, defecto);
+        return RecordingMessenger::display(text, title, buttons, question, defaultButton);
     }
     QString caption = QStringLiteral("SET ALL");
     QString captionWhenAsking;
 };
 
-tJuego juego(int i)
+tJuego game(int i)
 {
     tJuego j;
     j.sIdent = QStringLiteral("game%1").arg(i);
@@ -68,7 +68,7 @@ void tst_ApplyToAll::init()
     st = std::make_unique<AppState>();
     st->emu().lCantidad = 3;
     for (int i = 1; i <= 4; ++i)
-        st->juegos.assign(i, juego(i));
+        st->games.assign(i, game(i));
     panel = PanelValues();
     panel.ddlb_fps = 2;
     panel.ddlb_joy = 10;
@@ -135,7 +135,7 @@ void tst_ApplyToAll::question()
     QCOMPARE(q.text, text);
     QCOMPARE(q.buttons, Messenger::Buttons::YesNo);
     QVERIFY(q.question);
-    QCOMPARE(q.defecto, Messenger::Answer::No);
+    QCOMPARE(q.defaultButton, Messenger::Answer::No);
 }
 
 void tst_ApplyToAll::noChangesNothing()
@@ -150,7 +150,7 @@ void tst_ApplyToAll::noChangesNothing()
     m.setNextAnswer(Messenger::Answer::No);
     QVERIFY(!ApplyToAll::clickSetAll(*st, m, panel, [&](const QString &c) { m.caption = c; }));
     for (int i = 1; i <= 4; ++i)
-        QVERIFY(st->juegos[i] == juego(i));
+        QVERIFY(st->games[i] == game(i));
 }
 
 void tst_ApplyToAll::frameSkipOnly()
@@ -159,10 +159,10 @@ void tst_ApplyToAll::frameSkipOnly()
     m.setNextAnswer(Messenger::Answer::Yes);
     QVERIFY(ApplyToAll::FijarATodos(*st, m, ApplyToAll::argumentOf(QStringLiteral("Command5")), panel));
     for (int i = 1; i <= 4; ++i) {
-        tJuego expected = juego(i);
+        tJuego expected = game(i);
         if (i <= 3)
             expected.iFrameSkip = 2;
-        QVERIFY2(st->juegos[i] == expected, qPrintable(QString::number(i)));
+        QVERIFY2(st->games[i] == expected, qPrintable(QString::number(i)));
     }
 }
 
@@ -172,11 +172,11 @@ void tst_ApplyToAll::controlsClearReserved()
     m.setNextAnswer(Messenger::Answer::Yes);
     QVERIFY(ApplyToAll::FijarATodos(*st, m, ApplyToAll::argumentOf(QStringLiteral("Command7")), panel));
     for (int i = 1; i <= 3; ++i) {
-        QCOMPARE(st->juegos[i].iReservado3, qint16(0));
-        QCOMPARE(st->juegos[i].sJoy, QStringLiteral("sidewinder"));
-        QCOMPARE(st->juegos[i].iSoundCard, qint16(3));
+        QCOMPARE(st->games[i].iReservado3, qint16(0));
+        QCOMPARE(st->games[i].sJoy, QStringLiteral("sidewinder"));
+        QCOMPARE(st->games[i].iSoundCard, qint16(3));
     }
-    QCOMPARE(st->juegos[4].iReservado3, qint16(7));
+    QCOMPARE(st->games[4].iReservado3, qint16(7));
 }
 
 void tst_ApplyToAll::setAllWithBothRotateBoxes()
@@ -193,18 +193,18 @@ void tst_ApplyToAll::setAllWithBothRotateBoxes()
     QCOMPARE(captions, (QStringList{"?", "SET ALL"}));
     QVERIFY(!panel.cbx_vis_rol);
     for (int i = 1; i <= 3; ++i) {
-        const tJuego &j = st->juegos[i];
+        const tJuego &j = st->games[i];
         QCOMPARE(j.iRor, qint16(1));
         QCOMPARE(j.iRol, qint16(0));
         QCOMPARE(j.iCheat, qint16(1));
         QCOMPARE(j.iVesa, qint16(0));
         QCOMPARE(j.iVolumen, qint16(0));
         // Info text, group and play counter are never copied.
-        QCOMPARE(j.sInfo, juego(i).sInfo);
+        QCOMPARE(j.sInfo, game(i).sInfo);
         QCOMPARE(j.idGrupo, qint16(i));
         QCOMPARE(j.lVecesJugadas, i);
     }
-    QVERIFY(st->juegos[4] == juego(4));
+    QVERIFY(st->games[4] == game(4));
 }
 
 void tst_ApplyToAll::emptyCatalogue()
@@ -214,7 +214,7 @@ void tst_ApplyToAll::emptyCatalogue()
     m.setNextAnswer(Messenger::Answer::Yes);
     ApplyToAll::FijarATodos(*st, m, -1, panel);
     for (int i = 1; i <= 4; ++i)
-        QVERIFY(st->juegos[i] == juego(i));
+        QVERIFY(st->games[i] == game(i));
 }
 
 QTEST_APPLESS_MAIN(tst_ApplyToAll)

@@ -32,8 +32,8 @@ class tst_gamelistlines : public QObject
 private Q_SLOTS:
     void rowIndices_data();
     void rowIndices();
-    void lineas_data();
-    void lineas();
+    void lines_data();
+    void lines();
     void equalNamesByIndexText();
     void entryOrder();
     void moreThanFiveThousand();
@@ -59,15 +59,15 @@ void tst_gamelistlines::rowIndices()
     QFETCH(QString, final);
     const QString parent = GameListLines::lineParent("Name", " (ALT.DIR)", i);
     QCOMPARE(parent, "Name (ALT.DIR)" + B110 + final);
-    const QString clon = GameListLines::lineClone("Clone", i);
-    QCOMPARE(clon, "  \\___Clone" + B110 + final);
+    const QString clone = GameListLines::lineClone("Clone", i);
+    QCOMPARE(clone, "  \\___Clone" + B110 + final);
     QCOMPARE(GameListLines::rowIndex(parent), i);
-    QCOMPARE(GameListLines::rowIndex(clon), i);
+    QCOMPARE(GameListLines::rowIndex(clone), i);
 }
 
-void tst_gamelistlines::lineas_data()
+void tst_gamelistlines::lines_data()
 {
-    QTest::addColumn<int>("grupo");
+    QTest::addColumn<int>("group");
     QTest::addColumn<int>("modo");
     QTest::addColumn<QStringList>("expected");
     const QString alt = QStringLiteral(" (ALT.DIR)"), no = QStringLiteral(" (MISSING)");
@@ -91,14 +91,14 @@ void tst_gamelistlines::lineas_data()
     QTest::newRow("group without games") << 7 << 4 << QStringList{};
 }
 
-void tst_gamelistlines::lineas()
+void tst_gamelistlines::lines()
 {
-    QFETCH(int, grupo);
+    QFETCH(int, group);
     QFETCH(int, modo);
     QFETCH(QStringList, expected);
     AppState st;
     catalogue(st);
-    QCOMPARE(GameListLines::lineas(st, grupo, modo), expected);
+    QCOMPARE(GameListLines::lines(st, group, modo), expected);
 }
 
 void tst_gamelistlines::equalNamesByIndexText()
@@ -110,7 +110,7 @@ void tst_gamelistlines::equalNamesByIndexText()
     TestSupport::putGame(st, 12, "same12", "SAME", 1);
     TestSupport::putGame(st, 3, "clone", "Clone of five", 0, 1, "same5");
     st.emu().lCantidad = 12;
-    const QStringList l = GameListLines::lineas(st, 0, 0);
+    const QStringList l = GameListLines::lines(st, 0, 0);
     QCOMPARE(l, (QStringList{"SAME" + B110 + "012", "Same" + B110 + "005",
                              "  \\___Clone of five" + B110 + "003"}));
 }
@@ -138,13 +138,13 @@ void tst_gamelistlines::entryOrder()
 
     std::vector<std::pair<QString, int>> entries;
     for (int i : rowIndices)
-        entries.emplace_back((st.juegos[i].sNombre + QString(100, QLatin1Char(' ')) + QLatin1Char(' ') +
+        entries.emplace_back((st.games[i].sNombre + QString(100, QLatin1Char(' ')) + QLatin1Char(' ') +
                                QString::number(i)).toCaseFolded(), i);
     std::sort(entries.begin(), entries.end());
     QStringList expected;
     for (const auto &e : entries)
-        expected << GameListLines::lineParent(st.juegos[e.second].sNombre, QString(), e.second);
-    QCOMPARE(GameListLines::lineas(st, 0, 0), expected);
+        expected << GameListLines::lineParent(st.games[e.second].sNombre, QString(), e.second);
+    QCOMPARE(GameListLines::lines(st, 0, 0), expected);
 }
 
 // The list is not cut at the classic catalogue's size.
@@ -158,17 +158,17 @@ void tst_gamelistlines::moreThanFiveThousand()
     st.emu().lCantidad = n;
     const std::vector<GameListLines::Row> f = GameListLines::rows(st, 0, 0);
     QCOMPARE(int(f.size()), n);
-    const auto ultimo = std::find_if(f.begin(), f.end(), [](const GameListLines::Row &l) { return l.gameIndex == n; });
-    QVERIFY(ultimo != f.end());
-    QCOMPARE(ultimo->kind, GameListLines::Tipo::Clon);
-    QCOMPARE((ultimo - 1)->gameIndex, n - 1);
-    QCOMPARE(GameListLines::rowIndex(GameListLines::text(st, *ultimo)), n);
+    const auto last = std::find_if(f.begin(), f.end(), [](const GameListLines::Row &l) { return l.gameIndex == n; });
+    QVERIFY(last != f.end());
+    QCOMPARE(last->kind, GameListLines::Kind::Clone);
+    QCOMPARE((last - 1)->gameIndex, n - 1);
+    QCOMPARE(GameListLines::rowIndex(GameListLines::text(st, *last)), n);
 }
 
 void tst_gamelistlines::emptyCatalogueLines()
 {
     AppState st;
-    QVERIFY(GameListLines::lineas(st, 0, 4).isEmpty());
+    QVERIFY(GameListLines::lines(st, 0, 4).isEmpty());
     QCOMPARE(GameListLines::countText(0), QStringLiteral(" 0"));
     QCOMPARE(GameListLines::countText(57), QStringLiteral(" 57"));
 }
@@ -192,8 +192,8 @@ void tst_gamelistlines::missingSuffixInTheLanguage()
     AppState st;
     catalogue(st);
     st.iLenguaje = lang;
-    QCOMPARE(GameListLines::lineas(st, 0, 3), QStringList{line});
-    QCOMPARE(GameListLines::suffix(GameListLines::Tipo::ParentAltDir, lang), QStringLiteral(" (ALT.DIR)"));
+    QCOMPARE(GameListLines::lines(st, 0, 3), QStringList{line});
+    QCOMPARE(GameListLines::suffix(GameListLines::Kind::ParentAltDir, lang), QStringLiteral(" (ALT.DIR)"));
 }
 
 QTEST_MAIN(tst_gamelistlines)

@@ -109,7 +109,7 @@ void tst_gamesearch::filter()
     QCOMPARE(pos, first);
     // Clone lines stay clone lines, under a parent line.
     for (size_t k = 0; k < l.size(); ++k)
-        if (l[k].kind == GameListLines::Tipo::Clon)
+        if (l[k].kind == GameListLines::Kind::Clone)
             QVERIFY(k > 0);
 }
 
@@ -123,7 +123,7 @@ void tst_gamesearch::newListNewTexts()
     b.setRows(GameListLines::rows(st, 0, 4));
     QCOMPARE(rowIndices(b.filter(st, {"kong"})), QList<qint32>{7});
     QVERIFY(b.prepared());
-    st.juegos[7].sNombre = "Radar Scope";
+    st.games[7].sNombre = "Radar Scope";
     st.details.clear();
     b.setRows(GameListLines::rows(st, 0, 1)); // present parents only
     QVERIFY(!b.prepared());

@@ -26,9 +26,9 @@ public:
     std::optional<qint32> chooseGroup() override
     {
         doneSteps << QStringLiteral("picker %1").arg(m_st.lResultadoDialogo);
-        if (respuesta < 0)
+        if (answer < 0)
             return std::nullopt;
-        return respuesta;
+        return answer;
     }
     void showProperties() override
     {
@@ -38,7 +38,7 @@ public:
     }
 
     QStringList doneSteps;
-    qint32 respuesta = -1;             // the group picker's answer
+    qint32 answer = -1;             // the group picker's answer
     std::function<void()> dialog;     // what the properties dialog leaves
 
 private:
@@ -46,18 +46,18 @@ private:
 };
 
 // Five groups (ids 0 to 4) and one game per group id 0..5 (id 5 names no group).
-void prepareTable(AppState &st, int grupos = 5)
+void prepareTable(AppState &st, int groups = 5)
 {
-    st.lGruposCantidad = grupos;
-    for (int i = 1; i <= grupos; ++i) {
-        st.grupos[static_cast<size_t>(i)].idGrupo = i - 1;
-        st.grupos[static_cast<size_t>(i)].setName(i == 1 ? QStringLiteral("Todos / All")
+    st.lGruposCantidad = groups;
+    for (int i = 1; i <= groups; ++i) {
+        st.groups[static_cast<size_t>(i)].idGrupo = i - 1;
+        st.groups[static_cast<size_t>(i)].setName(i == 1 ? QStringLiteral("Todos / All")
                                                           : QStringLiteral("  Grupo %1 ").arg(i - 1));
     }
     st.emu().lCantidad = 6;
     for (int j = 1; j <= 6; ++j) {
-        st.juegos.setIdent(j, QStringLiteral("g%1").arg(j));
-        st.juegos[j].idGrupo = static_cast<qint16>(j - 1);
+        st.games.setIdent(j, QStringLiteral("g%1").arg(j));
+        st.games[j].idGrupo = static_cast<qint16>(j - 1);
     }
 }
 
@@ -65,7 +65,7 @@ QList<qint16> gameGroups(const AppState &st)
 {
     QList<qint16> out;
     for (int j = 1; j <= st.count(); ++j)
-        out << st.juegos[j].idGrupo;
+        out << st.games[j].idGrupo;
     return out;
 }
 } // namespace
@@ -114,8 +114,8 @@ void tst_groupediting::removeTheThird()
     g.apply(st);
     QCOMPARE(st.lGruposCantidad, 4);
     for (int i = 1; i <= 4; ++i)
-        QCOMPARE(st.grupos[static_cast<size_t>(i)].idGrupo, i - 1);
-    QCOMPARE(st.grupos[3].sNombre.trimmed(), QStringLiteral("Grupo 3"));
+        QCOMPARE(st.groups[static_cast<size_t>(i)].idGrupo, i - 1);
+    QCOMPARE(st.groups[3].sNombre.trimmed(), QStringLiteral("Grupo 3"));
     // Games follow their groups; those of the deleted group go to group 0,
     // an id that named no group stays.
     QCOMPARE(gameGroups(st), (QList<qint16>{0, 1, 0, 2, 3, 5}));
@@ -123,8 +123,8 @@ void tst_groupediting::removeTheThird()
     // Parked games (left out by a list's limit) follow as well.
     QCOMPARE(st.parked[0].idGrupo, qint16(2));
     QCOMPARE(st.parked[1].idGrupo, qint16(0));
-    QCOMPARE(st.NombreDeGrupo(st.juegos[4].idGrupo).trimmed(), QStringLiteral("Grupo 3"));
-    QCOMPARE(st.grupos[5], tGrupo{});
+    QCOMPARE(st.NombreDeGrupo(st.games[4].idGrupo).trimmed(), QStringLiteral("Grupo 3"));
+    QCOMPARE(st.groups[5], tGrupo{});
 }
 
 void tst_groupediting::idsOutOfOrder()
@@ -133,12 +133,12 @@ void tst_groupediting::idsOutOfOrder()
     // games keep their groups.
     AppState st;
     prepareTable(st, 3);
-    st.grupos[2].idGrupo = 5;
-    st.grupos[3].idGrupo = 1;
+    st.groups[2].idGrupo = 5;
+    st.groups[3].idGrupo = 1;
     st.lGrupoEnCurso = 5;
     GroupEditing(st).apply(st);
-    QCOMPARE(st.grupos[2].idGrupo, 1);
-    QCOMPARE(st.grupos[3].idGrupo, 2);
+    QCOMPARE(st.groups[2].idGrupo, 1);
+    QCOMPARE(st.groups[3].idGrupo, 2);
     // Games had 0..5: 1 -> 2, 5 -> 1, 2, 3 and 4 named no group and stay.
     QCOMPARE(gameGroups(st), (QList<qint16>{0, 2, 2, 3, 4, 1}));
     QCOMPARE(st.lGrupoEnCurso, 1);
@@ -169,10 +169,10 @@ void tst_groupediting::renameAndAddDoNotMoveGames()
     QVERIFY(g.append(QStringLiteral("Otro")));
     g.apply(st);
     QCOMPARE(st.lGruposCantidad, 6);
-    QCOMPARE(st.grupos[1].sNombre.trimmed(), QStringLiteral("Todos"));
-    QCOMPARE(st.grupos[2].sNombre.trimmed(), QStringLiteral("Lucha"));
-    QCOMPARE(st.grupos[5].sNombre.trimmed(), QStringLiteral("Nuevo"));
-    QCOMPARE(st.grupos[6].idGrupo, 5);
+    QCOMPARE(st.groups[1].sNombre.trimmed(), QStringLiteral("Todos"));
+    QCOMPARE(st.groups[2].sNombre.trimmed(), QStringLiteral("Lucha"));
+    QCOMPARE(st.groups[5].sNombre.trimmed(), QStringLiteral("Nuevo"));
+    QCOMPARE(st.groups[6].idGrupo, 5);
     // Group 1 deleted: its game to 0, later ones down by one; game 6 (id 5)
     // named no group at opening and keeps its id.
     QCOMPARE(gameGroups(st), (QList<qint16>{0, 0, 1, 2, 3, 5}));
@@ -187,8 +187,8 @@ void tst_groupediting::longAndEmptyNames()
     g.rename(1, QString());
     g.append(QStringLiteral("  ") + QString(50, QLatin1Char('x')));
     g.apply(st);
-    QCOMPARE(st.grupos[2].sNombre, QString(40, QLatin1Char(' ')));
-    QCOMPARE(st.grupos[3].sNombre, QString(40, QLatin1Char('x')));
+    QCOMPARE(st.groups[2].sNombre, QString(40, QLatin1Char(' ')));
+    QCOMPARE(st.groups[3].sNombre, QString(40, QLatin1Char('x')));
 }
 
 void tst_groupediting::emptyListEntries()
@@ -198,8 +198,8 @@ void tst_groupediting::emptyListEntries()
     GroupEditing g(st);
     g.apply(st);
     QCOMPARE(st.lGruposCantidad, 1);
-    QCOMPARE(st.grupos[1].idGrupo, 0);
-    QCOMPARE(st.grupos[1].sNombre.trimmed(), QStringLiteral("Todos / All"));
+    QCOMPARE(st.groups[1].idGrupo, 0);
+    QCOMPARE(st.groups[1].sNombre.trimmed(), QStringLiteral("Todos / All"));
 }
 
 void tst_groupediting::atMostAHundredGroups()
@@ -212,7 +212,7 @@ void tst_groupediting::atMostAHundredGroups()
     QCOMPARE(g.count(), 100);
     g.apply(st);
     QCOMPARE(st.lGruposCantidad, 100);
-    QCOMPARE(st.grupos[100].idGrupo, 99);
+    QCOMPARE(st.groups[100].idGrupo, 99);
 }
 
 void tst_groupediting::acceptPathsAndFlags_data()
@@ -254,7 +254,7 @@ void tst_groupediting::acceptPathsAndFlags()
 void tst_groupediting::closingOrder_data()
 {
     QTest::addColumn<int>("result");
-    QTest::addColumn<int>("banderas"); // 1 groups, 2 counters, 4 refresh
+    QTest::addColumn<int>("flags"); // 1 groups, 2 counters, 4 refresh
     QTest::addColumn<QStringList>("steps");
     QTest::newRow("cancel") << -1 << 0 << QStringList{"guarda 7", "dialogo", "foco"};
     QTest::newRow("ok sin cambios") << 1 << 0
@@ -271,7 +271,7 @@ void tst_groupediting::closingOrder_data()
 void tst_groupediting::closingOrder()
 {
     QFETCH(int, result);
-    QFETCH(int, banderas);
+    QFETCH(int, flags);
     QFETCH(QStringList, steps);
     AppState st;
     st.iLenguaje = 2;
@@ -282,9 +282,9 @@ void tst_groupediting::closingOrder()
     v.dialog = [&] {
         QCOMPARE(st.lResultadoDialogo, -1);
         st.lResultadoDialogo = result;
-        st.iResetGrupos = (banderas & 1) ? -1 : 0;
-        st.iResetVecesJugadas = (banderas & 2) ? -1 : 0;
-        st.iRefrescarROMS = (banderas & 4) ? -1 : 0;
+        st.iResetGrupos = (flags & 1) ? -1 : 0;
+        st.iResetVecesJugadas = (flags & 2) ? -1 : 0;
+        st.iRefrescarROMS = (flags & 4) ? -1 : 0;
     };
     PropertiesClosing::run(st, v, [&] { doneSteps << "refresca"; });
     QCOMPARE(doneSteps, steps);
@@ -296,7 +296,7 @@ void tst_groupediting::closingOrder()
 void tst_groupediting::entries_data()
 {
     QTest::addColumn<int>("id");
-    QTest::addColumn<QString>("nombre");
+    QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("entry");
     QTest::newRow("cero") << 0 << "Todos / All" << " 0 - Todos / All";
     QTest::newRow("doce") << 12 << "  Lucha " << " 12 - Lucha";
@@ -307,19 +307,19 @@ void tst_groupediting::entries_data()
 void tst_groupediting::entries()
 {
     QFETCH(int, id);
-    QFETCH(QString, nombre);
+    QFETCH(QString, name);
     QFETCH(QString, entry);
     tGrupo g;
     g.idGrupo = id;
-    g.setName(nombre);
+    g.setName(name);
     QCOMPARE(GroupAssignment::entry(g), entry);
     QCOMPARE(GroupAssignment::entryId(entry), id);
 }
 
 void tst_groupediting::assignToGroup_data()
 {
-    QTest::addColumn<int>("respuesta");
-    QTest::addColumn<int>("grupo");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("group");
     QTest::newRow("sin eleccion") << -1 << 5;
     QTest::newRow("doce") << 12 << 12;
     QTest::newRow("cero") << 0 << 0;
@@ -327,19 +327,19 @@ void tst_groupediting::assignToGroup_data()
 
 void tst_groupediting::assignToGroup()
 {
-    QFETCH(int, respuesta);
-    QFETCH(int, grupo);
+    QFETCH(int, answer);
+    QFETCH(int, group);
     AppState st;
     prepareTable(st);
     st.lJuegoActual = 6;
     st.lResultadoDialogo = 12; // a stale answer is never taken
     View v(st);
     QStringList &doneSteps = v.doneSteps;
-    v.respuesta = respuesta;
+    v.answer = answer;
     GroupAssignment::do_asignarAGrupo(st, v);
-    QCOMPARE(st.juegos[6].idGrupo, qint16(grupo));
+    QCOMPARE(st.games[6].idGrupo, qint16(group));
     QStringList expected{"guarda 6", "picker -1"};
-    if (respuesta >= 0)
+    if (answer >= 0)
         expected << "muestra 6" << "lista" << "selecciona 6";
     QCOMPARE(doneSteps, expected);
 }
@@ -351,7 +351,7 @@ void tst_groupediting::resets()
     st.lJuegoActual = 2;
     st.lGrupoEnCurso = 4;
     for (int j = 1; j <= 7; ++j)
-        st.juegos[j].lVecesJugadas = j;
+        st.games[j].lVecesJugadas = j;
     st.parked.resize(1);
     st.parked[0].idGrupo = 3;
     st.parked[0].lVecesJugadas = 9;
@@ -365,9 +365,9 @@ void tst_groupediting::resets()
     doneSteps.clear();
     GroupAssignment::Reset_VecesJugadas(st, v);
     for (int j = 1; j <= 6; ++j)
-        QCOMPARE(st.juegos[j].lVecesJugadas, 0);
+        QCOMPARE(st.games[j].lVecesJugadas, 0);
     QCOMPARE(st.parked[0].lVecesJugadas, 0);
-    QCOMPARE(st.juegos[7].lVecesJugadas, 7); // beyond the catalogue
+    QCOMPARE(st.games[7].lVecesJugadas, 7); // beyond the catalogue
     QCOMPARE(doneSteps, QStringList{"muestra 2"});
 }
 

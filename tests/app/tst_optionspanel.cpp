@@ -63,7 +63,7 @@ tJuego savedBlank()
 }
 
 struct Case {
-    const char *nombre;
+    const char *name;
     tJuego entry;
     tJuego expected;
 };
@@ -73,13 +73,13 @@ QList<Case> cases()
     QList<Case> c;
     c.append({"full record", full(), full()});
     c.append({"blank record", tJuego{}, savedBlank()});
-    auto con = [](auto changed) {
+    auto withChange = [](auto changed) {
         tJuego e, s = savedBlank();
         changed(e, s);
         return std::pair{e, s};
     };
     auto add = [&](const char *n, auto changed) {
-        auto [e, s] = con(changed);
+        auto [e, s] = withChange(changed);
         c.append({n, e, s});
     };
     add("res 7 is 1280 x 1024", [](tJuego &e, tJuego &s) { e.iResolucion = s.iResolucion = 7; });
@@ -154,22 +154,22 @@ void tst_OptionsPanel::init()
 
 void tst_OptionsPanel::roundTrip_data()
 {
-    QTest::addColumn<int>("caso");
+    QTest::addColumn<int>("caseIndex");
     const auto c = cases();
     for (int i = 0; i < c.size(); ++i)
-        QTest::newRow(c.at(i).nombre) << i;
+        QTest::newRow(c.at(i).name) << i;
 }
 
 void tst_OptionsPanel::roundTrip()
 {
-    QFETCH(int, caso);
-    const Case c = cases().at(caso);
+    QFETCH(int, caseIndex);
+    const Case c = cases().at(caseIndex);
     st->emu().lCantidad = 1;
-    st->juegos.assign(1, c.entry);
+    st->games.assign(1, c.entry);
     PanelValues p;
     QVERIFY(OptionsPanel::MuestraOpciones(*st, 1, p));
     QCOMPARE(OptionsPanel::GuardaOpciones(*st, 1, p), 1);
-    const tJuego &r = st->juegos[1];
+    const tJuego &r = st->games[1];
     tJuego expected = c.expected;
     expected.sIdent = r.sIdent;
     expected.sNombre = r.sNombre;
@@ -203,19 +203,19 @@ void tst_OptionsPanel::resolutionMapping()
 void tst_OptionsPanel::showsRecord()
 {
     st->emu().lCantidad = 3;
-    st->juegos.setIdent(1, QStringLiteral("puckman"));
-    st->juegos[1].sNombre = QStringLiteral("PuckMan (Japan)");
-    tJuego clon = full();
-    clon.sClonDe = QStringLiteral("puckman");
-    st->juegos.assign(2, clon);
-    tJuego huerfano;
-    huerfano.sIdent = QStringLiteral("lost");
-    huerfano.sClonDe = QStringLiteral("gone");
-    huerfano.lVecesJugadas = 1;
-    st->juegos.assign(3, huerfano);
+    st->games.setIdent(1, QStringLiteral("puckman"));
+    st->games[1].sNombre = QStringLiteral("PuckMan (Japan)");
+    tJuego clone = full();
+    clone.sClonDe = QStringLiteral("puckman");
+    st->games.assign(2, clone);
+    tJuego orphan;
+    orphan.sIdent = QStringLiteral("lost");
+    orphan.sClonDe = QStringLiteral("gone");
+    orphan.lVecesJugadas = 1;
+    st->games.assign(3, orphan);
     st->lGruposCantidad = 2;
-    st->grupos[1].idGrupo = 4;
-    st->grupos[1].setName(QStringLiteral("Shooters"));
+    st->groups[1].idGrupo = 4;
+    st->groups[1].setName(QStringLiteral("Shooters"));
 
     PanelValues p;
     OptionsPanel::MuestraOpciones(*st, 2, p);
@@ -246,7 +246,7 @@ void tst_OptionsPanel::showsRecord()
     // A parent shows an empty clone line; a language outside the three
     // leaves the play count as it was.
     st->iLenguaje = 7;
-    st->juegos[1].lVecesJugadas = 5;
+    st->games[1].lVecesJugadas = 5;
     OptionsPanel::MuestraOpciones(*st, 1, p);
     QCOMPARE(p.st_clon, QString());
     QCOMPARE(p.st_vecesjugadas, QStringLiteral("Jugado solo una vez"));
@@ -260,7 +260,7 @@ void tst_OptionsPanel::showsRecord()
 
 void tst_OptionsPanel::repairsAreWrittenIntoRecord()
 {
-    tJuego &j = st->juegos[1];
+    tJuego &j = st->games[1];
     j.lBeam = 0;
     j.lFlicker = 99;
     j.iVolumen = 5;
@@ -280,7 +280,7 @@ void tst_OptionsPanel::repairsAreWrittenIntoRecord()
 
 void tst_OptionsPanel::skipLines_data()
 {
-    QTest::addColumn<bool>("marcado");
+    QTest::addColumn<bool>("checked");
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("expected");
     QTest::newRow("12abc") << true << "12abc" << 12;
@@ -296,15 +296,15 @@ void tst_OptionsPanel::skipLines_data()
 
 void tst_OptionsPanel::skipLines()
 {
-    QFETCH(bool, marcado);
+    QFETCH(bool, checked);
     QFETCH(QString, text);
     QFETCH(int, expected);
     PanelValues p;
-    p.cbx_vis_lin = marcado;
+    p.cbx_vis_lin = checked;
     p.sle_vis_lin = text;
-    st->juegos[1].iSkipLines = 55;
+    st->games[1].iSkipLines = 55;
     OptionsPanel::GuardaOpciones(*st, 1, p);
-    QCOMPARE(int(st->juegos[1].iSkipLines), expected);
+    QCOMPARE(int(st->games[1].iSkipLines), expected);
 }
 
 void tst_OptionsPanel::rotateAndMirror()
@@ -329,7 +329,7 @@ void tst_OptionsPanel::rotateAndMirror()
     // Storing a panel with both boxes checked keeps right and x, on the panel too.
     p.cbx_vis_ror = p.cbx_vis_rol = p.cbx_vis_flipx = p.cbx_vis_flipy = true;
     OptionsPanel::GuardaOpciones(*st, 1, p);
-    const tJuego &j = st->juegos[1];
+    const tJuego &j = st->games[1];
     QCOMPARE(j.iRor, qint16(1));
     QCOMPARE(j.iRol, qint16(0));
     QCOMPARE(j.iFlipX, qint16(1));
@@ -345,7 +345,7 @@ void tst_OptionsPanel::rotateAndMirror()
 void tst_OptionsPanel::storeRanges_data()
 {
     QTest::addColumn<int>("a");
-    QTest::addColumn<QStringList>("cambian"); // fields that take the panel's value
+    QTest::addColumn<QStringList>("changing"); // fields that take the panel's value
     QTest::newRow("-1") << -1
                         << QStringList{"iVesa", "iResolucion", "iVgaFreq", "iNoScanlines", "iFrameSkip",
                                        "iSoundCard", "sJoy", "iReservado3", "iCheat"};
@@ -363,23 +363,23 @@ void tst_OptionsPanel::storeRanges_data()
 void tst_OptionsPanel::storeRanges()
 {
     QFETCH(int, a);
-    QFETCH(QStringList, cambian);
+    QFETCH(QStringList, changing);
     st->emu().lCantidad = 3;
     for (int i = 1; i <= 4; ++i) {
         tJuego j = full();
         j.sInfo = QStringLiteral("info %1").arg(i);
         j.idGrupo = qint16(i);
         j.iReservado3 = 5;
-        st->juegos.assign(i, j);
+        st->games.assign(i, j);
     }
     PanelValues p; // everything off: differs from every full record
     p.sle_info = QStringLiteral("panel");
     p.st_idGrupo = QStringLiteral(" 99");
     QCOMPARE(OptionsPanel::GuardaOpciones(*st, a, p), 3);
     for (int i = 1; i <= 4; ++i) {
-        const tJuego &j = st->juegos[i];
+        const tJuego &j = st->games[i];
         const bool written = i <= 3;
-        auto changed = [&](const char *field) { return written && cambian.contains(QLatin1String(field)); };
+        auto changed = [&](const char *field) { return written && changing.contains(QLatin1String(field)); };
         QCOMPARE(j.iVesa == 0, changed("iVesa"));
         QCOMPARE(j.iResolucion == 0, changed("iResolucion"));
         QCOMPARE(j.iVgaFreq == 0, changed("iVgaFreq"));
@@ -412,19 +412,19 @@ void tst_OptionsPanel::storeWritesNothing()
     QFETCH(int, count);
     st->emu().lCantidad = count;
     for (int i = 1; i <= 3; ++i)
-        st->juegos.assign(i, full());
+        st->games.assign(i, full());
     PanelValues p;
     QCOMPARE(OptionsPanel::GuardaOpciones(*st, a, p), 0);
     for (int i = 1; i <= 3; ++i)
-        QVERIFY(st->juegos[i] == full());
+        QVERIFY(st->games[i] == full());
 }
 
 void tst_OptionsPanel::enabling_data()
 {
     QTest::addColumn<int>("res");
     QTest::addColumn<bool>("vector");
-    QTest::addColumn<bool>("sonido");
-    QTest::addColumn<int>("tarjeta");
+    QTest::addColumn<bool>("sound");
+    QTest::addColumn<int>("card");
     QTest::addColumn<int>("monitor");
     QTest::addColumn<bool>("lin");
     QTest::newRow("all off") << 0 << false << false << 0 << 0 << false;
@@ -441,15 +441,15 @@ void tst_OptionsPanel::enabling()
 {
     QFETCH(int, res);
     QFETCH(bool, vector);
-    QFETCH(bool, sonido);
-    QFETCH(int, tarjeta);
+    QFETCH(bool, sound);
+    QFETCH(int, card);
     QFETCH(int, monitor);
     QFETCH(bool, lin);
     PanelValues p;
     p.ddlb_res = res;
     p.cbx_res_vector = vector;
-    p.cbx_sound = sonido;
-    p.ddlb_sound = tarjeta;
+    p.cbx_sound = sound;
+    p.ddlb_sound = card;
     p.ddlb_monitor = monitor;
     p.cbx_vis_lin = lin;
     const PanelEnabling e = OptionsPanel::HabilitaOpciones(p);
@@ -460,8 +460,8 @@ void tst_OptionsPanel::enabling()
     for (const char *c : {"hsc_beam", "hsc_flicker", "st_beam", "st_flicker", "st_vBeam", "st_vflicker"})
         QCOMPARE(e.visible(c), vector);
     for (const char *c : {"ddlb_sfreq", "ddlb_sbits", "ddlb_sound", "cbx_stereo", "hsc_volume"})
-        QCOMPARE(e.enabled(c), sonido);
-    QCOMPARE(e.enabled("cbx_ym3218"), sonido && tarjeta == 0);
+        QCOMPARE(e.enabled(c), sound);
+    QCOMPARE(e.enabled("cbx_ym3218"), sound && card == 0);
     QCOMPARE(e.enabled("cbx_waitinterlace"), monitor > 0);
     QCOMPARE(e.controls().size(), 18);
 }
@@ -503,10 +503,10 @@ void tst_OptionsPanel::reactions()
     QVERIFY(r.reenable && !r.focusDisplayLine);
     for (const char *c : {"cbx_res_vector", "cbx_sound", "ddlb_res", "ddlb_sound", "ddlb_monitor"})
         QVERIFY(OptionsPanel::react(p, QLatin1String(c)).reenable);
-    const PanelValues antes = p;
+    const PanelValues before = p;
     r = OptionsPanel::react(p, QStringLiteral("cbx_cheat"));
     QVERIFY(!r.reenable && !r.focusDisplayLine);
-    QVERIFY(p == antes);
+    QVERIFY(p == before);
 }
 
 void tst_OptionsPanel::labels()

@@ -30,12 +30,12 @@ public:
     void focusGameList() override { steps << "focus"; }
     void PonVecesJugadas(qint32 i) override
     {
-        steps << QStringLiteral("count %1").arg(m_st.juegos[i].lVecesJugadas);
+        steps << QStringLiteral("count %1").arg(m_st.games[i].lVecesJugadas);
     }
     void GuardaOpciones(qint32 i) override
     {
         steps << QStringLiteral("store %1").arg(i);
-        m_st.juegos[i].iCheat = 1; // the panel holds the cheat option
+        m_st.games[i].iCheat = 1; // the panel holds the cheat option
     }
     void showCommandLine(const QString &l) override
     {
@@ -61,11 +61,11 @@ private:
     SettingsStore &m_settings;
 };
 
-tJuego juego(const QString &ident, const QString &clon, qint16 exists)
+tJuego game(const QString &ident, const QString &clone, qint16 exists)
 {
     tJuego j;
     j.sIdent = ident;
-    j.sClonDe = clon;
+    j.sClonDe = clone;
     j.iExiste = exists;
     j.lDepth = 16;
     j.sMonitor = QStringLiteral("standard");
@@ -82,10 +82,10 @@ struct TestBench {
     RecordingProgress progress;
     std::unique_ptr<SettingsStore> settings;
     std::unique_ptr<CatalogueFiles> cat;
-    std::unique_ptr<TestWindow> ventana;
+    std::unique_ptr<TestWindow> window;
     std::function<bool()> keep()
     {
-        return [this] { return ventana->GuardaCatalogo(); };
+        return [this] { return window->GuardaCatalogo(); };
     }
     RecordingStarter starter;
 
@@ -93,14 +93,14 @@ struct TestBench {
     {
         st.sRutaInicial = dir.path();
         st.emu().sRutaEXE = QStringLiteral("/opt/mame/mame");
-        st.juegos.assign(1, juego("pacman", "puckman", 1));
-        st.juegos.assign(2, juego("puckman", "", 1));
-        st.juegos.assign(3, juego("galaga", "", 2));
+        st.games.assign(1, game("pacman", "puckman", 1));
+        st.games.assign(2, game("puckman", "", 1));
+        st.games.assign(3, game("galaga", "", 2));
         st.emu().lCantidad = 3;
         st.lJuegoActual = 1;
         settings = std::make_unique<SettingsStore>(dir.filePath("Tarvel.ini"));
         cat = std::make_unique<CatalogueFiles>(st, msg, progress, &CatalogueMessages::text);
-        ventana = std::make_unique<TestWindow>(st, *cat, *settings);
+        window = std::make_unique<TestWindow>(st, *cat, *settings);
     }
     QStringList catalogueLines() const
     {
@@ -123,56 +123,56 @@ private Q_SLOTS:
     void order()
     {
         TestBench b;
-        QStringList enDisco;
+        QStringList onDisk;
         b.starter.onStart = [&](const RecordingStarter::Startup &) {
-            b.ventana->steps << "start";
-            enDisco = b.catalogueLines();
+            b.window->steps << "start";
+            onDisk = b.catalogueLines();
         };
-        PlayCommand play(b.st, b.msg, b.starter, *b.ventana, b.keep());
+        PlayCommand play(b.st, b.msg, b.starter, *b.window, b.keep());
         QVERIFY(play.do_jugar());
 
         const QStringList expected{"focus",  "count 1", "store 1", "line",   "events", "events",
                                    "events", "events",  "store 1", "save",   "events", "busy",
                                    "store 1", "layer 0", "line",   "start",  "idle",   "events"};
-        QCOMPARE(b.ventana->steps, expected);
-        QCOMPARE(b.st.juegos[1].lVecesJugadas, 1);
-        QCOMPARE(enDisco.size(), 3);
-        QCOMPARE(enDisco.at(0), CatalogueFiles::gameLine(b.st.juegos[1]));
+        QCOMPARE(b.window->steps, expected);
+        QCOMPARE(b.st.games[1].lVecesJugadas, 1);
+        QCOMPARE(onDisk.size(), 3);
+        QCOMPARE(onDisk.at(0), CatalogueFiles::gameLine(b.st.games[1]));
         QCOMPARE(b.st.iRecolocarImagen, qint16(1));
         QVERIFY(b.msg.messages.isEmpty());
 
         QCOMPARE(b.starter.starts.size(), 1);
         const RecordingStarter::Startup &i = b.starter.starts.first();
-        QCOMPARE(i.programa, QStringLiteral("/opt/mame/mame"));
+        QCOMPARE(i.program, QStringLiteral("/opt/mame/mame"));
         QCOMPARE(i.args.join(' '),
                  QStringLiteral("pacman -romdir puckman -soundcard 0 -sr 44100 -sb 8 -noantialias -cheat"));
-        QCOMPARE(i.directorio, b.dir.path());
-        QCOMPARE(b.ventana->line, "/opt/mame/mame " + i.args.join(' '));
+        QCOMPARE(i.directory, b.dir.path());
+        QCOMPARE(b.window->line, "/opt/mame/mame " + i.args.join(' '));
     }
 
     void doesNotExist()
     {
         TestBench b;
-        b.st.juegos[1].iExiste = 0;
-        b.st.juegos[1].lVecesJugadas = 4;
+        b.st.games[1].iExiste = 0;
+        b.st.games[1].lVecesJugadas = 4;
         b.st.iLenguaje = 1;
-        PlayCommand play(b.st, b.msg, b.starter, *b.ventana, b.keep());
+        PlayCommand play(b.st, b.msg, b.starter, *b.window, b.keep());
         QVERIFY(!play.do_jugar());
         QCOMPARE(b.starter.starts.size(), 0);
         QCOMPARE(b.msg.messages.size(), 1);
         QCOMPARE(b.msg.messages.first().text, QStringLiteral("El juego no se encuentra marcado como existente"));
         QCOMPARE(b.msg.messages.first().title, QStringLiteral("The Tarvel 1.12"));
         QCOMPARE(b.msg.messages.first().buttons, Messenger::Buttons::Ok);
-        QCOMPARE(b.catalogueLines().at(0), CatalogueFiles::gameLine(b.st.juegos[1]));
-        QCOMPARE(b.st.juegos[1].lVecesJugadas, 5);
-        QVERIFY(!b.ventana->steps.contains("layer 0"));
-        QCOMPARE(b.ventana->steps.count("busy"), b.ventana->steps.count("idle"));
+        QCOMPARE(b.catalogueLines().at(0), CatalogueFiles::gameLine(b.st.games[1]));
+        QCOMPARE(b.st.games[1].lVecesJugadas, 5);
+        QVERIFY(!b.window->steps.contains("layer 0"));
+        QCOMPARE(b.window->steps.count("busy"), b.window->steps.count("idle"));
     }
 
     void withoutGame_data()
     {
-        QTest::addColumn<int>("actual");
-        QTest::addColumn<int>("lenguaje");
+        QTest::addColumn<int>("current");
+        QTest::addColumn<int>("language");
         QTest::addColumn<QString>("text");
         QTest::newRow("none, English") << 0 << 0 << "No game is selected.";
         QTest::newRow("none, Spanish") << 0 << 1 << "No hay ningún juego seleccionado.";
@@ -182,56 +182,56 @@ private Q_SLOTS:
     }
     void withoutGame()
     {
-        QFETCH(int, actual);
-        QFETCH(int, lenguaje);
+        QFETCH(int, current);
+        QFETCH(int, language);
         QFETCH(QString, text);
         TestBench b;
-        b.st.lJuegoActual = actual;
-        b.st.iLenguaje = lenguaje;
-        PlayCommand play(b.st, b.msg, b.starter, *b.ventana, b.keep());
+        b.st.lJuegoActual = current;
+        b.st.iLenguaje = language;
+        PlayCommand play(b.st, b.msg, b.starter, *b.window, b.keep());
         QVERIFY(!play.do_jugar());
         QCOMPARE(b.msg.messages.size(), 1);
         QCOMPARE(b.msg.messages.first().text, text);
-        QVERIFY(b.ventana->steps.isEmpty());
+        QVERIFY(b.window->steps.isEmpty());
         QVERIFY(b.starter.starts.isEmpty());
         QVERIFY(!QFile::exists(b.dir.filePath("tarvelg.dat")));
         QCOMPARE(b.st.iRecolocarImagen, qint16(0));
         for (int i = 1; i <= 3; ++i)
-            QCOMPARE(b.st.juegos[i].lVecesJugadas, 0);
+            QCOMPARE(b.st.games[i].lVecesJugadas, 0);
     }
 
     void doesNotStart_data()
     {
-        QTest::addColumn<int>("lenguaje");
-        QTest::addColumn<QString>("comienzo");
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("start");
         QTest::newRow("English") << 0 << "The emulator could not be started:\n/opt/mame/mame\n";
         QTest::newRow("Spanish") << 1 << "No se ha podido arrancar el emulador:\n/opt/mame/mame\n";
         QTest::newRow("Asturian") << 2 << "Nun se pudo arrancar l'emulador:\n/opt/mame/mame\n";
     }
     void doesNotStart()
     {
-        QFETCH(int, lenguaje);
-        QFETCH(QString, comienzo);
+        QFETCH(int, language);
+        QFETCH(QString, start);
         TestBench b;
-        b.st.iLenguaje = lenguaje;
+        b.st.iLenguaje = language;
         b.starter.result = false;
-        PlayCommand play(b.st, b.msg, b.starter, *b.ventana, b.keep());
+        PlayCommand play(b.st, b.msg, b.starter, *b.window, b.keep());
         QVERIFY(!play.do_jugar());
         QCOMPARE(b.msg.messages.size(), 1);
-        QVERIFY2(b.msg.messages.first().text.startsWith(comienzo), qPrintable(b.msg.messages.first().text));
+        QVERIFY2(b.msg.messages.first().text.startsWith(start), qPrintable(b.msg.messages.first().text));
         QVERIFY(b.msg.messages.first().text.endsWith("No such file or directory"));
-        QCOMPARE(b.ventana->steps.count("busy"), b.ventana->steps.count("idle"));
-        QCOMPARE(b.ventana->steps.last(), QStringLiteral("events"));
-        QCOMPARE(b.catalogueLines().at(0), CatalogueFiles::gameLine(b.st.juegos[1]));
+        QCOMPARE(b.window->steps.count("busy"), b.window->steps.count("idle"));
+        QCOMPARE(b.window->steps.last(), QStringLiteral("events"));
+        QCOMPARE(b.catalogueLines().at(0), CatalogueFiles::gameLine(b.st.games[1]));
     }
 
     // Real failures to start: a missing executable, a launcher script that
     // cannot be written.
     void reallyDoesNotStart_data()
     {
-        QTest::addColumn<int>("juego");
+        QTest::addColumn<int>("game");
         QTest::addColumn<QString>("exe");
-        QTest::addColumn<QString>("nombrado"); // %1 = start directory
+        QTest::addColumn<QString>("named"); // %1 = start directory
         QTest::newRow("missing executable") << 1 << "bin/no-such-mame" << "%1/bin/no-such-mame";
         QTest::newRow("missing on the path") << 1 << "no-such-mame-here" << "no-such-mame-here";
         QTest::newRow("script not writable") << 3 << "/usr/games/mame" << "%1/roms/mlnch.sh";
@@ -240,37 +240,37 @@ private Q_SLOTS:
     }
     void reallyDoesNotStart()
     {
-        QFETCH(int, juego);
+        QFETCH(int, game);
         QFETCH(QString, exe);
-        QFETCH(QString, nombrado);
+        QFETCH(QString, named);
         TestBench b;
         b.st.emu().sRutaEXE = exe;
-        b.st.lJuegoActual = juego;
+        b.st.lJuegoActual = game;
         TestSupport::writeFile(b.dir.filePath("roms"), "a file where a directory should be");
         QtProcessStarter starter;
-        PlayCommand play(b.st, b.msg, starter, *b.ventana, b.keep());
+        PlayCommand play(b.st, b.msg, starter, *b.window, b.keep());
         QVERIFY(!play.do_jugar());
         QCOMPARE(b.msg.messages.size(), 1);
         const QString text = b.msg.messages.first().text;
-        QVERIFY2(text.startsWith("The emulator could not be started:\n" + nombrado.replace("%1", b.dir.path()) + "\n"),
+        QVERIFY2(text.startsWith("The emulator could not be started:\n" + named.replace("%1", b.dir.path()) + "\n"),
                  qPrintable(text));
-        QCOMPARE(b.st.juegos[juego].lVecesJugadas, 1);
+        QCOMPARE(b.st.games[game].lVecesJugadas, 1);
     }
 
     void counterSaturates()
     {
         TestBench b;
-        b.st.juegos[1].lVecesJugadas = std::numeric_limits<qint32>::max();
-        PlayCommand play(b.st, b.msg, b.starter, *b.ventana, b.keep());
+        b.st.games[1].lVecesJugadas = std::numeric_limits<qint32>::max();
+        PlayCommand play(b.st, b.msg, b.starter, *b.window, b.keep());
         QVERIFY(play.do_jugar());
-        QCOMPARE(b.st.juegos[1].lVecesJugadas, std::numeric_limits<qint32>::max());
+        QCOMPARE(b.st.games[1].lVecesJugadas, std::numeric_limits<qint32>::max());
     }
 
     void pictureLayer_data()
     {
-        QTest::addColumn<int>("siempre");
-        QTest::addColumn<int>("mostrar");
-        QTest::addColumn<bool>("quita");
+        QTest::addColumn<int>("always");
+        QTest::addColumn<int>("showPicture");
+        QTest::addColumn<bool>("removes");
         QTest::newRow("on top, shown") << 1 << 1 << true;
         QTest::newRow("on top, not shown") << 1 << 0 << false;
         QTest::newRow("not on top") << 0 << 1 << false;
@@ -278,47 +278,47 @@ private Q_SLOTS:
     }
     void pictureLayer()
     {
-        QFETCH(int, siempre);
-        QFETCH(int, mostrar);
-        QFETCH(bool, quita);
+        QFETCH(int, always);
+        QFETCH(int, showPicture);
+        QFETCH(bool, removes);
         TestBench b;
-        b.st.SiempreVisible = siempre;
-        b.st.MostrarImagen = mostrar;
-        PlayCommand play(b.st, b.msg, b.starter, *b.ventana, b.keep());
+        b.st.SiempreVisible = always;
+        b.st.MostrarImagen = showPicture;
+        PlayCommand play(b.st, b.msg, b.starter, *b.window, b.keep());
         QVERIFY(play.do_jugar());
-        QCOMPARE(b.ventana->steps.contains("layer 0"), quita);
+        QCOMPARE(b.window->steps.contains("layer 0"), removes);
     }
 
     // Only in the zip directory: a classic MAME goes through the AutoZIP
     // launcher, a current MAME reads the zip file itself.
     void onlyInZip_data()
     {
-        QTest::addColumn<bool>("actual");
+        QTest::addColumn<bool>("current");
         QTest::newRow("classic") << false;
         QTest::newRow("current") << true;
     }
     void onlyInZip()
     {
-        QFETCH(bool, actual);
+        QFETCH(bool, current);
         TestBench b;
-        b.st.mameIsCurrent = actual;
+        b.st.mameIsCurrent = current;
         b.st.lJuegoActual = 3;
         b.st.emu().sRutaZIPS = QStringLiteral("/srv/zips");
-        PlayCommand play(b.st, b.msg, b.starter, *b.ventana, b.keep());
+        PlayCommand play(b.st, b.msg, b.starter, *b.window, b.keep());
         QVERIFY(play.do_jugar());
         QCOMPARE(b.starter.starts.size(), 1);
         const RecordingStarter::Startup &i = b.starter.starts.first();
-        QCOMPARE(i.directorio, b.dir.path());
+        QCOMPARE(i.directory, b.dir.path());
         // The launcher script keeps its own window and is not watched.
-        QCOMPARE(i.watchTimer, actual ? PlayCommand::kWatchMs : 0);
+        QCOMPARE(i.watchTimer, current ? PlayCommand::kWatchMs : 0);
         const QString script = b.dir.filePath("roms/mlnch.sh");
-        if (actual) {
-            QCOMPARE(i.programa, QStringLiteral("/opt/mame/mame"));
+        if (current) {
+            QCOMPARE(i.program, QStringLiteral("/opt/mame/mame"));
             QCOMPARE(i.args.mid(0, 3),
                      (QStringList{"galaga", "-rompath", b.dir.path() + "/roms;/srv/zips"}));
             QVERIFY(!QFile::exists(script));
         } else {
-            QCOMPARE(i.programa, QStringLiteral("/bin/sh"));
+            QCOMPARE(i.program, QStringLiteral("/bin/sh"));
             QCOMPARE(i.args, (QStringList{script, AutoZipLauncher::mark()}));
             const QByteArray text = TestSupport::readFile(script);
             QVERIFY(text.contains("unzip -o -q '/srv/zips/galaga.zip' -d 'roms/galaga'"));
@@ -359,8 +359,8 @@ private Q_SLOTS:
         QFETCH(int, signalText);
         QFETCH(QString, expected);
         TestBench b;
-        b.st.juegos[1].sNombre = QStringLiteral("Pac-Man (Midway)");
-        PlayCommand(b.st, b.msg, b.starter, *b.ventana, b.keep()).do_jugar();
+        b.st.games[1].sNombre = QStringLiteral("Pac-Man (Midway)");
+        PlayCommand(b.st, b.msg, b.starter, *b.window, b.keep()).do_jugar();
         QCOMPARE(b.starter.starts.value(0).watchTimer, PlayCommand::kWatchMs);
         QCOMPARE(b.starter.warnings.size(), 1);
         b.st.iLenguaje = idioma;
@@ -389,10 +389,10 @@ private Q_SLOTS:
                                          "mv args.tmp args.txt\n");
         QVERIFY(QFile::setPermissions(emu, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         b.st.emu().sRutaEXE = QStringLiteral("bin/emu.sh");
-        b.st.juegos[2].iVolumen = -12;
+        b.st.games[2].iVolumen = -12;
         b.st.lJuegoActual = 2;
         QtProcessStarter starter;
-        PlayCommand play(b.st, b.msg, starter, *b.ventana, b.keep());
+        PlayCommand play(b.st, b.msg, starter, *b.window, b.keep());
         QVERIFY(play.do_jugar());
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(b.dir.filePath("args.txt")), 15000);
         QCOMPARE(TestSupport::readFile(b.dir.filePath("args.txt")),
@@ -400,8 +400,8 @@ private Q_SLOTS:
         const QStringList seenText = QString::fromUtf8(TestSupport::readFile(b.dir.filePath("seen.dat")))
                                       .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
         QCOMPARE(seenText.size(), 3);
-        QCOMPARE(seenText.at(1), CatalogueFiles::gameLine(b.st.juegos[2]));
-        QCOMPARE(b.st.juegos[2].lVecesJugadas, 1);
+        QCOMPARE(seenText.at(1), CatalogueFiles::gameLine(b.st.games[2]));
+        QCOMPARE(b.st.games[2].lVecesJugadas, 1);
     }
 };
 

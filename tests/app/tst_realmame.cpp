@@ -20,12 +20,12 @@ class WaitingStarter : public ProcessStarter
 {
 public:
     explicit WaitingStarter(const QString &home) : m_home(home) {}
-    bool startDetached(const QString &programa, const QStringList &args,
-                       const QString &directorio, QString *error) override
+    bool startDetached(const QString &program, const QStringList &args,
+                       const QString &directory, QString *error) override
     {
-        return run(programa, args, directorio, error);
+        return run(program, args, directory, error);
     }
-    bool run(const QString &programa, const QStringList &args, const QString &directorio,
+    bool run(const QString &program, const QStringList &args, const QString &directory,
                  QString *error = nullptr)
     {
         QProcess p;
@@ -34,10 +34,10 @@ public:
         env.insert("XDG_RUNTIME_DIR", m_home);
         env.remove("DISPLAY");
         p.setProcessEnvironment(env);
-        p.setWorkingDirectory(directorio);
+        p.setWorkingDirectory(directory);
         p.setProcessChannelMode(QProcess::MergedChannels);
         p.setStandardInputFile(QProcess::nullDevice());
-        p.start(programa, args);
+        p.start(program, args);
         if (!p.waitForStarted(10000)) {
             if (error)
                 *error = p.errorString();
@@ -71,10 +71,10 @@ private:
 QList<QPair<QString, QString>> readList(const QString &path)
 {
     QList<QPair<QString, QString>> rows;
-    QStringList lineas = QString::fromUtf8(TestSupport::readFile(path)).split('\n', Qt::SkipEmptyParts);
-    if (!lineas.isEmpty())
-        lineas.removeFirst();
-    for (const QString &l : lineas) {
+    QStringList lines = QString::fromUtf8(TestSupport::readFile(path)).split('\n', Qt::SkipEmptyParts);
+    if (!lines.isEmpty())
+        lines.removeFirst();
+    for (const QString &l : lines) {
         const qsizetype blank = l.indexOf(' ');
         QString rest = l.mid(blank).trimmed();
         if (rest.startsWith('"') && rest.endsWith('"'))
@@ -99,15 +99,15 @@ private:
     // The catalogue as the import builds it from the lists the actualValue MAME
     // wrote; a game is present when the ROM directory holds a directory of
     // its name, and a clone carries its parent's presence.
-    void cargaCatalogo(const QString &dirRoms)
+    void loadCatalogue(const QString &dirRoms)
     {
-        const auto juegos = readList(TARVEL_TEST_DATA "/launch/listfull.txt");
+        const auto games = readList(TARVEL_TEST_DATA "/launch/listfull.txt");
         const auto clones = readList(TARVEL_TEST_DATA "/launch/listclones.txt");
         QHash<QString, QString> parent;
         for (const auto &c : clones)
             parent.insert(c.first, c.second);
         int i = 0;
-        for (const auto &g : juegos) {
+        for (const auto &g : games) {
             tJuego j;
             j.sIdent = g.first;
             j.sNombre = g.second;
@@ -120,17 +120,17 @@ private:
             j.iSoundCard = 1;
             const QString set = j.sClonDe.isEmpty() ? j.sIdent : j.sClonDe;
             j.iExiste = QFileInfo(QDir(dirRoms).filePath(set)).isDir() ? 1 : 0;
-            st.juegos.assign(++i, j);
+            st.games.assign(++i, j);
         }
         st.emu().lCantidad = i;
         st.mameIsCurrent = true; // the heading of this list is a current MAME's
     }
 
-    void apply(tJuego &j, const QString &opciones)
+    void apply(tJuego &j, const QString &options)
     {
-        for (const QString &par : opciones.split(';', Qt::SkipEmptyParts)) {
-            const QString field = par.section('=', 0, 0);
-            const QString value = par.section('=', 1);
+        for (const QString &streaming : options.split(';', Qt::SkipEmptyParts)) {
+            const QString field = streaming.section('=', 0, 0);
+            const QString value = streaming.section('=', 1);
             const qint16 n = qint16(value.toInt());
             if (field == "iResolucion") j.iResolucion = n;
             else if (field == "sResX") j.sResX = value;
@@ -169,11 +169,11 @@ private Q_SLOTS:
         st.sRutaInicial = m_dir.path();
         // Adds what a test run needs: no window, no sound, two emulated
         // seconds as fast as the machine goes.
-        const QString envoltorio = m_dir.filePath("bin/mame-test");
-        TestSupport::writeFile(envoltorio, QByteArray("#!/bin/sh\nexec ") + kMame
+        const QString wrapper = m_dir.filePath("bin/mame-test");
+        TestSupport::writeFile(wrapper, QByteArray("#!/bin/sh\nexec ") + kMame
                                                     + " \"$@\" -video none -sound none"
                                                       " -seconds_to_run 2 -nothrottle\n");
-        QVERIFY(QFile::setPermissions(envoltorio, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QVERIFY(QFile::setPermissions(wrapper, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         st.emu().sRutaEXE = "bin/mame-test";
     }
 
@@ -184,34 +184,34 @@ private Q_SLOTS:
         st.emu().sRutaROMS = "roms/";
         st.emu().sRutaZIPS = "zips/";
         QVERIFY(QDir().mkpath(m_dir.filePath("roms/pong")));
-        cargaCatalogo(m_dir.filePath("roms"));
+        loadCatalogue(m_dir.filePath("roms"));
         const qint32 pong = st.GetPosOfROM("pong");
         QVERIFY(pong > 0);
-        QCOMPARE(st.juegos[pong].iExiste, qint16(1));
-        QCOMPARE(st.juegos[st.GetPosOfROM("pacman")].sClonDe, QStringLiteral("puckman"));
-        QCOMPARE(st.juegos[st.GetPosOfROM("pacman")].iExiste, qint16(0));
-        apply(st.juegos[pong], "iResolucion=3;iVSync=1;iFlipX=1;iSoundCard=0;iSampleRate=1;"
+        QCOMPARE(st.games[pong].iExiste, qint16(1));
+        QCOMPARE(st.games[st.GetPosOfROM("pacman")].sClonDe, QStringLiteral("puckman"));
+        QCOMPARE(st.games[st.GetPosOfROM("pacman")].iExiste, qint16(0));
+        apply(st.games[pong], "iResolucion=3;iVSync=1;iFlipX=1;iSoundCard=0;iSampleRate=1;"
                                 "iVolumen=-12;sJoy=auto;iLog=1;iNoMouse=1;iFrameSkip=2;"
                                 "iAntiAlias=1;lBeam=150;lFlicker=1000;iCheat=1;iVesa=2;lDepth=8");
         st.lJuegoActual = pong;
 
         WaitingStarter starter(home());
         RecordingMessenger msg;
-        MainView ventana;
-        PlayCommand play(st, msg, starter, ventana);
+        MainView window;
+        PlayCommand play(st, msg, starter, window);
         QVERIFY(play.do_jugar());
         QVERIFY2(msg.messages.isEmpty(), qPrintable(msg.messages.value(0).text));
         QVERIFY2(starter.acceptAll(), qPrintable(starter.output));
-        QCOMPARE(st.juegos[pong].lVecesJugadas, 1);
+        QCOMPARE(st.games[pong].lVecesJugadas, 1);
         QVERIFY(QFile::exists(m_dir.filePath("error.log"))); // -log, in the start directory
     }
 
     void combinations_data()
     {
-        QTest::addColumn<QString>("juego");
+        QTest::addColumn<QString>("game");
         QTest::addColumn<QString>("roms");
         QTest::addColumn<QString>("zips");
-        QTest::addColumn<QString>("opciones");
+        QTest::addColumn<QString>("options");
         QTest::newRow("defaults") << "pong" << "roms" << "roms" << "";
         QTest::newRow("rotations, custom size, 11025")
             << "pong" << "roms" << "zips" << "iRor=1;iFlipY=1;iResolucion=6;sResX=400;sResY=300;iSampleRate=2";
@@ -226,23 +226,23 @@ private Q_SLOTS:
     }
     void combinations()
     {
-        QFETCH(QString, juego);
+        QFETCH(QString, game);
         QFETCH(QString, roms);
         QFETCH(QString, zips);
-        QFETCH(QString, opciones);
+        QFETCH(QString, options);
         st.emu().sRutaROMS = roms;
         st.emu().sRutaZIPS = zips;
-        QVERIFY(QDir().mkpath(m_dir.filePath(roms + "/" + juego)));
-        cargaCatalogo(m_dir.filePath(roms));
-        const qint32 i = st.GetPosOfROM(juego);
+        QVERIFY(QDir().mkpath(m_dir.filePath(roms + "/" + game)));
+        loadCatalogue(m_dir.filePath(roms));
+        const qint32 i = st.GetPosOfROM(game);
         QVERIFY(i > 0);
-        QCOMPARE(st.juegos[i].iExiste, qint16(1));
-        apply(st.juegos[i], opciones);
+        QCOMPARE(st.games[i].iExiste, qint16(1));
+        apply(st.games[i], options);
 
         const CommandLine::Launch l = CommandLine::launch(st, i);
-        QCOMPARE(l.args.first(), juego);
+        QCOMPARE(l.args.first(), game);
         WaitingStarter starter(home());
-        QVERIFY(starter.run(l.programa, l.args, l.directorio));
+        QVERIFY(starter.run(l.program, l.args, l.directory));
         QVERIFY2(starter.acceptAll(),
                  qPrintable(CommandLine::mame_GeneraParametros(st, i) + "\n" + starter.output));
     }

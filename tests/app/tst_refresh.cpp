@@ -10,11 +10,11 @@
 namespace {
 
 // A game list in a current MAME's layout, or in the classic one.
-QByteArray lista(const QStringList &names, bool actual = true)
+QByteArray list(const QStringList &names, bool current = true)
 {
-    QByteArray t = actual ? "Name:             Description:\r\n" : "Name:     Description:\r\n";
+    QByteArray t = current ? "Name:             Description:\r\n" : "Name:     Description:\r\n";
     for (const QString &n : names)
-        t += n.leftJustified(actual ? 18 : 10).toUtf8() + "\"Game " + n.toUtf8() + "\"\r\n";
+        t += n.leftJustified(current ? 18 : 10).toUtf8() + "\"Game " + n.toUtf8() + "\"\r\n";
     return t;
 }
 
@@ -41,10 +41,10 @@ public:
             steps << "cierra";
     }
     void blockCommands(bool b) override { steps << (b ? "bloquea" : "libera"); }
-    void setBusyPointer(bool b) override { puntero += b ? 1 : -1; }
+    void setBusyPointer(bool b) override { pointer += b ? 1 : -1; }
 
     QStringList steps;
-    int puntero = 0; // back to 0: balanced
+    int pointer = 0; // back to 0: balanced
 
 private:
     const AppState &m_st;
@@ -62,7 +62,7 @@ struct CurrentRun {
     CurrentRun()
     {
         st.sRutaInicial = dir.path();
-        TestSupport::writeFile(dir.filePath("listfull.txt"), lista(kMachines));
+        TestSupport::writeFile(dir.filePath("listfull.txt"), list(kMachines));
     }
     void reload()
     {
@@ -76,7 +76,7 @@ QStringList catalogue(const AppState &st)
 {
     QStringList out;
     for (int i = 1; i <= st.count(); ++i)
-        out << st.juegos[i].sIdent;
+        out << st.games[i].sIdent;
     return out;
 }
 
@@ -104,7 +104,7 @@ private Q_SLOTS:
         Refresh r(st, msg, viewer, v);
         r.refrescar_roms();
         QCOMPARE(steps, (QStringList{"bloquea", "abre", "vacia", "idioma0", "llena2", "cierra", "libera"}));
-        QCOMPARE(v.puntero, 0);
+        QCOMPARE(v.pointer, 0);
         QCOMPARE(viewer.opened, QStringList{dir.filePath("_MAMERomSearch.log")});
         QVERIFY(msg.messages.isEmpty());
 
@@ -141,13 +141,13 @@ private Q_SLOTS:
         QVERIFY(a.starter.reads.isEmpty()); // the details file is up to date
         QCOMPARE(catalogue(st),
                  (QStringList{"pong", "puckman", "pacman", "fruitmc", "cdgame", "newgame", "myclone"}));
-        QCOMPARE(st.juegos[3].sClonDe, QStringLiteral("puckman"));
-        QCOMPARE(st.juegos[7].sClonDe, QString()); // its parent is left out: it stays a parent
-        QCOMPARE(st.juegos[1].iExiste, qint16(1));
-        QCOMPARE(st.juegos[2].iExiste, qint16(0));
+        QCOMPARE(st.games[3].sClonDe, QStringLiteral("puckman"));
+        QCOMPARE(st.games[7].sClonDe, QString()); // its parent is left out: it stays a parent
+        QCOMPARE(st.games[1].iExiste, qint16(1));
+        QCOMPARE(st.games[2].iExiste, qint16(0));
         QCOMPARE(st.emu().lEncontrados, 1);
-        QCOMPARE(st.juegos[2].iTieneFoto, qint16(-1));
-        QCOMPARE(st.juegos[6].iTieneFoto, qint16(0));
+        QCOMPARE(st.games[2].iTieneFoto, qint16(-1));
+        QCOMPARE(st.games[6].iTieneFoto, qint16(0));
         const QByteArray log = a.log();
         QVERIFY(log.contains("\r\n1.- Machines that need no ROM files:\r\npong\t--> OK, added.\r\n"));
         QVERIFY(!log.contains("pong.zip"));
@@ -166,18 +166,18 @@ private Q_SLOTS:
         a.reload();
 
         QCOMPARE(a.starter.reads.size(), 1);
-        QCOMPARE(a.starter.reads[0].programa, QStringLiteral("/opt/mame/mame"));
+        QCOMPARE(a.starter.reads[0].program, QStringLiteral("/opt/mame/mame"));
         QCOMPARE(a.starter.reads[0].args, QStringList{"-listxml"} + kMachines); // a short list, by name
         QCOMPARE(catalogue(a.st), kMachines);
         QVERIFY(a.st.details.isEmpty());
-        QCOMPARE(a.st.juegos[1].iExiste, qint16(0));
+        QCOMPARE(a.st.games[1].iExiste, qint16(0));
         QVERIFY(!QFile::exists(a.dir.filePath("listinfo.txt")));
         QVERIFY(a.msg.messages.isEmpty()); // nothing holds the user up
         QCOMPARE(QString::fromUtf8(a.log()).split(QStringLiteral("\r\n")).value(16),
                  QStringLiteral("Machine details were not read (the emulator could not be started: No such "
                                 "file or directory): devices and BIOS sets stay among the games."));
 
-        TestSupport::writeFile(a.dir.filePath("listfull.txt"), lista(kMachines, false));
+        TestSupport::writeFile(a.dir.filePath("listfull.txt"), list(kMachines, false));
         a.st.details.add("z80", {QString(), QString(), QString(), MachineDetails::Device});
         a.reload();
         QCOMPARE(a.starter.reads.size(), 1);
@@ -200,7 +200,7 @@ private Q_SLOTS:
             if (p == "bloquea" || p == "libera")
                 steps << p;
         QCOMPARE(steps, (QStringList{"bloquea", "libera"}));
-        QCOMPARE(v.puntero, 0);
+        QCOMPARE(v.pointer, 0);
         QCOMPARE(msg.messages.size(), 1); // the missing list is reported by the import
         QCOMPARE(viewer.opened.size(), 1);
     }
@@ -211,7 +211,7 @@ private Q_SLOTS:
     void logThatCannotBeOpenedIsNamed_data()
     {
         QTest::addColumn<int>("idioma");
-        QTest::addColumn<bool>("luego");
+        QTest::addColumn<bool>("later");
         QTest::addColumn<QString>("start");
         QTest::newRow("English") << 0 << false << "The ROM search log could not be opened";
         QTest::newRow("Spanish") << 1 << false << "No se ha podido abrir el log";
@@ -222,7 +222,7 @@ private Q_SLOTS:
     void logThatCannotBeOpenedIsNamed()
     {
         QFETCH(int, idioma);
-        QFETCH(bool, luego);
+        QFETCH(bool, later);
         QFETCH(QString, start);
         QTemporaryDir dir;
         TestSupport::writeFile(dir.filePath("listfull.txt"), "Name:     Description:\r\npuckman   \"Puck Man\"\r\n");
@@ -232,7 +232,7 @@ private Q_SLOTS:
         st.iLenguaje = idioma;
         RecordingMessenger msg;
         RecordingViewer viewer;
-        viewer.result = luego;
+        viewer.result = later;
         View v(st);
         Refresh(st, msg, viewer, v).refrescar_roms();
         QStringList steps;
@@ -240,12 +240,12 @@ private Q_SLOTS:
             if (p == "bloquea" || p == "libera")
                 steps << p;
         QCOMPARE(steps, (QStringList{"bloquea", "libera"}));
-        QCOMPARE(v.puntero, 0);
-        if (luego) {
+        QCOMPARE(v.pointer, 0);
+        if (later) {
             // The opener's failure comes when the refresh is long gone.
             QVERIFY(msg.messages.isEmpty());
-            QCOMPARE(viewer.fallos.size(), 1);
-            viewer.fallos.first()();
+            QCOMPARE(viewer.laterFailures.size(), 1);
+            viewer.laterFailures.first()();
         }
         QCOMPARE(msg.messages.size(), 1);
         const RecordingMessenger::Message &m = msg.messages.first();

@@ -10,8 +10,8 @@ class tst_catalogue : public QObject
     static void fillCatalogue(AppState &st, const QStringList &idents, const QStringList &parents = {})
     {
         for (int i = 0; i < idents.size(); ++i) {
-            st.juegos.setIdent(i + 1, idents[i]);
-            st.juegos[i + 1].sClonDe = parents.value(i);
+            st.games.setIdent(i + 1, idents[i]);
+            st.games[i + 1].sClonDe = parents.value(i);
         }
         st.emu().lCantidad = int(idents.size());
     }
@@ -30,7 +30,7 @@ private Q_SLOTS:
         QCOMPARE(st.sArchivoDataJuegos, QStringLiteral("tarvelg.dat"));
         QCOMPARE(st.sArchivoDataGrupos, QStringLiteral("tarvelp.dat"));
         QCOMPARE(st.sTitulo, QStringLiteral("The Tarvel 1.12"));
-        QCOMPARE(st.grupos[1].sNombre.size(), 40);
+        QCOMPARE(st.groups[1].sNombre.size(), 40);
     }
 
     void getPosOfROM_data()
@@ -54,7 +54,7 @@ private Q_SLOTS:
         QFETCH(int, expected);
         AppState st;
         fillCatalogue(st, {"pacman", "galaga", "dup", "Mspac", "dup"});
-        st.juegos.setIdent(6, QStringLiteral("hidden")); // outside the catalogue
+        st.games.setIdent(6, QStringLiteral("hidden")); // outside the catalogue
         QCOMPARE(st.GetPosOfROM(key), expected);
     }
 
@@ -63,37 +63,37 @@ private Q_SLOTS:
         AppState st;
         fillCatalogue(st, {"a", "b", "a"});
         QCOMPARE(st.GetPosOfROM("a"), 1);
-        st.juegos.setIdent(1, "z");
+        st.games.setIdent(1, "z");
         QCOMPARE(st.GetPosOfROM("a"), 3);
         QCOMPARE(st.GetPosOfROM("z"), 1);
         st.emu().lCantidad = 2;
         QCOMPARE(st.GetPosOfROM("a"), 0);
         tJuego j;
         j.sIdent = "a";
-        st.juegos.assign(2, j);
+        st.games.assign(2, j);
         QCOMPARE(st.GetPosOfROM("a"), 2);
         QCOMPARE(st.GetPosOfROM("b"), 0);
-        st.juegos[1].sIdent = "q"; // written directly, then reindexed
-        st.juegos.reindex();
+        st.games[1].sIdent = "q"; // written directly, then reindexed
+        st.games.reindex();
         QCOMPARE(st.GetPosOfROM("q"), 1);
-        st.juegos.clear();
+        st.games.clear();
         QCOMPARE(st.GetPosOfROM("a"), 0);
         // The index after a reindex is built at the first look-up: changes
         // made before it (and a copy taken then) still count.
         fillCatalogue(st, {"a", "b", "c"});
-        st.juegos[2].sIdent = "a";
-        st.juegos.reindex();
-        st.juegos.setIdent(1, "x");
+        st.games[2].sIdent = "a";
+        st.games.reindex();
+        st.games.setIdent(1, "x");
         j.sIdent = "b";
-        st.juegos.assign(3, j);
-        const GameCatalogue copy = st.juegos;
+        st.games.assign(3, j);
+        const GameCatalogue copy = st.games;
         QCOMPARE(st.GetPosOfROM("a"), 2);
         QCOMPARE(st.GetPosOfROM("x"), 1);
         QCOMPARE(st.GetPosOfROM("b"), 3);
         QCOMPARE(st.GetPosOfROM("c"), 0);
         QCOMPARE(copy.firstWith("b"), 3);
-        st.juegos.reindex();
-        st.juegos.clear();
+        st.games.reindex();
+        st.games.clear();
         QCOMPARE(st.GetPosOfROM("a"), 0);
     }
 
@@ -101,22 +101,22 @@ private Q_SLOTS:
     // index answers as a scan of the records would, also in a copy.
     void indexAgreesWithAScan_data()
     {
-        QTest::addColumn<int>("registros");
-        QTest::addColumn<int>("distintos");
+        QTest::addColumn<int>("records");
+        QTest::addColumn<int>("distinct");
         QTest::newRow("small, crowded") << 90 << 600;
         QTest::newRow("larger") << 700 << 600;
     }
     void indexAgreesWithAScan()
     {
-        QFETCH(int, registros);
-        QFETCH(int, distintos);
+        QFETCH(int, records);
+        QFETCH(int, distinct);
         GameCatalogue t;
         QStringList names;
-        for (int n = 0; n < distintos; ++n)
+        for (int n = 0; n < distinct; ++n)
             names << QStringLiteral("n%1").arg(n);
         // The first record of each name held, by a scan; every name held and
         // a few others looked up.
-        const auto comprueba = [&](const GameCatalogue &c) {
+        const auto check = [&](const GameCatalogue &c) {
             QHash<QString, int> firstOne;
             for (int i = c.inMemory() - 1; i >= 1; --i)
                 firstOne[c[i].sIdent] = i;
@@ -130,8 +130,8 @@ private Q_SLOTS:
         };
         QRandomGenerator random(7);
         for (int step = 0; step < 6000; ++step) {
-            const int i = 1 + int(random.bounded(registros));
-            const QString n = random.bounded(8) == 0 ? QString() : names[int(random.bounded(qsizetype(distintos)))];
+            const int i = 1 + int(random.bounded(records));
+            const QString n = random.bounded(8) == 0 ? QString() : names[int(random.bounded(qsizetype(distinct)))];
             if (random.bounded(4) == 0) {
                 tJuego j;
                 j.sIdent = n;
@@ -139,39 +139,39 @@ private Q_SLOTS:
             } else {
                 t.setIdent(i, n);
             }
-            if (registros < 100 || step % 100 == 0)
-                QCOMPARE(comprueba(t), QString());
+            if (records < 100 || step % 100 == 0)
+                QCOMPARE(check(t), QString());
             if (step % 500 == 0)
-                QCOMPARE(comprueba(GameCatalogue(t)), QString());
+                QCOMPARE(check(GameCatalogue(t)), QString());
         }
-        QCOMPARE(comprueba(t), QString());
+        QCOMPARE(check(t), QString());
         t.reindex();
-        QCOMPARE(comprueba(t), QString());
+        QCOMPARE(check(t), QString());
     }
 
     void tableGrowsOnDemand()
     {
         AppState st;
-        QCOMPARE(st.juegos.inMemory(), 0); // nothing taken before a record is written
+        QCOMPARE(st.games.inMemory(), 0); // nothing taken before a record is written
         const AppState &toRead = st;
-        QCOMPARE(toRead.juegos[GameCatalogue::kMaxGames], tJuego{});
-        QCOMPARE(st.juegos.firstWith(QString()), 1);
+        QCOMPARE(toRead.games[GameCatalogue::kMaxGames], tJuego{});
+        QCOMPARE(st.games.firstWith(QString()), 1);
 
         // A reference taken before the table grows stays valid.
-        tJuego &firstOne = st.juegos[1];
+        tJuego &firstOne = st.games[1];
         for (int i = 1; i <= 600; ++i)
-            st.juegos.setIdent(i, QStringLiteral("g%1").arg(i));
+            st.games.setIdent(i, QStringLiteral("g%1").arg(i));
         firstOne.sNombre = QStringLiteral("kept");
-        QCOMPARE(toRead.juegos[1].sNombre, QStringLiteral("kept"));
-        QVERIFY(st.juegos.inMemory() > 600);
-        QVERIFY(st.juegos.inMemory() < GameCatalogue::kMaxGames);
+        QCOMPARE(toRead.games[1].sNombre, QStringLiteral("kept"));
+        QVERIFY(st.games.inMemory() > 600);
+        QVERIFY(st.games.inMemory() < GameCatalogue::kMaxGames);
 
         // The first fresh record follows the named ones, held in memory or not.
-        int blankGame = st.juegos.inMemory();
+        int blankGame = st.games.inMemory();
         for (int i = 601; i < blankGame; ++i)
-            st.juegos.setIdent(i, QStringLiteral("g%1").arg(i));
-        QCOMPARE(st.juegos.firstWith(QString()), blankGame);
-        QCOMPARE(toRead.juegos[blankGame], tJuego{});
+            st.games.setIdent(i, QStringLiteral("g%1").arg(i));
+        QCOMPARE(st.games.firstWith(QString()), blankGame);
+        QCOMPARE(toRead.games[blankGame], tJuego{});
 
         // A shorter count keeps the records above it as they were.
         st.emu().lCantidad = 10;
@@ -186,14 +186,14 @@ private Q_SLOTS:
         AppState st;
         fillCatalogue(st, {"p", "c1", "q", "c2", "C3"}, {"", "p", "", "p", "P"});
         QCOMPARE(st.SetClonesExisteEnDiscoDuro("p", 2), 2);
-        QCOMPARE(st.juegos[2].iExiste, qint16(2));
-        QCOMPARE(st.juegos[4].iExiste, qint16(2));
-        QCOMPARE(st.juegos[5].iExiste, qint16(0)); // case counts
-        QCOMPARE(st.juegos[1].iExiste, qint16(0)); // parent untouched
+        QCOMPARE(st.games[2].iExiste, qint16(2));
+        QCOMPARE(st.games[4].iExiste, qint16(2));
+        QCOMPARE(st.games[5].iExiste, qint16(0)); // case counts
+        QCOMPARE(st.games[1].iExiste, qint16(0)); // parent untouched
         // The empty parent name reaches every parent game.
         QCOMPARE(st.SetClonesExisteEnDiscoDuro("", 1), 2);
-        QCOMPARE(st.juegos[1].iExiste, qint16(1));
-        QCOMPARE(st.juegos[3].iExiste, qint16(1));
+        QCOMPARE(st.games[1].iExiste, qint16(1));
+        QCOMPARE(st.games[3].iExiste, qint16(1));
         // Same results through an index.
         AppState st2;
         fillCatalogue(st2, {"p", "c1", "q", "c2", "C3"}, {"", "p", "", "p", "P"});
@@ -206,14 +206,14 @@ private Q_SLOTS:
     void nombreDeGrupo()
     {
         AppState st;
-        st.grupos[1].idGrupo = 0;
-        st.grupos[1].setName("Todos");
+        st.groups[1].idGrupo = 0;
+        st.groups[1].setName("Todos");
         st.lGruposCantidad = 1;
         QCOMPARE(st.NombreDeGrupo(0), QString()); // one group or less
-        st.grupos[2].idGrupo = 5;
-        st.grupos[2].setName("Shooters");
-        st.grupos[3].idGrupo = 5;
-        st.grupos[3].setName(QString(45, 'x'));
+        st.groups[2].idGrupo = 5;
+        st.groups[2].setName("Shooters");
+        st.groups[3].idGrupo = 5;
+        st.groups[3].setName(QString(45, 'x'));
         st.lGruposCantidad = 3;
         QCOMPARE(st.NombreDeGrupo(5), QString(40, 'x')); // the later row, cut to 40
         QCOMPARE(st.NombreDeGrupo(0), QStringLiteral("Todos") + QString(35, ' '));

@@ -26,10 +26,10 @@ class tst_catalogue_files : public QObject
         Fixture() { st.sRutaInicial = dir.path(); }
         QString path(const QString &n) const { return dir.filePath(n); }
         // Both files written, then loaded.
-        void load(const QByteArray &juegos, const QByteArray &grupos = QByteArray())
+        void load(const QByteArray &games, const QByteArray &groups = QByteArray())
         {
-            TestSupport::writeFile(path("tarvelg.dat"), juegos);
-            TestSupport::writeFile(path("tarvelp.dat"), grupos);
+            TestSupport::writeFile(path("tarvelg.dat"), games);
+            TestSupport::writeFile(path("tarvelp.dat"), groups);
             cf.CargaCatalogo();
         }
     };
@@ -43,11 +43,11 @@ class tst_catalogue_files : public QObject
         explicit InstalledCopy(const QString &start) { st.sRutaInicial = start; }
     };
     // A home directory of the test's own: the fallback place is under it.
-    struct OtraCasa {
+    struct OtherHome {
         QTemporaryDir dir;
-        QByteArray antes = qgetenv("HOME");
-        OtraCasa() { qputenv("HOME", dir.path().toLocal8Bit()); }
-        ~OtraCasa() { qputenv("HOME", antes); }
+        QByteArray before = qgetenv("HOME");
+        OtherHome() { qputenv("HOME", dir.path().toLocal8Bit()); }
+        ~OtherHome() { qputenv("HOME", before); }
     };
 
 private Q_SLOTS:
@@ -80,18 +80,18 @@ private Q_SLOTS:
         Fixture f;
         f.load("a~x~\r\n\xEF\xBB\xBF (Uid)~y~\r\n");
         QCOMPARE(f.st.count(), 2);
-        QCOMPARE(f.st.juegos[2].sIdent, QStringLiteral("\uFEFF (Uid)"));
-        QVERIFY(CatalogueFiles::gameLine(f.st.juegos[2]).toUtf8().startsWith("\xEF\xBB\xBF (Uid)~y~"));
+        QCOMPARE(f.st.games[2].sIdent, QStringLiteral("\uFEFF (Uid)"));
+        QVERIFY(CatalogueFiles::gameLine(f.st.games[2]).toUtf8().startsWith("\xEF\xBB\xBF (Uid)~y~"));
         SettingsStore s(f.path("t.ini"));
         QVERIFY(f.cf.GuardaCatalogo(s));
         const QByteArray written = TestSupport::readFile(f.path("tarvelg.dat"));
         QVERIFY(written.contains("\r\n\xEF\xBB\xBF (Uid)~y~"));
         Fixture g;
         g.load(written);
-        QCOMPARE(g.st.juegos[2].sIdent, f.st.juegos[2].sIdent);
+        QCOMPARE(g.st.games[2].sIdent, f.st.games[2].sIdent);
         Fixture h;
         h.load("\xEF\xBB\xBF\xEF\xBB\xBF (Uid)~y~\r\n");
-        QCOMPARE(h.st.juegos[1].sIdent, QStringLiteral("\uFEFF (Uid)"));
+        QCOMPARE(h.st.games[1].sIdent, QStringLiteral("\uFEFF (Uid)"));
     }
 
     // Plain texts are copied several characters at a time: a character to
@@ -99,14 +99,14 @@ private Q_SLOTS:
     // written as the escaping gives it.
     void textFieldsEscapedAtAnyPosition()
     {
-        const QString llano = QStringLiteral("abcdefghijklmnopqrstu");
-        for (const QChar especial : {QChar(u'~'), QChar(u'\r'), QChar(u'\n'), QChar(u'&'), QChar(u'\u00f1'),
+        const QString plainText = QStringLiteral("abcdefghijklmnopqrstu");
+        for (const QChar special : {QChar(u'~'), QChar(u'\r'), QChar(u'\n'), QChar(u'&'), QChar(u'\u00f1'),
                                      QChar(u'\u20ac'), QChar(u'\x7f'), QChar(u' ')}) {
             for (int longName : {1, 7, 8, 9, 16, 17, 21}) {
-                for (int en = 0; en < longName; ++en) {
+                for (int position = 0; position < longName; ++position) {
                     tJuego j;
-                    j.sIdent = llano.left(longName);
-                    j.sIdent[en] = especial;
+                    j.sIdent = plainText.left(longName);
+                    j.sIdent[position] = special;
                     j.sNombre = j.sIdent;
                     const QByteArray line = CatalogueFiles::gameLine(j).toUtf8();
                     const QByteArray expected = CatalogueFiles::escape(trimBlanks(j.sIdent)).toUtf8();
@@ -120,7 +120,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("n");
-        QTest::addColumn<QString>("ultimo");
+        QTest::addColumn<QString>("last");
         QTest::newRow("empty") << "" << 1 << "";
         QTest::newRow("no separator") << "abc" << 1 << "abc";
         QTest::newRow("ends in separator") << "a~b~" << 3 << "";
@@ -130,11 +130,11 @@ private Q_SLOTS:
     {
         QFETCH(QString, text);
         QFETCH(int, n);
-        QFETCH(QString, ultimo);
+        QFETCH(QString, last);
         FieldSplitter fs;
         fs.asCampos[5] = "old";
         QCOMPARE(fs.SeparaCampos(text, '~'), n);
-        QCOMPARE(fs.field(n), ultimo);
+        QCOMPARE(fs.field(n), last);
         if (n < 5)
             QCOMPARE(fs.field(5), QStringLiteral("old")); // unreached slots keep their text
     }
@@ -153,12 +153,12 @@ private Q_SLOTS:
             j.lBeam = 125;
             j.sResX = "640";
             j.idGrupo = qint16(i % 9);
-            f.st.juegos.assign(i, j);
+            f.st.games.assign(i, j);
         }
         f.st.emu().lCantidad = 70;
         CatalogueFiles(f.st, f.msg, f.prog, &CatalogueMessages::text).GruposPorDefecto();
-        f.st.grupos[10].idGrupo = 9;
-        f.st.grupos[10].setName(QString(45, 'g'));
+        f.st.groups[10].idGrupo = 9;
+        f.st.groups[10].setName(QString(45, 'g'));
         f.st.lGruposCantidad = 10;
         SettingsStore s(f.path("t.ini"));
         QVERIFY(f.cf.GuardaCatalogo(s));
@@ -176,8 +176,8 @@ private Q_SLOTS:
         g.cf.CargaCatalogo();
         QCOMPARE(g.st.count(), 70);
         QCOMPARE(g.st.lGruposCantidad, 10);
-        QCOMPARE(g.st.juegos[3].sInfo, QStringLiteral("line1\r\nline2 ~ &#126; & done"));
-        QCOMPARE(g.st.juegos[5].sNombre, f.st.juegos[5].sNombre);
+        QCOMPARE(g.st.games[3].sInfo, QStringLiteral("line1\r\nline2 ~ &#126; & done"));
+        QCOMPARE(g.st.games[5].sNombre, f.st.games[5].sNombre);
         QCOMPARE(g.st.GetPosOfROM("game70"), 70);
         QVERIFY(g.msg.messages.isEmpty());
         // Progress counts down every 32 records and is emptied at the end.
@@ -203,13 +203,13 @@ private Q_SLOTS:
         f.cf.CargaCatalogo();
         QCOMPARE(f.st.count(), 5);
         QCOMPARE(f.st.lGruposCantidad, 10);
-        const tJuego &puckman = f.st.juegos[2];
+        const tJuego &puckman = f.st.games[2];
         QCOMPARE(puckman.sClonDe, QStringLiteral("pacman"));
         QCOMPARE(puckman.iVolumen, qint16(-12));
         QCOMPARE(puckman.sResX + "x" + puckman.sResY, QStringLiteral("400x300"));
-        QCOMPARE(f.st.juegos[3].sInfo, QStringLiteral("a ~ tilde, a line\r\nbreak and &#126; text"));
-        QCOMPARE(f.st.juegos[3].lVecesJugadas, 1234);
-        QCOMPARE(f.st.juegos[4].sNombre, QString::fromUtf8("Pac-Man (Espa\xc3\xb1" "a) \xe2\x80\x93 \xe6\xbc\xa2"));
+        QCOMPARE(f.st.games[3].sInfo, QStringLiteral("a ~ tilde, a line\r\nbreak and &#126; text"));
+        QCOMPARE(f.st.games[3].lVecesJugadas, 1234);
+        QCOMPARE(f.st.games[4].sNombre, QString::fromUtf8("Pac-Man (Espa\xc3\xb1" "a) \xe2\x80\x93 \xe6\xbc\xa2"));
         QCOMPARE(f.st.NombreDeGrupo(9).trimmed(), QString::fromUtf8("Mis favoritos ~ \xc3\xb1"));
         SettingsStore s(f.path("t.ini"));
         QVERIFY(f.cf.GuardaCatalogo(s));
@@ -229,9 +229,9 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<int>("count");
-        QTest::addColumn<int>("volumen");   // of the last record read
-        QTest::addColumn<int>("veces");
-        QTest::addColumn<int>("grupo");
+        QTest::addColumn<int>("volume");   // of the last record read
+        QTest::addColumn<int>("times");
+        QTest::addColumn<int>("group");
         QTest::newRow("empty file") << QByteArray() << 0 << 0 << 0 << 0;
         QTest::newRow("short line") << QByteArray("a~b~~1~\r\n") << 1 << 0 << 0 << 0;
         QTest::newRow("short line after full one")
@@ -264,23 +264,23 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, content);
         QFETCH(int, count);
-        QFETCH(int, volumen);
-        QFETCH(int, veces);
-        QFETCH(int, grupo);
+        QFETCH(int, volume);
+        QFETCH(int, times);
+        QFETCH(int, group);
         Fixture f;
         f.load(content, "x~Name~\r\n 3 ~Three~\r\n");
         QCOMPARE(f.st.count(), count);
         if (count > 0) {
-            const tJuego &j = f.st.juegos[count];
-            QCOMPARE(int(j.iVolumen), volumen);
-            QCOMPARE(int(j.lVecesJugadas), veces);
-            QCOMPARE(int(j.idGrupo), grupo);
+            const tJuego &j = f.st.games[count];
+            QCOMPARE(int(j.iVolumen), volume);
+            QCOMPARE(int(j.lVecesJugadas), times);
+            QCOMPARE(int(j.idGrupo), group);
             if (QByteArray(QTest::currentDataTag()).startsWith("halves"))
                 QCOMPARE(int(j.iNoScanlines), 2); // 2.5 rounds to the even 2
         }
         QCOMPARE(f.st.lGruposCantidad, 2);
-        QCOMPARE(f.st.grupos[1].idGrupo, 0); // not a whole number
-        QCOMPARE(f.st.grupos[2].idGrupo, 3); // blanks around the digits
+        QCOMPARE(f.st.groups[1].idGrupo, 0); // not a whole number
+        QCOMPARE(f.st.groups[2].idGrupo, 3); // blanks around the digits
         QVERIFY(f.msg.messages.isEmpty());
     }
 
@@ -290,9 +290,9 @@ private Q_SLOTS:
     void encodingsReadAsTheWholeFile_data()
     {
         QTest::addColumn<QByteArray>("content");
-        QTest::addColumn<int>("registro");
+        QTest::addColumn<int>("record");
         QTest::addColumn<QString>("ident");
-        QTest::addColumn<QString>("nombre");
+        QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("resX");   // a trimmed field
         QTest::addColumn<QString>("info");   // with escapes
         const QString e = QString::fromUtf8("\xc3\xa9");
@@ -312,16 +312,16 @@ private Q_SLOTS:
     void encodingsReadAsTheWholeFile()
     {
         QFETCH(QByteArray, content);
-        QFETCH(int, registro);
+        QFETCH(int, record);
         QFETCH(QString, ident);
-        QFETCH(QString, nombre);
+        QFETCH(QString, name);
         QFETCH(QString, resX);
         QFETCH(QString, info);
         Fixture f;
         f.load(content);
-        const tJuego &j = f.st.juegos[registro];
+        const tJuego &j = f.st.games[record];
         QCOMPARE(j.sIdent, ident);
-        QCOMPARE(j.sNombre, nombre);
+        QCOMPARE(j.sNombre, name);
         QCOMPARE(j.sResX, resX);
         QCOMPARE(j.sInfo, info);
     }
@@ -332,18 +332,18 @@ private Q_SLOTS:
     {
         Fixture f;
         f.load("a~Alpha~~\r\nb~Beta~~\r\nc~Gamma~~\r\n");
-        QString beta = f.st.juegos[2].sNombre;
-        f.st.juegos[1].sNombre.append(" and more"); // where Beta's text follows
-        f.st.juegos[3].sNombre[0] = QLatin1Char('g');
-        f.st.juegos.setIdent(2, QStringLiteral("bb"));
-        QCOMPARE(f.st.juegos[1].sNombre, QStringLiteral("Alpha and more"));
-        QCOMPARE(f.st.juegos[2].sNombre, QStringLiteral("Beta"));
-        QCOMPARE(f.st.juegos[3].sNombre, QStringLiteral("gamma"));
+        QString beta = f.st.games[2].sNombre;
+        f.st.games[1].sNombre.append(" and more"); // where Beta's text follows
+        f.st.games[3].sNombre[0] = QLatin1Char('g');
+        f.st.games.setIdent(2, QStringLiteral("bb"));
+        QCOMPARE(f.st.games[1].sNombre, QStringLiteral("Alpha and more"));
+        QCOMPARE(f.st.games[2].sNombre, QStringLiteral("Beta"));
+        QCOMPARE(f.st.games[3].sNombre, QStringLiteral("gamma"));
         QCOMPARE(f.st.GetPosOfROM("c"), 3);
-        f.st.juegos.clear();
+        f.st.games.clear();
         beta.append(QString(100, QLatin1Char('!'))); // the last text left
         QCOMPARE(beta, "Beta" + QString(100, QLatin1Char('!')));
-        QVERIFY(f.st.juegos[1].sNombre.isEmpty());
+        QVERIFY(f.st.games[1].sNombre.isEmpty());
     }
 
     // A game file of any length loads whole and is saved whole: the lines
@@ -351,21 +351,21 @@ private Q_SLOTS:
     void limits()
     {
         Fixture f;
-        QByteArray juegos, grupos;
+        QByteArray games, groups;
         const int total = GameCatalogue::kMaxGames + 2;
         for (int i = 1; i <= total; ++i)
-            juegos += "g" + QByteArray::number(i) + "~N~\r\n";
+            games += "g" + QByteArray::number(i) + "~N~\r\n";
         for (int i = 0; i < 120; ++i)
-            grupos += QByteArray::number(i) + "~G~\r\n";
-        TestSupport::writeFile(f.path("tarvelg.dat"), juegos);
-        TestSupport::writeFile(f.path("tarvelp.dat"), grupos);
+            groups += QByteArray::number(i) + "~G~\r\n";
+        TestSupport::writeFile(f.path("tarvelg.dat"), games);
+        TestSupport::writeFile(f.path("tarvelp.dat"), groups);
         f.cf.CargaCatalogo();
         QCOMPARE(f.st.count(), GameCatalogue::kMaxGames);
-        QCOMPARE(f.st.juegos[GameCatalogue::kMaxGames].sIdent, QStringLiteral("g%1").arg(GameCatalogue::kMaxGames));
+        QCOMPARE(f.st.games[GameCatalogue::kMaxGames].sIdent, QStringLiteral("g%1").arg(GameCatalogue::kMaxGames));
         QCOMPARE(f.st.parked.size(), size_t(2));
         QCOMPARE(f.st.parked[1].sIdent, QStringLiteral("g%1").arg(total));
         QCOMPARE(f.st.lGruposCantidad, 100);
-        QCOMPARE(f.st.grupos[100].idGrupo, 99);
+        QCOMPARE(f.st.groups[100].idGrupo, 99);
 
         SettingsStore settings(f.path("Tarvel.ini"));
         QVERIFY(f.cf.GuardaCatalogo(settings));
@@ -394,18 +394,18 @@ private Q_SLOTS:
         SettingsStore settings(f.path("Tarvel.ini"));
         QVERIFY(f.cf.GuardaCatalogo(settings));
         const QByteArray written = TestSupport::readFile(f.path("tarvelg.dat"));
-        const QList<QByteArray> lineas = written.split('\n');
-        QCOMPARE(lineas.size(), 6); // and the empty piece after the last line end
-        QVERIFY(lineas[0].startsWith("pacman~"));
-        QCOMPARE(lineas[2], QByteArray("#parked\r"));
-        QVERIFY(lineas[3].startsWith("dkong~~best &#126; game&#10;of all~"));
+        const QList<QByteArray> lines = written.split('\n');
+        QCOMPARE(lines.size(), 6); // and the empty piece after the last line end
+        QVERIFY(lines[0].startsWith("pacman~"));
+        QCOMPARE(lines[2], QByteArray("#parked\r"));
+        QVERIFY(lines[3].startsWith("dkong~~best &#126; game&#10;of all~"));
 
         Fixture g;
         QVERIFY(QFile::copy(f.path("tarvelg.dat"), g.path("tarvelg.dat")));
         QVERIFY(QFile::copy(f.path("tarvelp.dat"), g.path("tarvelp.dat")));
         g.cf.CargaCatalogo();
         QCOMPARE(g.st.count(), 2);
-        QCOMPARE(g.st.juegos[2], f.st.juegos[2]);
+        QCOMPARE(g.st.games[2], f.st.games[2]);
         QCOMPARE(g.st.parked, f.st.parked);
         QCOMPARE(g.st.GetPosOfROM("dkong"), 0); // not in the catalogue
         SettingsStore others(g.path("Tarvel.ini"));
@@ -458,9 +458,9 @@ private Q_SLOTS:
         const QByteArray home = qgetenv("HOME");
         QDir().mkpath(disk + "/home");
         qputenv("HOME", (disk + "/home").toLocal8Bit()); // the fallback place is just as full
-        const QString respaldo = CatalogueFallback::archivo(f.dir.path(), disk + "/tarvelg.dat");
-        QVERIFY(respaldo.startsWith(disk + "/home/"));
-        QVERIFY(QDir().mkpath(QFileInfo(respaldo).absolutePath()));
+        const QString fallback = CatalogueFallback::file(f.dir.path(), disk + "/tarvelg.dat");
+        QVERIFY(fallback.startsWith(disk + "/home/"));
+        QVERIFY(QDir().mkpath(QFileInfo(fallback).absolutePath()));
         f.st.sArchivoDataJuegos = disk + "/tarvelg.dat";
         f.st.sArchivoDataGrupos = disk + "/tarvelp.dat";
         for (int i = 1; i <= 300; ++i)
@@ -468,33 +468,33 @@ private Q_SLOTS:
         f.st.emu().lCantidad = 300;
         f.cf.GruposPorDefecto();
         bool ok = false;
-        QByteArray juegos, grupos, settingsFile, juegosDespues, gruposDespues, ajustesDespues;
+        QByteArray games, groups, settingsFile, gamesAfter, groupsAfter, settingsAfter;
         {
             SettingsStore s(disk + "/Tarvel.ini");
             QVERIFY(f.cf.GuardaCatalogo(s));
-            juegos = TestSupport::readFile(disk + "/tarvelg.dat");
-            grupos = TestSupport::readFile(disk + "/tarvelp.dat");
+            games = TestSupport::readFile(disk + "/tarvelg.dat");
+            groups = TestSupport::readFile(disk + "/tarvelp.dat");
             settingsFile = TestSupport::readFile(disk + "/Tarvel.ini");
             TestSupport::fillDisk(disk, freeSlots);
             for (int i = 1; i <= 300; ++i)
-                f.st.juegos[i].sInfo = QString(100, 'i');
+                f.st.games[i].sInfo = QString(100, 'i');
             f.st.lJuegoActual = 42;
             ok = f.cf.GuardaCatalogo(s);
-            juegosDespues = TestSupport::readFile(disk + "/tarvelg.dat");
-            gruposDespues = TestSupport::readFile(disk + "/tarvelp.dat");
-            ajustesDespues = TestSupport::readFile(disk + "/Tarvel.ini");
+            gamesAfter = TestSupport::readFile(disk + "/tarvelg.dat");
+            groupsAfter = TestSupport::readFile(disk + "/tarvelp.dat");
+            settingsAfter = TestSupport::readFile(disk + "/Tarvel.ini");
             QFile::remove(disk + "/filler"); // nothing left pending for the store's end
         }
         TestSupport::unmountDisk(disk);
         qputenv("HOME", home);
         QVERIFY(!ok);
-        QCOMPARE(juegosDespues, juegos);
-        QVERIFY(gruposDespues == grupos || freeSlots > 0);
-        QCOMPARE(ajustesDespues, settingsFile); // not written after a failed catalogue file
+        QCOMPARE(gamesAfter, games);
+        QVERIFY(groupsAfter == groups || freeSlots > 0);
+        QCOMPARE(settingsAfter, settingsFile); // not written after a failed catalogue file
         QCOMPARE(f.msg.messages.size(), messages);
-        const QString sinSitio = QString::fromLocal8Bit(std::strerror(ENOSPC));
+        const QString noSpace = QString::fromLocal8Bit(std::strerror(ENOSPC));
         QCOMPARE(f.msg.messages[0].text, QStringLiteral("Could not save '%1' (%2) nor '%3' (%2).")
-                                              .arg(disk + "/tarvelg.dat", sinSitio, respaldo));
+                                              .arg(disk + "/tarvelg.dat", noSpace, fallback));
         if (messages > 1)
             QVERIFY(f.msg.messages[1].text.contains(disk + "/tarvelp.dat"));
     }
@@ -504,7 +504,7 @@ private Q_SLOTS:
         Fixture f;
         f.st.iLenguaje = 1;
         f.st.emu().lCantidad = 1;
-        f.st.juegos.setIdent(1, "a");
+        f.st.games.setIdent(1, "a");
         f.st.emu().sRutaEXE = QString(2000, 'x'); // the settings outgrow the limit
         SettingsStore s(f.path("t.ini"));
         TestSupport::FileSizeLimit limit(1024);
@@ -521,16 +521,16 @@ private Q_SLOTS:
     // and the load says why in the user's language.
     void unreadableFileIsNotWrittenOver_data()
     {
-        QTest::addColumn<QString>("nombre");
+        QTest::addColumn<QString>("name");
         QTest::newRow("game file") << QStringLiteral("tarvelg.dat");
         QTest::newRow("group file") << QStringLiteral("tarvelp.dat");
     }
     void unreadableFileIsNotWrittenOver()
     {
-        QFETCH(QString, nombre);
+        QFETCH(QString, name);
         Fixture f;
         QTemporaryDir home;
-        const QByteArray homeAntes = qgetenv("HOME");
+        const QByteArray homeBefore = qgetenv("HOME");
         qputenv("HOME", home.path().toLocal8Bit());
         f.st.iLenguaje = 1;
         const QByteArray own = "mine~My own notes~\r\n";
@@ -538,29 +538,29 @@ private Q_SLOTS:
         TestSupport::writeFile(f.path("tarvelp.dat"), own);
         bool ok = false;
         {
-            TestSupport::NoRead sinLectura(f.path(nombre));
+            TestSupport::NoRead noRead(f.path(name));
             f.cf.CargaCatalogo();
             f.st.emu().lCantidad = 1;
-            f.st.juegos.setIdent(1, "new");
+            f.st.games.setIdent(1, "new");
             SettingsStore s(f.path("t.ini"));
             ok = f.cf.GuardaCatalogo(s);
         }
-        const QString respaldo = CatalogueFallback::archivo(f.dir.path(), f.path(nombre));
-        qputenv("HOME", homeAntes);
+        const QString fallback = CatalogueFallback::file(f.dir.path(), f.path(name));
+        qputenv("HOME", homeBefore);
         QVERIFY(ok);
-        QCOMPARE(TestSupport::readFile(f.path(nombre)), own);
-        QVERIFY(!QFile::exists(home.filePath(nombre)));
-        QVERIFY(QFile::exists(respaldo));
-        QVERIFY(respaldo.startsWith(home.path() + "/"));
-        const QString &path = nombre == QLatin1String("tarvelg.dat") ? f.st.sArchivoDataJuegos : f.st.sArchivoDataGrupos;
-        QCOMPARE(path, nombre);
+        QCOMPARE(TestSupport::readFile(f.path(name)), own);
+        QVERIFY(!QFile::exists(home.filePath(name)));
+        QVERIFY(QFile::exists(fallback));
+        QVERIFY(fallback.startsWith(home.path() + "/"));
+        const QString &path = name == QLatin1String("tarvelg.dat") ? f.st.sArchivoDataJuegos : f.st.sArchivoDataGrupos;
+        QCOMPARE(path, name);
         QCOMPARE(f.msg.messages.size(), 3);
-        const QString permiso = QString::fromLocal8Bit(std::strerror(EACCES));
+        const QString permission = QString::fromLocal8Bit(std::strerror(EACCES));
         QCOMPARE(f.msg.messages[1].text,
-                 QStringLiteral("No se ha podido leer '%1' (%2); no se escribirá encima.").arg(f.path(nombre), permiso));
+                 QStringLiteral("No se ha podido leer '%1' (%2); no se escribirá encima.").arg(f.path(name), permission));
         QVERIFY(f.msg.messages[2].text.startsWith(
             QStringLiteral("No se ha podido guardar '%1' (%2). En esta sesión se ha guardado como '%3',")
-                .arg(f.path(nombre), permiso, respaldo)));
+                .arg(f.path(name), permission, fallback)));
     }
 
     // A file that cannot be written where the settings name it goes to the
@@ -568,31 +568,31 @@ private Q_SLOTS:
     // settings still name the chosen file.
     void writeFallsBackForThisRunThenReports()
     {
-        OtraCasa casa;
+        OtherHome ownHome;
         Fixture f;
         f.st.emu().lCantidad = 1;
-        f.st.juegos.setIdent(1, "a");
-        const QString elegido = f.path("nodir/tarvelg.dat");
-        f.st.sArchivoDataJuegos = elegido;
+        f.st.games.setIdent(1, "a");
+        const QString chosenPath = f.path("nodir/tarvelg.dat");
+        f.st.sArchivoDataJuegos = chosenPath;
         SettingsStore s(f.path("t.ini"));
         QVERIFY(f.cf.GuardaCatalogo(s));
-        const QString respaldo = CatalogueFallback::archivo(f.dir.path(), elegido);
-        QVERIFY(respaldo.startsWith(casa.dir.path() + "/"));
-        QCOMPARE(f.st.sArchivoDataJuegos, elegido);
-        QVERIFY(TestSupport::readFile(respaldo).startsWith("a~"));
-        QVERIFY(!QFile::exists(casa.dir.filePath("tarvelg.dat")));
+        const QString fallback = CatalogueFallback::file(f.dir.path(), chosenPath);
+        QVERIFY(fallback.startsWith(ownHome.dir.path() + "/"));
+        QCOMPARE(f.st.sArchivoDataJuegos, chosenPath);
+        QVERIFY(TestSupport::readFile(fallback).startsWith("a~"));
+        QVERIFY(!QFile::exists(ownHome.dir.filePath("tarvelg.dat")));
         QCOMPARE(f.msg.messages.size(), 1);
-        QVERIFY(f.msg.messages[0].text.startsWith(QStringLiteral("Could not save '%1' (").arg(elegido)));
-        QVERIFY(f.msg.messages[0].text.contains(QStringLiteral("For this run it was saved as '%1'").arg(respaldo)));
+        QVERIFY(f.msg.messages[0].text.startsWith(QStringLiteral("Could not save '%1' (").arg(chosenPath)));
+        QVERIFY(f.msg.messages[0].text.contains(QStringLiteral("For this run it was saved as '%1'").arg(fallback)));
         {
             QSettings raw(f.path("t.ini"), QSettings::IniFormat);
-            QCOMPARE(raw.value("sArchivoDataJuegos").toString(), elegido);
+            QCOMPARE(raw.value("sArchivoDataJuegos").toString(), chosenPath);
         }
         // The run's next save goes there again, unsaid.
-        f.st.juegos.setIdent(1, "b");
+        f.st.games.setIdent(1, "b");
         QVERIFY(f.cf.GuardaCatalogo(s));
         QCOMPARE(f.msg.messages.size(), 1);
-        QVERIFY(TestSupport::readFile(respaldo).startsWith("b~"));
+        QVERIFY(TestSupport::readFile(fallback).startsWith("b~"));
 
         // Both places fail: one message, no settings written, old file kept.
         Fixture g;
@@ -602,7 +602,7 @@ private Q_SLOTS:
         g.st.sArchivoDataGrupos = g.path("nodir/tarvelp.dat");
         SettingsStore s2(g.path("t.ini"));
         g.st.emu().lCantidad = 1;
-        g.st.juegos.setIdent(1, "kept");
+        g.st.games.setIdent(1, "kept");
         QVERIFY(!g.cf.GuardaCatalogo(s2));
         QCOMPARE(g.msg.messages.size(), 1);
         QVERIFY(TestSupport::readFile(g.path("tarvelg.dat")).startsWith("kept~")); // the other file is saved
@@ -618,7 +618,7 @@ private Q_SLOTS:
     // first saved.
     void readOnlyStartDirectoryKeepsItsOwnFallback_data()
     {
-        QTest::addColumn<int>("lenguaje");
+        QTest::addColumn<int>("language");
         QTest::addColumn<QString>("savedValue");
         QTest::addColumn<QString>("readBack");
         QTest::newRow("English") << 0 << QStringLiteral("For this run it was saved as '%1'")
@@ -630,34 +630,34 @@ private Q_SLOTS:
     }
     void readOnlyStartDirectoryKeepsItsOwnFallback()
     {
-        QFETCH(int, lenguaje);
+        QFETCH(int, language);
         QFETCH(QString, savedValue);
         QFETCH(QString, readBack);
-        OtraCasa casa;
-        QTemporaryDir soloLectura, escribible, settingsFile;
+        OtherHome ownHome;
+        QTemporaryDir readOnly, writable, settingsFile;
         const QString ini = settingsFile.filePath("Tarvel.ini");
-        const QString juegos = CatalogueFallback::archivo(soloLectura.path(), soloLectura.filePath("tarvelg.dat"));
-        const QString grupos = CatalogueFallback::archivo(soloLectura.path(), soloLectura.filePath("tarvelp.dat"));
-        QVERIFY(juegos.startsWith(casa.dir.path() + "/"));
-        QCOMPARE(QFileInfo(juegos).absolutePath(), QFileInfo(grupos).absolutePath());
-        QVERIFY(QFileInfo(juegos).absolutePath() != QFileInfo(
-                    CatalogueFallback::archivo(escribible.path(), escribible.filePath("tarvelg.dat"))).absolutePath());
+        const QString games = CatalogueFallback::file(readOnly.path(), readOnly.filePath("tarvelg.dat"));
+        const QString groups = CatalogueFallback::file(readOnly.path(), readOnly.filePath("tarvelp.dat"));
+        QVERIFY(games.startsWith(ownHome.dir.path() + "/"));
+        QCOMPARE(QFileInfo(games).absolutePath(), QFileInfo(groups).absolutePath());
+        QVERIFY(QFileInfo(games).absolutePath() != QFileInfo(
+                    CatalogueFallback::file(writable.path(), writable.filePath("tarvelg.dat"))).absolutePath());
         // The writable directory's own catalogue: Pong played twice.
         tJuego pong;
         pong.sIdent = "pong";
         pong.sNombre = "Pong";
         pong.lVecesJugadas = 2;
         const QByteArray own = CatalogueFiles::gameLine(pong).toUtf8() + "\r\n";
-        TestSupport::writeFile(escribible.filePath("tarvelg.dat"), own);
-        TestSupport::writeFile(escribible.filePath("tarvelp.dat"), "0~Todos / All~\r\n");
-        const QString permiso = QString::fromLocal8Bit(std::strerror(EACCES));
+        TestSupport::writeFile(writable.filePath("tarvelg.dat"), own);
+        TestSupport::writeFile(writable.filePath("tarvelp.dat"), "0~Todos / All~\r\n");
+        const QString permission = QString::fromLocal8Bit(std::strerror(EACCES));
 
         {
-            TestSupport::SinEscritura sinEscritura(soloLectura.path());
-            InstalledCopy c(soloLectura.path());
-            c.st.iLenguaje = lenguaje;
+            TestSupport::NoWrite noWrite(readOnly.path());
+            InstalledCopy c(readOnly.path());
+            c.st.iLenguaje = language;
             pong.lVecesJugadas = 3;
-            c.st.juegos.assign(1, pong);
+            c.st.games.assign(1, pong);
             c.st.emu().lCantidad = 1;
             c.cf.GruposPorDefecto();
             SettingsStore s(ini);
@@ -665,16 +665,16 @@ private Q_SLOTS:
             QCOMPARE(c.st.sArchivoDataJuegos, QStringLiteral("tarvelg.dat"));
             QCOMPARE(c.msg.messages.size(), 1); // both files in one message
             const QString text = c.msg.messages[0].text;
-            QVERIFY2(text.contains(QStringLiteral("'%1' (%2)").arg(soloLectura.filePath("tarvelg.dat"), permiso)),
+            QVERIFY2(text.contains(QStringLiteral("'%1' (%2)").arg(readOnly.filePath("tarvelg.dat"), permission)),
                      qPrintable(text));
-            QVERIFY(text.contains(QStringLiteral("'%1' (%2)").arg(soloLectura.filePath("tarvelp.dat"), permiso)));
-            QVERIFY(text.contains(savedValue.arg(juegos)));
-            QVERIFY(text.contains(savedValue.arg(grupos)));
+            QVERIFY(text.contains(QStringLiteral("'%1' (%2)").arg(readOnly.filePath("tarvelp.dat"), permission)));
+            QVERIFY(text.contains(savedValue.arg(games)));
+            QVERIFY(text.contains(savedValue.arg(groups)));
         }
-        QVERIFY(!QFile::exists(soloLectura.filePath("tarvelg.dat")));
-        QVERIFY(!QFile::exists(casa.dir.filePath("tarvelg.dat")));
-        QVERIFY(TestSupport::readFile(juegos).startsWith("pong~Pong~"));
-        QVERIFY(TestSupport::readFile(grupos).startsWith("0~Todos / All~\r\n"));
+        QVERIFY(!QFile::exists(readOnly.filePath("tarvelg.dat")));
+        QVERIFY(!QFile::exists(ownHome.dir.filePath("tarvelg.dat")));
+        QVERIFY(TestSupport::readFile(games).startsWith("pong~Pong~"));
+        QVERIFY(TestSupport::readFile(groups).startsWith("0~Todos / All~\r\n"));
         {
             QSettings raw(ini, QSettings::IniFormat);
             QCOMPARE(raw.value("sArchivoDataJuegos").toString(), QStringLiteral("tarvelg.dat"));
@@ -683,41 +683,41 @@ private Q_SLOTS:
 
         // Another start directory, writable: its own catalogue, byte for byte.
         {
-            InstalledCopy c(escribible.path());
+            InstalledCopy c(writable.path());
             SettingsStore s(ini);
             s.datos_lee(c.st);
             QVERIFY(StartupCheck(c.st).cataloguePresent());
             c.cf.CargaCatalogo();
             QCOMPARE(c.st.count(), 1);
-            QCOMPARE(c.st.juegos[1].lVecesJugadas, 2);
+            QCOMPARE(c.st.games[1].lVecesJugadas, 2);
             QVERIFY(c.cf.GuardaCatalogo(s));
             QVERIFY(c.msg.messages.isEmpty());
-            QCOMPARE(TestSupport::readFile(escribible.filePath("tarvelg.dat")), own);
+            QCOMPARE(TestSupport::readFile(writable.filePath("tarvelg.dat")), own);
         }
 
         // A later start in the read-only directory reads what the first saved.
         {
-            TestSupport::SinEscritura sinEscritura(soloLectura.path());
-            InstalledCopy c(soloLectura.path());
+            TestSupport::NoWrite noWrite(readOnly.path());
+            InstalledCopy c(readOnly.path());
             SettingsStore s(ini);
             s.datos_lee(c.st);
-            QCOMPARE(c.st.iLenguaje, lenguaje);
+            QCOMPARE(c.st.iLenguaje, language);
             QVERIFY(StartupCheck(c.st).cataloguePresent());
             c.cf.CargaCatalogo();
             QCOMPARE(c.st.count(), 1);
-            QCOMPARE(c.st.juegos[1].lVecesJugadas, 3);
+            QCOMPARE(c.st.games[1].lVecesJugadas, 3);
             QCOMPARE(c.msg.messages.size(), 1);
-            QVERIFY2(c.msg.messages[0].text.contains(readBack.arg(juegos)), qPrintable(c.msg.messages[0].text));
-            QVERIFY(c.msg.messages[0].text.contains(readBack.arg(grupos)));
-            c.st.juegos[1].lVecesJugadas = 4;
+            QVERIFY2(c.msg.messages[0].text.contains(readBack.arg(games)), qPrintable(c.msg.messages[0].text));
+            QVERIFY(c.msg.messages[0].text.contains(readBack.arg(groups)));
+            c.st.games[1].lVecesJugadas = 4;
             QVERIFY(c.cf.GuardaCatalogo(s));
             QCOMPARE(c.msg.messages.size(), 1); // said once in a run
         }
-        InstalledCopy c(soloLectura.path());
-        c.st.sRutaInicial = escribible.path(); // read the fallback file as a file of its own
-        c.st.sArchivoDataJuegos = juegos;
-        c.cf.CargaJuegos();
-        QCOMPARE(c.st.juegos[1].lVecesJugadas, 4);
+        InstalledCopy c(readOnly.path());
+        c.st.sRutaInicial = writable.path(); // read the fallback file as a file of its own
+        c.st.sArchivoDataJuegos = games;
+        c.cf.loadGamesFile();
+        QCOMPARE(c.st.games[1].lVecesJugadas, 4);
     }
 
     // Two running copies that name one catalogue file (by the same path or
@@ -725,37 +725,37 @@ private Q_SLOTS:
     // writes nothing, says so once and writes once the first has ended.
     void twoCopiesNeverWriteOneCatalogue_data()
     {
-        QTest::addColumn<bool>("enlace");
+        QTest::addColumn<bool>("throughLink");
         QTest::newRow("same path") << false;
         QTest::newRow("through a link") << true;
     }
     void twoCopiesNeverWriteOneCatalogue()
     {
-        QFETCH(bool, enlace);
-        OtraCasa casa;
-        QTemporaryDir compartido, a, b;
-        const QString juegos = compartido.filePath("tarvelg.dat"), grupos = compartido.filePath("tarvelp.dat");
-        QString otroCamino = compartido.path();
-        if (enlace) {
-            otroCamino = b.filePath("link");
-            QVERIFY(QFile::link(compartido.path(), otroCamino));
+        QFETCH(bool, throughLink);
+        OtherHome ownHome;
+        QTemporaryDir shared, a, b;
+        const QString games = shared.filePath("tarvelg.dat"), groups = shared.filePath("tarvelp.dat");
+        QString otherPath = shared.path();
+        if (throughLink) {
+            otherPath = b.filePath("link");
+            QVERIFY(QFile::link(shared.path(), otherPath));
         }
         auto first = std::make_unique<InstalledCopy>(a.path());
         InstalledCopy second(b.path());
-        first->st.sArchivoDataJuegos = juegos;
-        first->st.sArchivoDataGrupos = grupos;
-        second.st.sArchivoDataJuegos = otroCamino + "/tarvelg.dat";
-        second.st.sArchivoDataGrupos = otroCamino + "/tarvelp.dat";
+        first->st.sArchivoDataJuegos = games;
+        first->st.sArchivoDataGrupos = groups;
+        second.st.sArchivoDataJuegos = otherPath + "/tarvelg.dat";
+        second.st.sArchivoDataGrupos = otherPath + "/tarvelp.dat";
         for (InstalledCopy *c : {first.get(), &second}) {
             c->st.emu().lCantidad = 1;
             c->cf.GruposPorDefecto();
         }
-        first->st.juegos.setIdent(1, "first");
-        second.st.juegos.setIdent(1, "second");
+        first->st.games.setIdent(1, "first");
+        second.st.games.setIdent(1, "second");
         SettingsStore s1(a.filePath("t.ini")), s2(b.filePath("t.ini"));
         QVERIFY(first->cf.GuardaCatalogo(s1));
         QVERIFY(!second.cf.GuardaCatalogo(s2));
-        QVERIFY(TestSupport::readFile(juegos).startsWith("first~"));
+        QVERIFY(TestSupport::readFile(games).startsWith("first~"));
         QVERIFY(!QFile::exists(b.filePath("t.ini")));
         QCOMPARE(second.msg.messages.size(), 1);
         const QString text = second.msg.messages[0].text;
@@ -764,17 +764,17 @@ private Q_SLOTS:
         QVERIFY(text.contains(second.st.sArchivoDataGrupos));
         QVERIFY(first->msg.messages.isEmpty());
         // Neither copy falls back: no file written elsewhere.
-        QVERIFY(!QFile::exists(CatalogueFallback::archivo(b.path(), second.st.sArchivoDataJuegos)));
+        QVERIFY(!QFile::exists(CatalogueFallback::file(b.path(), second.st.sArchivoDataJuegos)));
 
         QVERIFY(!second.cf.GuardaCatalogo(s2));
         QCOMPARE(second.msg.messages.size(), 1);
-        first->st.juegos.setIdent(1, "again");
+        first->st.games.setIdent(1, "again");
         QVERIFY(first->cf.GuardaCatalogo(s1));
-        QVERIFY(TestSupport::readFile(juegos).startsWith("again~"));
+        QVERIFY(TestSupport::readFile(games).startsWith("again~"));
 
         first.reset();
         QVERIFY(second.cf.GuardaCatalogo(s2));
-        QVERIFY(TestSupport::readFile(juegos).startsWith("second~"));
+        QVERIFY(TestSupport::readFile(games).startsWith("second~"));
         QCOMPARE(second.msg.messages.size(), 1);
     }
 };

@@ -27,10 +27,10 @@ void tst_directorytree::chainAndFiles()
     g.close();
 
     DirectoryTree t({baseName}, baseName + QStringLiteral("/a/"));
-    QCOMPARE(t.actual(), baseName + QStringLiteral("/a"));
+    QCOMPARE(t.current(), baseName + QStringLiteral("/a"));
     QCOMPARE(t.drive(), baseName);
-    QCOMPARE(t.archivos(), (QStringList{"B.zip", "z.txt"}));
-    const auto &l = t.lineas();
+    QCOMPARE(t.files(), (QStringList{"B.zip", "z.txt"}));
+    const auto &l = t.lines();
     QCOMPARE(int(l.size()), 4);
     QCOMPARE(l[0].path, baseName);
     QCOMPARE(l[0].level, 0);
@@ -44,14 +44,14 @@ void tst_directorytree::drives()
 {
     DirectoryTree t({QStringLiteral("/tmp/"), QStringLiteral("/"), QStringLiteral("/tmp")}, QStringLiteral("/"));
     QCOMPARE(t.drives(), (QStringList{"/", "/tmp"}));
-    QCOMPARE(t.actual(), QStringLiteral("/"));
-    QCOMPARE(t.lineas().front().path, QStringLiteral("/"));
+    QCOMPARE(t.current(), QStringLiteral("/"));
+    QCOMPARE(t.lines().front().path, QStringLiteral("/"));
     QVERIFY(t.changeDrive(QStringLiteral("/tmp")));
-    QCOMPARE(t.actual(), QStringLiteral("/tmp"));
+    QCOMPARE(t.current(), QStringLiteral("/tmp"));
     QCOMPARE(t.drive(), QStringLiteral("/tmp"));
     // Back on "/", the directory last open there.
     QVERIFY(t.changeDrive(QStringLiteral("/")));
-    QCOMPARE(t.actual(), QStringLiteral("/"));
+    QCOMPARE(t.current(), QStringLiteral("/"));
     QVERIFY(!DirectoryTree::mountedDrives().isEmpty());
 }
 
@@ -59,10 +59,10 @@ void tst_directorytree::unreadableKeepsThePrevious()
 {
     const QString absent = m_tmp.path() + QStringLiteral("/no-medium");
     DirectoryTree t({absent}, m_tmp.path());
-    const QString antes = t.actual();
+    const QString before = t.current();
     QVERIFY(!t.changeDrive(absent));
     QVERIFY(!t.open(absent + QStringLiteral("/x")));
-    QCOMPARE(t.actual(), antes);
+    QCOMPARE(t.current(), before);
     QCOMPARE(t.drive(), QStringLiteral("/"));
 }
 

@@ -29,14 +29,14 @@ private Q_SLOTS:
 
         DirListing l;
         QVERIFY(l.read(d));
-        DirListing::sort(l.archivos);
+        DirListing::sort(l.files);
         DirListing::sort(l.subdirectories);
         // Links count as what they point to; hidden, broken and special entries are left out.
-        QCOMPARE(l.archivos, QStringList({"b.zip", "Link.zip", "target.txt"}));
+        QCOMPARE(l.files, QStringList({"b.zip", "Link.zip", "target.txt"}));
         QCOMPARE(l.subdirectories, QStringList({"linkdir", "real", "sub"}));
 
         QVERIFY(!l.read(d + "/missing"));
-        QVERIFY(l.archivos.isEmpty() && l.subdirectories.isEmpty());
+        QVERIFY(l.files.isEmpty() && l.subdirectories.isEmpty());
         QVERIFY(!l.read(d + "/b.zip")); // a file is no directory
 
         // Names beyond ASCII read as the system's file names decode.
@@ -45,7 +45,7 @@ private Q_SLOTS:
         TestSupport::writeFile(other.path() + "/" + cafe, QByteArray());
         QDir().mkpath(other.path() + QStringLiteral("/\u00e9t\u00e9"));
         QVERIFY(l.read(other.path()));
-        QCOMPARE(l.archivos, QStringList{cafe});
+        QCOMPARE(l.files, QStringList{cafe});
         QCOMPARE(l.subdirectories, QStringList{QStringLiteral("\u00e9t\u00e9")});
     }
 

@@ -90,11 +90,11 @@ private Q_SLOTS:
         const QString mix = QStringLiteral("  -+.0123456789x");
         const QString figures = QStringLiteral("01234567899999.");
         for (int k = 0; k < 20000; ++k) {
-            const QString &letras = k % 2 ? figures : mix;
+            const QString &letters = k % 2 ? figures : mix;
             QString t = k % 3 ? QString() : QStringLiteral("-");
             const int longName = int(r.bounded(k % 2 ? 26 : 12));
             for (int c = 0; c < longName; ++c)
-                t += letras.at(r.bounded(int(letras.size())));
+                t += letters.at(r.bounded(int(letters.size())));
             QCOMPARE(NumberText::read16(t), viaDecimal<qint16>(t));
             QCOMPARE(NumberText::read32(t), viaDecimal<qint32>(t));
         }

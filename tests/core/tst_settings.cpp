@@ -129,12 +129,12 @@ private Q_SLOTS:
             {"Windows/w_mame_x", "20"}, {"Windows/w b%/c", "k"}, {"Aa/k", "1"},
             {QString::fromUtf8("cl\xc3\xa9") + emoji, "u"},
         };
-        const QString nuestro = m_dir.filePath("ours.ini");
+        const QString ours = m_dir.filePath("ours.ini");
         const QString deQt = m_dir.filePath("qt.ini");
-        QFile::remove(nuestro);
+        QFile::remove(ours);
         QFile::remove(deQt);
         {
-            SettingsStore s(nuestro);
+            SettingsStore s(ours);
             QSettings q(deQt, QSettings::IniFormat);
             for (const auto &[k, v] : values) {
                 const qsizetype titleBar = k.indexOf('/');
@@ -143,8 +143,8 @@ private Q_SLOTS:
             }
             QVERIFY(s.sync());
         }
-        QCOMPARE(TestSupport::readFile(nuestro), TestSupport::readFile(deQt));
-        QSettings readBack(nuestro, QSettings::IniFormat);
+        QCOMPARE(TestSupport::readFile(ours), TestSupport::readFile(deQt));
+        QSettings readBack(ours, QSettings::IniFormat);
         for (const auto &[k, v] : values)
             QCOMPARE(readBack.value(k).toString(), v);
         QCOMPARE(readBack.allKeys().size(), values.size());
@@ -154,14 +154,14 @@ private Q_SLOTS:
     // writer) is read as before and written back byte for byte.
     void earlierFileReadAndWrittenUnchanged()
     {
-        const QString archivo = m_dir.filePath("earlier.ini");
-        QFile::remove(archivo);
-        QVERIFY(QFile::copy(TARVEL_TEST_DATA "/core/Tarvel.ini", archivo));
-        QFile(archivo).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-        const QByteArray original = TestSupport::readFile(archivo);
+        const QString file = m_dir.filePath("earlier.ini");
+        QFile::remove(file);
+        QVERIFY(QFile::copy(TARVEL_TEST_DATA "/core/Tarvel.ini", file));
+        QFile(file).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        const QByteArray original = TestSupport::readFile(file);
         AppState st;
         {
-            SettingsStore s(archivo);
+            SettingsStore s(file);
             s.datos_lee(st);
             QCOMPARE(st.iLenguaje, 1);
             QCOMPARE(st.emu().sRutaROMS, QString::fromUtf8("/home/jos\xc3\xa9/mame roms/"));
@@ -172,7 +172,7 @@ private Q_SLOTS:
             QCOMPARE(g, QRect(-8, 120, 590, 382));
             QVERIFY(s.datos_escribe(st));
         }
-        QCOMPARE(TestSupport::readFile(archivo), original);
+        QCOMPARE(TestSupport::readFile(file), original);
     }
 
     // A full disk (here: a file size limit) fails the write and keeps the
@@ -218,16 +218,16 @@ private Q_SLOTS:
         QFETCH(QByteArray, content);
         QFETCH(bool, brokenPath);
         QTemporaryDir dir;
-        const QString archivo = dir.filePath("Tarvel.ini");
-        TestSupport::writeFile(archivo, content);
+        const QString file = dir.filePath("Tarvel.ini");
+        TestSupport::writeFile(file, content);
         AppState st;
-        SettingsStore s(archivo);
+        SettingsStore s(file);
         st.lJuegoActual = 7;
         s.datos_lee(st);
         QCOMPARE(s.brokenPath(), brokenPath);
         // Reading alone (as a start that ends early does) leaves the file where it is.
         QVERIFY(QDir(dir.path()).entryList({"Tarvel.ini.broken-*"}).isEmpty());
-        QCOMPARE(TestSupport::readFile(archivo), content);
+        QCOMPARE(TestSupport::readFile(file), content);
         if (!brokenPath) {
             QVERIFY(s.setAsidePath().isEmpty());
             return;
@@ -239,10 +239,10 @@ private Q_SLOTS:
         QCOMPARE(s.setAsidePath(), dir.filePath(setAside.first()));
         QVERIFY(QRegularExpression("^Tarvel\\.ini\\.broken-\\d{8}-\\d{6}$").match(setAside.first()).hasMatch());
         QCOMPARE(TestSupport::readFile(s.setAsidePath()), content);
-        SettingsStore otra(archivo);
-        QVERIFY(!otra.brokenPath());
+        SettingsStore other(file);
+        QVERIFY(!other.brokenPath());
         AppState readBack;
-        otra.datos_lee(readBack);
+        other.datos_lee(readBack);
         QCOMPARE(readBack.lJuegoActual, 7);
     }
 
@@ -251,13 +251,13 @@ private Q_SLOTS:
     void unreadableFileIsSetAside()
     {
         QTemporaryDir dir;
-        const QString archivo = dir.filePath("Tarvel.ini");
+        const QString file = dir.filePath("Tarvel.ini");
         const QByteArray own("[General]\nemul_sRutaROMS=/my/roms/\n");
-        TestSupport::writeFile(archivo, own);
+        TestSupport::writeFile(file, own);
         QString setAsidePath;
         {
-            TestSupport::NoRead sinLectura(archivo);
-            SettingsStore s(archivo);
+            TestSupport::NoRead noRead(file);
+            SettingsStore s(file);
             AppState st;
             s.datos_lee(st);
             QVERIFY(s.brokenPath());
@@ -266,7 +266,7 @@ private Q_SLOTS:
         }
         QVERIFY(!setAsidePath.isEmpty());
         QCOMPARE(TestSupport::readFile(setAsidePath), own);
-        QVERIFY(!TestSupport::readFile(archivo).contains("/my/roms/"));
+        QVERIFY(!TestSupport::readFile(file).contains("/my/roms/"));
     }
 
     void pathHelpers()

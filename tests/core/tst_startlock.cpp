@@ -24,28 +24,28 @@ private Q_SLOTS:
     void leftBehind_data()
     {
         QTest::addColumn<QByteArray>("content");
-        QTest::addColumn<bool>("deOtroProceso"); // the process id is that of a live process that is no Tarvel
-        QTest::addColumn<bool>("sujeto");        // a running copy holds the file
+        QTest::addColumn<bool>("fromAnotherProcess"); // the process id is that of a live process that is no Tarvel
+        QTest::addColumn<bool>("held");        // a running copy holds the file
         QTest::addColumn<int>("state");
-        const int tomado = int(StartLock::State::Tomado), otra = int(StartLock::State::OtraCopia);
-        QTest::newRow("empty") << QByteArray() << false << false << tomado;
-        QTest::newRow("garbage") << QByteArray("\x01\xff garbage\n\n") << false << false << tomado;
-        QTest::newRow("no process id") << QByteArray("tarvel\n") << false << false << tomado;
-        QTest::newRow("negative process id") << QByteArray("-5\nTarvel\n") << false << false << tomado;
-        QTest::newRow("foreign live process") << QByteArray() << true << false << tomado;
-        QTest::newRow("empty, held by a running copy") << QByteArray() << false << true << otra;
-        QTest::newRow("garbage, held by a running copy") << QByteArray("zz\n") << false << true << otra;
+        const int takenState = int(StartLock::State::Taken), otherCopyState = int(StartLock::State::OtherCopy);
+        QTest::newRow("empty") << QByteArray() << false << false << takenState;
+        QTest::newRow("garbage") << QByteArray("\x01\xff garbage\n\n") << false << false << takenState;
+        QTest::newRow("no process id") << QByteArray("tarvel\n") << false << false << takenState;
+        QTest::newRow("negative process id") << QByteArray("-5\nTarvel\n") << false << false << takenState;
+        QTest::newRow("foreign live process") << QByteArray() << true << false << takenState;
+        QTest::newRow("empty, held by a running copy") << QByteArray() << false << true << otherCopyState;
+        QTest::newRow("garbage, held by a running copy") << QByteArray("zz\n") << false << true << otherCopyState;
     }
     void leftBehind()
     {
         QFETCH(QByteArray, content);
-        QFETCH(bool, deOtroProceso);
-        QFETCH(bool, sujeto);
+        QFETCH(bool, fromAnotherProcess);
+        QFETCH(bool, held);
         QFETCH(int, state);
         QTemporaryDir dir;
         const QString path = StartLock::path(dir.path());
         QProcess other;
-        if (deOtroProceso) {
+        if (fromAnotherProcess) {
             other.start(QStringLiteral("sleep"), {QStringLiteral("60")});
             QVERIFY(other.waitForStarted());
             content = QByteArray::number(other.processId()) + "\nTarvel\n" +
@@ -53,7 +53,7 @@ private Q_SLOTS:
         }
         TestSupport::writeFile(path, content);
         int fd = -1;
-        if (sujeto) {
+        if (held) {
             // What a running copy does with its lock file: keeps it open and locked.
             fd = ::open(QFile::encodeName(path).constData(), O_RDWR);
             QVERIFY(fd >= 0);
@@ -62,7 +62,7 @@ private Q_SLOTS:
 
         StartLock lock(dir.path());
         QCOMPARE(int(lock.take()), state);
-        if (state == int(StartLock::State::Tomado)) {
+        if (state == int(StartLock::State::Taken)) {
             // The lock is this copy's now: a second start is refused.
             QLockFile second(path);
             QVERIFY(!second.tryLock(0));
@@ -72,7 +72,7 @@ private Q_SLOTS:
         }
         if (fd >= 0)
             ::close(fd);
-        if (deOtroProceso) {
+        if (fromAnotherProcess) {
             other.kill();
             other.waitForFinished();
         }
@@ -82,12 +82,12 @@ private Q_SLOTS:
     void heldByARunningCopy()
     {
         QTemporaryDir dir;
-        QLockFile otraCopia(StartLock::path(dir.path()));
-        QVERIFY(otraCopia.tryLock(0));
+        QLockFile otherCopy(StartLock::path(dir.path()));
+        QVERIFY(otherCopy.tryLock(0));
         StartLock lock(dir.path());
-        QCOMPARE(lock.take(), StartLock::State::OtraCopia);
-        otraCopia.unlock();
-        QCOMPARE(StartLock(dir.path()).take(), StartLock::State::Tomado);
+        QCOMPARE(lock.take(), StartLock::State::OtherCopy);
+        otherCopy.unlock();
+        QCOMPARE(StartLock(dir.path()).take(), StartLock::State::Taken);
     }
 };
 

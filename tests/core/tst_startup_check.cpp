@@ -10,9 +10,9 @@ class tst_startup_check : public QObject
 private Q_SLOTS:
     void counts_data()
     {
-        QTest::addColumn<QStringList>("archivos");
-        QTest::addColumn<QString>("datosJuegos");
-        QTest::addColumn<int>("faltan");
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QString>("gamesData");
+        QTest::addColumn<int>("missingCount");
         QTest::addColumn<bool>("genera");
         QTest::newRow("all there") << QStringList{"tarvelg.dat", "tarvelp.dat", "listfull.txt", "listclones.txt"}
                                    << "tarvelg.dat" << 0 << false;
@@ -30,21 +30,21 @@ private Q_SLOTS:
     }
     void counts()
     {
-        QFETCH(QStringList, archivos);
-        QFETCH(QString, datosJuegos);
-        QFETCH(int, faltan);
+        QFETCH(QStringList, files);
+        QFETCH(QString, gamesData);
+        QFETCH(int, missingCount);
         QFETCH(bool, genera);
         QTemporaryDir dir;
-        for (const QString &a : archivos)
+        for (const QString &a : files)
             TestSupport::writeFile(dir.filePath(a), "x");
         AppState st;
         st.sRutaInicial = dir.path();
-        st.sArchivoDataJuegos = datosJuegos;
+        st.sArchivoDataJuegos = gamesData;
         StartupCheck c(st);
-        bool generada = false;
-        c.generateList = [&] { generada = true; };
-        QCOMPARE(int(c.CompruebaArchivos()), faltan);
-        QCOMPARE(generada, genera);
+        bool generated = false;
+        c.generateList = [&] { generated = true; };
+        QCOMPARE(int(c.CompruebaArchivos()), missingCount);
+        QCOMPARE(generated, genera);
     }
 
     void generatedListsAreSeen()
@@ -71,10 +71,10 @@ private Q_SLOTS:
         st.sRutaInicial = dir.path();
         st.emu().sArchivoConROMS = "lists/listfull.txt";
         StartupCheck c(st);
-        int veces = 0;
-        c.generateList = [&] { ++veces; };
+        int times = 0;
+        c.generateList = [&] { ++times; };
         c.CompruebaArchivos();
-        QCOMPARE(veces, 1);
+        QCOMPARE(times, 1);
     }
 };
 

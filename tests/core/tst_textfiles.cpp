@@ -100,13 +100,13 @@ private Q_SLOTS:
         TestSupport::fillDisk(dir, freeSlots);
         QString error;
         const bool ok = TextFiles::writeBytes(dir + "/tarvelg.dat", data(bytes), &error);
-        const QStringList quedan = QDir(dir).entryList(QDir::Files | QDir::Hidden);
-        const QByteArray ahora = TestSupport::readFile(dir + "/tarvelg.dat");
+        const QStringList left = QDir(dir).entryList(QDir::Files | QDir::Hidden);
+        const QByteArray now = TestSupport::readFile(dir + "/tarvelg.dat");
         TestSupport::unmountDisk(dir);
         QVERIFY(!ok);
         QCOMPARE(error, errorReason(ENOSPC));
-        QCOMPARE(ahora, old);
-        QCOMPARE(quedan, (QStringList{"filler", "tarvelg.dat"}));
+        QCOMPARE(now, old);
+        QCOMPARE(left, (QStringList{"filler", "tarvelg.dat"}));
     }
 
     // A file read in place gives the lines, and the texts, that the whole file
@@ -134,32 +134,32 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QString path = dir.filePath("tarvelg.dat");
         TestSupport::writeFile(path, bytes);
-        QString entero;
-        QVERIFY(TextFiles::readText(path, entero));
-        QStringList esperadas;
+        QString wholeText;
+        QVERIFY(TextFiles::readText(path, wholeText));
+        QStringList expectedLines;
         QStringView l;
-        for (qsizetype pos = 0; TextFiles::nextLine(entero, pos, l);)
-            esperadas << l.toString();
+        for (qsizetype pos = 0; TextFiles::nextLine(wholeText, pos, l);)
+            expectedLines << l.toString();
         FileLines f;
         QVERIFY(f.open(path));
-        QStringList leidas;
+        QStringList readLines;
         QByteArrayView b;
         while (f.next(b))
-            leidas << f.text(b).toString();
-        QCOMPARE(leidas, esperadas);
+            readLines << f.text(b).toString();
+        QCOMPARE(readLines, expectedLines);
     }
 
     void linesOfMissingFile()
     {
         QTemporaryDir dir;
         const QString path = dir.filePath("missing.dat");
-        QString text, error, errorEntero;
-        QVERIFY(!TextFiles::readText(path, text, &errorEntero));
+        QString text, error, wholeError;
+        QVERIFY(!TextFiles::readText(path, text, &wholeError));
         FileLines f;
         TestSupport::writeFile(dir.filePath("other.dat"), "x\r\n");
         QVERIFY(f.open(dir.filePath("other.dat")));
         QVERIFY(!f.open(path, &error));
-        QCOMPARE(error, errorEntero);
+        QCOMPARE(error, wholeError);
         QByteArrayView b;
         QVERIFY(!f.next(b)); // nothing left of the file opened before
     }

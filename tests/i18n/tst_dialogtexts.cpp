@@ -42,8 +42,8 @@ void tst_dialogtexts::languages()
     QVERIFY(DialogTexts::helpLines(3).isEmpty());
     QCOMPARE(DialogTexts::helpLines(0).first(),
              QStringLiteral("The last refresh ROMS log is in _RomSearchLog.txt"));
-    QCOMPARE(QString::fromUtf16(DialogTexts::teclas(2)), QStringLiteral("Tecles"));
-    QVERIFY(!DialogTexts::teclas(-1) && !DialogTexts::manage(3) && !DialogTexts::info(3));
+    QCOMPARE(QString::fromUtf16(DialogTexts::keysText(2)), QStringLiteral("Tecles"));
+    QVERIFY(!DialogTexts::keysText(-1) && !DialogTexts::manage(3) && !DialogTexts::info(3));
     QCOMPARE(QString::fromUtf16(DialogTexts::info(2)->st_freeware), QStringLiteral("Esti programa ye freeware"));
     QCOMPARE(QString::fromUtf16(DialogTexts::info(0)->st_fechas), QStringLiteral("Dec, 1997 - Oct, 1999"));
     QCOMPARE(QString::fromUtf16(DialogTexts::info(2)->st_fechas), QStringLiteral("Dic, 1997 - Oct, 1999"));

@@ -14,7 +14,7 @@ class tst_languageleftovers : public QObject
     Q_OBJECT
 
     // Every caption, entry, dialog text, button and message of a language.
-    static QStringList todos(qint32 lang)
+    static QStringList allTexts(qint32 lang)
     {
         QStringList l;
         for (const auto &c : LanguageTables::captions(lang))
@@ -23,21 +23,21 @@ class tst_languageleftovers : public QObject
           << *LanguageTables::infoLineText(lang, 1, 2, 3) << *LanguageTables::searchText(lang)
           << *LanguageTables::timesPlayed(lang, 0) << *LanguageTables::timesPlayed(lang, 1)
           << *LanguageTables::timesPlayed(lang, 5) << LanguageTables::clonePrefix(lang);
-        for (bool todas : {false, true})
-            l << LanguageTables::askSetAll(lang, todas).title << LanguageTables::askSetAll(lang, todas).text;
+        for (bool allSections : {false, true})
+            l << LanguageTables::askSetAll(lang, allSections).title << LanguageTables::askSetAll(lang, allSections).text;
         const DialogTexts::Manage &m = *DialogTexts::manage(lang);
         for (const char16_t *t : {m.title, m.fr_idioma, m.fr_grupos, m.st_nombre, m.cb_nuevo, m.cb_borrar,
                                   m.cb_renombrar, m.cbx_rag, m.cbx_rcv, m.st_zips, m.fr_pantalla, m.cbx_imagen,
-                                  m.cbx_visible, m.cbx_buscar, m.cb_generar, m.sMensajeGrupo0, m.sMensajeMaxGrupos,
+                                  m.cbx_visible, m.cbx_buscar, m.cb_generar, m.sMensajeGrupo0, m.maxGroupsMessage,
                                   m.st_exe, m.st_roms, m.st_pics, m.st_rutatemp})
             l << QString::fromUtf16(t);
         const DialogTexts::Info &i = *DialogTexts::info(lang);
         for (const char16_t *t : {i.st_freeware, i.st_mensaje, i.st_irc1, i.st_copypaste, i.emulatorPrefix,
                                   i.st_add1, i.title, i.writtenBy, i.builtWith, i.officialUrl})
             l << QString::fromUtf16(t);
-        l << QString::fromUtf16(DialogTexts::teclas(lang)) << DialogTexts::helpLines(lang)
+        l << QString::fromUtf16(DialogTexts::keysText(lang)) << DialogTexts::helpLines(lang)
           << DialogTexts::directoryTitle(lang) << DialogTexts::unreadableDirectory(lang)
-          << DialogTexts::campoDirectorio(lang) << DialogTexts::directorioInexistente(lang)
+          << DialogTexts::directoryField(lang) << DialogTexts::missingDirectory(lang)
           << DialogTexts::groupsTitle(lang);
         using B = DialogTexts::Button;
         for (B b : {B::Ok, B::Cancel, B::Yes, B::No, B::Exit})
@@ -61,7 +61,7 @@ private Q_SLOTS:
     void englishHasNoSpanish()
     {
         QFETCH(QString, rest);
-        for (const QString &t : todos(0))
+        for (const QString &t : allTexts(0))
             QVERIFY2(!t.contains(rest), qPrintable(t));
     }
 
@@ -75,9 +75,9 @@ private Q_SLOTS:
     void noTypos()
     {
         QFETCH(int, lang);
-        for (const QString &t : todos(lang))
-            for (const char *mal : {"Languaje", "Ruta emporal", "Deshablilitar", "apliación", "volumne", "Falta implementar"})
-                QVERIFY2(!t.contains(QString::fromUtf8(mal)), qPrintable(t));
+        for (const QString &t : allTexts(lang))
+            for (const char *wrong : {"Languaje", "Ruta emporal", "Deshablilitar", "apliación", "volumne", "Falta implementar"})
+                QVERIFY2(!t.contains(QString::fromUtf8(wrong)), qPrintable(t));
     }
 
     // (language, what, text): the Spanish texts kept, the English and
@@ -117,9 +117,9 @@ private Q_SLOTS:
         QTest::newRow("ast cancel") << 2 << DialogTexts::button(2, B::Cancel) << s("Encaboxar");
         QTest::newRow("es yes") << 1 << DialogTexts::button(1, B::Yes) << s("&Sí");
         QTest::newRow("ast no") << 2 << DialogTexts::button(2, B::No) << s("&Non");
-        QTest::newRow("en not marked") << 0 << MessageTexts::text(MessageTexts::Id::NoMarcado, 0)
+        QTest::newRow("en not marked") << 0 << MessageTexts::text(MessageTexts::Id::NotMarked, 0)
                                        << s("The game is not marked as existing");
-        QTest::newRow("es not marked") << 1 << MessageTexts::text(MessageTexts::Id::NoMarcado, 1)
+        QTest::newRow("es not marked") << 1 << MessageTexts::text(MessageTexts::Id::NotMarked, 1)
                                        << s("El juego no se encuentra marcado como existente");
         QTest::newRow("ast help") << 2 << DialogTexts::helpLines(2).at(5) << s("3        Meter una moneda");
         QTest::newRow("es help") << 1 << DialogTexts::helpLines(1).at(18) << s("numpad +/-   Ajusta el volumen");

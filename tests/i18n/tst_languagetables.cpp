@@ -62,10 +62,10 @@ void tst_LanguageTables::captions()
     QFETCH(QString, control);
     QFETCH(QString, expected);
     QCOMPARE(LanguageTables::caption(lang, control).value_or(QStringLiteral("<none>")), expected);
-    const auto todas = LanguageTables::captions(lang);
-    const auto it = std::find_if(todas.begin(), todas.end(),
+    const auto all = LanguageTables::captions(lang);
+    const auto it = std::find_if(all.begin(), all.end(),
                                  [&](const auto &c) { return c.first == control; });
-    QVERIFY(it != todas.end());
+    QVERIFY(it != all.end());
     QCOMPARE(it->second, expected);
 }
 
@@ -85,10 +85,10 @@ void tst_LanguageTables::captionSetIsComplete()
     }
     // Captions fixed in every language are not re-worded.
     QVERIFY(!LanguageTables::caption(0, QStringLiteral("cb_info2")));
-    const auto fijas = LanguageTables::fixedCaptions();
-    QVERIFY(fijas.contains(qMakePair(QStringLiteral("cb_info2"), QStringLiteral("F9 Info"))));
-    QVERIFY(fijas.contains(qMakePair(QStringLiteral("Command8"), QStringLiteral("ALL"))));
-    QVERIFY(fijas.contains(qMakePair(QStringLiteral("cb_setall"), QStringLiteral("SET ALL"))));
+    const auto fixed = LanguageTables::fixedCaptions();
+    QVERIFY(fixed.contains(qMakePair(QStringLiteral("cb_info2"), QStringLiteral("F9 Info"))));
+    QVERIFY(fixed.contains(qMakePair(QStringLiteral("Command8"), QStringLiteral("ALL"))));
+    QVERIFY(fixed.contains(qMakePair(QStringLiteral("cb_setall"), QStringLiteral("SET ALL"))));
 }
 
 void tst_LanguageTables::languageLists_data()
@@ -126,10 +126,10 @@ void tst_LanguageTables::fixedLists()
     QCOMPARE(LanguageTables::fpsList(),
              (QStringList{"Normal (60fps)", "1/2 (30fps)", "1/3 (20fps)", "(10fps)"}));
     QCOMPARE(LanguageTables::monitorList(), (QStringList{"Standard", "NTSC", "Pal", "Arcade"}));
-    const QStringList sonido = LanguageTables::soundList();
-    QCOMPARE(sonido.size(), 7);
-    QCOMPARE(sonido.at(3), QStringLiteral("UltraSound MAX CS4231"));
-    QCOMPARE(sonido.last(), QStringLiteral("Ensoniq Sound Scape"));
+    const QStringList sound = LanguageTables::soundList();
+    QCOMPARE(sound.size(), 7);
+    QCOMPARE(sound.at(3), QStringLiteral("UltraSound MAX CS4231"));
+    QCOMPARE(sound.last(), QStringLiteral("Ensoniq Sound Scape"));
     const QStringList joy = LanguageTables::joystickList();
     QCOMPARE(joy.size(), 21);
     QCOMPARE(joy.first(), QStringLiteral("None"));
@@ -144,7 +144,7 @@ void tst_LanguageTables::countLine_data()
     QTest::addColumn<int>("lang");
     QTest::addColumn<int>("found");
     QTest::addColumn<int>("count");
-    QTest::addColumn<int>("archivos");
+    QTest::addColumn<int>("files");
     QTest::addColumn<QString>("expected");
     QTest::newRow("en example") << 0 << 1234 << 2000 << 300
                                 << " 1234 ROMS found in your system (of 2000) [ 300 ZIP files with no-clone name]";
@@ -164,20 +164,20 @@ void tst_LanguageTables::countLine()
     QFETCH(int, lang);
     QFETCH(int, found);
     QFETCH(int, count);
-    QFETCH(int, archivos);
+    QFETCH(int, files);
     QFETCH(QString, expected);
-    QCOMPARE(LanguageTables::infoLineText(lang, found, count, archivos).value(), expected);
+    QCOMPARE(LanguageTables::infoLineText(lang, found, count, files).value(), expected);
     tEmulador emu;
     emu.lEncontrados = found;
     emu.lCantidad = count;
-    emu.lArchivos = archivos;
+    emu.lArchivos = files;
     QCOMPARE(LanguageTables::PonIdioma(lang, emu).st_info.value(), expected);
 }
 
 void tst_LanguageTables::playCount_data()
 {
     QTest::addColumn<int>("lang");
-    QTest::addColumn<int>("veces");
+    QTest::addColumn<int>("times");
     QTest::addColumn<QString>("expected");
     QTest::newRow("en 0") << 0 << 0 << "Never played";
     QTest::newRow("en 1") << 0 << 1 << "Played only one time";
@@ -194,9 +194,9 @@ void tst_LanguageTables::playCount_data()
 void tst_LanguageTables::playCount()
 {
     QFETCH(int, lang);
-    QFETCH(int, veces);
+    QFETCH(int, times);
     QFETCH(QString, expected);
-    QCOMPARE(LanguageTables::timesPlayed(lang, veces).value(), expected);
+    QCOMPARE(LanguageTables::timesPlayed(lang, times).value(), expected);
 }
 
 void tst_LanguageTables::searchPlaceholder()
@@ -238,14 +238,14 @@ void tst_LanguageTables::languageOutsideRange()
 void tst_LanguageTables::infoLineWritesOnlyChanges()
 {
     InfoLine line;
-    QCOMPARE(line.ultimo(), QStringLiteral("E"));
+    QCOMPARE(line.last(), QStringLiteral("E"));
     QVERIFY(!line.PonInfo(QStringLiteral("E")));
     QVERIFY(line.PonInfo(QString()));
     QVERIFY(!line.PonInfo(QString()));
     QVERIFY(line.PonInfo(QStringLiteral("abc")));
     QVERIFY(!line.PonInfo(QStringLiteral("abc")));
     QVERIFY(line.PonInfo(QStringLiteral("ABC"))); // case counts
-    QCOMPARE(line.ultimo(), QStringLiteral("ABC"));
+    QCOMPARE(line.last(), QStringLiteral("ABC"));
     line.reset();
     QVERIFY(line.PonInfo(QStringLiteral("ABC")));
 }

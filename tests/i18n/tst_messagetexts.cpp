@@ -18,7 +18,7 @@ private Q_SLOTS:
             QVERIFY(MessageTexts::text(id, -1).isEmpty());
             QCOMPARE(MessageTexts::textOrEnglish(id, 7), MessageTexts::text(id, 0));
         }
-        QCOMPARE(MessageTexts::text(Id::Cargando, 2), QStringLiteral("Iguando ROMS..."));
+        QCOMPARE(MessageTexts::text(Id::Loading, 2), QStringLiteral("Iguando ROMS..."));
     }
 };
 

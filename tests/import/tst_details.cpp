@@ -17,9 +17,9 @@ Q_DECLARE_METATYPE(Failure)
 
 namespace {
 
-QString dataFile(const char *nombre)
+QString dataFile(const char *name)
 {
-    return QStringLiteral(TARVEL_TEST_DATA "/details/") + QLatin1String(nombre);
+    return QStringLiteral(TARVEL_TEST_DATA "/details/") + QLatin1String(name);
 }
 
 // A full list in a current MAME's layout: the details are asked for.
@@ -39,7 +39,7 @@ struct Startup {
         TestSupport::writeFile(dir.filePath("listfull.txt"), kCurrentList);
     }
     QString path(const QString &n) const { return dir.filePath(n); }
-    void emulador(const QByteArray &body)
+    void emulator(const QByteArray &body)
     {
         const QString emu = path("bin/mame");
         TestSupport::writeFile(emu, "#!/bin/sh\necho run >> runs.txt\n" + body);
@@ -48,11 +48,11 @@ struct Startup {
     }
     int runs() const { return TestSupport::readFile(path("runs.txt")).count('\n'); }
     // Moves a file's time away from now, so that "older" never hangs on a clock tick.
-    static void date(const QString &path, int segundos)
+    static void date(const QString &path, int seconds)
     {
         QFile f(path);
         QVERIFY(f.open(QIODevice::ReadWrite));
-        QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(segundos), QFileDevice::FileModificationTime));
+        QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(seconds), QFileDevice::FileModificationTime));
     }
 };
 
@@ -177,8 +177,8 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<QStringList>("names");
         const QByteArray header = MachineDetails::heading() + "\r\n";
-        QByteArray raro = header;
-        raro += "dup\t1980\tFirst\tgood\t\r\n"            // given twice: the first flags stay
+        QByteArray odd = header;
+        odd += "dup\t1980\tFirst\tgood\t\r\n"            // given twice: the first flags stay
                 "dup\t1981\tSecond\tgood\tdx\r\n"
                 "dev\t1990\tMaker\tgood\td\r\n"
                 "dev\t1991\tMaker\tgood\t\r\n"
@@ -199,13 +199,13 @@ private Q_SLOTS:
                 "upper\t\t\t\tD\r\n"                          // flags are lower case
                 "last\t2001\tEnd\tgood\tbx";                     // no line end
         for (int i = 0; i < 300; ++i) // enough machines for the table to grow
-            raro += "\r\nfill" + QByteArray::number(i) + "\t\t\t\t" + (i % 3 ? "" : "d");
+            odd += "\r\nfill" + QByteArray::number(i) + "\t\t\t\t" + (i % 3 ? "" : "d");
         const QStringList names = {"dup", "Dup", "dev", "marked", "quoted\"", "quoted", "short",
                                      "noflags", "extra", "spaces ", "spaces", "lfonly", "cr\rin", "",
                                      "tab", QString::fromUtf8("\xc3\xb1" "and"), QString::fromUtf8("bad\xff"),
                                      "bad", "upper", "last", "fill0", "fill1", "fill299", "missing",
                                      QString::fromUtf8("\xc3\xb1")};
-        QTest::newRow("awkward lines") << raro << names;
+        QTest::newRow("awkward lines") << odd << names;
         QTest::newRow("byte-order mark before the heading") << "\xEF\xBB\xBF" + header + "dev\t\t\t\td\r\n"
                                                             << QStringList{"dev"};
         QTest::newRow("heading with LF only") << MachineDetails::heading() + "\ndev\t\t\t\td\n"
@@ -246,9 +246,9 @@ private Q_SLOTS:
         QTest::newRow("an error message") << QByteArray("Error: unknown option: -listxml\n");
         QTest::newRow("more after the end") << xml + "<machine name=\"x\"/>";
         QTest::newRow("bad nesting") << QByteArray("<mame><machine name=\"a\"></mame>");
-        QByteArray codificacion = xml;
-        codificacion.insert(xml.indexOf("<manufacturer>Atari"), "\xA0");
-        QTest::newRow("a byte that is no UTF-8") << codificacion;
+        QByteArray encoded = xml;
+        encoded.insert(xml.indexOf("<manufacturer>Atari"), "\xA0");
+        QTest::newRow("a byte that is no UTF-8") << encoded;
     }
     void brokenListsAreRefused()
     {
@@ -260,8 +260,8 @@ private Q_SLOTS:
         QVERIFY(!ListXmlReader(d).read(b, &error));
         QVERIFY(!error.isEmpty());
         // The same when the text comes in pieces, as a running MAME's does.
-        MachineDetails porTrozos;
-        ListXmlReader reader(porTrozos);
+        MachineDetails inPieces;
+        ListXmlReader reader(inPieces);
         for (qsizetype i = 0; i < text.size(); i += 13)
             reader.feed(text.mid(i, 13));
         QVERIFY(!reader.finish());
@@ -272,7 +272,7 @@ private Q_SLOTS:
     void runsTheEmulatorOnce()
     {
         Startup i;
-        i.emulador("cat '" + dataFile("listxml.xml").toUtf8() + "'\n");
+        i.emulator("cat '" + dataFile("listxml.xml").toUtf8() + "'\n");
         DetailsRun run(i.st, &i.starter, i.progress);
         QVERIFY2(run.update(), qPrintable(CurrentMameTexts::logNote(0, run.failure(), run.detail())));
         QCOMPARE(run.failure(), Failure::None);
@@ -304,10 +304,10 @@ private Q_SLOTS:
     // this MAME does not know (exit code 5) leaves the details of the others.
     void shortListsAreAskedForByName_data()
     {
-        QTest::addColumn<int>("juegos");
+        QTest::addColumn<int>("games");
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("args");
-        QTest::addColumn<bool>("bien");
+        QTest::addColumn<bool>("ok");
         const QString names = QStringLiteral("-listxml puckman pacman g_1");
         QTest::newRow("short") << 0 << 0 << names << true;
         QTest::newRow("a machine MAME does not know") << 0 << 5 << names << true;
@@ -317,24 +317,24 @@ private Q_SLOTS:
     }
     void shortListsAreAskedForByName()
     {
-        QFETCH(int, juegos);
+        QFETCH(int, games);
         QFETCH(int, code);
         QFETCH(QString, args);
-        QFETCH(bool, bien);
+        QFETCH(bool, ok);
         Startup i;
-        QByteArray lista = kCurrentList;
+        QByteArray list = kCurrentList;
         for (const char *n : {"pacman", "-rompath", "pac*", "Galaga", "g_1"})
-            lista += QByteArray(n).leftJustified(18, ' ') + "\"A game\"\r\n";
-        for (int k = 1; k < juegos; ++k) // with the six above, more than are asked for by name
-            lista += "m" + QByteArray::number(k).leftJustified(17, ' ') + "\"More\"\r\n";
-        TestSupport::writeFile(i.path("listfull.txt"), lista);
-        i.emulador("echo \"$*\" > args.txt\ncat '" + dataFile("listxml.xml").toUtf8() + "'\nexit "
+            list += QByteArray(n).leftJustified(18, ' ') + "\"A game\"\r\n";
+        for (int k = 1; k < games; ++k) // with the six above, more than are asked for by name
+            list += "m" + QByteArray::number(k).leftJustified(17, ' ') + "\"More\"\r\n";
+        TestSupport::writeFile(i.path("listfull.txt"), list);
+        i.emulator("echo \"$*\" > args.txt\ncat '" + dataFile("listxml.xml").toUtf8() + "'\nexit "
                    + QByteArray::number(code) + "\n");
         DetailsRun run(i.st, &i.starter, i.progress);
-        QCOMPARE(run.update(), bien);
+        QCOMPARE(run.update(), ok);
         QCOMPARE(QString::fromUtf8(TestSupport::readFile(i.path("args.txt"))).trimmed(), args);
-        QCOMPARE(i.st.details.size(), bien ? 8 : 0);
-        QCOMPARE(run.failure(), bien ? Failure::None : Failure::ExitCode);
+        QCOMPARE(i.st.details.size(), ok ? 8 : 0);
+        QCOMPARE(run.failure(), ok ? Failure::None : Failure::ExitCode);
     }
 
     // The actualValue MAME, asked for a few machines, lists the devices they use
@@ -370,9 +370,9 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("body"); // empty: no emulator set
         QTest::addColumn<Failure>("failure");
         QTest::addColumn<QString>("reason");
-        const QByteArray lista = "cat '" + dataFile("listxml.xml").toUtf8() + "'\n";
-        QTest::newRow("exit code") << lista + "exit 3\n" << Failure::ExitCode << "3";
-        QTest::newRow("killed") << lista + "kill -9 $$\n" << Failure::Signal << "9";
+        const QByteArray list = "cat '" + dataFile("listxml.xml").toUtf8() + "'\n";
+        QTest::newRow("exit code") << list + "exit 3\n" << Failure::ExitCode << "3";
+        QTest::newRow("killed") << list + "kill -9 $$\n" << Failure::Signal << "9";
         QTest::newRow("no output") << QByteArray("exit 0\n") << Failure::BadList << "";
         QTest::newRow("not a list") << QByteArray("echo 'Unknown command'\n") << Failure::BadList << "";
         QTest::newRow("no machine") << QByteArray("echo '<mame build=\"0.251\"></mame>'\n") << Failure::NoMachines
@@ -393,7 +393,7 @@ private Q_SLOTS:
         if (body == "MISSING")
             i.st.emu().sRutaEXE = i.path("bin/none");
         else if (!body.isEmpty())
-            i.emulador(body);
+            i.emulator(body);
         else
             i.st.emu().sRutaEXE.clear();
 

@@ -41,10 +41,10 @@ private Q_SLOTS:
         const QStringList expectedValues{dir.filePath("tarvelcreatefiles.sh"), "/usr/games/mame",
                                     dir.filePath("listfull.txt"), dir.filePath("listclones.txt")};
         if (terminal) {
-            QCOMPARE(i.programa, QStringLiteral("x-terminal-emulator"));
+            QCOMPARE(i.program, QStringLiteral("x-terminal-emulator"));
             QCOMPARE(i.args, QStringList({"-e", "/bin/sh"}) + expectedValues);
         } else {
-            QCOMPARE(i.programa, QStringLiteral("/bin/sh"));
+            QCOMPARE(i.program, QStringLiteral("/bin/sh"));
             QCOMPARE(i.args, expectedValues);
         }
         QCOMPARE(msg.messages.size(), 1);
@@ -75,17 +75,17 @@ private Q_SLOTS:
 
     void installedScriptWhenTheStartDirectoryHasNone_data()
     {
-        QTest::addColumn<bool>("propio");
+        QTest::addColumn<bool>("own");
         QTest::newRow("none in the start directory") << false;
         QTest::newRow("the start directory's own comes first") << true;
     }
     void installedScriptWhenTheStartDirectoryHasNone()
     {
-        QFETCH(bool, propio);
+        QFETCH(bool, own);
         QTemporaryDir dir, share;
-        const QString instalado = share.filePath("tarvelcreatefiles.sh");
-        TestSupport::writeFile(instalado, "#!/bin/sh\n");
-        if (propio)
+        const QString installedPath = share.filePath("tarvelcreatefiles.sh");
+        TestSupport::writeFile(installedPath, "#!/bin/sh\n");
+        if (own)
             TestSupport::writeFile(dir.filePath("tarvelcreatefiles.sh"), "#!/bin/sh\n");
         AppState st;
         st.sRutaInicial = dir.path();
@@ -94,13 +94,13 @@ private Q_SLOTS:
         RecordingStarter starter;
         ListGeneration g(st, msg, starter);
         g.hasTerminal = [] { return false; };
-        g.installedScript = instalado;
+        g.installedScript = installedPath;
         int refreshes = 0;
         g.refreshRoms = [&] { ++refreshes; };
         g.mame_GeneraLista();
         QCOMPARE(starter.starts.size(), 1);
-        QCOMPARE(starter.starts[0].args.value(0), propio ? dir.filePath("tarvelcreatefiles.sh") : instalado);
-        QCOMPARE(starter.starts[0].directorio, dir.path());
+        QCOMPARE(starter.starts[0].args.value(0), own ? dir.filePath("tarvelcreatefiles.sh") : installedPath);
+        QCOMPARE(starter.starts[0].directory, dir.path());
         QCOMPARE(refreshes, 1);
     }
 

@@ -12,9 +12,9 @@ class tst_listimport : public QObject
     Q_OBJECT
 
 private:
-    static QString data(const QString &archivo)
+    static QString data(const QString &file)
     {
-        return QStringLiteral(TARVEL_TEST_DATA "/import/") + archivo;
+        return QStringLiteral(TARVEL_TEST_DATA "/import/") + file;
     }
     // A state whose list files are the given ones (relative to the start dir).
     static void prepareLists(AppState &st, const QString &dir, const QByteArray &fullList,
@@ -25,15 +25,15 @@ private:
         TestSupport::writeFile(dir + QStringLiteral("/listclones.txt"), clones);
     }
     // A state that reads one of the fixture pairs ("classic" or "current").
-    static void useFixture(AppState &st, const QString &dir, const QString &par)
+    static void useFixture(AppState &st, const QString &dir, const QString &streaming)
     {
         st.sRutaInicial = dir;
-        st.emu().sArchivoConROMS = data(par + QStringLiteral("/listfull.txt"));
-        st.emu().sArchivoConClones = data(par + QStringLiteral("/listclones.txt"));
+        st.emu().sArchivoConROMS = data(streaming + QStringLiteral("/listfull.txt"));
+        st.emu().sArchivoConClones = data(streaming + QStringLiteral("/listclones.txt"));
     }
-    static QByteArray lista(const QStringList &lineas)
+    static QByteArray list(const QStringList &lines)
     {
-        return lineas.join(QStringLiteral("\r\n")).toUtf8() + "\r\n";
+        return lines.join(QStringLiteral("\r\n")).toUtf8() + "\r\n";
     }
 
 private Q_SLOTS:
@@ -42,7 +42,7 @@ private Q_SLOTS:
     void currentFormat_data()
     {
         QTest::addColumn<QString>("header");
-        QTest::addColumn<bool>("actual");
+        QTest::addColumn<bool>("current");
         QTest::newRow("current MAME") << "Name:             Description:" << true;
         QTest::newRow("older MAME, classic column") << "Name:     Description:" << false;
         QTest::newRow("one column further") << "Name:      Description:" << true;
@@ -54,8 +54,8 @@ private Q_SLOTS:
     void currentFormat()
     {
         QFETCH(QString, header);
-        QFETCH(bool, actual);
-        QCOMPARE(ListImport::isCurrentFormat(header), actual);
+        QFETCH(bool, current);
+        QCOMPARE(ListImport::isCurrentFormat(header), current);
     }
 
     void classicLayout()
@@ -77,7 +77,7 @@ private Q_SLOTS:
         QCOMPARE(st.emu().lArchivos, 3);
 
         struct Expected {
-            const char *ident, *nombre, *clon;
+            const char *ident, *name, *clone;
         };
         const Expected expectedValues[] = {
             {"pacman", "Pac-Man (Midway)", ""},
@@ -92,9 +92,9 @@ private Q_SLOTS:
         };
         for (int i = 1; i <= 9; ++i) {
             const Expected &e = expectedValues[i - 1];
-            QCOMPARE(st.juegos[i].sIdent, QString::fromUtf8(e.ident));
-            QCOMPARE(st.juegos[i].sNombre, QString::fromUtf8(e.nombre));
-            QCOMPARE(st.juegos[i].sClonDe, QString::fromUtf8(e.clon));
+            QCOMPARE(st.games[i].sIdent, QString::fromUtf8(e.ident));
+            QCOMPARE(st.games[i].sNombre, QString::fromUtf8(e.name));
+            QCOMPARE(st.games[i].sClonDe, QString::fromUtf8(e.clone));
         }
 
         QCOMPARE(prog.infos.last(),
@@ -139,37 +139,37 @@ private Q_SLOTS:
         QCOMPARE(ListImport(st, msg, prog).mame_ImportaLista(), qint16(1));
         QCOMPARE(st.mameIsCurrent, true);
         QCOMPARE(st.count(), 25);
-        QCOMPARE(st.juegos[1].sIdent, QStringLiteral("1942"));
-        QCOMPARE(st.juegos[1].sNombre, QStringLiteral("1942 (Revision B)"));
+        QCOMPARE(st.games[1].sIdent, QStringLiteral("1942"));
+        QCOMPARE(st.games[1].sNombre, QStringLiteral("1942 (Revision B)"));
         const int mslug2 = st.GetPosOfROM(QStringLiteral("mslug2"));
-        QCOMPARE(st.juegos[mslug2].sNombre,
+        QCOMPARE(st.games[mslug2].sNombre,
                  QStringLiteral("Metal Slug 2 - Super Vehicle-001/II (NGM-2410 ~ NGH-2410)"));
         // Names longer than the column push the description to the right.
         const int longName = st.GetPosOfROM(QStringLiteral("elan_eu3a05commonsys"));
         QVERIFY(longName > 0);
-        QCOMPARE(st.juegos[longName].sNombre, QStringLiteral("Elan EU3A05/EU3A14 Common System"));
+        QCOMPARE(st.games[longName].sNombre, QStringLiteral("Elan EU3A05/EU3A14 Common System"));
         const int xavix = st.GetPosOfROM(QStringLiteral("xavix_mtrk_wheel"));
-        QCOMPARE(st.juegos[xavix].sNombre,
+        QCOMPARE(st.games[xavix].sNombre,
                  QStringLiteral("XaviX / Radica Monster Truck Steering Wheel"));
         const QString pares[][2] = {{"pacman", "puckman"}, {"puckmod", "puckman"},
                                     {"makaimur", "gng"},   {"galagao", "galaga"},
                                     {"1942a", "1942"},     {"puckman", ""},
                                     {"mspacman", ""}};
         for (const auto &p : pares)
-            QCOMPARE(st.juegos[st.GetPosOfROM(p[0])].sClonDe, p[1]);
+            QCOMPARE(st.games[st.GetPosOfROM(p[0])].sClonDe, p[1]);
     }
 
     // The columns are taken from each list's own heading.
     void layoutPerHeading_data()
     {
-        QTest::addColumn<QString>("cabeceraCompleta");
-        QTest::addColumn<QString>("lineaCompleta");
-        QTest::addColumn<QString>("cabeceraClones");
+        QTest::addColumn<QString>("fullHeader");
+        QTest::addColumn<QString>("fullLine");
+        QTest::addColumn<QString>("clonesHeader");
         QTest::addColumn<QString>("lineClone");
         QTest::addColumn<QString>("ident");
-        QTest::addColumn<QString>("nombre");
-        QTest::addColumn<bool>("actual");
-        QTest::addColumn<QString>("clon");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("current");
+        QTest::addColumn<QString>("clone");
         QTest::addColumn<QString>("parent");
         QTest::newRow("older MAME keeps the classic columns")
             << "Name:     Description:" << "starforce \"Star Force\""
@@ -190,36 +190,36 @@ private Q_SLOTS:
     }
     void layoutPerHeading()
     {
-        QFETCH(QString, cabeceraCompleta);
-        QFETCH(QString, lineaCompleta);
-        QFETCH(QString, cabeceraClones);
+        QFETCH(QString, fullHeader);
+        QFETCH(QString, fullLine);
+        QFETCH(QString, clonesHeader);
         QFETCH(QString, lineClone);
         QFETCH(QString, ident);
-        QFETCH(QString, nombre);
-        QFETCH(bool, actual);
-        QFETCH(QString, clon);
+        QFETCH(QString, name);
+        QFETCH(bool, current);
+        QFETCH(QString, clone);
         QFETCH(QString, parent);
         QTemporaryDir dir;
         AppState st;
         prepareLists(st, dir.path(),
-                      lista({cabeceraCompleta, "pacman             \"Pac-Man\"", lineaCompleta}),
-                      lista({cabeceraClones, lineClone}));
+                      list({fullHeader, "pacman             \"Pac-Man\"", fullLine}),
+                      list({clonesHeader, lineClone}));
         RecordingMessenger msg;
         RecordingProgress prog;
         QCOMPARE(ListImport(st, msg, prog).mame_ImportaLista(), qint16(1));
-        QCOMPARE(st.mameIsCurrent, actual);
+        QCOMPARE(st.mameIsCurrent, current);
         QCOMPARE(st.count(), 2);
-        QCOMPARE(st.juegos[2].sIdent, ident);
-        QCOMPARE(st.juegos[2].sNombre, nombre);
-        if (!clon.isEmpty())
-            QCOMPARE(st.juegos[st.GetPosOfROM(clon)].sClonDe, parent);
+        QCOMPARE(st.games[2].sIdent, ident);
+        QCOMPARE(st.games[2].sNombre, name);
+        if (!clone.isEmpty())
+            QCOMPARE(st.games[st.GetPosOfROM(clone)].sClonDe, parent);
         else
-            QCOMPARE(st.juegos[2].sClonDe, QString());
+            QCOMPARE(st.games[2].sClonDe, QString());
     }
 
     void headingText_data()
     {
-        QTest::addColumn<int>("lenguaje");
+        QTest::addColumn<int>("language");
         QTest::addColumn<QString>("text");
         QTest::newRow("English") << 0 << "Exploring game list in 'listfull.txt'";
         QTest::newRow("Spanish") << 1 << "Explorando lista de juegos en 'listfull.txt'";
@@ -228,12 +228,12 @@ private Q_SLOTS:
     }
     void headingText()
     {
-        QFETCH(int, lenguaje);
+        QFETCH(int, language);
         QFETCH(QString, text);
         QTemporaryDir dir;
         AppState st;
-        prepareLists(st, dir.path(), lista({"h", "pacman    \"Pac-Man\""}), lista({"h"}));
-        st.iLenguaje = lenguaje;
+        prepareLists(st, dir.path(), list({"h", "pacman    \"Pac-Man\""}), list({"h"}));
+        st.iLenguaje = language;
         RecordingMessenger msg;
         RecordingProgress prog;
         ListImport(st, msg, prog).mame_ImportaLista();
@@ -245,8 +245,8 @@ private Q_SLOTS:
         QTemporaryDir dir;
         AppState st;
         st.sRutaInicial = dir.path();
-        st.juegos.setIdent(1, QStringLiteral("old"));
-        st.juegos[1].sInfo = QStringLiteral("note");
+        st.games.setIdent(1, QStringLiteral("old"));
+        st.games[1].sInfo = QStringLiteral("note");
         st.emu().lCantidad = 1;
         st.emu().lEncontrados = 1;
         RecordingMessenger msg;
@@ -257,8 +257,8 @@ private Q_SLOTS:
                  QStringLiteral("reset_PickGames() listfull.txt not found"));
         QCOMPARE(msg.messages[0].title, QString());
         QCOMPARE(st.count(), 1);
-        QCOMPARE(st.juegos[1].sIdent, QStringLiteral("old"));
-        QCOMPARE(st.juegos[1].sInfo, QStringLiteral("note"));
+        QCOMPARE(st.games[1].sIdent, QStringLiteral("old"));
+        QCOMPARE(st.games[1].sInfo, QStringLiteral("note"));
         QCOMPARE(st.emu().lEncontrados, 0);
     }
 
@@ -266,11 +266,11 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         AppState st;
-        prepareLists(st, dir.path(), lista({"h", "pacman    \"Pac-Man\"", "puckman   \"Puck\""}),
+        prepareLists(st, dir.path(), list({"h", "pacman    \"Pac-Man\"", "puckman   \"Puck\""}),
                       QByteArray());
         QFile::remove(dir.path() + QStringLiteral("/listclones.txt"));
-        st.juegos.setIdent(2, QStringLiteral("puckman"));
-        st.juegos[2].sClonDe = QStringLiteral("pacman");
+        st.games.setIdent(2, QStringLiteral("puckman"));
+        st.games[2].sClonDe = QStringLiteral("pacman");
         st.emu().lCantidad = 2;
         RecordingMessenger msg;
         RecordingProgress prog;
@@ -279,8 +279,8 @@ private Q_SLOTS:
         QCOMPARE(msg.messages[0].text,
                  QStringLiteral("reset_PickGames() listclones.txt not found"));
         QCOMPARE(st.count(), 2);
-        QCOMPARE(st.juegos[2].sNombre, QStringLiteral("Puck"));
-        QCOMPARE(st.juegos[2].sClonDe, QString());
+        QCOMPARE(st.games[2].sNombre, QStringLiteral("Puck"));
+        QCOMPARE(st.games[2].sClonDe, QString());
     }
 
     // A catalogue of games that a damaged list must leave as it was.
@@ -289,8 +289,8 @@ private Q_SLOTS:
         for (int i = 1; i <= n; ++i) {
             TestSupport::putGame(st, i, QStringLiteral("game%1").arg(i), QStringLiteral("Game %1").arg(i),
                                   qint16(i % 3), qint16(i % 5), i % 4 ? QString() : QStringLiteral("game1"));
-            st.juegos[i].sInfo = QStringLiteral("note %1").arg(i);
-            st.juegos[i].lVecesJugadas = i;
+            st.games[i].sInfo = QStringLiteral("note %1").arg(i);
+            st.games[i].lVecesJugadas = i;
         }
         st.emu().lCantidad = n;
     }
@@ -313,13 +313,13 @@ private Q_SLOTS:
 
     void damagedListKeepsTheCatalogue_data()
     {
-        const QByteArray fullList = lista({"Name:     Description:", "pacman    \"Pac-Man\"",
+        const QByteArray fullList = list({"Name:     Description:", "pacman    \"Pac-Man\"",
                                            "galaga    \"Galaga\""});
-        const QByteArray clones = lista({"Name:    Clone of:", "puckman  pacman"});
+        const QByteArray clones = list({"Name:    Clone of:", "puckman  pacman"});
         QTest::addColumn<QByteArray>("fullList");
         QTest::addColumn<QByteArray>("clones");
-        QTest::addColumn<QString>("rechazada");
-        QTest::newRow("heading only") << lista({"Name:     Description:"}) << clones << "listfull.txt";
+        QTest::addColumn<QString>("refused");
+        QTest::newRow("heading only") << list({"Name:     Description:"}) << clones << "listfull.txt";
         QTest::newRow("empty file") << QByteArray() << clones << "listfull.txt";
         QTest::newRow("CR line ends") << QByteArray(fullList).replace("\r\n", "\r") << clones << "listfull.txt";
         QTest::newRow("binary junk") << garbage() << clones << "listfull.txt";
@@ -334,31 +334,31 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, fullList);
         QFETCH(QByteArray, clones);
-        QFETCH(QString, rechazada);
+        QFETCH(QString, refused);
         QTemporaryDir dir;
         AppState st;
         catalogueOf(st, 300);
         st.mameIsCurrent = true;
         st.iLenguaje = 0;
-        AppState antes;
-        catalogueOf(antes, 300);
+        AppState before;
+        catalogueOf(before, 300);
         prepareLists(st, dir.path(), fullList, clones);
         RecordingMessenger msg;
         RecordingProgress prog;
         QCOMPARE(ListImport(st, msg, prog).mame_ImportaLista(), qint16(0));
         QCOMPARE(msg.messages.size(), 1);
         QCOMPARE(msg.messages[0].text, QStringLiteral("'%1' cannot be read as a list written by MAME; the "
-                                                       "catalogue stays as it was.").arg(rechazada));
+                                                       "catalogue stays as it was.").arg(refused));
         QCOMPARE(st.count(), 300);
         QCOMPARE(st.mameIsCurrent, true);
         for (int i = 1; i <= 300; ++i)
-            QCOMPARE(st.juegos[i], antes.juegos[i]);
+            QCOMPARE(st.games[i], before.games[i]);
         QCOMPARE(st.GetPosOfROM("game300"), 300);
     }
 
     void refusalSpeaksTheLanguage_data()
     {
-        QTest::addColumn<int>("lenguaje");
+        QTest::addColumn<int>("language");
         QTest::addColumn<QString>("text");
         QTest::newRow("Spanish") << 1 << "'listfull.txt' no se puede leer como una lista escrita por MAME; "
                                          "el catálogo se queda como estaba.";
@@ -369,12 +369,12 @@ private Q_SLOTS:
     }
     void refusalSpeaksTheLanguage()
     {
-        QFETCH(int, lenguaje);
+        QFETCH(int, language);
         QFETCH(QString, text);
         QTemporaryDir dir;
         AppState st;
-        st.iLenguaje = lenguaje;
-        prepareLists(st, dir.path(), lista({"Name:     Description:"}), lista({"h"}));
+        st.iLenguaje = language;
+        prepareLists(st, dir.path(), list({"Name:     Description:"}), list({"h"}));
         RecordingMessenger msg;
         NullProgress prog;
         ListImport(st, msg, prog).mame_ImportaLista();
@@ -398,9 +398,9 @@ private Q_SLOTS:
                          "puckman           \"Puck Man\""};
         for (int i = 3; i <= 3000; ++i) // lines cut between the reader's blocks
             l << QStringLiteral("g%1          \"Game \u00e9 %1\"").arg(i, 7, 10, QLatin1Char('0'));
-        const QByteArray fullList = lista(l);
+        const QByteArray fullList = list(l);
         prepareLists(st, dir.path(), utf16(fullList, bigEndian, true),
-                      utf16(lista({"Name:            Clone of:", "puckman          pacman"}), bigEndian, true));
+                      utf16(list({"Name:            Clone of:", "puckman          pacman"}), bigEndian, true));
         RecordingMessenger msg;
         NullProgress prog;
         QCOMPARE(ListImport(st, msg, prog).mame_ImportaLista(), qint16(1));
@@ -408,9 +408,9 @@ private Q_SLOTS:
         QCOMPARE(st.mameIsCurrent, true);
         QCOMPARE(st.count(), 3000);
         for (int i = 3; i <= 3000; ++i)
-            QCOMPARE(st.juegos[i].sNombre, QStringLiteral("Game \u00e9 %1").arg(i, 7, 10, QLatin1Char('0')));
-        QCOMPARE(st.juegos[1].sNombre, QStringLiteral("Pac-Man (Espa\u00f1a)"));
-        QCOMPARE(st.juegos[2].sClonDe, QStringLiteral("pacman"));
+            QCOMPARE(st.games[i].sNombre, QStringLiteral("Game \u00e9 %1").arg(i, 7, 10, QLatin1Char('0')));
+        QCOMPARE(st.games[1].sNombre, QStringLiteral("Pac-Man (Espa\u00f1a)"));
+        QCOMPARE(st.games[2].sClonDe, QStringLiteral("pacman"));
     }
 
     // The full list is read only up to the line of the last game taken: what
@@ -440,14 +440,14 @@ private Q_SLOTS:
         // Far beyond the first block that the reader decodes.
         for (int i = 0; i < 4000; ++i)
             l << QStringLiteral("          \"no short name, skipped\"");
-        prepareLists(st, dir.path(), lista(l) + rest, lista({"h"}));
+        prepareLists(st, dir.path(), list(l) + rest, list({"h"}));
         RecordingMessenger msg;
         NullProgress prog;
         ListImport(st, msg, prog).mame_ImportaLista();
         QCOMPARE(st.count(), count);
         if (count > 0) {
             QVERIFY(msg.messages.isEmpty());
-            QCOMPARE(st.juegos[count].sNombre, QStringLiteral("Caf\u00e9 %1").arg(count));
+            QCOMPARE(st.games[count].sNombre, QStringLiteral("Caf\u00e9 %1").arg(count));
         }
     }
 
@@ -462,13 +462,13 @@ private Q_SLOTS:
         for (int i = 1; i <= 4000; ++i) // beyond the first block that the reader decodes
             fullList += "g" + QByteArray::number(i).rightJustified(7, '0') + "  \"Game\"\r\n";
         fullList += "last      \"Espa\xf1" "a\"\r\n"; // not UTF-8
-        prepareLists(st, dir.path(), fullList, lista({"h"}));
+        prepareLists(st, dir.path(), fullList, list({"h"}));
         RecordingMessenger msg;
         NullProgress prog;
         QCOMPARE(ListImport(st, msg, prog).mame_ImportaLista(), qint16(1));
         QCOMPARE(st.count(), 4002);
-        QCOMPARE(st.juegos[1].sNombre, QStringLiteral("Caf\u00c3\u00a9"));
-        QCOMPARE(st.juegos[4002].sNombre, QStringLiteral("Espa\u00f1a"));
+        QCOMPARE(st.games[1].sNombre, QStringLiteral("Caf\u00c3\u00a9"));
+        QCOMPARE(st.games[4002].sNombre, QStringLiteral("Espa\u00f1a"));
         QCOMPARE(st.GetPosOfROM("g0000001"), 2);
     }
 
@@ -478,15 +478,15 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("header");
         QTest::addColumn<QString>("piece");
-        QTest::addColumn<QString>("nombre");
-        const QString actual = QStringLiteral("Name:             Description:");
+        QTest::addColumn<QString>("name");
+        const QString current = QStringLiteral("Name:             Description:");
         const QString classic = QStringLiteral("Name:     Description:");
-        QTest::newRow("current, quoted") << actual << "\"Pac-Man\"" << "Pac-Man";
-        QTest::newRow("current, no quotes") << actual << "Pac-Man" << "Pac-Man";
-        QTest::newRow("current, opening quote only") << actual << "\"Pac-Man" << "Pac-Man";
-        QTest::newRow("current, closing quote only") << actual << "Pac-Man\"" << "Pac-Man";
-        QTest::newRow("current, quotes inside") << actual << "\"\"Q\" Man\"" << "\"Q\" Man";
-        QTest::newRow("current, two characters") << actual << "ab" << "ab";
+        QTest::newRow("current, quoted") << current << "\"Pac-Man\"" << "Pac-Man";
+        QTest::newRow("current, no quotes") << current << "Pac-Man" << "Pac-Man";
+        QTest::newRow("current, opening quote only") << current << "\"Pac-Man" << "Pac-Man";
+        QTest::newRow("current, closing quote only") << current << "Pac-Man\"" << "Pac-Man";
+        QTest::newRow("current, quotes inside") << current << "\"\"Q\" Man\"" << "\"Q\" Man";
+        QTest::newRow("current, two characters") << current << "ab" << "ab";
         QTest::newRow("classic, quoted") << classic << "\"Pac-Man\"" << "Pac-Man";
         QTest::newRow("classic, other delimiters") << classic << "[Pac-Man]" << "Pac-Man";
     }
@@ -494,15 +494,15 @@ private Q_SLOTS:
     {
         QFETCH(QString, header);
         QFETCH(QString, piece);
-        QFETCH(QString, nombre);
+        QFETCH(QString, name);
         QTemporaryDir dir;
         AppState st;
-        const QString relleno(header.indexOf(QLatin1String("Description:")) - 6, QLatin1Char(' '));
-        prepareLists(st, dir.path(), lista({header, "pacman" + relleno + piece}), lista({"h"}));
+        const QString padding(header.indexOf(QLatin1String("Description:")) - 6, QLatin1Char(' '));
+        prepareLists(st, dir.path(), list({header, "pacman" + padding + piece}), list({"h"}));
         RecordingMessenger msg;
         NullProgress prog;
         QCOMPARE(ListImport(st, msg, prog).mame_ImportaLista(), qint16(1));
-        QCOMPARE(st.juegos[1].sNombre, nombre);
+        QCOMPARE(st.games[1].sNombre, name);
     }
 
     // The classic layout takes 5000 games; a current MAME's list every game,
@@ -510,7 +510,7 @@ private Q_SLOTS:
     void limitPerLayout_data()
     {
         QTest::addColumn<bool>("widthPx");
-        QTest::addColumn<int>("limiteActual");
+        QTest::addColumn<int>("currentLimit");
         QTest::addColumn<int>("count");
         QTest::newRow("classic") << false << GameCatalogue::kMaxGames << 5000;
         QTest::newRow("current") << true << GameCatalogue::kMaxGames << 5003;
@@ -519,26 +519,26 @@ private Q_SLOTS:
     void limitPerLayout()
     {
         QFETCH(bool, widthPx);
-        QFETCH(int, limiteActual);
+        QFETCH(int, currentLimit);
         QFETCH(int, count);
         QTemporaryDir dir;
         AppState st;
-        st.maxGamesCurrentMame = limiteActual;
+        st.maxGamesCurrentMame = currentLimit;
         const QString column = widthPx ? QStringLiteral("%1          ") : QStringLiteral("%1 ");
         QStringList l{widthPx ? QStringLiteral("Name:             Description:") : QStringLiteral("Name:     Description:")};
         for (int i = 1; i <= 5003; ++i)
             l << column.arg(QStringLiteral("g%1").arg(i, 7, 10, QLatin1Char('0'))) + QStringLiteral("\"Game %1\"").arg(i);
         const QString clones = widthPx ? QStringLiteral("Name:             Clone of:") : QStringLiteral("h");
-        prepareLists(st, dir.path(), lista(l),
-                      lista({clones, column.arg("g0005001") + "g0000001", column.arg("g0004999") + "g0000001"}));
+        prepareLists(st, dir.path(), list(l),
+                      list({clones, column.arg("g0005001") + "g0000001", column.arg("g0004999") + "g0000001"}));
         RecordingMessenger msg;
         NullProgress prog;
         QCOMPARE(ListImport(st, msg, prog).mame_ImportaLista(), qint16(1));
         QVERIFY(msg.messages.isEmpty());
         QCOMPARE(st.count(), count);
-        QCOMPARE(st.juegos[count].sIdent, QStringLiteral("g%1").arg(count, 7, 10, QLatin1Char('0')));
+        QCOMPARE(st.games[count].sIdent, QStringLiteral("g%1").arg(count, 7, 10, QLatin1Char('0')));
         QCOMPARE(st.GetPosOfROM(QStringLiteral("g0005001")), count >= 5001 ? 5001 : 0);
-        QCOMPARE(st.juegos[4999].sClonDe, QStringLiteral("g0000001"));
+        QCOMPARE(st.games[4999].sClonDe, QStringLiteral("g0000001"));
     }
 
     // Games that a full list pushes past the limit keep what the user keeps
@@ -552,17 +552,17 @@ private Q_SLOTS:
         const QStringList oldOnes = {"alpha", "beta", "gamma", "delta"};
         for (int i = 1; i <= oldOnes.size(); ++i)
             TestSupport::putGame(st, i, oldOnes[i - 1], "Old", 1, 0, QString());
-        st.juegos[1].lVecesJugadas = 5;
-        st.juegos[2].sInfo = QStringLiteral("note");
-        st.juegos[4].idGrupo = 2; // gamma holds nothing of the user's
+        st.games[1].lVecesJugadas = 5;
+        st.games[2].sInfo = QStringLiteral("note");
+        st.games[4].idGrupo = 2; // gamma holds nothing of the user's
         st.emu().lCantidad = 4;
         RecordingMessenger msg;
         NullProgress prog;
-        const auto importLists = [&](const QStringList &juegos) {
+        const auto importLists = [&](const QStringList &games) {
             QStringList l{QStringLiteral("Name:     Description:")};
-            for (const QString &j : juegos)
+            for (const QString &j : games)
                 l << j.leftJustified(10) + QStringLiteral("\"") + j + QStringLiteral("\"");
-            prepareLists(st, dir.path(), lista(l), lista({"h"}));
+            prepareLists(st, dir.path(), list(l), list({"h"}));
             QCOMPARE(ListImport(st, msg, prog).mame_ImportaLista(), qint16(1));
         };
         const auto parked = [&] {
@@ -579,14 +579,14 @@ private Q_SLOTS:
 
         importLists({"new1", "new2", "alpha", "beta", "delta"}); // still cut: both wait
         QCOMPARE(parked(), (QStringList{"beta", "delta"}));
-        QCOMPARE(st.juegos[3].lVecesJugadas, 5);
+        QCOMPARE(st.games[3].lVecesJugadas, 5);
 
         importLists({"delta", "beta"});
         QVERIFY(st.parked.empty());
         QCOMPARE(st.count(), 2);
-        QCOMPARE(st.juegos[1].idGrupo, qint16(2));
-        QCOMPARE(st.juegos[2].sInfo, QStringLiteral("note"));
-        QCOMPARE(st.juegos[2].sNombre, QStringLiteral("beta"));
+        QCOMPARE(st.games[1].idGrupo, qint16(2));
+        QCOMPARE(st.games[2].sInfo, QStringLiteral("note"));
+        QCOMPARE(st.games[2].sNombre, QStringLiteral("beta"));
 
         // A list that fills the table is not read further: taken as cut.
         importLists({"x", "y", "z"});
@@ -612,18 +612,18 @@ private Q_SLOTS:
             j.iVolumen = qint16(-i);
             j.sJoy = QStringLiteral("joy%1").arg(i);
             j.iReservado2 = qint16(i);
-            st.juegos.assign(i, j);
+            st.games.assign(i, j);
         }
         st.emu().lCantidad = oldOnes.size();
         // A record beyond the count is outside the catalogue: not a source.
         tJuego leftOutNames;
         leftOutNames.sIdent = QStringLiteral("newgame");
         leftOutNames.lVecesJugadas = 99;
-        st.juegos.assign(5, leftOutNames);
+        st.games.assign(5, leftOutNames);
         prepareLists(st, dir.path(),
-                      lista({"h", "newgame   \"New\"", "gamma     \"Gamma\"", "alpha     \"Alpha\"",
+                      list({"h", "newgame   \"New\"", "gamma     \"Gamma\"", "alpha     \"Alpha\"",
                              "beta      \"Beta\""}),
-                      lista({"h", "beta     alpha"}));
+                      list({"h", "beta     alpha"}));
         RecordingMessenger msg;
         NullProgress prog;
         QCOMPARE(ListImport(st, msg, prog).mame_ImportaLista(), qint16(1));
@@ -632,17 +632,17 @@ private Q_SLOTS:
         tJuego freshGame;
         freshGame.sIdent = QStringLiteral("newgame");
         freshGame.sNombre = QStringLiteral("New");
-        QCOMPARE(st.juegos[1], freshGame);
+        QCOMPARE(st.games[1], freshGame);
         const struct {
             int pos, old;
-            const char *ident, *nombre, *clon;
+            const char *ident, *name, *clone;
         } cases[] = {{2, 3, "gamma", "Gamma", ""}, {3, 1, "alpha", "Alpha", ""},
                      {4, 2, "beta", "Beta", "alpha"}}; // the first of two records named beta
         for (const auto &c : cases) {
-            const tJuego &j = st.juegos[c.pos];
+            const tJuego &j = st.games[c.pos];
             QCOMPARE(j.sIdent, QString::fromLatin1(c.ident));
-            QCOMPARE(j.sNombre, QString::fromLatin1(c.nombre));
-            QCOMPARE(j.sClonDe, QString::fromLatin1(c.clon));
+            QCOMPARE(j.sNombre, QString::fromLatin1(c.name));
+            QCOMPARE(j.sClonDe, QString::fromLatin1(c.clone));
             QCOMPARE(j.iExiste, qint16(0));
             QCOMPARE(j.sInfo, QStringLiteral("note %1").arg(c.old));
             QCOMPARE(j.lVecesJugadas, 10 * c.old);
@@ -651,7 +651,7 @@ private Q_SLOTS:
             QCOMPARE(j.sJoy, QStringLiteral("joy%1").arg(c.old));
             QCOMPARE(j.iReservado2, qint16(c.old));
         }
-        QCOMPARE(st.juegos[5].lVecesJugadas, 99); // beyond the count: kept as it was
+        QCOMPARE(st.games[5].lVecesJugadas, 99); // beyond the count: kept as it was
     }
 
     void sameListTwiceKeepsEverything()
@@ -664,19 +664,19 @@ private Q_SLOTS:
         ListImport imp(st, msg, prog);
         imp.mame_ImportaLista();
         for (int i = 1; i <= st.count(); ++i) {
-            st.juegos[i].sInfo = QStringLiteral("info %1").arg(i);
-            st.juegos[i].iCheat = 1;
-            st.juegos[i].lVecesJugadas = i;
-            st.juegos[i].iExiste = 2;
+            st.games[i].sInfo = QStringLiteral("info %1").arg(i);
+            st.games[i].iCheat = 1;
+            st.games[i].lVecesJugadas = i;
+            st.games[i].iExiste = 2;
         }
-        AppState antes;
+        AppState before;
         for (int i = 1; i <= st.count(); ++i)
-            antes.juegos.assign(i, st.juegos[i]);
+            before.games.assign(i, st.games[i]);
         imp.mame_ImportaLista();
         for (int i = 1; i <= st.count(); ++i) {
-            tJuego expected = antes.juegos[i];
+            tJuego expected = before.games[i];
             expected.iExiste = 0;
-            QCOMPARE(st.juegos[i], expected);
+            QCOMPARE(st.games[i], expected);
         }
     }
 };

@@ -31,14 +31,14 @@ private Q_SLOTS:
         QByteArray longOnes; // lines across the reader's 64 KiB blocks
         for (int i = 0; longOnes.size() < 200000; ++i)
             longOnes += "g" + QByteArray::number(i) + "     \"Caf\xc3\xa9 " + QByteArray::number(i) + "\"\r\n";
-        QByteArray sinFin(70000, 'x'); // a block with no line end
+        QByteArray endless(70000, 'x'); // a block with no line end
         QTest::newRow("empty") << QByteArray();
         QTest::newRow("CR LF, LF, no end") << QByteArray("a\r\nb\n\r\nc\rd\r\r\nlast");
         QTest::newRow("UTF-8 mark, and one further on") << QByteArray("\xEF\xBB\xBFone\r\n\xEF\xBB\xBFtwo\r\n");
         QTest::newRow("UTF-8 over blocks") << longOnes;
         QTest::newRow("not UTF-8 in the last block") << longOnes + "last \"Espa\xf1" "a\"\r\n";
         QTest::newRow("not UTF-8 in the first line") << "\xf1" + longOnes;
-        QTest::newRow("a line longer than a block") << "first\r\n" + sinFin + "\xc3\xa9\r\nend\r\n";
+        QTest::newRow("a line longer than a block") << "first\r\n" + endless + "\xc3\xa9\r\nend\r\n";
         QTest::newRow("a Windows-1252 mark") << QByteArray("\xEF\xBB\xBF" "one\r\n\xff\r\n");
         QTest::newRow("NUL") << QByteArray("a\0b\r\nc\r\n", 8);
         QStringEncoder le(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom);
@@ -54,23 +54,23 @@ private Q_SLOTS:
         TestSupport::writeFile(dir.filePath("l.txt"), bytes);
         ListReader r;
         QVERIFY(r.open(dir.filePath("l.txt")));
-        QStringList lineas, guardadas;
-        std::vector<ListReader::Piece> piezas;
+        QStringList lines, kept;
+        std::vector<ListReader::Piece> pieces;
         do {
-            lineas.clear();
-            piezas.clear();
+            lines.clear();
+            pieces.clear();
             QStringView l;
             while (r.next(l)) {
-                lineas << l.toString();
-                piezas.push_back(r.keep(l)); // kept pieces outlive the line buffer
+                lines << l.toString();
+                pieces.push_back(r.keep(l)); // kept pieces outlive the line buffer
             }
         } while (r.restart());
-        for (const ListReader::Piece &p : piezas) {
-            guardadas << r.text(p);
-            QVERIFY(r.es(p, guardadas.last()));
+        for (const ListReader::Piece &p : pieces) {
+            kept << r.text(p);
+            QVERIFY(r.equals(p, kept.last()));
         }
-        QCOMPARE(lineas, everything(bytes));
-        QCOMPARE(guardadas, lineas);
+        QCOMPARE(lines, everything(bytes));
+        QCOMPARE(kept, lines);
         QCOMPARE(r.hasNul(), everything(bytes).join(QLatin1Char('\n')).contains(QChar(0)));
     }
 };

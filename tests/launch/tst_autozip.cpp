@@ -26,47 +26,47 @@ quint32 crc32(const QByteArray &data)
 
 // A member of a zip file: stored (uncompressed), made on host (3 Unix,
 // 0 MS-DOS, 2 VMS) with Unix mode bits.
-struct Miembro {
-    QByteArray nombre;
+struct ZipMember {
+    QByteArray name;
     QByteArray data;
     quint8 host = 3;
     quint32 modo = 0100644; // a plain file; 0120777 a link to data
 };
 
-QByteArray zipDe(const QList<Miembro> &miembros)
+QByteArray zipDe(const QList<ZipMember> &members)
 {
     QByteArray zip;
     QDataStream o(&zip, QIODevice::WriteOnly);
     o.setByteOrder(QDataStream::LittleEndian);
-    const auto header = [&](const Miembro &m) {
+    const auto header = [&](const ZipMember &m) {
         o << quint16(0) << quint16(0) << quint16(0) << quint16(0x21) << crc32(m.data)
-          << quint32(m.data.size()) << quint32(m.data.size()) << quint16(m.nombre.size()) << quint16(0);
+          << quint32(m.data.size()) << quint32(m.data.size()) << quint16(m.name.size()) << quint16(0);
     };
-    QList<quint32> posiciones;
-    for (const Miembro &m : miembros) {
-        posiciones.append(quint32(zip.size()));
+    QList<quint32> positions;
+    for (const ZipMember &m : members) {
+        positions.append(quint32(zip.size()));
         o << quint32(0x04034b50) << quint16(10);
         header(m);
-        o.writeRawData(m.nombre.constData(), int(m.nombre.size()));
+        o.writeRawData(m.name.constData(), int(m.name.size()));
         o.writeRawData(m.data.constData(), int(m.data.size()));
     }
     const quint32 central = quint32(zip.size());
-    for (qsizetype k = 0; k < miembros.size(); ++k) {
-        const Miembro &m = miembros.at(k);
+    for (qsizetype k = 0; k < members.size(); ++k) {
+        const ZipMember &m = members.at(k);
         o << quint32(0x02014b50) << quint16(quint16(m.host) << 8 | 20) << quint16(10);
         header(m);
-        o << quint16(0) << quint16(0) << quint16(0) << quint32(m.modo << 16) << posiciones.at(k);
-        o.writeRawData(m.nombre.constData(), int(m.nombre.size()));
+        o << quint16(0) << quint16(0) << quint16(0) << quint32(m.modo << 16) << positions.at(k);
+        o.writeRawData(m.name.constData(), int(m.name.size()));
     }
-    const quint32 tamano = quint32(zip.size()) - central;
-    o << quint32(0x06054b50) << quint16(0) << quint16(0) << quint16(miembros.size())
-      << quint16(miembros.size()) << tamano << central << quint16(0);
+    const quint32 centralSize = quint32(zip.size()) - central;
+    o << quint32(0x06054b50) << quint16(0) << quint16(0) << quint16(members.size())
+      << quint16(members.size()) << centralSize << central << quint16(0);
     return zip;
 }
 
-QByteArray singleZip(const QByteArray &nombre, const QByteArray &data)
+QByteArray singleZip(const QByteArray &name, const QByteArray &data)
 {
-    return zipDe({{nombre, data}});
+    return zipDe({{name, data}});
 }
 
 // Stands in for the emulator: records its arguments and whether the game's
@@ -80,7 +80,7 @@ const char *const kEmulator = "#!/bin/sh\n"
 
 // Every entry under dir (links not followed) with a file's contents, but
 // for the paths left out.
-QMap<QString, QByteArray> instantanea(const QString &dir, const QStringList &leftOutNames)
+QMap<QString, QByteArray> snapshot(const QString &dir, const QStringList &leftOutNames)
 {
     QMap<QString, QByteArray> r;
     QDirIterator it(dir, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
@@ -99,7 +99,7 @@ QMap<QString, QByteArray> instantanea(const QString &dir, const QStringList &lef
 
 } // namespace
 
-Q_DECLARE_METATYPE(Miembro)
+Q_DECLARE_METATYPE(ZipMember)
 
 class tst_autozip : public QObject
 {
@@ -153,10 +153,10 @@ private Q_SLOTS:
         st.sRutaTempZIP = QStringLiteral("roms\\");
         st.emu().sRutaZIPS = QStringLiteral("zips/");
         QVERIFY(AutoZipLauncher::mame_GeneraLanzadorZIP(st, "pacman", "mame pacman"));
-        const QList<QByteArray> lineas = TestSupport::readFile(path).split('\n');
-        QCOMPARE(lineas.size(), 26); // 25 lines, each ended
-        QVERIFY(lineas.at(5).contains("mkdir -p 'roms/pacman'"));
-        QVERIFY(lineas.at(6).contains("unzip -o -q 'zips/pacman.zip' -d 'roms/pacman'"));
+        const QList<QByteArray> lines = TestSupport::readFile(path).split('\n');
+        QCOMPARE(lines.size(), 26); // 25 lines, each ended
+        QVERIFY(lines.at(5).contains("mkdir -p 'roms/pacman'"));
+        QVERIFY(lines.at(6).contains("unzip -o -q 'zips/pacman.zip' -d 'roms/pacman'"));
         QVERIFY(!TestSupport::readFile(path).contains("galaga"));
     }
 
@@ -185,11 +185,11 @@ private Q_SLOTS:
     void execution_data()
     {
         QTest::addColumn<QString>("ident");
-        QTest::addColumn<QString>("temporal");
+        QTest::addColumn<QString>("tempPath");
         QTest::addColumn<QString>("zips");
-        QTest::addColumn<QString>("dirEmulador");
+        QTest::addColumn<QString>("emulatorDir");
         QTest::addColumn<QStringList>("args");
-        QTest::addColumn<bool>("yaExistia");
+        QTest::addColumn<bool>("existedBefore");
 
         QTest::newRow("plain") << "galaga" << "roms" << "zips" << "emu" << QStringList{"-soundcard", "0"}
                                << false;
@@ -206,33 +206,33 @@ private Q_SLOTS:
     void execution()
     {
         QFETCH(QString, ident);
-        QFETCH(QString, temporal);
+        QFETCH(QString, tempPath);
         QFETCH(QString, zips);
-        QFETCH(QString, dirEmulador);
+        QFETCH(QString, emulatorDir);
         QFETCH(QStringList, args);
-        QFETCH(bool, yaExistia);
+        QFETCH(bool, existedBefore);
         if (QStandardPaths::findExecutable("unzip").isEmpty())
             QSKIP("unzip is not installed");
 
         QTemporaryDir root;
         AppState st;
         st.sRutaInicial = root.path();
-        st.sRutaTempZIP = temporal;
+        st.sRutaTempZIP = tempPath;
         st.emu().sRutaZIPS = zips;
-        const QString emulador = root.filePath(dirEmulador + "/emu.sh");
-        TestSupport::writeFile(emulador, kEmulator);
-        QVERIFY(QFile::setPermissions(emulador, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        const QString emulator = root.filePath(emulatorDir + "/emu.sh");
+        TestSupport::writeFile(emulator, kEmulator);
+        QVERIFY(QFile::setPermissions(emulator, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         TestSupport::writeFile(st.resolve(AutoZipLauncher::zipDir(st) + ident + ".zip"),
                                     singleZip("rom.bin", "ROMDATA"));
-        const QString juego = QDir::cleanPath(st.resolve(AutoZipLauncher::tempDir(st) + ident));
-        if (yaExistia)
-            TestSupport::writeFile(juego + "/mine.txt", "user data");
+        const QString game = QDir::cleanPath(st.resolve(AutoZipLauncher::tempDir(st) + ident));
+        if (existedBefore)
+            TestSupport::writeFile(game + "/mine.txt", "user data");
 
-        QVERIFY(AutoZipLauncher::write(st, ident, QStringList{emulador, ident} + args));
+        QVERIFY(AutoZipLauncher::write(st, ident, QStringList{emulator, ident} + args));
         QProcess sh;
         sh.setWorkingDirectory(root.path());
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("TARVEL_GAMEDIR", juego);
+        env.insert("TARVEL_GAMEDIR", game);
         sh.setProcessEnvironment(env);
         sh.setStandardInputFile(QProcess::nullDevice());
         sh.start("/bin/sh", {AutoZipLauncher::scriptPath(st), AutoZipLauncher::mark()});
@@ -241,60 +241,60 @@ private Q_SLOTS:
         const QByteArray output = sh.readAllStandardOutput();
         QVERIFY(output.contains("The Tarvel AutoZIP Launcher. Finalizado"));
 
-        QStringList recibidos = QString::fromUtf8(TestSupport::readFile(root.filePath(
-                                                      dirEmulador + "/args.txt")))
+        QStringList received = QString::fromUtf8(TestSupport::readFile(root.filePath(
+                                                      emulatorDir + "/args.txt")))
                                     .split('\n');
-        recibidos.removeLast();
+        received.removeLast();
         QStringList expectedValues = QStringList{ident} + args;
         // The stand-in writes one argument a line: a line break splits one.
         expectedValues = expectedValues.join('\n').split('\n');
-        QCOMPARE(recibidos, expectedValues);
+        QCOMPARE(received, expectedValues);
 
         QDirIterator it(root.path(), {"PWNED"}, QDir::AllEntries | QDir::Hidden | QDir::System,
                         QDirIterator::Subdirectories);
         QVERIFY2(!it.hasNext(), "a word of the data ran as a command");
 
-        const QByteArray seenText = TestSupport::readFile(root.filePath(dirEmulador + "/seen.txt"));
-        if (yaExistia) {
+        const QByteArray seenText = TestSupport::readFile(root.filePath(emulatorDir + "/seen.txt"));
+        if (existedBefore) {
             QCOMPARE(seenText, QByteArray("missing\n"));
-            QCOMPARE(TestSupport::readFile(juego + "/mine.txt"), QByteArray("user data"));
-            QVERIFY(!QFile::exists(juego + "/rom.bin"));
+            QCOMPARE(TestSupport::readFile(game + "/mine.txt"), QByteArray("user data"));
+            QVERIFY(!QFile::exists(game + "/rom.bin"));
         } else {
             QCOMPARE(seenText, QByteArray("seen\n"));
-            QVERIFY(!QFileInfo::exists(juego));
-            QVERIFY(QDir(QFileInfo(juego).absolutePath()).exists()); // only the game's own
+            QVERIFY(!QFileInfo::exists(game));
+            QVERIFY(QDir(QFileInfo(game).absolutePath()).exists()); // only the game's own
         }
     }
 
-    void archivosHostiles_data()
+    void hostileArchives_data()
     {
         // @OUT@ stands for a directory beside the temporary one.
-        QTest::addColumn<QList<Miembro>>("miembros");
-        QTest::addColumn<bool>("rechazado");
-        const Miembro rom{"rom.bin", "ROMDATA"};
-        const quint32 enlace = 0120777;
-        QTest::newRow("dot dot") << QList<Miembro>{rom, {"../../escaped", "X"}} << true;
-        QTest::newRow("dot dot inside") << QList<Miembro>{rom, {"sub/../../../escaped", "X"}} << true;
-        QTest::newRow("absolute") << QList<Miembro>{rom, {"@OUT@/escaped", "X"}} << true;
-        QTest::newRow("backslash dot dot") << QList<Miembro>{rom, {"..\\..\\escaped", "X", 0, 0}} << true;
+        QTest::addColumn<QList<ZipMember>>("members");
+        QTest::addColumn<bool>("refused");
+        const ZipMember rom{"rom.bin", "ROMDATA"};
+        const quint32 linkMode = 0120777;
+        QTest::newRow("dot dot") << QList<ZipMember>{rom, {"../../escaped", "X"}} << true;
+        QTest::newRow("dot dot inside") << QList<ZipMember>{rom, {"sub/../../../escaped", "X"}} << true;
+        QTest::newRow("absolute") << QList<ZipMember>{rom, {"@OUT@/escaped", "X"}} << true;
+        QTest::newRow("backslash dot dot") << QList<ZipMember>{rom, {"..\\..\\escaped", "X", 0, 0}} << true;
         QTest::newRow("link, then a file through it")
-            << QList<Miembro>{rom, {"lnk", "@OUT@", 3, enlace}, {"lnk/escaped", "X"}} << true;
+            << QList<ZipMember>{rom, {"lnk", "@OUT@", 3, linkMode}, {"lnk/escaped", "X"}} << true;
         QTest::newRow("relative link, then a file through it")
-            << QList<Miembro>{rom, {"lnk", "../../outside", 3, enlace}, {"lnk/escaped", "X"}} << true;
+            << QList<ZipMember>{rom, {"lnk", "../../outside", 3, linkMode}, {"lnk/escaped", "X"}} << true;
         QTest::newRow("link, then a file of its name")
-            << QList<Miembro>{rom, {"lnk", "@OUT@/victim", 3, enlace}, {"lnk", "PWN"}} << true;
+            << QList<ZipMember>{rom, {"lnk", "@OUT@/victim", 3, linkMode}, {"lnk", "PWN"}} << true;
         QTest::newRow("link, then a directory of its name")
-            << QList<Miembro>{rom, {"d", "@OUT@", 3, enlace}, {"d/", "", 3, 040755}} << true;
+            << QList<ZipMember>{rom, {"d", "@OUT@", 3, linkMode}, {"d/", "", 3, 040755}} << true;
         // The listing shows no link for this host; unzip still makes one.
-        QTest::newRow("link from a VMS host") << QList<Miembro>{rom, {"lnk", "@OUT@", 2, enlace}} << true;
-        QTest::newRow("dots in names") << QList<Miembro>{rom, {"..x/a..b/...", "X"}, {"x..", "X"}} << false;
+        QTest::newRow("link from a VMS host") << QList<ZipMember>{rom, {"lnk", "@OUT@", 2, linkMode}} << true;
+        QTest::newRow("dots in names") << QList<ZipMember>{rom, {"..x/a..b/...", "X"}, {"x..", "X"}} << false;
     }
     // A zip whose entries climb out of the game directory or link out of it
     // writes nothing outside it and removes nothing outside it.
-    void archivosHostiles()
+    void hostileArchives()
     {
-        QFETCH(QList<Miembro>, miembros);
-        QFETCH(bool, rechazado);
+        QFETCH(QList<ZipMember>, members);
+        QFETCH(bool, refused);
         if (QStandardPaths::findExecutable("unzip").isEmpty())
             QSKIP("unzip is not installed");
 
@@ -305,18 +305,18 @@ private Q_SLOTS:
         st.emu().sRutaZIPS = QStringLiteral("zips");
         const QString leftOutNames = root.filePath("outside");
         TestSupport::writeFile(leftOutNames + "/victim", "orig");
-        const QString emulador = root.filePath("emu/emu.sh");
-        TestSupport::writeFile(emulador, kEmulator);
-        QVERIFY(QFile::setPermissions(emulador, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        const QString emulator = root.filePath("emu/emu.sh");
+        TestSupport::writeFile(emulator, kEmulator);
+        QVERIFY(QFile::setPermissions(emulator, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         QVERIFY(QDir().mkpath(root.filePath("roms")));
-        for (Miembro &m : miembros) {
-            m.nombre.replace("@OUT@", leftOutNames.toUtf8());
+        for (ZipMember &m : members) {
+            m.name.replace("@OUT@", leftOutNames.toUtf8());
             m.data.replace("@OUT@", leftOutNames.toUtf8());
         }
-        TestSupport::writeFile(root.filePath("zips/galaga.zip"), zipDe(miembros));
-        QVERIFY(AutoZipLauncher::write(st, "galaga", {emulador, "galaga"}));
-        const QStringList propios{"roms/mlnch.sh", "emu/args.txt", "emu/seen.txt"};
-        const QMap<QString, QByteArray> antes = instantanea(root.path(), propios);
+        TestSupport::writeFile(root.filePath("zips/galaga.zip"), zipDe(members));
+        QVERIFY(AutoZipLauncher::write(st, "galaga", {emulator, "galaga"}));
+        const QStringList ownFiles{"roms/mlnch.sh", "emu/args.txt", "emu/seen.txt"};
+        const QMap<QString, QByteArray> before = snapshot(root.path(), ownFiles);
 
         QProcess sh;
         sh.setWorkingDirectory(root.path());
@@ -327,10 +327,10 @@ private Q_SLOTS:
         sh.start("/bin/sh", {AutoZipLauncher::scriptPath(st), AutoZipLauncher::mark()});
         QVERIFY(sh.waitForFinished(20000));
 
-        QCOMPARE(instantanea(root.path(), propios), antes);
+        QCOMPARE(snapshot(root.path(), ownFiles), before);
         QVERIFY(!QFileInfo::exists(root.filePath("roms/galaga")));
         QVERIFY(!QFileInfo(root.filePath("roms/galaga")).isSymLink());
-        if (rechazado) {
+        if (refused) {
             QCOMPARE(sh.exitCode(), 1);
             QVERIFY(sh.readAllStandardError().contains("ZIP refused"));
             QVERIFY(!QFile::exists(root.filePath("emu/args.txt"))); // the emulator was not started
@@ -340,10 +340,10 @@ private Q_SLOTS:
         }
     }
 
-    void borraSoloElSuyo_data()
+    void removesOnlyItsOwn_data()
     {
-        QTest::addColumn<QString>("temporal");
-        QTest::addColumn<QString>("borrado");
+        QTest::addColumn<QString>("tempPath");
+        QTest::addColumn<QString>("removed");
         QTest::newRow("start directory") << "" << "rm -rf '/s/galaga';";
         QTest::newRow("root") << "/" << "rm -rf '/galaga';";
         QTest::newRow("dot") << "." << "rm -rf './galaga';";
@@ -351,23 +351,23 @@ private Q_SLOTS:
     }
     // The removal names the game's own directory, never the temporary
     // directory itself nor an empty path.
-    void borraSoloElSuyo()
+    void removesOnlyItsOwn()
     {
-        QFETCH(QString, temporal);
-        QFETCH(QString, borrado);
+        QFETCH(QString, tempPath);
+        QFETCH(QString, removed);
         AppState st;
         st.sRutaInicial = QStringLiteral("/s");
-        st.sRutaTempZIP = temporal;
-        const QStringList lineas = AutoZipLauncher::lineas(st, "galaga", {"mame", "galaga"});
-        const QStringList borran = lineas.filter("rm -rf");
-        QCOMPARE(borran.size(), 2); // after the game, and for a link found unpacked
-        for (const QString &l : borran)
-            QVERIFY2(l.contains(borrado), qPrintable(l));
+        st.sRutaTempZIP = tempPath;
+        const QStringList lines = AutoZipLauncher::lines(st, "galaga", {"mame", "galaga"});
+        const QStringList removals = lines.filter("rm -rf");
+        QCOMPARE(removals.size(), 2); // after the game, and for a link found unpacked
+        for (const QString &l : removals)
+            QVERIFY2(l.contains(removed), qPrintable(l));
     }
 
     // A game directory that is a link (to anywhere) is the user's: nothing
     // is unpacked through it and it is not removed.
-    void directorioQueEsEnlace()
+    void directoryThatIsALink()
     {
         if (QStandardPaths::findExecutable("unzip").isEmpty())
             QSKIP("unzip is not installed");
@@ -380,10 +380,10 @@ private Q_SLOTS:
         TestSupport::writeFile(root.filePath("zips/galaga.zip"), singleZip("rom.bin", "ROMDATA"));
         QVERIFY(QDir().mkpath(root.filePath("roms")));
         QVERIFY(QFile::link(root.filePath("outside"), root.filePath("roms/galaga")));
-        const QString emulador = root.filePath("emu/emu.sh");
-        TestSupport::writeFile(emulador, kEmulator);
-        QVERIFY(QFile::setPermissions(emulador, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-        QVERIFY(AutoZipLauncher::write(st, "galaga", {emulador, "galaga"}));
+        const QString emulator = root.filePath("emu/emu.sh");
+        TestSupport::writeFile(emulator, kEmulator);
+        QVERIFY(QFile::setPermissions(emulator, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QVERIFY(AutoZipLauncher::write(st, "galaga", {emulator, "galaga"}));
         QProcess sh;
         sh.setWorkingDirectory(root.path());
         sh.setStandardInputFile(QProcess::nullDevice());
@@ -408,10 +408,10 @@ private Q_SLOTS:
         QTemporaryDir root;
         AppState st;
         st.sRutaInicial = root.path();
-        const QString emulador = root.filePath("emu/emu.sh");
-        TestSupport::writeFile(emulador, kEmulator);
-        QVERIFY(QFile::setPermissions(emulador, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-        QVERIFY(AutoZipLauncher::write(st, "galaga", {emulador, "galaga"}));
+        const QString emulator = root.filePath("emu/emu.sh");
+        TestSupport::writeFile(emulator, kEmulator);
+        QVERIFY(QFile::setPermissions(emulator, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QVERIFY(AutoZipLauncher::write(st, "galaga", {emulator, "galaga"}));
         QProcess sh;
         sh.setWorkingDirectory(root.path());
         sh.setStandardInputFile(QProcess::nullDevice());

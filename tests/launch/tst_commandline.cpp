@@ -13,7 +13,7 @@ namespace {
 
 // Record changes written as "field=value;field=value" so that a table row
 // says exactly which stored values it holds.
-void apply(tJuego &j, const QString &cambios)
+void apply(tJuego &j, const QString &changes)
 {
     using Set = std::function<void(tJuego &, const QString &)>;
     const auto i16 = [](qint16 tJuego::*m) -> Set {
@@ -48,11 +48,11 @@ void apply(tJuego &j, const QString &cambios)
         {"iNoTranslucency", i16(&tJuego::iNoTranslucency)},
         {"iCheat", i16(&tJuego::iCheat)},
     };
-    for (const QString &par : cambios.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-        const qsizetype same = par.indexOf(QLatin1Char('='));
-        const QString field = par.left(same);
+    for (const QString &streaming : changes.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const qsizetype same = streaming.indexOf(QLatin1Char('='));
+        const QString field = streaming.left(same);
         QVERIFY2(fields.contains(field), qPrintable(field));
-        fields.value(field)(j, par.mid(same + 1));
+        fields.value(field)(j, streaming.mid(same + 1));
     }
 }
 
@@ -79,10 +79,10 @@ private:
     AppState st;
     QTemporaryDir start;
 
-    void putGame(const QString &cambios)
+    void putGame(const QString &changes)
     {
-        st.juegos.assign(1, baseName(QStringLiteral("pacman")));
-        apply(st.juegos[1], cambios);
+        st.games.assign(1, baseName(QStringLiteral("pacman")));
+        apply(st.games[1], changes);
         st.emu().lCantidad = 1;
     }
 
@@ -103,54 +103,54 @@ private Q_SLOTS:
 
     void classic_data()
     {
-        QTest::addColumn<QString>("cambios");
-        QTest::addColumn<QString>("opciones"); // what follows "/opt/mame/mame pacman"
+        QTest::addColumn<QString>("changes");
+        QTest::addColumn<QString>("options"); // what follows "/opt/mame/mame pacman"
 
-        const QString fin = QStringLiteral(" -soundcard 0 -sr 44100 -sb 8 -noantialias");
-        QTest::newRow("all off") << "" << fin;
+        const QString end = QStringLiteral(" -soundcard 0 -sr 44100 -sb 8 -noantialias");
+        QTest::newRow("all off") << "" << end;
         QTest::newRow("clone first") << "sClonDe=puckman;iVesa=1;iCheat=1"
-                                     << " -romdir puckman -vesamode vesa1" + fin + " -cheat";
-        QTest::newRow("vesa 2") << "iVesa=2" << " -vesamode vesa2b" + fin;
-        QTest::newRow("vesa 3") << "iVesa=3" << " -vesamode vesa21" + fin;
-        QTest::newRow("vesa 4") << "iVesa=4" << " -vesamode vesa3" + fin;
-        QTest::newRow("vesa 5") << "iVesa=5;iSkipLines=2" << " -skiplines 2" + fin;
-        QTest::newRow("skiplines without vesa") << "iSkipLines=2" << fin;
+                                     << " -romdir puckman -vesamode vesa1" + end + " -cheat";
+        QTest::newRow("vesa 2") << "iVesa=2" << " -vesamode vesa2b" + end;
+        QTest::newRow("vesa 3") << "iVesa=3" << " -vesamode vesa21" + end;
+        QTest::newRow("vesa 4") << "iVesa=4" << " -vesamode vesa3" + end;
+        QTest::newRow("vesa 5") << "iVesa=5;iSkipLines=2" << " -skiplines 2" + end;
+        QTest::newRow("skiplines without vesa") << "iSkipLines=2" << end;
         QTest::newRow("skiplines after depth")
             << "iVesa=3;iSkipLines=2;iResolucion=3;lDepth=8"
-            << " -vesamode vesa21 -resolution 640x480 -depth 8 -skiplines 2" + fin;
-        QTest::newRow("skiplines negative") << "iVesa=1;iSkipLines=-2" << " -vesamode vesa1" + fin;
-        QTest::newRow("res 1") << "iResolucion=1" << " -resolution 320x240" + fin;
-        QTest::newRow("res 2") << "iResolucion=2" << " -resolution 512x384" + fin;
-        QTest::newRow("res 4") << "iResolucion=4" << " -resolution 800x600" + fin;
-        QTest::newRow("res 5") << "iResolucion=5" << " -resolution 1024x768" + fin;
-        QTest::newRow("res 7") << "iResolucion=7" << " -resolution 1280x1024" + fin;
-        QTest::newRow("res 8 ntsc") << "iResolucion=8" << " -ntsc" + fin;
-        QTest::newRow("res 9") << "iResolucion=9" << fin;
+            << " -vesamode vesa21 -resolution 640x480 -depth 8 -skiplines 2" + end;
+        QTest::newRow("skiplines negative") << "iVesa=1;iSkipLines=-2" << " -vesamode vesa1" + end;
+        QTest::newRow("res 1") << "iResolucion=1" << " -resolution 320x240" + end;
+        QTest::newRow("res 2") << "iResolucion=2" << " -resolution 512x384" + end;
+        QTest::newRow("res 4") << "iResolucion=4" << " -resolution 800x600" + end;
+        QTest::newRow("res 5") << "iResolucion=5" << " -resolution 1024x768" + end;
+        QTest::newRow("res 7") << "iResolucion=7" << " -resolution 1280x1024" + end;
+        QTest::newRow("res 8 ntsc") << "iResolucion=8" << " -ntsc" + end;
+        QTest::newRow("res 9") << "iResolucion=9" << end;
         QTest::newRow("res custom") << "iResolucion=6;sResX=400;sResY=300"
-                                    << " -resolution 400x300" + fin;
-        QTest::newRow("res custom empty") << "iResolucion=6" << " -resolution x" + fin;
+                                    << " -resolution 400x300" + end;
+        QTest::newRow("res custom empty") << "iResolucion=6" << " -resolution x" + end;
         QTest::newRow("res custom ignored") << "iResolucion=3;sResX=400;sResY=300"
-                                            << " -resolution 640x480" + fin;
-        QTest::newRow("depth 16 and 9") << "lDepth=9" << fin;
+                                            << " -resolution 640x480" + end;
+        QTest::newRow("depth 16 and 9") << "lDepth=9" << end;
         QTest::newRow("only when 1, stored 2")
             << "iTweak=2;iNoScanlines=2;iNoStretch=2;iNoDouble=2;iVSync=2;iAlwaysSynced=2;"
                "iTripleBuffer=2;iRor=2;iRol=2;iFlipX=2;iFlipY=2;iNoRotate=2;iYm3812=2;iLog=2;"
                "iNoMouse=2;iNoTranslucency=2;iCheat=2;iSampleBits=2;iAntiAlias=2"
-            << fin;
+            << end;
         QTest::newRow("not 0, stored -1")
             << "iNoStereo=-1" << " -soundcard 0 -sr 44100 -sb 8 -nostereo -noantialias";
-        QTest::newRow("vgafreq") << "iVgaFreq=2" << " -vgafreq 2" + fin;
-        QTest::newRow("vgafreq negative") << "iVgaFreq=-1" << fin;
-        QTest::newRow("monitor standard") << "sMonitor=standard;iWaitInterlace=1" << fin;
-        QTest::newRow("monitor STANDARD") << "sMonitor=STANDARD;iWaitInterlace=1" << fin;
-        QTest::newRow("monitor empty") << "sMonitor=;iWaitInterlace=1" << fin;
-        QTest::newRow("monitor blanks") << "sMonitor=   ;iWaitInterlace=1" << fin;
+        QTest::newRow("vgafreq") << "iVgaFreq=2" << " -vgafreq 2" + end;
+        QTest::newRow("vgafreq negative") << "iVgaFreq=-1" << end;
+        QTest::newRow("monitor standard") << "sMonitor=standard;iWaitInterlace=1" << end;
+        QTest::newRow("monitor STANDARD") << "sMonitor=STANDARD;iWaitInterlace=1" << end;
+        QTest::newRow("monitor empty") << "sMonitor=;iWaitInterlace=1" << end;
+        QTest::newRow("monitor blanks") << "sMonitor=   ;iWaitInterlace=1" << end;
         QTest::newRow("monitor arcade")
-            << "sMonitor=Arcade;iWaitInterlace=1" << " -monitor arcade -waitinterlace" + fin;
+            << "sMonitor=Arcade;iWaitInterlace=1" << " -monitor arcade -waitinterlace" + end;
         QTest::newRow("monitor pal, interlace 2") << "sMonitor=pal;iWaitInterlace=2"
-                                                  << " -monitor pal" + fin;
+                                                  << " -monitor pal" + end;
         QTest::newRow("monitor not trimmed, quoted") << "sMonitor= standard"
-                                                     << " -monitor \" standard\"" + fin;
+                                                     << " -monitor \" standard\"" + end;
         QTest::newRow("sound card") << "iSoundCard=3" << " -soundcard 3 -sr 44100 -sb 8 -noantialias";
         QTest::newRow("sound card negative")
             << "iSoundCard=-1" << " -soundcard -1 -sr 44100 -sb 8 -noantialias";
@@ -164,16 +164,16 @@ private Q_SLOTS:
         QTest::newRow("volume -12, mono")
             << "iVolumen=-12;iNoStereo=1"
             << " -soundcard 0 -sr 44100 -sb 8 -nostereo -volume -12 -noantialias";
-        QTest::newRow("joy none") << "sJoy=NONE " << fin;
-        QTest::newRow("joy short") << "sJoy=abc" << fin;
-        QTest::newRow("joy short padded") << "sJoy= abc " << fin;
+        QTest::newRow("joy none") << "sJoy=NONE " << end;
+        QTest::newRow("joy short") << "sJoy=abc" << end;
+        QTest::newRow("joy short padded") << "sJoy= abc " << end;
         QTest::newRow("joy auto")
             << "sJoy=Auto" << " -soundcard 0 -sr 44100 -sb 8 -joy auto -noantialias";
         QTest::newRow("joy padded")
             << "sJoy= 4Button " << " -soundcard 0 -sr 44100 -sb 8 -joy 4button -noantialias";
         QTest::newRow("frameskip") << "iFrameSkip=3"
                                    << " -soundcard 0 -sr 44100 -sb 8 -frameskip 3 -noantialias";
-        QTest::newRow("frameskip negative") << "iFrameSkip=-3" << fin;
+        QTest::newRow("frameskip negative") << "iFrameSkip=-3" << end;
         QTest::newRow("antialias")
             << "iAntiAlias=1;lBeam=150;lFlicker=100"
             << " -soundcard 0 -sr 44100 -sb 8 -antialias -beam  1.5 -flicker  1";
@@ -198,10 +198,10 @@ private Q_SLOTS:
     }
     void classic()
     {
-        QFETCH(QString, cambios);
-        QFETCH(QString, opciones);
-        putGame(cambios);
-        QCOMPARE(CommandLine::mame_GeneraParametros(st, 1), "/opt/mame/mame pacman" + opciones);
+        QFETCH(QString, changes);
+        QFETCH(QString, options);
+        putGame(changes);
+        QCOMPARE(CommandLine::mame_GeneraParametros(st, 1), "/opt/mame/mame pacman" + options);
     }
     // The decimal point stays "." under a locale that writes ",".
     void classicGerman_data() { classic_data(); }
@@ -238,10 +238,10 @@ private Q_SLOTS:
         QCOMPARE(CommandLine::mame_GeneraParametros(st, -1), QString());
     }
 
-    void actual_data()
+    void current_data()
     {
-        QTest::addColumn<QString>("cambios");
-        QTest::addColumn<QStringList>("opciones"); // the words after -rompath and its value
+        QTest::addColumn<QString>("changes");
+        QTest::addColumn<QStringList>("options"); // the words after -rompath and its value
         const QStringList noSound{"-sound", "none", "-samplerate", "44100"};
         QTest::newRow("all off") << "" << noSound;
         QTest::newRow("only current equivalents")
@@ -270,14 +270,14 @@ private Q_SLOTS:
         QTest::newRow("only when 1, stored 2")
             << "iVSync=2;iRor=2;iLog=2;iNoMouse=2;iCheat=2;iAntiAlias=2;sJoy=none" << noSound;
     }
-    void actual()
+    void current()
     {
-        QFETCH(QString, cambios);
-        QFETCH(QStringList, opciones);
-        putGame(cambios);
+        QFETCH(QString, changes);
+        QFETCH(QStringList, options);
+        putGame(changes);
         st.mameIsCurrent = true;
         QStringList expected{"/opt/mame/mame", "pacman", "-rompath", start.path() + "/roms"};
-        expected += opciones;
+        expected += options;
         QCOMPARE(CommandLine::currentWords(st, 1), expected);
         // Nothing here needs quoting: the shown line is the words and blanks.
         QCOMPARE(CommandLine::mame_GeneraParametros(st, 1), expected.join(' '));
@@ -314,7 +314,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("exe");
         QTest::addColumn<QString>("roms");
-        QTest::addColumn<QString>("resx");
+        QTest::addColumn<QString>("resX");
         QTest::newRow("plain") << "/usr/games/mame" << "roms" << "400";
         QTest::newRow("blanks") << "/opt/my mame/mame" << "/srv/my roms" << "4 00";
         QTest::newRow("quotes") << "/opt/\"q\" mame/mame" << "/srv/it's \"x\"" << "\"";
@@ -324,17 +324,17 @@ private Q_SLOTS:
     {
         QFETCH(QString, exe);
         QFETCH(QString, roms);
-        QFETCH(QString, resx);
-        putGame("iResolucion=6;sResY=300;sResX=" + resx);
+        QFETCH(QString, resX);
+        putGame("iResolucion=6;sResY=300;sResX=" + resX);
         st.mameIsCurrent = true;
         st.emu().sRutaEXE = exe;
         st.emu().sRutaROMS = roms;
         const QString line = CommandLine::mame_GeneraParametros(st, 1);
         QCOMPARE(CommandLine::words(line), CommandLine::currentWords(st, 1));
         const CommandLine::Launch l = CommandLine::launch(st, 1);
-        QCOMPARE(l.programa, exe);
+        QCOMPARE(l.program, exe);
         QCOMPARE(l.args, CommandLine::currentWords(st, 1).mid(1));
-        QCOMPARE(l.directorio, start.path());
+        QCOMPARE(l.directory, start.path());
     }
 
     // A value typed or stored by the user reaches the emulator as exactly one
@@ -358,7 +358,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, value);
         putGame("iResolucion=6");
-        tJuego &j = st.juegos[1];
+        tJuego &j = st.games[1];
         j.sResX = value;
         j.sResY = value;
         j.sMonitor = QStringLiteral("Arcade ") + value;
@@ -370,27 +370,27 @@ private Q_SLOTS:
         QCOMPARE(CommandLine::words(CommandLine::classicLine(st, 1)), expected);
     }
 
-    void programa_data()
+    void program_data()
     {
         QTest::addColumn<QString>("exe");
-        QTest::addColumn<QString>("programa"); // %1 = start directory
+        QTest::addColumn<QString>("program"); // %1 = start directory
         QTest::newRow("absolute") << "/usr/games/mame" << "/usr/games/mame";
         QTest::newRow("in start dir") << "pmame36a.exe" << "%1/pmame36a.exe";
         QTest::newRow("bare name on the path") << "mame" << "mame";
         QTest::newRow("relative path") << "bin/mame" << "%1/bin/mame";
         QTest::newRow("backslash path") << "bin\\mame" << "%1/bin/mame";
     }
-    void programa()
+    void program()
     {
         QFETCH(QString, exe);
-        QFETCH(QString, programa);
+        QFETCH(QString, program);
         QFile f(start.filePath("pmame36a.exe"));
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.close();
         putGame(QString());
         st.emu().sRutaEXE = exe;
         const CommandLine::Launch l = CommandLine::launch(st, 1);
-        QCOMPARE(l.programa, programa.replace("%1", start.path()));
+        QCOMPARE(l.program, program.replace("%1", start.path()));
         QCOMPARE(l.args.first(), QStringLiteral("pacman"));
     }
 
@@ -399,7 +399,7 @@ private Q_SLOTS:
     void withoutProgram_data()
     {
         QTest::addColumn<QString>("exe");
-        QTest::addColumn<bool>("actual");
+        QTest::addColumn<bool>("current");
         QTest::newRow("classic, empty") << "" << false;
         QTest::newRow("classic, blanks") << "   " << false;
         QTest::newRow("current, empty") << "" << true;
@@ -407,11 +407,11 @@ private Q_SLOTS:
     void withoutProgram()
     {
         QFETCH(QString, exe);
-        QFETCH(bool, actual);
+        QFETCH(bool, current);
         putGame(QString());
-        st.mameIsCurrent = actual;
+        st.mameIsCurrent = current;
         st.emu().sRutaEXE = exe;
-        QVERIFY(CommandLine::launch(st, 1).programa.isEmpty());
+        QVERIFY(CommandLine::launch(st, 1).program.isEmpty());
     }
 
     void withoutEquivalent()

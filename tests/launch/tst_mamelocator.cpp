@@ -50,38 +50,38 @@ private Q_SLOTS:
     void adoptFound_data()
     {
         QTest::addColumn<QString>("exe");
-        QTest::addColumn<bool>("exeEnInicio"); // the start value exists in the start directory
+        QTest::addColumn<bool>("exeInStart"); // the start value exists in the start directory
         QTest::addColumn<int>("onPath");       // 0 none, 1 executable, 2 a file that is not executable
-        QTest::addColumn<bool>("enOtros");
+        QTest::addColumn<bool>("inOthers");
         QTest::addColumn<QString>("expected"); // "path", "others" or "same"
-        const QString defecto = QStringLiteral("pmame36a.exe");
-        QTest::newRow("the search path comes first") << defecto << false << 1 << true << "path";
-        QTest::newRow("Debian's games directory") << defecto << false << 0 << true << "otros";
-        QTest::newRow("no MAME anywhere") << defecto << false << 0 << false << "igual";
-        QTest::newRow("not executable") << defecto << false << 2 << false << "igual";
-        QTest::newRow("start value is there") << defecto << true << 1 << true << "igual";
+        const QString defaultButton = QStringLiteral("pmame36a.exe");
+        QTest::newRow("the search path comes first") << defaultButton << false << 1 << true << "path";
+        QTest::newRow("Debian's games directory") << defaultButton << false << 0 << true << "otros";
+        QTest::newRow("no MAME anywhere") << defaultButton << false << 0 << false << "igual";
+        QTest::newRow("not executable") << defaultButton << false << 2 << false << "igual";
+        QTest::newRow("start value is there") << defaultButton << true << 1 << true << "igual";
         QTest::newRow("chosen by the user") << "/opt/mame/mame" << false << 1 << true << "igual";
     }
     void adoptFound()
     {
         QFETCH(QString, exe);
-        QFETCH(bool, exeEnInicio);
+        QFETCH(bool, exeInStart);
         QFETCH(int, onPath);
-        QFETCH(bool, enOtros);
+        QFETCH(bool, inOthers);
         QFETCH(QString, expected);
         QTemporaryDir start, bin, others;
         const QString enBin = onPath ? setMame(bin.path(), onPath == 1) : QString();
-        const QString enOtrosDir = enOtros ? setMame(others.path()) : QString();
-        if (exeEnInicio)
+        const QString inOthersDir = inOthers ? setMame(others.path()) : QString();
+        if (exeInStart)
             TestSupport::writeFile(start.filePath(exe), "#!/bin/sh\n");
         TestPath path(bin.path());
         AppState st;
         st.sRutaInicial = start.path();
         st.emu().sRutaEXE = exe;
-        const bool adoptado = MameLocator::adoptFound(st, {others.path()});
-        const QString previsto = expected == "path" ? enBin : expected == "otros" ? enOtrosDir : exe;
-        QCOMPARE(st.emu().sRutaEXE, previsto);
-        QCOMPARE(adoptado, expected != "igual");
+        const bool adopted = MameLocator::adoptFound(st, {others.path()});
+        const QString expectedPath = expected == "path" ? enBin : expected == "otros" ? inOthersDir : exe;
+        QCOMPARE(st.emu().sRutaEXE, expectedPath);
+        QCOMPARE(adopted, expected != "igual");
     }
 
     // A first start with nothing configured: the list script is given the
@@ -114,17 +114,17 @@ private Q_SLOTS:
         QCOMPARE(QSettings(dir.filePath("config/Tarvel.ini"), QSettings::IniFormat).value("emul_sRutaEXE").toString(),
                  mame);
         {
-            w_manejo d(app.state(), settings, msg, app.ventana());
+            w_manejo d(app.state(), settings, msg, app.window());
             QCOMPARE(d.sle_exe->text(), mame);
         }
-        w_mame *v = app.ventana();
+        w_mame *v = app.window();
         v->activateWindow();
         QTest::keyClick(TestSupport::control<QListView>(v, "lb_juegos"), Qt::Key_Return);
         QCOMPARE(starter.starts.size(), 2);
-        QCOMPARE(starter.starts[1].programa, mame);
+        QCOMPARE(starter.starts[1].program, mame);
         QCOMPARE(starter.starts[1].args.value(0), QStringLiteral("pong"));
-        QCOMPARE(starter.starts[1].directorio, dir.path());
-        app.salir();
+        QCOMPARE(starter.starts[1].directory, dir.path());
+        app.quit();
     }
 };
 

@@ -79,16 +79,16 @@ private Q_SLOTS:
         st.sRutaInicial = dir.path();
         st.emu().sRutaEXE = exe;
         RecordingStarter starter;
-        bool llamado = false;
-        QVERIFY(!MameVersion::ask(starter, st, [&llamado](const QString &) { llamado = true; }));
+        bool called = false;
+        QVERIFY(!MameVersion::ask(starter, st, [&called](const QString &) { called = true; }));
         QVERIFY(starter.reads.isEmpty());
-        QVERIFY(!llamado);
+        QVERIFY(!called);
     }
 
     void label_data()
     {
-        QTest::addColumn<bool>("actual");
-        QTest::addColumn<QString>("encontrada");
+        QTest::addColumn<bool>("current");
+        QTest::addColumn<QString>("foundVersion");
         QTest::addColumn<QString>("text");
         QTest::newRow("classic lists") << false << "0.251" << "MAME 36b6";
         QTest::newRow("today's, not answered yet") << true << "" << "MAME";
@@ -96,12 +96,12 @@ private Q_SLOTS:
     }
     void label()
     {
-        QFETCH(bool, actual);
-        QFETCH(QString, encontrada);
+        QFETCH(bool, current);
+        QFETCH(QString, foundVersion);
         QFETCH(QString, text);
         AppState st;
-        st.mameIsCurrent = actual;
-        st.mameVersionFound = encontrada;
+        st.mameIsCurrent = current;
+        st.mameVersionFound = foundVersion;
         QCOMPARE(MameVersion::label(st), text);
     }
 };

@@ -23,7 +23,7 @@ class tst_processwatch : public QObject
 {
     Q_OBJECT
 
-    QString programa(const QTemporaryDir &dir, const QByteArray &body)
+    QString program(const QTemporaryDir &dir, const QByteArray &body)
     {
         const QString path = dir.filePath("emu.sh");
         TestSupport::writeFile(path, "#!/bin/sh\n" + body);
@@ -44,8 +44,8 @@ class tst_processwatch : public QObject
         if (::kill(pid, 0) != 0)
             return errno == ESRCH;
         const QByteArray state = TestSupport::readFile(QStringLiteral("/proc/%1/stat").arg(pid));
-        const qsizetype fin = state.lastIndexOf(')'); // after the name, which may hold anything
-        return fin > 0 && state.mid(fin + 2, 1) == "Z";
+        const qsizetype end = state.lastIndexOf(')'); // after the name, which may hold anything
+        return end > 0 && state.mid(end + 2, 1) == "Z";
     }
 
 private Q_SLOTS:
@@ -54,22 +54,22 @@ private Q_SLOTS:
     void failureWithItsLastErrorLines()
     {
         QTemporaryDir dir;
-        const QString emu = programa(dir, "echo \"$1\" > arg.txt\n"
+        const QString emu = program(dir, "echo \"$1\" > arg.txt\n"
                                           "echo 'to the standard output'\n"
                                           "for i in $(seq 1 20); do echo \"missing $i\" >&2; done\n"
                                           "echo 'Fatal error: Required files are missing, the machine cannot be run.' >&2\n"
                                           "exit 2\n");
         ProcessWatch w;
-        std::optional<ProcessStarter::Ending> fin;
-        QVERIFY(w.start(emu, {"pacman"}, dir.path(), 30000, [&](const ProcessStarter::Ending &e) { fin = e; }));
+        std::optional<ProcessStarter::Ending> end;
+        QVERIFY(w.start(emu, {"pacman"}, dir.path(), 30000, [&](const ProcessStarter::Ending &e) { end = e; }));
         QCOMPARE(w.watched(), 1);
-        QTRY_VERIFY_WITH_TIMEOUT(fin.has_value(), 15000);
-        QCOMPARE(fin->exitCode, 2);
-        QCOMPARE(fin->signal, 0);
-        const QStringList lineas = fin->errorTail.split('\n');
-        QCOMPARE(lineas.size(), ProcessWatch::kLines);
-        QCOMPARE(lineas.first(), QStringLiteral("missing 10"));
-        QCOMPARE(lineas.last(), QStringLiteral("Fatal error: Required files are missing, the machine cannot be run."));
+        QTRY_VERIFY_WITH_TIMEOUT(end.has_value(), 15000);
+        QCOMPARE(end->exitCode, 2);
+        QCOMPARE(end->signal, 0);
+        const QStringList lines = end->errorTail.split('\n');
+        QCOMPARE(lines.size(), ProcessWatch::kLines);
+        QCOMPARE(lines.first(), QStringLiteral("missing 10"));
+        QCOMPARE(lines.last(), QStringLiteral("Fatal error: Required files are missing, the machine cannot be run."));
         QCOMPARE(w.watched(), 0);
         QCOMPARE(TestSupport::readFile(dir.filePath("arg.txt")), QByteArray("pacman\n")); // its directory, its words
     }
@@ -89,13 +89,13 @@ private Q_SLOTS:
         QFETCH(int, signalText);
         QTemporaryDir dir;
         ProcessWatch w;
-        std::optional<ProcessStarter::Ending> fin;
-        QVERIFY(w.start(programa(dir, body), {}, dir.path(), 30000,
-                        [&](const ProcessStarter::Ending &e) { fin = e; }));
-        QTRY_VERIFY_WITH_TIMEOUT(fin.has_value(), 15000);
-        QCOMPARE(fin->exitCode, code);
-        QCOMPARE(fin->signal, signalText);
-        QCOMPARE(fin->errorTail, QString());
+        std::optional<ProcessStarter::Ending> end;
+        QVERIFY(w.start(program(dir, body), {}, dir.path(), 30000,
+                        [&](const ProcessStarter::Ending &e) { end = e; }));
+        QTRY_VERIFY_WITH_TIMEOUT(end.has_value(), 15000);
+        QCOMPARE(end->exitCode, code);
+        QCOMPARE(end->signal, signalText);
+        QCOMPARE(end->errorTail, QString());
     }
 
     // Past its watch time a program's end is nobody's business: once it has
@@ -105,7 +105,7 @@ private Q_SLOTS:
         QTemporaryDir dir;
         ProcessWatch w;
         bool told = false;
-        QVERIFY(w.start(programa(dir, "echo $$ > pid.txt\nsleep 1\necho late >&2\nexit 3\n"), {}, dir.path(),
+        QVERIFY(w.start(program(dir, "echo $$ > pid.txt\nsleep 1\necho late >&2\nexit 3\n"), {}, dir.path(),
                         200, [&](const ProcessStarter::Ending &) { told = true; }));
         QTRY_COMPARE_WITH_TIMEOUT(w.watched(), 0, 5000);
         QTRY_VERIFY_WITH_TIMEOUT(pidDe(dir) > 0, 15000);
@@ -127,7 +127,7 @@ private Q_SLOTS:
         bool told = false;
         {
             ProcessWatch w;
-            QVERIFY(w.start(programa(dir, "echo $$ > pid.txt\nsleep 1\necho still here > done.txt\n"), {},
+            QVERIFY(w.start(program(dir, "echo $$ > pid.txt\nsleep 1\necho still here > done.txt\n"), {},
                             dir.path(), 30000, [&](const ProcessStarter::Ending &) { told = true; }));
         }
         QTRY_VERIFY_WITH_TIMEOUT(pidDe(dir) > 0, 15000);
@@ -155,7 +155,7 @@ private Q_SLOTS:
         QTemporaryDir dir;
         AppState st;
         st.sRutaInicial = dir.path();
-        st.emu().sRutaEXE = programa(dir, "sleep 0.3\n"
+        st.emu().sRutaEXE = program(dir, "sleep 0.3\n"
                                           "echo 'pacman.6e NOT FOUND (tried in pacman puckman)' >&2\n"
                                           "echo 'Fatal error: Required files are missing, the machine cannot be run.' >&2\n"
                                           "exit 2\n");
@@ -163,14 +163,14 @@ private Q_SLOTS:
         j.sIdent = QStringLiteral("pacman");
         j.sNombre = QStringLiteral("Pac-Man (Midway)");
         j.iExiste = 1;
-        st.juegos.assign(1, j);
+        st.games.assign(1, j);
         st.emu().lCantidad = 1;
         st.lJuegoActual = 1;
         st.mameIsCurrent = true;
         QtMessenger msg;
         QtProcessStarter starter;
-        MainView ventana;
-        QVERIFY(PlayCommand(st, msg, starter, ventana).do_jugar());
+        MainView window;
+        QVERIFY(PlayCommand(st, msg, starter, window).do_jugar());
 
         QMessageBox *box = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((box = [] {
@@ -186,9 +186,9 @@ private Q_SLOTS:
         QCOMPARE(box->windowTitle(), st.sTitulo);
         QVERIFY(!box->isModal());
         QVERIFY(!QApplication::activeModalWidget());
-        QPointer<QMessageBox> sigue(box);
+        QPointer<QMessageBox> stillOpen(box);
         box->button(QMessageBox::Ok)->click();
-        QTRY_VERIFY(sigue.isNull()); // closed, and gone
+        QTRY_VERIFY(stillOpen.isNull()); // closed, and gone
     }
 };
 

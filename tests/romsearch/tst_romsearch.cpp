@@ -51,19 +51,19 @@ private:
     static void catalogue(AppState &st, const QString &desc)
     {
         int i = 0;
-        for (const QString &grupo : desc.split(' ', Qt::SkipEmptyParts)) {
-            const QStringList parts = grupo.split(':');
+        for (const QString &group : desc.split(' ', Qt::SkipEmptyParts)) {
+            const QStringList parts = group.split(':');
             tJuego p;
             p.sIdent = parts[0];
             p.sNombre = parts[0].toUpper();
-            st.juegos.assign(++i, p);
+            st.games.assign(++i, p);
             if (parts.size() > 1)
                 for (const QString &c : parts[1].split(',')) {
                     tJuego j;
                     j.sIdent = c;
                     j.sNombre = c.toUpper();
                     j.sClonDe = parts[0];
-                    st.juegos.assign(++i, j);
+                    st.games.assign(++i, j);
                 }
         }
         st.emu().lCantidad = i;
@@ -71,7 +71,7 @@ private:
 
     static int exists(const AppState &st, const char *ident)
     {
-        return st.juegos[st.GetPosOfROM(QString::fromLatin1(ident))].iExiste;
+        return st.games[st.GetPosOfROM(QString::fromLatin1(ident))].iExiste;
     }
 
 private Q_SLOTS:
@@ -79,7 +79,7 @@ private Q_SLOTS:
 
     void logByteForByte_data()
     {
-        QTest::addColumn<int>("lenguaje");
+        QTest::addColumn<int>("language");
         QTest::addColumn<QString>("expected");
         QTest::newRow("English") << 0 << "expected_en.log";
         QTest::newRow("Spanish") << 1 << "expected_es.log";
@@ -87,14 +87,14 @@ private Q_SLOTS:
     }
     void logByteForByte()
     {
-        QFETCH(int, lenguaje);
+        QFETCH(int, language);
         QFETCH(QString, expected);
         QTemporaryDir dir;
         const QString d = dir.path();
         prepareStart(d);
         AppState st;
         st.sRutaInicial = d;
-        st.iLenguaje = lenguaje;
+        st.iLenguaje = language;
         st.emu().sRutaZIPS = QStringLiteral("zips/");
         importLists(st);
         RecordingMessenger msg;
@@ -120,26 +120,26 @@ private Q_SLOTS:
         QCOMPARE(st.emu().lArchivos, 3);
         const struct {
             const char *ident;
-            int exists, foto;
+            int exists, snap;
         } cases[] = {{"galaga", 2, -1}, {"galagao", 2, 0}, {"pacman", 1, 0}, {"puckman", 1, -1},
                      {"pacmanf", 1, 0}, {"dkong", 1, 0},   {"joust", 1, 0},  {"joustr", 1, 0},
                      {"mslug", 0, 0},   {"gng", 1, -1},    {"gnga", 1, 0},   {"robby", 0, 0}};
         for (const auto &c : cases) {
-            const tJuego &j = st.juegos[st.GetPosOfROM(QString::fromLatin1(c.ident))];
+            const tJuego &j = st.games[st.GetPosOfROM(QString::fromLatin1(c.ident))];
             QCOMPARE(j.iExiste, qint16(c.exists));
-            QCOMPARE(j.iTieneFoto, qint16(c.foto));
+            QCOMPARE(j.iTieneFoto, qint16(c.snap));
         }
-        const QString zips = lenguaje == 0   ? QStringLiteral("Searching ROMS ZIPped stored in 'zips/'")
-                             : lenguaje == 2 ? QStringLiteral("Guetando ROMS en ficheros ZIP nel direutoriu 'zips/'")
+        const QString zips = language == 0   ? QStringLiteral("Searching ROMS ZIPped stored in 'zips/'")
+                             : language == 2 ? QStringLiteral("Guetando ROMS en ficheros ZIP nel direutoriu 'zips/'")
                                              : QStringLiteral("Buscando ROMS en ficheros ZIP en el directorio 'zips/'");
-        QCOMPARE(prog.infos, QStringList({RomSearch::directoriesText(lenguaje), zips}));
+        QCOMPARE(prog.infos, QStringList({RomSearch::directoriesText(language), zips}));
         QCOMPARE(prog.n1s, QStringList{QString()});
         QCOMPARE(prog.n2s, QStringList{QStringLiteral("0")});
     }
 
     void progressTexts_data()
     {
-        QTest::addColumn<int>("lenguaje");
+        QTest::addColumn<int>("language");
         QTest::addColumn<QString>("text");
         QTest::newRow("English") << 0 << "Searching ROMS stored in directories";
         QTest::newRow("Spanish") << 1 << "Buscando ROMS en directorios";
@@ -148,11 +148,11 @@ private Q_SLOTS:
     }
     void progressTexts()
     {
-        QFETCH(int, lenguaje);
+        QFETCH(int, language);
         QFETCH(QString, text);
-        QCOMPARE(RomSearch::directoriesText(lenguaje), text);
-        if (lenguaje == 5)
-            QCOMPARE(RomSearch::zipsText(lenguaje, QStringLiteral("z/")), QString());
+        QCOMPARE(RomSearch::directoriesText(language), text);
+        if (language == 5)
+            QCOMPARE(RomSearch::zipsText(language, QStringLiteral("z/")), QString());
     }
 
     // Presence rules that the log fixture does not show.
@@ -164,8 +164,8 @@ private Q_SLOTS:
         st.sRutaInicial = d;
         catalogue(st, "galaga:galagao,gallag pacman:puckman dkong joust");
         st.emu().sRutaZIPS = d + "/roms"; // the same directory, written differently
-        st.juegos[1].iExiste = 2;          // nothing of an earlier search survives
-        st.juegos[3].iTieneFoto = -1;
+        st.games[1].iExiste = 2;          // nothing of an earlier search survives
+        st.games[3].iTieneFoto = -1;
         folder(d + "/Galaga");            // names differing in case: counted once
         folder(d + "/galaga");
         folder(d + "/roms/PACMAN");       // a parent as a subdirectory
@@ -182,7 +182,7 @@ private Q_SLOTS:
         QCOMPARE(exists(st, "puckman"), 1);
         QCOMPARE(exists(st, "dkong"), 1);
         QCOMPARE(exists(st, "joust"), 0);
-        QCOMPARE(st.juegos[3].iTieneFoto, qint16(0));
+        QCOMPARE(st.games[3].iTieneFoto, qint16(0));
         QCOMPARE(st.emu().lEncontrados, 3 + 2 + 1);
         QCOMPARE(st.emu().lArchivos, 1);
         const QByteArray log = TestSupport::readFile(d + "/_MAMERomSearch.log");
@@ -245,10 +245,10 @@ private Q_SLOTS:
     // directory's root is left alone.
     void logFallsBackToTheStartDirectorysPlace()
     {
-        QTemporaryDir dir, casa;
+        QTemporaryDir dir, ownHome;
         const QString d = dir.path();
-        const QByteArray homeViejo = qgetenv("HOME");
-        qputenv("HOME", casa.path().toLocal8Bit());
+        const QByteArray oldHome = qgetenv("HOME");
+        qputenv("HOME", ownHome.path().toLocal8Bit());
         AppState st;
         st.sRutaInicial = d;
         st.iLenguaje = 2;
@@ -259,21 +259,21 @@ private Q_SLOTS:
         NullProgress prog;
 
         // Cannot be created under its own name: the fallback place takes it.
-        const QString elegido = d + "/no/such/dir/search.log";
-        st.emu().sArchivoLog = elegido;
+        const QString chosenPath = d + "/no/such/dir/search.log";
+        st.emu().sArchivoLog = chosenPath;
         RomSearch first(st, msg, prog);
         first.mame_BuscaROMS();
-        const QString respaldo = CatalogueFallback::archivo(d, elegido);
-        QVERIFY(respaldo.startsWith(casa.path() + "/"));
-        QCOMPARE(st.emu().sArchivoLog, respaldo);
-        QCOMPARE(first.logPath(), respaldo);
-        QVERIFY(!QFile::exists(casa.path() + "/search.log"));
-        QVERIFY(TestSupport::readFile(respaldo).contains("galaga.zip\t--> CORRECTA, se añade.\r\n"));
+        const QString fallback = CatalogueFallback::file(d, chosenPath);
+        QVERIFY(fallback.startsWith(ownHome.path() + "/"));
+        QCOMPARE(st.emu().sArchivoLog, fallback);
+        QCOMPARE(first.logPath(), fallback);
+        QVERIFY(!QFile::exists(ownHome.path() + "/search.log"));
+        QVERIFY(TestSupport::readFile(fallback).contains("galaga.zip\t--> CORRECTA, se añade.\r\n"));
         QCOMPARE(msg.messages.size(), 1);
         QVERIFY2(msg.messages[0].text.startsWith(
-                     QStringLiteral("Nun se pudo escribir el log de la busca de ROMS como '%1' (").arg(elegido)),
+                     QStringLiteral("Nun se pudo escribir el log de la busca de ROMS como '%1' (").arg(chosenPath)),
                  qPrintable(msg.messages[0].text));
-        QVERIFY(msg.messages[0].text.contains(QStringLiteral("Nesta sesión escríbese como '%1'").arg(respaldo)));
+        QVERIFY(msg.messages[0].text.contains(QStringLiteral("Nesta sesión escríbese como '%1'").arg(fallback)));
         // The run's next search writes there again, unsaid.
         RomSearch(st, msg, prog).mame_BuscaROMS();
         QCOMPARE(msg.messages.size(), 1);
@@ -285,7 +285,7 @@ private Q_SLOTS:
         st.emu().sArchivoLog = QStringLiteral("no/such/dir/search.log");
         RomSearch second(st, msg, prog);
         second.mame_BuscaROMS();
-        qputenv("HOME", homeViejo);
+        qputenv("HOME", oldHome);
         QCOMPARE(msg.messages.size(), 1);
         QVERIFY(msg.messages[0].text.contains("no/such/dir/search.log"));
         QCOMPARE(second.logPath(), QString());
@@ -306,8 +306,8 @@ private Q_SLOTS:
         RecordingMessenger msg;
         NullProgress prog;
         RomSearch(st, msg, prog).mame_BuscaROMS();
-        QCOMPARE(st.juegos[1].iTieneFoto, qint16(-1)); // abc.zip.png: ".zip" dropped by the look-up
-        QCOMPARE(st.juegos[2].iTieneFoto, qint16(-1)); // lower-cased
+        QCOMPARE(st.games[1].iTieneFoto, qint16(-1)); // abc.zip.png: ".zip" dropped by the look-up
+        QCOMPARE(st.games[2].iTieneFoto, qint16(-1)); // lower-cased
         const QByteArray log = TestSupport::readFile(d + "/_MAMERomSearch.log");
         QVERIFY(log.contains("ROMS:\r\n abc\r\n x\r\n\r\n\r\n-------\r\n4.-"));
         QVERIFY(log.contains("[abc]\t'ABC'\r\n _[abcd]\t'ABCD'  /clone of [abc] 'ABC'\r\n\r\n\r\n-------\r\n5.-"));

@@ -2,10 +2,10 @@
 
 #include <QProcess>
 
-bool RecordingStarter::startDetached(const QString &programa, const QStringList &args,
-                                     const QString &directorio, QString *error)
+bool RecordingStarter::startDetached(const QString &program, const QStringList &args,
+                                     const QString &directory, QString *error)
 {
-    Startup i{programa, args, directorio};
+    Startup i{program, args, directory};
     if (onStart)
         onStart(i);
     starts.append(i);
@@ -14,22 +14,22 @@ bool RecordingStarter::startDetached(const QString &programa, const QStringList 
     return result;
 }
 
-bool RecordingStarter::startWatched(const QString &programa, const QStringList &args,
-                                    const QString &directorio, int watchMs,
+bool RecordingStarter::startWatched(const QString &program, const QStringList &args,
+                                    const QString &directory, int watchMs,
                                     std::function<void(const Ending &)> ended, QString *error)
 {
-    const bool ok = startDetached(programa, args, directorio, error);
+    const bool ok = startDetached(program, args, directory, error);
     starts.last().watchTimer = watchMs;
     if (ok)
         warnings.append(std::move(ended));
     return ok;
 }
 
-std::unique_ptr<QProcess> RecordingStarter::startReading(const QString &programa,
+std::unique_ptr<QProcess> RecordingStarter::startReading(const QString &program,
                                                          const QStringList &args,
-                                                         const QString &directorio, QString *error)
+                                                         const QString &directory, QString *error)
 {
-    Startup i{programa, args, directorio};
+    Startup i{program, args, directory};
     reads.append(i);
     std::unique_ptr<QProcess> p = reader ? reader(i) : nullptr;
     if (!p && error)

@@ -13,20 +13,20 @@ class RecordingStarter : public ProcessStarter
 {
 public:
     struct Startup {
-        QString programa;
+        QString program;
         QStringList args;
-        QString directorio;
+        QString directory;
         int watchTimer = 0; // watch time of a watched start; 0 for a detached one
     };
-    bool startDetached(const QString &programa, const QStringList &args,
-                       const QString &directorio, QString *error) override;
+    bool startDetached(const QString &program, const QStringList &args,
+                       const QString &directory, QString *error) override;
     // Recorded in starts too; the test calls the report itself (warnings).
-    bool startWatched(const QString &programa, const QStringList &args,
-                      const QString &directorio, int watchMs, std::function<void(const Ending &)> ended,
+    bool startWatched(const QString &program, const QStringList &args,
+                      const QString &directory, int watchMs, std::function<void(const Ending &)> ended,
                       QString *error) override;
     // Recorded in reads; nothing is started unless reader gives a process.
-    std::unique_ptr<QProcess> startReading(const QString &programa, const QStringList &args,
-                                           const QString &directorio, QString *error) override;
+    std::unique_ptr<QProcess> startReading(const QString &program, const QStringList &args,
+                                           const QString &directory, QString *error) override;
     QList<Startup> starts;
     QList<std::function<void(const Ending &)>> warnings;
     QList<Startup> reads;

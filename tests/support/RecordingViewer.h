@@ -11,13 +11,13 @@
 class RecordingViewer : public LogViewer
 {
 public:
-    bool open(const QString &path, std::function<void()> fallaLuego) override
+    bool open(const QString &path, std::function<void()> onLaterFailure) override
     {
         opened << path;
-        fallos << std::move(fallaLuego);
+        laterFailures << std::move(onLaterFailure);
         return result;
     }
     QStringList opened;
-    QList<std::function<void()>> fallos; // the test calls one for an opener failing later
+    QList<std::function<void()>> laterFailures; // the test calls one for an opener failing later
     bool result = true; // false: as if no viewer could be started
 };

@@ -33,7 +33,7 @@ const char *nameOf(Messenger::Answer r)
     return "?";
 }
 
-bool esBoton(Messenger::Answer r, Messenger::Buttons b)
+bool isButton(Messenger::Answer r, Messenger::Buttons b)
 {
     using R = Messenger::Answer;
     switch (b) {
@@ -48,43 +48,43 @@ bool esBoton(Messenger::Answer r, Messenger::Buttons b)
 
 RecordingMessenger::~RecordingMessenger()
 {
-    if (!m_respuestas.isEmpty())
+    if (!m_answers.isEmpty())
         TestSupport::failRunningTest(QStringLiteral("%1 answer(s) queued for questions that never came, the first %2")
-                        .arg(m_respuestas.size())
-                        .arg(QLatin1String(nameOf(m_respuestas.first()))));
+                        .arg(m_answers.size())
+                        .arg(QLatin1String(nameOf(m_answers.first()))));
 }
 
 Messenger::Answer RecordingMessenger::display(const QString &text, const QString &title,
-                                                 Buttons buttons, bool question, Answer defecto)
+                                                 Buttons buttons, bool question, Answer defaultButton)
 {
-    messages.append({text, title, buttons, question, defecto});
+    messages.append({text, title, buttons, question, defaultButton});
     if (buttons == Buttons::Ok)
         return Answer::Ok;
-    if (m_respuestas.isEmpty()) {
+    if (m_answers.isEmpty()) {
         TestSupport::failRunningTest(QStringLiteral("a question came with no answer queued for it: \"%1\"").arg(text));
-        return defecto;
+        return defaultButton;
     }
-    const Answer r = m_respuestas.takeFirst();
-    if (!esBoton(r, buttons)) {
+    const Answer r = m_answers.takeFirst();
+    if (!isButton(r, buttons)) {
         TestSupport::failRunningTest(QStringLiteral("the answer queued, %1, is not a button of the question \"%2\"")
                         .arg(QLatin1String(nameOf(r)), text));
-        return defecto;
+        return defaultButton;
     }
     return r;
 }
 
 namespace TestSupport {
 
-void putGame(AppState &st, int i, const QString &ident, const QString &nombre, qint16 exists,
-              qint16 grupo, const QString &parent)
+void putGame(AppState &st, int i, const QString &ident, const QString &name, qint16 exists,
+              qint16 group, const QString &parent)
 {
     tJuego j;
     j.sIdent = ident;
-    j.sNombre = nombre;
+    j.sNombre = name;
     j.iExiste = exists;
-    j.idGrupo = grupo;
+    j.idGrupo = group;
     j.sClonDe = parent;
-    st.juegos.assign(i, j);
+    st.games.assign(i, j);
 }
 
 void isolateSettings()
@@ -106,7 +106,7 @@ QByteArray readFile(const QString &path)
 
 namespace {
 // Counts the events delivered to the objects of the main thread.
-class CuentaEventos : public QObject
+class EventCounter : public QObject
 {
 public:
     int count = 0;
@@ -130,20 +130,20 @@ void failRunningTest(const QString &what)
 
 bool processEventsUntilIdle()
 {
-    CuentaEventos contador;
-    QCoreApplication::instance()->installEventFilter(&contador);
-    bool quieto = false;
+    EventCounter counter;
+    QCoreApplication::instance()->installEventFilter(&counter);
+    bool idle = false;
     // A round is quick: a timer that keeps firing leaves rounds without an
     // event in between; only something that posts without end uses them up.
-    for (int ronda = 0; ronda < 100000 && !quieto; ++ronda) {
-        contador.count = 0;
+    for (int round = 0; round < 100000 && !idle; ++round) {
+        counter.count = 0;
         QCoreApplication::processEvents(QEventLoop::AllEvents);
         // Outside any event loop nothing else deletes what deleteLater() left.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        quieto = contador.count == 0;
+        idle = counter.count == 0;
     }
-    QCoreApplication::instance()->removeEventFilter(&contador);
-    return quieto;
+    QCoreApplication::instance()->removeEventFilter(&counter);
+    return idle;
 }
 
 void writeFile(const QString &path, const QByteArray &content)
@@ -156,17 +156,17 @@ void writeFile(const QString &path, const QByteArray &content)
 
 QString mountDisk(const QString &dir, int kib)
 {
-    static bool propio = false;
-    if (!propio) {
+    static bool own = false;
+    if (!own) {
         // A mount namespace of this thread's own: nothing leaks out of the test.
         if (unshare(CLONE_NEWNS) != 0)
             return QStringLiteral("cannot unshare the mount namespace: ") + QString::fromLocal8Bit(std::strerror(errno));
         if (mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
             return QStringLiteral("cannot make mounts private: ") + QString::fromLocal8Bit(std::strerror(errno));
-        propio = true;
+        own = true;
     }
-    const QByteArray opciones = "size=" + QByteArray::number(kib) + "k";
-    if (mount("tmpfs", QFile::encodeName(dir).constData(), "tmpfs", 0, opciones.constData()) != 0)
+    const QByteArray options = "size=" + QByteArray::number(kib) + "k";
+    if (mount("tmpfs", QFile::encodeName(dir).constData(), "tmpfs", 0, options.constData()) != 0)
         return QStringLiteral("cannot mount a tmpfs: ") + QString::fromLocal8Bit(std::strerror(errno));
     return QString();
 }
@@ -183,10 +183,10 @@ void fillDisk(const QString &dir, qint64 freeSlots)
         return;
     const QByteArray block(1024, 'f');
     for (;;) {
-        const qint64 quedan = QStorageInfo(dir).bytesAvailable();
-        if (quedan <= freeSlots)
+        const qint64 left = QStorageInfo(dir).bytesAvailable();
+        if (left <= freeSlots)
             return;
-        const qint64 n = qMin<qint64>(block.size(), quedan - freeSlots);
+        const qint64 n = qMin<qint64>(block.size(), left - freeSlots);
         if (f.write(block.constData(), n) <= 0)
             return;
     }
@@ -227,23 +227,23 @@ namespace {
 
 // Puts aside the capabilities that pass over file permissions; false when
 // there were none to put aside (not root) or they could not be changed.
-bool quitaPaso(quint32 (&efectivas)[2])
+bool removeTraversal(quint32 (&savedEffective)[2])
 {
     __user_cap_data_struct data[2]{};
     if (geteuid() != 0 || !capabilities(false, data))
         return false;
-    efectivas[0] = data[0].effective;
-    efectivas[1] = data[1].effective;
+    savedEffective[0] = data[0].effective;
+    savedEffective[1] = data[1].effective;
     data[0].effective &= ~(1u << CAP_DAC_OVERRIDE | 1u << CAP_DAC_READ_SEARCH);
     return capabilities(true, data);
 }
 
-void devuelvePaso(const quint32 (&efectivas)[2])
+void restoreTraversal(const quint32 (&savedEffective)[2])
 {
     __user_cap_data_struct data[2]{};
     capabilities(false, data);
-    data[0].effective = efectivas[0];
-    data[1].effective = efectivas[1];
+    data[0].effective = savedEffective[0];
+    data[1].effective = savedEffective[1];
     capabilities(true, data);
 }
 
@@ -252,26 +252,26 @@ void devuelvePaso(const quint32 (&efectivas)[2])
 NoRead::NoRead(const QString &path) : m_path(path)
 {
     QFile::setPermissions(path, QFile::WriteOwner);
-    m_capabilities = quitaPaso(m_effective);
+    m_capabilities = removeTraversal(m_effective);
 }
 
 NoRead::~NoRead()
 {
     if (m_capabilities)
-        devuelvePaso(m_effective);
+        restoreTraversal(m_effective);
     QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner);
 }
 
-SinEscritura::SinEscritura(const QString &dir) : m_dir(dir)
+NoWrite::NoWrite(const QString &dir) : m_dir(dir)
 {
     QFile::setPermissions(dir, QFile::ReadOwner | QFile::ExeOwner);
-    m_capabilities = quitaPaso(m_effective);
+    m_capabilities = removeTraversal(m_effective);
 }
 
-SinEscritura::~SinEscritura()
+NoWrite::~NoWrite()
 {
     if (m_capabilities)
-        devuelvePaso(m_effective);
+        restoreTraversal(m_effective);
     QFile::setPermissions(m_dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 

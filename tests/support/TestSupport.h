@@ -17,7 +17,7 @@ public:
         QString text, title;
         Buttons buttons;
         bool question;
-        Answer defecto;
+        Answer defaultButton;
         bool noWait = false; // shown through warn()
     };
     RecordingMessenger() = default;
@@ -30,19 +30,19 @@ public:
     // is not among its buttons, the test fails and the question gets its
     // default button.
     Answer display(const QString &text, const QString &title, Buttons buttons, bool question,
-                      Answer defecto) override;
+                      Answer defaultButton) override;
     void warn(const QString &text, const QString &title) override
     {
         messages.append({text, title, Buttons::Ok, false, Answer::Ok, true});
     }
     // The user's answer to the next question, queued before the action that asks it.
-    void setNextAnswer(Answer r) { m_respuestas.append(r); }
+    void setNextAnswer(Answer r) { m_answers.append(r); }
     // Queued answers no question has taken yet.
-    int answersLeft() const { return int(m_respuestas.size()); }
+    int answersLeft() const { return int(m_answers.size()); }
     QList<Message> messages;
 
 private:
-    QList<Answer> m_respuestas;
+    QList<Answer> m_answers;
 };
 
 class RecordingProgress : public ProgressSink
@@ -61,8 +61,8 @@ class AppState;
 
 namespace TestSupport {
 // Puts a fresh record with these identity fields at catalogue index i.
-void putGame(AppState &st, int i, const QString &ident, const QString &nombre, qint16 exists,
-              qint16 grupo = 1, const QString &parent = QString());
+void putGame(AppState &st, int i, const QString &ident, const QString &name, qint16 exists,
+              qint16 group = 1, const QString &parent = QString());
 // Points the settings store (and the runtime directory, where saves lock
 // their files) at a temporary place for the whole test program.
 void isolateSettings();
@@ -121,13 +121,13 @@ private:
 // While alive, the directory `dir` can be read and entered but nothing can
 // be made or replaced in it by this process, also as root (as NoRead);
 // files already in it keep their own permissions.
-class SinEscritura
+class NoWrite
 {
 public:
-    explicit SinEscritura(const QString &dir);
-    ~SinEscritura();
-    SinEscritura(const SinEscritura &) = delete;
-    SinEscritura &operator=(const SinEscritura &) = delete;
+    explicit NoWrite(const QString &dir);
+    ~NoWrite();
+    NoWrite(const NoWrite &) = delete;
+    NoWrite &operator=(const NoWrite &) = delete;
 
 private:
     QString m_dir;

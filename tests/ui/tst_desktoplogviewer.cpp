@@ -26,7 +26,7 @@ void tst_desktoplogviewer::openerEndIsReported_data()
 {
     QTest::addColumn<QByteArray>("script");
     QTest::addColumn<bool>("start");
-    QTest::addColumn<bool>("aviso");
+    QTest::addColumn<bool>("notice");
     const QByteArray sh = "#!/bin/sh\nprintf '%s' \"$1\" > \"$(dirname \"$0\")/dado\"\n";
     QTest::newRow("opened") << sh + "exit 0\n" << true << false;
     QTest::newRow("no terminal for the viewer (4)") << sh + "exit 4\n" << true << true;
@@ -39,7 +39,7 @@ void tst_desktoplogviewer::openerEndIsReported()
 {
     QFETCH(QByteArray, script);
     QFETCH(bool, start);
-    QFETCH(bool, aviso);
+    QFETCH(bool, notice);
     QTemporaryDir bin;
     const QString xdgOpen = bin.filePath(QStringLiteral("xdg-open"));
     TestSupport::writeFile(xdgOpen, script);
@@ -58,7 +58,7 @@ void tst_desktoplogviewer::openerEndIsReported()
     Refresh(st, msg, viewer, viewMode).refrescar_roms();
     const QString log = QDir(dir.path()).absoluteFilePath(QStringLiteral("_MAMERomSearch.log"));
 
-    if (aviso) {
+    if (notice) {
         QTRY_COMPARE(msg.messages.size(), 1);
         const RecordingMessenger::Message &m = msg.messages.first();
         QVERIFY(m.noWait);
@@ -66,8 +66,8 @@ void tst_desktoplogviewer::openerEndIsReported()
         QVERIFY2(m.text.endsWith(log), qPrintable(m.text));
     }
     // Once the opener has ended, nothing more comes.
-    QTRY_COMPARE(viewer.enCurso(), 0);
-    QCOMPARE(msg.messages.size(), aviso ? 1 : 0);
+    QTRY_COMPARE(viewer.running(), 0);
+    QCOMPARE(msg.messages.size(), notice ? 1 : 0);
     if (start)
         QCOMPARE(QString::fromLocal8Bit(TestSupport::readFile(bin.filePath(QStringLiteral("dado")))), log);
 }

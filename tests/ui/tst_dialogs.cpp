@@ -25,8 +25,8 @@ void prepareGroups(AppState &st, int n)
 {
     st.lGruposCantidad = n;
     for (int i = 1; i <= n; ++i) {
-        st.grupos[static_cast<size_t>(i)].idGrupo = i - 1;
-        st.grupos[static_cast<size_t>(i)].setName(i == 1 ? QStringLiteral("Todos / All")
+        st.groups[static_cast<size_t>(i)].idGrupo = i - 1;
+        st.groups[static_cast<size_t>(i)].setName(i == 1 ? QStringLiteral("Todos / All")
                                                           : QStringLiteral("Grupo %1").arg(i - 1));
     }
 }
@@ -40,8 +40,8 @@ private Q_SLOTS:
     void init();
     void cleanup();
 
-    void grupos_data();
-    void grupos();
+    void groups_data();
+    void groups();
     void manageCancelKeepsOnlyTheClick();
     void manageGroupEditing();
     void manageNameAndKeys();
@@ -77,7 +77,7 @@ void tst_dialogs::init()
     prepareGroups(m_st, 13);
     m_st.emu().lCantidad = 3;
     for (int j = 1; j <= 3; ++j)
-        m_st.juegos[j].idGrupo = 5;
+        m_st.games[j].idGrupo = 5;
 }
 
 void tst_dialogs::cleanup()
@@ -86,10 +86,10 @@ void tst_dialogs::cleanup()
     m_tmp.reset();
 }
 
-void tst_dialogs::grupos_data()
+void tst_dialogs::groups_data()
 {
     QTest::addColumn<int>("row"); // -2 leave the preselection, -1 clear it
-    QTest::addColumn<QString>("como");
+    QTest::addColumn<QString>("how");
     QTest::addColumn<int>("result");
     QTest::newRow("ok preseleccion") << -2 << "ok" << 3;
     QTest::newRow("doce, no uno") << 12 << "ok" << 12;
@@ -101,10 +101,10 @@ void tst_dialogs::grupos_data()
     QTest::newRow("ok sin seleccion") << -1 << "ok" << -1;
 }
 
-void tst_dialogs::grupos()
+void tst_dialogs::groups()
 {
     QFETCH(int, row);
-    QFETCH(QString, como);
+    QFETCH(QString, how);
     QFETCH(int, result);
     m_st.lGrupoEnCurso = 3; // the list filter, not the game's group 5
     m_st.lResultadoDialogo = 9;
@@ -120,15 +120,15 @@ void tst_dialogs::grupos()
         d.lb_grupos->clearSelection();
     else if (row >= 0)
         d.lb_grupos->setCurrentRow(row);
-    if (como == QLatin1String("ok"))
+    if (how == QLatin1String("ok"))
         d.cb_ok->click();
-    else if (como == QLatin1String("cancel"))
+    else if (how == QLatin1String("cancel"))
         d.cb_cancel->click();
-    else if (como == QLatin1String("doble"))
+    else if (how == QLatin1String("doble"))
         Q_EMIT d.lb_grupos->itemDoubleClicked(d.lb_grupos->item(row));
-    else if (como == QLatin1String("enter"))
+    else if (how == QLatin1String("enter"))
         QTest::keyClick(d.lb_grupos, Qt::Key_Return);
-    else if (como == QLatin1String("escape"))
+    else if (how == QLatin1String("escape"))
         QTest::keyClick(d.lb_grupos, Qt::Key_Escape);
     else
         QTest::keyClick(d.lb_grupos, Qt::Key_F11);
@@ -144,10 +144,10 @@ void tst_dialogs::manageCancelKeepsOnlyTheClick()
     m_st.iLenguaje = 0;
     m_st.MostrarImagen = 1;
     m_st.SiempreVisible = 1;
-    const AppState antes = m_st;
-    int ocultada = 0;
+    const AppState before = m_st;
+    int hidden = 0;
     w_manejo d(m_st, *m_settings, msg);
-    d.hidePicture = [&] { ++ocultada; };
+    d.hidePicture = [&] { ++hidden; };
     QCOMPARE(d.windowTitle(), QStringLiteral("Properties"));
     QVERIFY(d.rb_i1->isChecked() && d.cbx_visible->isEnabled());
     QVERIFY(!d.cbx_rag->isChecked() && !d.cbx_rcv->isChecked());
@@ -157,7 +157,7 @@ void tst_dialogs::manageCancelKeepsOnlyTheClick()
     QCOMPARE(d.cbx_rcv->text(), QStringLiteral("Reset contador de veces jugaes"));
     QCOMPARE(d.sMensajeGrupo0(), QStringLiteral("El grupo 0 no puede borrase"));
     d.cbx_imagen->click();
-    QCOMPARE(ocultada, 1);
+    QCOMPARE(hidden, 1);
     QCOMPARE(m_st.MostrarImagen, 0);
     QVERIFY(!d.cbx_visible->isEnabled());
     d.sle_roms->setText(QStringLiteral("otra/"));
@@ -167,9 +167,9 @@ void tst_dialogs::manageCancelKeepsOnlyTheClick()
     d.cb_borrar->click();
     d.cb_cancel->click();
     QCOMPARE(m_st.lResultadoDialogo, -1);
-    QCOMPARE(m_st.emu().sRutaROMS, antes.emu().sRutaROMS);
+    QCOMPARE(m_st.emu().sRutaROMS, before.emu().sRutaROMS);
     QCOMPARE(m_st.lGruposCantidad, 13);
-    QCOMPARE(m_st.grupos, antes.grupos);
+    QCOMPARE(m_st.groups, before.groups);
     QCOMPARE(m_st.iResetGrupos, qint16(0));
     QCOMPARE(m_st.iRefrescarROMS, qint16(0));
     QVERIFY(msg.messages.isEmpty());
@@ -181,7 +181,7 @@ void tst_dialogs::manageGroupEditing()
     m_st.iLenguaje = 1;
     prepareGroups(m_st, 5);
     for (int j = 1; j <= 3; ++j)
-        m_st.juegos[j].idGrupo = static_cast<qint16>(j + 1); // groups 2, 3, 4
+        m_st.games[j].idGrupo = static_cast<qint16>(j + 1); // groups 2, 3, 4
     w_manejo d(m_st, *m_settings, msg);
     d.show();
     QVERIFY(QTest::qWaitForWindowActive(&d));
@@ -202,11 +202,11 @@ void tst_dialogs::manageGroupEditing()
     QVERIFY(!d.isVisible());
     QCOMPARE(m_st.lResultadoDialogo, 1);
     QCOMPARE(m_st.lGruposCantidad, 4);
-    QCOMPARE(m_st.grupos[4].idGrupo, 3);
-    QCOMPARE(m_st.grupos[4].sNombre.trimmed(), QStringLiteral("Grupo 4"));
-    QCOMPARE(m_st.juegos[1].idGrupo, qint16(0));
-    QCOMPARE(m_st.juegos[2].idGrupo, qint16(2));
-    QCOMPARE(m_st.juegos[3].idGrupo, qint16(3));
+    QCOMPARE(m_st.groups[4].idGrupo, 3);
+    QCOMPARE(m_st.groups[4].sNombre.trimmed(), QStringLiteral("Grupo 4"));
+    QCOMPARE(m_st.games[1].idGrupo, qint16(0));
+    QCOMPARE(m_st.games[2].idGrupo, qint16(2));
+    QCOMPARE(m_st.games[3].idGrupo, qint16(3));
     QCOMPARE(m_st.iResetVecesJugadas, qint16(-1));
     QCOMPARE(m_st.iResetGrupos, qint16(0));
     QCOMPARE(m_st.iRefrescarROMS, qint16(0));
@@ -268,13 +268,13 @@ void tst_dialogs::manageNameAndKeys()
     QTest::keyClick(d.lb_lista, Qt::Key_Escape);
     QVERIFY(!d.isVisible());
     QCOMPARE(m_st.lResultadoDialogo, -1);
-    QCOMPARE(m_st.grupos[1].sNombre.trimmed(), QStringLiteral("Todos / All"));
+    QCOMPARE(m_st.groups[1].sNombre.trimmed(), QStringLiteral("Todos / All"));
 }
 
 void tst_dialogs::manageBrowse_data()
 {
     QTest::addColumn<QString>("button");
-    QTest::addColumn<QString>("elegido");
+    QTest::addColumn<QString>("chosenPath");
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("expected");
     QTest::newRow("exe") << "cb_exe" << "/usr/games" << "sle_exe" << "/usr/games/mame";
@@ -289,7 +289,7 @@ void tst_dialogs::manageBrowse_data()
 void tst_dialogs::manageBrowse()
 {
     QFETCH(QString, button);
-    QFETCH(QString, elegido);
+    QFETCH(QString, chosenPath);
     QFETCH(QString, field);
     QFETCH(QString, expected);
     RecordingMessenger msg;
@@ -297,13 +297,13 @@ void tst_dialogs::manageBrowse()
     m_st.sDirElegido = QStringLiteral("stale");
     d.chooseDirectory = [&] {
         QVERIFY(m_st.sDirElegido.isEmpty());
-        m_st.sDirElegido = elegido;
+        m_st.sDirElegido = chosenPath;
     };
     d.findChild<QPushButton *>(button)->click();
     QCOMPARE(d.findChild<QLineEdit *>(field)->text(), expected);
     d.ok();
-    const bool directorioDeRoms = button == QLatin1String("cb_roms") || button == QLatin1String("cb_dir");
-    QCOMPARE(m_st.iRefrescarROMS, qint16(directorioDeRoms && !elegido.isEmpty() ? -1 : 0));
+    const bool romsDirectory = button == QLatin1String("cb_roms") || button == QLatin1String("cb_dir");
+    QCOMPARE(m_st.iRefrescarROMS, qint16(romsDirectory && !chosenPath.isEmpty() ? -1 : 0));
 }
 
 void tst_dialogs::manageMaximumGroups()
@@ -332,9 +332,9 @@ void tst_dialogs::instructionsTextAndButton()
     QCOMPARE(w->windowTitle(), QStringLiteral("MAME"));
     QCOMPARE(w->cb_teclas->text(), QStringLiteral("Tecles"));
     QCOMPARE(w->cb_salir->text(), QStringLiteral("Salir"));
-    const QStringList lineas = w->mle_texto->toPlainText().split(QLatin1Char('\n'));
-    QCOMPARE(lineas.size(), 21);
-    QCOMPARE(lineas.at(5), QStringLiteral("3        Meter una moneda"));
+    const QStringList lines = w->mle_texto->toPlainText().split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 21);
+    QCOMPARE(lines.at(5), QStringLiteral("3        Meter una moneda"));
     QVERIFY(QFontInfo(w->mle_texto->font()).fixedPitch());
     // Typing stays until Keys; a language change shows at the next Keys
     // while the button keeps its caption.
@@ -366,11 +366,11 @@ void tst_dialogs::instructionsReopenAndComeToFront()
     w->mle_texto->setPlainText(QStringLiteral("typed"));
     QCOMPARE(w_instruc::open(m_st, *m_settings, opened), w);
     QCOMPARE(w->mle_texto->toPlainText(), QStringLiteral("typed"));
-    const QRect antes(w->pos(), w->size());
+    const QRect before(w->pos(), w->size());
     QTest::keyClick(w->mle_texto, Qt::Key_F9);
     QTRY_VERIFY(opened.isNull());
     w = w_instruc::open(m_st, *m_settings, opened);
-    QCOMPARE(QRect(w->pos(), w->size()), antes);
+    QCOMPARE(QRect(w->pos(), w->size()), before);
     QVERIFY(w->mle_texto->toPlainText().startsWith(QStringLiteral("The last refresh")));
     w->cb_salir->click();
     QTRY_VERIFY(opened.isNull());
@@ -409,7 +409,7 @@ void tst_dialogs::dirselect()
         QCOMPARE(msg.messages.size(), 1);
         QVERIFY(msg.messages[0].text.contains(absent));
         // Right opens the highlighted directory; Enter is OK.
-        const int row = d.lineas() - 1;
+        const int row = d.lines() - 1;
         QCOMPARE(d.line(row)->text(0), QStringLiteral("roms"));
         d.markRow(row);
         QTest::keyClick(d.Dir1, Qt::Key_Right);
@@ -427,7 +427,7 @@ void tst_dialogs::dirselect()
         QCOMPARE(d.windowTitle(), QStringLiteral("Esbilla de direutoriu"));
         QCOMPARE(d.cb_cancel->text(), QStringLiteral("Encaboxar"));
         d.show();
-        d.openRow(d.lineas() - 1);
+        d.openRow(d.lines() - 1);
         m_st.sDirElegido = QStringLiteral("x");
         QTest::keyClick(d.Dir1, Qt::Key_Escape);
         QVERIFY(m_st.sDirElegido.isEmpty());
@@ -475,7 +475,7 @@ void tst_dialogs::dialogsInTheLanguage_data()
 {
     QTest::addColumn<int>("lang");
     QTest::addColumn<QStringList>("manage"); // language frame, ROMS path, temporary path, Delete, Cancel
-    QTest::addColumn<QStringList>("grupos"); // title, OK, Cancel
+    QTest::addColumn<QStringList>("groups"); // title, OK, Cancel
     QTest::newRow("en") << 0 << QStringList{"Language", "ROMS path", "Temporary path to unpack ZIPS", "Delete", "Cancel"}
                         << QStringList{"Groups", "OK", "Cancel"};
     QTest::newRow("es") << 1
@@ -492,7 +492,7 @@ void tst_dialogs::dialogsInTheLanguage()
 {
     QFETCH(int, lang);
     QFETCH(QStringList, manage);
-    QFETCH(QStringList, grupos);
+    QFETCH(QStringList, groups);
     m_st.iLenguaje = lang;
     RecordingMessenger msg;
     {
@@ -502,7 +502,7 @@ void tst_dialogs::dialogsInTheLanguage()
                  manage);
     }
     w_grupos g(m_st, *m_settings);
-    QCOMPARE((QStringList{g.windowTitle(), g.cb_ok->text(), g.cb_cancel->text()}), grupos);
+    QCOMPARE((QStringList{g.windowTitle(), g.cb_ok->text(), g.cb_cancel->text()}), groups);
 }
 
 void tst_dialogs::introProgressOnPaint()
@@ -515,11 +515,11 @@ void tst_dialogs::introProgressOnPaint()
     QVERIFY(w.st_n1->text().isEmpty() && w.st_n2->text().isEmpty());
     // The background is the stored picture at the window's size, pixel for
     // pixel where no label stands.
-    const QImage guardada(QStringLiteral(":/splash.ppm"));
-    QCOMPARE(guardada.size(), QSize(480, 300));
-    const QRect sinEtiquetas(0, 0, 480, 190);
-    QCOMPARE(w.grab(sinEtiquetas).toImage().convertToFormat(QImage::Format_RGB32),
-             guardada.copy(sinEtiquetas).convertToFormat(QImage::Format_RGB32));
+    const QImage saved(QStringLiteral(":/splash.ppm"));
+    QCOMPARE(saved.size(), QSize(480, 300));
+    const QRect withoutLabels(0, 0, 480, 190);
+    QCOMPARE(w.grab(withoutLabels).toImage().convertToFormat(QImage::Format_RGB32),
+             saved.copy(withoutLabels).convertToFormat(QImage::Format_RGB32));
     w.show();
     // Texts reach the labels when the splash is let to repaint; the last one wins.
     w.setN2(QStringLiteral("C 1"));

@@ -21,7 +21,7 @@ void typeKeys(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
     QTest::keyClick(QApplication::focusWidget(), k, m);
 }
 
-QString nombreDelFoco()
+QString focusName()
 {
     return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
 }
@@ -86,8 +86,8 @@ int tst_dirselect::choose(const std::function<void(w_dirselect &)> &steps)
 {
     m_st.sDirElegido = QStringLiteral("left from before");
     w_dirselect d(m_st, *m_settings, m_msg, nullptr, m_roms, {QStringLiteral("/")});
-    DialogAnswers respuesta;
-    respuesta.setNextAnswerFor<w_dirselect>(steps);
+    DialogAnswers answer;
+    answer.setNextAnswerFor<w_dirselect>(steps);
     return d.exec();
 }
 
@@ -95,7 +95,7 @@ void tst_dirselect::clickAndOkTakeTheHighlightedDirectory()
 {
     QString field, expanded;
     const int r = choose([&](w_dirselect &d) {
-        QTreeWidgetItem *sub = d.line(d.lineas() - 2);
+        QTreeWidgetItem *sub = d.line(d.lines() - 2);
         QTest::mouseClick(d.Dir1->viewport(), Qt::LeftButton, {}, d.Dir1->visualItemRect(sub).center());
         field = d.sle_ruta->text();
         expanded = d.openDirectory();
@@ -110,8 +110,8 @@ void tst_dirselect::clickAndOkTakeTheHighlightedDirectory()
 
 void tst_dirselect::treeKeys_data()
 {
-    QTest::addColumn<QList<int>>("teclas"); // then Enter
-    QTest::addColumn<QString>("elegido");   // under the temporary directory
+    QTest::addColumn<QList<int>>("keys"); // then Enter
+    QTest::addColumn<QString>("chosenPath");   // under the temporary directory
     QTest::addColumn<QString>("expanded");   // open when Enter came
     QTest::newRow("the open directory") << QList<int>{} << "roms" << "roms";
     QTest::newRow("down") << QList<int>{Qt::Key_Down} << "roms/sub" << "roms";
@@ -124,30 +124,30 @@ void tst_dirselect::treeKeys_data()
 
 void tst_dirselect::treeKeys()
 {
-    QFETCH(QList<int>, teclas);
-    QFETCH(QString, elegido);
+    QFETCH(QList<int>, keys);
+    QFETCH(QString, chosenPath);
     QFETCH(QString, expanded);
-    QString focus, abiertoAlFinal;
+    QString focus, openAtEnd;
     const int r = choose([&](w_dirselect &d) {
-        focus = nombreDelFoco();
-        for (int k : teclas)
+        focus = focusName();
+        for (int k : keys)
             typeKeys(Qt::Key(k));
-        abiertoAlFinal = d.openDirectory();
+        openAtEnd = d.openDirectory();
         typeKeys(Qt::Key_Return);
     });
     QCOMPARE(focus, QStringLiteral("Dir1"));
-    const auto bajo = [this](const QString &rel) {
+    const auto under = [this](const QString &rel) {
         return rel.isEmpty() ? m_tmp->path() : m_tmp->filePath(rel);
     };
-    QCOMPARE(abiertoAlFinal, bajo(expanded));
+    QCOMPARE(openAtEnd, under(expanded));
     QCOMPARE(r, int(QDialog::Accepted));
-    QCOMPARE(m_st.sDirElegido, bajo(elegido));
+    QCOMPARE(m_st.sDirElegido, under(chosenPath));
 }
 
 void tst_dirselect::typedPath_data()
 {
     QTest::addColumn<QString>("written"); // {tmp} stands for the temporary directory
-    QTest::addColumn<QString>("elegido");
+    QTest::addColumn<QString>("chosenPath");
     QTest::newRow("absolute") << "{tmp}/otro" << "otro";
     QTest::newRow("trailing slash and dots") << "{tmp}/roms/../otro/" << "otro";
     QTest::newRow("relative to the open directory") << "sub2" << "roms/sub2";
@@ -158,19 +158,19 @@ void tst_dirselect::typedPath_data()
 void tst_dirselect::typedPath()
 {
     QFETCH(QString, written);
-    QFETCH(QString, elegido);
+    QFETCH(QString, chosenPath);
     written.replace(QStringLiteral("{tmp}"), m_tmp->path());
     QString focus;
     const int r = choose([&](w_dirselect &) {
         typeKeys(Qt::Key_Tab);
-        focus = nombreDelFoco();
+        focus = focusName();
         typeKeys(Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(QApplication::focusWidget(), written);
         typeKeys(Qt::Key_Return);
     });
     QCOMPARE(focus, QStringLiteral("sle_ruta"));
     QCOMPARE(r, int(QDialog::Accepted));
-    QCOMPARE(m_st.sDirElegido, m_tmp->filePath(elegido));
+    QCOMPARE(m_st.sDirElegido, m_tmp->filePath(chosenPath));
 }
 
 void tst_dirselect::pastedPath()
@@ -194,7 +194,7 @@ void tst_dirselect::badPathIsSaidAndPickerStays_data()
 {
     QTest::addColumn<int>("idioma");
     QTest::addColumn<QString>("written");
-    QTest::addColumn<QString>("aviso"); // %1 the path as typed
+    QTest::addColumn<QString>("notice"); // %1 the path as typed
     QTest::newRow("English, missing") << 0 << "/no/such/dir" << "%1 is not an existing directory.";
     QTest::newRow("Spanish, missing") << 1 << "/no/such/dir" << "%1 no es un directorio existente.";
     QTest::newRow("Asturian, missing") << 2 << "/no/such/dir" << "%1 nun ye un direutoriu esistente.";
@@ -205,9 +205,9 @@ void tst_dirselect::badPathIsSaidAndPickerStays()
 {
     QFETCH(int, idioma);
     QFETCH(QString, written);
-    QFETCH(QString, aviso);
+    QFETCH(QString, notice);
     m_st.iLenguaje = idioma;
-    QString told, focus, trasEditar;
+    QString told, focus, afterEditing;
     bool opened = false;
     const int r = choose([&](w_dirselect &d) {
         typeKeys(Qt::Key_Tab);
@@ -216,17 +216,17 @@ void tst_dirselect::badPathIsSaidAndPickerStays()
         typeKeys(Qt::Key_Return);
         opened = d.isVisible();
         told = d.st_aviso->text();
-        focus = nombreDelFoco();
+        focus = focusName();
         // The user mends the path: the notice goes, and Enter takes it.
         typeKeys(Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(QApplication::focusWidget(), m_tmp->filePath(QStringLiteral("otro")));
-        trasEditar = d.st_aviso->text();
+        afterEditing = d.st_aviso->text();
         typeKeys(Qt::Key_Return);
     });
     QVERIFY(opened);
-    QCOMPARE(told, aviso.arg(written));
+    QCOMPARE(told, notice.arg(written));
     QCOMPARE(focus, QStringLiteral("sle_ruta"));
-    QVERIFY(trasEditar.isEmpty());
+    QVERIFY(afterEditing.isEmpty());
     QVERIFY(m_msg.messages.isEmpty()); // said in the picker, no box over it
     QCOMPARE(r, int(QDialog::Accepted));
     QCOMPARE(m_st.sDirElegido, m_tmp->filePath(QStringLiteral("otro")));
@@ -234,7 +234,7 @@ void tst_dirselect::badPathIsSaidAndPickerStays()
 
 void tst_dirselect::escapeCancels_data()
 {
-    QTest::addColumn<bool>("enElCampo");
+    QTest::addColumn<bool>("inTheField");
     QTest::addColumn<QString>("written"); // typed in the field first, when there
     QTest::newRow("in the tree, a line highlighted") << false << "";
     QTest::newRow("in the field, a good path typed") << true << "/";
@@ -243,11 +243,11 @@ void tst_dirselect::escapeCancels_data()
 
 void tst_dirselect::escapeCancels()
 {
-    QFETCH(bool, enElCampo);
+    QFETCH(bool, inTheField);
     QFETCH(QString, written);
-    QString abiertoAlFinal;
+    QString openAtEnd;
     const int r = choose([&](w_dirselect &d) {
-        if (enElCampo) {
+        if (inTheField) {
             typeKeys(Qt::Key_Tab);
             typeKeys(Qt::Key_A, Qt::ControlModifier);
             QTest::keyClicks(QApplication::focusWidget(), written);
@@ -258,11 +258,11 @@ void tst_dirselect::escapeCancels()
             typeKeys(Qt::Key_Right);
         }
         typeKeys(Qt::Key_Escape);
-        abiertoAlFinal = d.openDirectory();
+        openAtEnd = d.openDirectory();
     });
     QCOMPARE(r, int(QDialog::Rejected));
     QVERIFY(m_st.sDirElegido.isEmpty());
-    QCOMPARE(abiertoAlFinal, m_roms); // the tree is back where it opened
+    QCOMPARE(openAtEnd, m_roms); // the tree is back where it opened
 }
 
 QTEST_MAIN(tst_dirselect)

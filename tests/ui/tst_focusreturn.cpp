@@ -33,14 +33,14 @@ void tst_focusreturn::keyboardComesBackAfterTheDialog()
 {
     FocusReturn roundTrip;
     QWidget mainWindow;
-    auto *lista = new QListWidget(&mainWindow);
-    lista->addItems({QStringLiteral("uno"), QStringLiteral("dos"), QStringLiteral("tres")});
-    (new QVBoxLayout(&mainWindow))->addWidget(lista);
+    auto *list = new QListWidget(&mainWindow);
+    list->addItems({QStringLiteral("uno"), QStringLiteral("dos"), QStringLiteral("tres")});
+    (new QVBoxLayout(&mainWindow))->addWidget(list);
     mainWindow.show();
     mainWindow.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&mainWindow));
-    lista->setFocus();
-    lista->setCurrentRow(0);
+    list->setFocus();
+    list->setCurrentRow(0);
 
     DialogAnswers answers;
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Tarvel"), QStringLiteral("Key"), QMessageBox::Ok,
@@ -50,27 +50,27 @@ void tst_focusreturn::keyboardComesBackAfterTheDialog()
     QCOMPARE(answers.shown, QStringList{"QMessageBox"});
     QTRY_COMPARE(QGuiApplication::focusWindow(), mainWindow.windowHandle());
     pressKey(Qt::Key_Down);
-    QCOMPARE(lista->currentRow(), 1);
+    QCOMPARE(list->currentRow(), 1);
 
     QDialog dialog(&mainWindow);
-    QDialog interior(&dialog);
-    QWindow *focoTrasInterior = nullptr;
+    QDialog inner(&dialog);
+    QWindow *focusAfterInner = nullptr;
     answers.setNextAnswer([&](QWidget *) {
         answers.setNextKeys({Qt::Key_Escape});
-        interior.exec();
+        inner.exec();
         // Back in the outer dialog: it has the keyboard again once it is
         // the focus window, and the next key closes it.
         QTRY_COMPARE(QGuiApplication::focusWindow(), dialog.windowHandle());
-        focoTrasInterior = QGuiApplication::focusWindow();
+        focusAfterInner = QGuiApplication::focusWindow();
         pressKey(Qt::Key_Escape);
     });
     dialog.exec();
     QCOMPARE(answers.shown, (QStringList{"QMessageBox", "QDialog", "QDialog"}));
     QCOMPARE(answers.pending(), 0);
-    QCOMPARE(focoTrasInterior, dialog.windowHandle());
+    QCOMPARE(focusAfterInner, dialog.windowHandle());
     QTRY_COMPARE(QGuiApplication::focusWindow(), mainWindow.windowHandle());
     pressKey(Qt::Key_Down);
-    QCOMPARE(lista->currentRow(), 2);
+    QCOMPARE(list->currentRow(), 2);
 
     // A window beside the main one that leaves it usable (the key help).
     QDialog helpText(&mainWindow);
@@ -81,7 +81,7 @@ void tst_focusreturn::keyboardComesBackAfterTheDialog()
     QVERIFY(!helpText.isVisible());
     QTRY_COMPARE(QGuiApplication::focusWindow(), mainWindow.windowHandle());
     pressKey(Qt::Key_Up);
-    QCOMPARE(lista->currentRow(), 1);
+    QCOMPARE(list->currentRow(), 1);
 }
 
 QTEST_MAIN(tst_focusreturn)

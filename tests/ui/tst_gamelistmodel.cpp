@@ -20,7 +20,7 @@ void catalogue(AppState &st)
     TestSupport::putGame(st, 6, "galaxian", QString::fromUtf16(u"GALAXİAN Ärger"), 1);
     TestSupport::putGame(st, 1234, "late", "Late", 0);
     for (int i = 7; i < 1234; ++i)
-        st.juegos[i].iExiste = -1; // never listed
+        st.games[i].iExiste = -1; // never listed
     st.emu().lCantidad = 1234;
 }
 } // namespace
@@ -32,7 +32,7 @@ private Q_SLOTS:
     void linesAndIndices();
     void searchByLetters_data();
     void searchByLetters();
-    void comprobadoPorElTester();
+    void checkedByTheTester();
 };
 
 void tst_gamelistmodel::linesAndIndices()
@@ -41,7 +41,7 @@ void tst_gamelistmodel::linesAndIndices()
     catalogue(st);
     GameListModel m(st);
     m.setRows(GameListLines::rows(st, 0, 4));
-    const QStringList expected = GameListLines::lineas(st, 0, 4);
+    const QStringList expected = GameListLines::lines(st, 0, 4);
     QCOMPARE(m.rowCount(), expected.size());
     for (int f = 0; f < m.rowCount(); ++f) {
         QCOMPARE(m.data(m.index(f)).toString(), expected.at(f));
@@ -63,16 +63,16 @@ void tst_gamelistmodel::searchByLetters_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("flags");
     const int lowercased = Qt::MatchStartsWith | Qt::MatchWrap;
-    const int conMayusculas = lowercased | Qt::MatchCaseSensitive;
+    const int caseSensitive = lowercased | Qt::MatchCaseSensitive;
     const QString blanks(GameListLines::kLineBlanks, QLatin1Char(' '));
     QTest::newRow("letters") << "gal" << lowercased;
-    QTest::newRow("letters, case") << "Gal" << conMayusculas;
-    QTest::newRow("letters, wrong case") << "gAL" << conMayusculas;
+    QTest::newRow("letters, case") << "Gal" << caseSensitive;
+    QTest::newRow("letters, wrong case") << "gAL" << caseSensitive;
     QTest::newRow("no wrap") << "pac" << int(Qt::MatchStartsWith);
     QTest::newRow("clone mark") << "  \\___g" << lowercased;
     QTest::newRow("suffix") << "galaga (alt" << lowercased;
     QTest::newRow("into the blanks") << "Zaxxon (MISSING)   " << lowercased;
-    QTest::newRow("whole line") << "Late (MISSING)" + blanks + "1234" << conMayusculas;
+    QTest::newRow("whole line") << "Late (MISSING)" + blanks + "1234" << caseSensitive;
     QTest::newRow("past the line") << "Late (MISSING)" + blanks + "12345" << lowercased;
     QTest::newRow("index text") << "Pac-Man" + blanks + "00" << lowercased;
     QTest::newRow("no line") << "q" << lowercased;
@@ -99,7 +99,7 @@ void tst_gamelistmodel::searchByLetters()
 
 // Qt's model tester watches the model while the list is filled, refilled
 // for another group and view mode, filtered by the search field and emptied.
-void tst_gamelistmodel::comprobadoPorElTester()
+void tst_gamelistmodel::checkedByTheTester()
 {
     AppState st;
     catalogue(st);
@@ -110,29 +110,29 @@ void tst_gamelistmodel::comprobadoPorElTester()
     SearchBox search(st, field, m);
 
     search.fill(GameListLines::rows(st, 0, 4));
-    const int todas = m.rowCount();
-    QVERIFY(todas > 3);
+    const int all = m.rowCount();
+    QVERIFY(all > 3);
     search.fill(GameListLines::rows(st, 0, 4)); // the same lines again
     search.fill(GameListLines::rows(st, 2, 4)); // one group
     QCOMPARE(m.rowCount(), 1);
     search.fill(GameListLines::rows(st, 0, 0));
     search.fill(GameListLines::rows(st, 0, 4));
-    QCOMPARE(m.rowCount(), todas);
+    QCOMPARE(m.rowCount(), all);
 
     field.setText("gal");
-    QVERIFY(m.rowCount() > 0 && m.rowCount() < todas);
+    QVERIFY(m.rowCount() > 0 && m.rowCount() < all);
     field.setText("gala");
     field.setText("nothing-has-this");
     QCOMPARE(m.rowCount(), 0);
     field.setText(QString());
-    QCOMPARE(m.rowCount(), todas);
+    QCOMPARE(m.rowCount(), all);
     QVERIFY(!m.match(m.index(0), Qt::DisplayRole, "Ga").isEmpty());
 
     search.clearAll();
     QCOMPARE(m.rowCount(), 0);
     m.clearAll(); // already empty
     m.setRows(GameListLines::rows(st, 0, 4));
-    QCOMPARE(m.rowCount(), todas);
+    QCOMPARE(m.rowCount(), all);
     m.setRows({});
     QCOMPARE(m.rowCount(), 0);
 }

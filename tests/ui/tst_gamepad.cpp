@@ -252,10 +252,10 @@ void tst_gamepad::drivesTheMainWindow()
     TestSupport::putGame(st, 3, "zaxxon", "Zaxxon", 1, 1);
     st.emu().lCantidad = 3;
     st.emu().lEncontrados = 3;
-    st.grupos[1].idGrupo = 0;
-    st.grupos[1].setName("Todos / All");
-    st.grupos[2].idGrupo = 1;
-    st.grupos[2].setName("Uno");
+    st.groups[1].idGrupo = 0;
+    st.groups[1].setName("Todos / All");
+    st.groups[2].idGrupo = 1;
+    st.groups[2].setName("Uno");
     st.lGruposCantidad = 2;
     st.lJuegoActual = 1;
     SettingsStore settings(dir.filePath("Tarvel.ini"));

@@ -32,7 +32,7 @@ private Q_SLOTS:
 
 namespace {
 
-QString emulador(const QTemporaryDir &dir, const QByteArray &body)
+QString emulator(const QTemporaryDir &dir, const QByteArray &body)
 {
     const QString path = dir.filePath(QStringLiteral("emu.sh"));
     TestSupport::writeFile(path, "#!/bin/sh\n" + body);
@@ -42,12 +42,12 @@ QString emulador(const QTemporaryDir &dir, const QByteArray &body)
 
 // The program's own windows: the main one with the starter and the messenger
 // wired as the program wires them.
-struct Programa {
+struct RunningProgram {
     QWidget mainWindow;
     QtMessenger msg{&mainWindow};
     QtProcessStarter starter;
     int finales = 0;
-    Programa()
+    RunningProgram()
     {
         mainWindow.setWindowTitle(QStringLiteral("Tarvel"));
         mainWindow.resize(300, 200);
@@ -65,7 +65,7 @@ struct Programa {
 };
 
 // Another window takes the keyboard, as the emulator's window does.
-bool tomaElTeclado(QWidget &w)
+bool takesTheKeyboard(QWidget &w)
 {
     w.resize(200, 100);
     w.show();
@@ -78,7 +78,7 @@ bool tomaElTeclado(QWidget &w)
 void tst_keyboardtaking::backAfterTheEmulator_data()
 {
     QTest::addColumn<QByteArray>("body");
-    QTest::addColumn<int>("vigilanciaMs");
+    QTest::addColumn<int>("watchMs");
     QTest::addColumn<bool>("fail");
     QTest::newRow("the game is left") << QByteArray("sleep 0.2\n") << 30000 << false;
     QTest::newRow("after its watch time") << QByteArray("sleep 0.6\n") << 100 << false;
@@ -91,18 +91,18 @@ void tst_keyboardtaking::backAfterTheEmulator_data()
 void tst_keyboardtaking::backAfterTheEmulator()
 {
     QFETCH(QByteArray, body);
-    QFETCH(int, vigilanciaMs);
+    QFETCH(int, watchMs);
     QFETCH(bool, fail);
     QTemporaryDir dir;
     FocusReturn roundTrip;
-    Programa p;
+    RunningProgram p;
     QVERIFY(p.display());
     QWidget mame;
-    QVERIFY(tomaElTeclado(mame));
-    bool reportado = false;
-    QVERIFY(p.starter.startWatched(emulador(dir, body), {}, dir.path(), vigilanciaMs,
+    QVERIFY(takesTheKeyboard(mame));
+    bool reported = false;
+    QVERIFY(p.starter.startWatched(emulator(dir, body), {}, dir.path(), watchMs,
                                    [&](const ProcessStarter::Ending &e) {
-                                       reportado = true;
+                                       reported = true;
                                        if (e.exitCode != 0)
                                            p.msg.warn(e.errorTail, QStringLiteral("Tarvel"));
                                    }));
@@ -111,11 +111,11 @@ void tst_keyboardtaking::backAfterTheEmulator()
     mame.close();
     QCOMPARE(QApplication::activeWindow(), nullptr);
     QTRY_COMPARE_WITH_TIMEOUT(p.finales, 1, 10000);
-    QCOMPARE(reportado, vigilanciaMs > 1000);
+    QCOMPARE(reported, watchMs > 1000);
     if (fail) {
-        QWidget *aviso = p.msg.lastNotice();
-        QVERIFY(aviso);
-        QTRY_COMPARE(QApplication::activeWindow(), aviso);
+        QWidget *notice = p.msg.lastNotice();
+        QVERIFY(notice);
+        QTRY_COMPARE(QApplication::activeWindow(), notice);
         QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Return);
         QTRY_VERIFY(!p.msg.lastNotice());
     }
@@ -127,11 +127,11 @@ void tst_keyboardtaking::backAfterTheEmulator()
 void tst_keyboardtaking::notTakenFromWhereTheUserWent()
 {
     QTemporaryDir dir;
-    Programa p;
+    RunningProgram p;
     QVERIFY(p.display());
     QWidget other;
-    QVERIFY(tomaElTeclado(other));
-    QVERIFY(p.starter.startWatched(emulador(dir, "exit 0\n"), {}, dir.path(), 30000, {}));
+    QVERIFY(takesTheKeyboard(other));
+    QVERIFY(p.starter.startWatched(emulator(dir, "exit 0\n"), {}, dir.path(), 30000, {}));
     QTRY_COMPARE_WITH_TIMEOUT(p.finales, 1, 10000);
     QCoreApplication::sendPostedEvents();
     QCOMPARE(QApplication::activeWindow(), &other);
@@ -143,26 +143,26 @@ void tst_keyboardtaking::notTakenFromWhereTheUserWent()
 void tst_keyboardtaking::secondCopyBringsTheFirstForward()
 {
     QTemporaryDir dir;
-    const QString nombre = BringForward::nameFor(dir.filePath(QStringLiteral("tarvel-x.lock")));
-    QFile rest(nombre);
+    const QString name = BringForward::nameFor(dir.filePath(QStringLiteral("tarvel-x.lock")));
+    QFile rest(name);
     QVERIFY(rest.open(QIODevice::WriteOnly));
     rest.close();
-    Programa p;
+    RunningProgram p;
     QVERIFY(p.display());
-    int pedidos = 0;
-    BringForward adelante(nombre, [&] {
-        ++pedidos;
+    int requests = 0;
+    BringForward bringForward(name, [&] {
+        ++requests;
         KeyboardTaking::take(KeyboardTaking::target(&p.mainWindow));
     });
-    QVERIFY(adelante.listen());
+    QVERIFY(bringForward.listen());
     QWidget terminal;
-    QVERIFY(tomaElTeclado(terminal));
+    QVERIFY(takesTheKeyboard(terminal));
 
-    std::atomic<int> respuesta = -1;
-    std::thread second([&] { respuesta = BringForward::ask(nombre) ? 1 : 0; });
-    QTRY_COMPARE_WITH_TIMEOUT(respuesta.load(), 1, 10000);
+    std::atomic<int> answer = -1;
+    std::thread second([&] { answer = BringForward::ask(name) ? 1 : 0; });
+    QTRY_COMPARE_WITH_TIMEOUT(answer.load(), 1, 10000);
     second.join();
-    QCOMPARE(pedidos, 1);
+    QCOMPARE(requests, 1);
     QTRY_COMPARE(QApplication::activeWindow(), &p.mainWindow);
 }
 
@@ -173,8 +173,8 @@ void tst_keyboardtaking::noFirstCopyToAsk()
     // A socket file nobody listens on.
     const QString rest = dir.filePath(QStringLiteral("stale.front"));
     {
-        BringForward muerto(rest, {});
-        QVERIFY(muerto.listen());
+        BringForward dead(rest, {});
+        QVERIFY(dead.listen());
     }
     QVERIFY(!BringForward::ask(rest, 1000));
 }

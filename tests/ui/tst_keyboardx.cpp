@@ -29,7 +29,7 @@ private Q_SLOTS:
 
 namespace {
 
-constexpr int kEsperaMs = 20000;
+constexpr int kWaitMs = 20000;
 
 // A window that counts the Return keys it gets.
 class TestWindow : public QWidget
@@ -46,40 +46,40 @@ protected:
     }
 };
 
-int fail(const char *que)
+int fail(const char *what)
 {
-    std::fprintf(stderr, "keyboard test: %s (focus window: %s)\n", que,
+    std::fprintf(stderr, "keyboard test: %s (focus window: %s)\n", what,
                  QGuiApplication::focusWindow() ? qPrintable(QGuiApplication::focusWindow()->title())
                                                 : "none");
     return 1;
 }
 
-bool pulsaIntro()
+bool pressEnter()
 {
     QProcess x;
     x.start(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")});
-    return x.waitForFinished(kEsperaMs) && x.exitCode() == 0;
+    return x.waitForFinished(kWaitMs) && x.exitCode() == 0;
 }
 
 // The stand-in emulator: its window takes the keyboard; once it has it, it
 // ends with the code it was given.
-int emulador(int argc, char **argv)
+int emulator(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QWidget w;
     w.setWindowTitle(QStringLiteral("emulator"));
     w.setGeometry(450, 350, 300, 200);
     w.show();
-    if (!QTest::qWaitForWindowExposed(&w, kEsperaMs))
+    if (!QTest::qWaitForWindowExposed(&w, kWaitMs))
         return 100;
     KeyboardTaking::take(&w);
-    if (!QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == w.windowHandle(); }, kEsperaMs))
+    if (!QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == w.windowHandle(); }, kWaitMs))
         return 101;
     return qEnvironmentVariableIntValue("TARVEL_X_EXIT");
 }
 
 // The program's side, wired as the program wires it.
-int programa(int argc, char **argv)
+int program(int argc, char **argv)
 {
     QApplication app(argc, argv);
     FocusReturn roundTrip;
@@ -97,14 +97,14 @@ int programa(int argc, char **argv)
         ++finales;
     });
     mainWindow.show();
-    if (!QTest::qWaitForWindowExposed(&mainWindow, kEsperaMs))
+    if (!QTest::qWaitForWindowExposed(&mainWindow, kWaitMs))
         return fail("the main window is not on the screen");
     KeyboardTaking::take(&mainWindow);
-    if (!QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == mainWindow.windowHandle(); }, kEsperaMs))
+    if (!QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == mainWindow.windowHandle(); }, kWaitMs))
         return fail("the main window never had the keyboard");
 
-    const int esperada = qEnvironmentVariableIntValue("TARVEL_X_EXIT");
-    const bool failure = esperada != 0;
+    const int expectedExit = qEnvironmentVariableIntValue("TARVEL_X_EXIT");
+    const bool failure = expectedExit != 0;
     int code = -1;
     qputenv("TARVEL_X_ROLE", "emulator");
     if (!starter.startWatched(QCoreApplication::applicationFilePath(), {}, {}, 30000,
@@ -114,26 +114,26 @@ int programa(int argc, char **argv)
                                       msg.warn(QStringLiteral("The emulator failed"), QStringLiteral("Tarvel"));
                               }))
         return fail("the emulator did not start");
-    if (!QTest::qWaitFor([&] { return finales == 1; }, kEsperaMs))
+    if (!QTest::qWaitFor([&] { return finales == 1; }, kWaitMs))
         return fail("the emulator's end was not seen");
     // Its code says that it had the keyboard before it ended.
-    if (code != esperada)
+    if (code != expectedExit)
         return fail(qPrintable(QStringLiteral("the emulator ended with %1").arg(code)));
 
     if (failure) {
         if (!QTest::qWaitFor([&] { return msg.lastNotice() && QGuiApplication::focusWindow() == msg.lastNotice()->windowHandle(); },
-                             kEsperaMs))
+                             kWaitMs))
             return fail("the notice did not get the keyboard");
-        if (!pulsaIntro())
+        if (!pressEnter())
             return fail("xdotool failed");
-        if (!QTest::qWaitFor([&] { return !msg.lastNotice(); }, kEsperaMs))
+        if (!QTest::qWaitFor([&] { return !msg.lastNotice(); }, kWaitMs))
             return fail("Return did not close the notice");
     }
-    if (!QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == mainWindow.windowHandle(); }, kEsperaMs))
+    if (!QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == mainWindow.windowHandle(); }, kWaitMs))
         return fail("the main window did not get the keyboard back");
-    if (!pulsaIntro())
+    if (!pressEnter())
         return fail("xdotool failed");
-    if (!QTest::qWaitFor([&] { return mainWindow.intros == 1; }, kEsperaMs))
+    if (!QTest::qWaitFor([&] { return mainWindow.intros == 1; }, kWaitMs))
         return fail("the key did not reach the main window");
     return 0;
 }
@@ -168,17 +168,17 @@ void tst_keyboardx::keyReachesTheProgramAfterTheEmulator()
     p.start(xvfbRun, {QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 800x600x24 -nolisten tcp"),
                       QCoreApplication::applicationFilePath()});
     QVERIFY2(p.waitForFinished(120000), "the program under Xvfb did not end");
-    const QByteArray salidaTexto = p.readAll();
-    QVERIFY2(p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0, salidaTexto.constData());
+    const QByteArray outputText = p.readAll();
+    QVERIFY2(p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0, outputText.constData());
 }
 
 int main(int argc, char **argv)
 {
-    const QByteArray rol = qgetenv("TARVEL_X_ROLE");
-    if (rol == "emulator")
-        return emulador(argc, argv);
-    if (rol == "program")
-        return programa(argc, argv);
+    const QByteArray role = qgetenv("TARVEL_X_ROLE");
+    if (role == "emulator")
+        return emulator(argc, argv);
+    if (role == "program")
+        return program(argc, argv);
     QApplication app(argc, argv);
     tst_keyboardx t;
     return QTest::qExec(&t, argc, argv);

@@ -34,8 +34,8 @@ class tst_languagecaptions : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase() { TestSupport::isolateSettings(); }
-    void captionsDelIdioma_data();
-    void captionsDelIdioma();
+    void captionsOfTheLanguage_data();
+    void captionsOfTheLanguage();
     void fixedCaptions();
 
 private:
@@ -55,7 +55,7 @@ private:
     };
 };
 
-void tst_languagecaptions::captionsDelIdioma_data()
+void tst_languagecaptions::captionsOfTheLanguage_data()
 {
     QTest::addColumn<int>("lang");
     QTest::newRow("English") << 0;
@@ -63,7 +63,7 @@ void tst_languagecaptions::captionsDelIdioma_data()
     QTest::newRow("Asturian") << 2;
 }
 
-void tst_languagecaptions::captionsDelIdioma()
+void tst_languagecaptions::captionsOfTheLanguage()
 {
     QFETCH(int, lang);
     TestWindow v;
@@ -71,9 +71,9 @@ void tst_languagecaptions::captionsDelIdioma()
     const auto captions = LanguageTables::captions(lang);
     QVERIFY(!captions.isEmpty());
     for (const auto &[control, text] : captions) {
-        const QList<QWidget *> hallados = v.w->findChildren<QWidget *>(control);
-        QVERIFY2(hallados.size() == 1, qPrintable(control + ": no single control of that name"));
-        const std::optional<QString> seenText = captionDe(hallados.first());
+        const QList<QWidget *> foundWidgets = v.w->findChildren<QWidget *>(control);
+        QVERIFY2(foundWidgets.size() == 1, qPrintable(control + ": no single control of that name"));
+        const std::optional<QString> seenText = captionDe(foundWidgets.first());
         QVERIFY2(seenText, qPrintable(control + ": takes no caption"));
         QCOMPARE(*seenText, text);
     }
@@ -83,9 +83,9 @@ void tst_languagecaptions::fixedCaptions()
 {
     TestWindow v;
     for (const auto &[control, text] : LanguageTables::fixedCaptions()) {
-        const QList<QWidget *> hallados = v.w->findChildren<QWidget *>(control);
-        QVERIFY2(hallados.size() == 1, qPrintable(control + ": no single control of that name"));
-        QVERIFY2(captionDe(hallados.first()), qPrintable(control + ": takes no caption"));
+        const QList<QWidget *> foundWidgets = v.w->findChildren<QWidget *>(control);
+        QVERIFY2(foundWidgets.size() == 1, qPrintable(control + ": no single control of that name"));
+        QVERIFY2(captionDe(foundWidgets.first()), qPrintable(control + ": takes no caption"));
     }
 }
 

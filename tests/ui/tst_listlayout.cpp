@@ -168,7 +168,7 @@ void tst_listlayout::suffixStaysInSight()
     m_w->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_w.get()));
     const auto *d = dynamic_cast<GameListDelegate *>(list()->itemDelegate());
-    const QString suffix = GameListLines::suffix(GameListLines::Tipo::ParentMissing, lang);
+    const QString suffix = GameListLines::suffix(GameListLines::Kind::ParentMissing, lang);
     const QModelIndex longOne = list()->model()->match(list()->model()->index(0, 0), Qt::DisplayRole, "A machine").value(0);
     QVERIFY(longOne.isValid());
     const QString shown = d->shownText(*list(), longOne);
@@ -221,7 +221,7 @@ void tst_listlayout::presenceMarks()
     const QImage mine = i.data(Qt::DecorationRole).value<QIcon>().pixmap(16).toImage();
     for (const QString &other : {QStringLiteral("Pac-Man"), QStringLiteral("Galaga"), QStringLiteral("Poly-88")}) {
         const QModelIndex o = m->match(m->index(0, 0), Qt::DisplayRole, other).value(0);
-        const bool same = ListPresenceTexts::of(m_st->juegos[qobject_cast<const GameListModel *>(m)->gameIndex(o.row())].iExiste) == p;
+        const bool same = ListPresenceTexts::of(m_st->games[qobject_cast<const GameListModel *>(m)->gameIndex(o.row())].iExiste) == p;
         QCOMPARE(o.data(Qt::DecorationRole).value<QIcon>().pixmap(16).toImage() == mine, same);
     }
 }

@@ -38,7 +38,7 @@ QStringList listing(const QString &dir)
     return out;
 }
 
-void ponIdioma(const QString &config, int lang)
+void setLanguage(const QString &config, int lang)
 {
     TestSupport::writeFile(config + "/Tarvel/Tarvel.ini",
                                 QStringLiteral("[General]\niLenguaje=\" %1\"\n").arg(lang).toUtf8());
@@ -138,7 +138,7 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QString config = dir.filePath("config");
         if (lang != 0)
-            ponIdioma(config, lang);
+            setLanguage(config, lang);
         TestSupport::writeFile(dir.filePath("a-file"), "x");
         QDir().mkpath(dir.filePath("closed"));
         QFile::setPermissions(dir.filePath("closed"), QFileDevice::Permissions());
@@ -148,7 +148,7 @@ private Q_SLOTS:
         for (QString &a : args)
             a.replace("%R", dir.path());
         text.replace("%R", dir.path()).replace("%E", QString::fromLocal8Bit(std::strerror(EACCES)));
-        const QStringList antes = listing(m_root.path()) + listing(dir.path());
+        const QStringList before = listing(m_root.path()) + listing(dir.path());
 
         QProcessEnvironment env = environment(config);
         env.remove("DISPLAY");
@@ -159,7 +159,7 @@ private Q_SLOTS:
         const QString told = QString::fromLocal8Bit(output == 0 ? c.p.readAllStandardOutput() : c.p.readAllStandardError());
         QVERIFY2(told.contains(text), qPrintable(told));
         QCOMPARE(c.p.exitCode(), output);
-        QCOMPARE(listing(m_root.path()) + listing(dir.path()), antes);
+        QCOMPARE(listing(m_root.path()) + listing(dir.path()), before);
     }
 
     // A copy started with DIR works there; a second copy in the same
@@ -167,39 +167,39 @@ private Q_SLOTS:
     // and writes nothing; once the first copy has crashed its lock is stale.
     void oneCopyPerDirectory()
     {
-        const QString juegos = path("games");
-        TestSupport::writeFile(juegos + "/listfull.txt",
+        const QString games = path("games");
+        TestSupport::writeFile(games + "/listfull.txt",
                                     "Name:             Description:\npong              \"Pong (Rev E) [TTL]\"\n");
-        TestSupport::writeFile(juegos + "/listclones.txt", "Name:            Clone of:\n");
+        TestSupport::writeFile(games + "/listclones.txt", "Name:            Clone of:\n");
         // The machine details are at hand: the first start does not ask MAME for them.
-        TestSupport::writeFile(juegos + "/listinfo.txt",
+        TestSupport::writeFile(games + "/listinfo.txt",
                                     "name\tyear\tmanufacturer\tstatus\tflags\r\npong\t1972\tAtari\tgood\tn\r\n");
-        QDir().mkpath(juegos + "/roms/pong");
-        QVERIFY(QFile::link(juegos, path("link")));
-        const QString lock = StartLock::path(juegos);
+        QDir().mkpath(games + "/roms/pong");
+        QVERIFY(QFile::link(games, path("link")));
+        const QString lock = StartLock::path(games);
 
-        InstalledCopy first({juegos}, path("elsewhere"), environment(path("config")));
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(juegos + "/tarvelg.dat") && QFile::exists(lock), 120000);
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(juegos + "/tarvelp.dat"), 30000);
+        InstalledCopy first({games}, path("elsewhere"), environment(path("config")));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(games + "/tarvelg.dat") && QFile::exists(lock), 120000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(games + "/tarvelp.dat"), 30000);
         QCOMPARE(listing(path("elsewhere")), QStringList());
 
-        const QString configSegunda = path("config2");
-        ponIdioma(configSegunda, 2);
-        const QStringList antes = listing(juegos) + listing(configSegunda);
-        InstalledCopy second({path("link")}, path("elsewhere"), environment(configSegunda));
+        const QString secondConfig = path("config2");
+        setLanguage(secondConfig, 2);
+        const QStringList before = listing(games) + listing(secondConfig);
+        InstalledCopy second({path("link")}, path("elsewhere"), environment(secondConfig));
         QTRY_VERIFY_WITH_TIMEOUT(second.said("Tarvel yá ta en marcha nesti direutoriu"), 60000);
         // It brought the first copy forward, which answered: no box waits for a key.
         QTRY_COMPARE_WITH_TIMEOUT(second.p.state(), QProcess::NotRunning, 60000);
         QCOMPARE(second.p.exitCode(), 1);
-        QCOMPARE(listing(juegos) + listing(configSegunda), antes);
+        QCOMPARE(listing(games) + listing(secondConfig), before);
         QCOMPARE(first.p.state(), QProcess::Running);
 
         first.p.kill(); // a crash: the lock stays behind
         first.p.waitForFinished();
         QVERIFY(QFile::exists(lock));
-        StartLock otra(juegos);
+        StartLock other(games);
         RecordingMessenger msg;
-        QVERIFY(StartLockNotice::take(otra, msg, 0));
+        QVERIFY(StartLockNotice::take(other, msg, 0));
         QVERIFY(msg.messages.isEmpty());
     }
 
@@ -217,8 +217,8 @@ private Q_SLOTS:
         QFETCH(int, lang);
         QFETCH(QString, text);
         QTemporaryDir dir;
-        QLockFile otraCopia(StartLock::path(dir.path()));
-        QVERIFY(otraCopia.tryLock(0));
+        QLockFile otherCopy(StartLock::path(dir.path()));
+        QVERIFY(otherCopy.tryLock(0));
         QString seenText;
         DialogAnswers answers;
         answers.setNextAnswerFor<QMessageBox>([&](QMessageBox &box) {
@@ -230,34 +230,34 @@ private Q_SLOTS:
         QVERIFY(!StartLockNotice::take(lock, msg, lang));
         QCOMPARE(answers.shown, QStringList{"QMessageBox"});
         QCOMPARE(seenText, text);
-        otraCopia.unlock();
-        StartLock otraVez(dir.path());
-        QVERIFY(StartLockNotice::take(otraVez, msg, lang));
+        otherCopy.unlock();
+        StartLock again(dir.path());
+        QVERIFY(StartLockNotice::take(again, msg, lang));
     }
 
     // The running copy came forward: no box is shown over it. One that could
     // not be asked (an older copy, no answer) leaves the box to tell it.
     void refusalBringsTheFirstForward_data()
     {
-        QTest::addColumn<bool>("vino");
+        QTest::addColumn<bool>("came");
         QTest::newRow("it came forward") << true;
         QTest::newRow("no answer") << false;
     }
     void refusalBringsTheFirstForward()
     {
-        QFETCH(bool, vino);
+        QFETCH(bool, came);
         QTemporaryDir dir;
-        QLockFile otraCopia(StartLock::path(dir.path()));
-        QVERIFY(otraCopia.tryLock(0));
+        QLockFile otherCopy(StartLock::path(dir.path()));
+        QVERIFY(otherCopy.tryLock(0));
         StartLock lock(dir.path());
         RecordingMessenger msg;
-        int pedidos = 0;
+        int requests = 0;
         QVERIFY(!StartLockNotice::take(lock, msg, 0, [&] {
-            ++pedidos;
-            return vino;
+            ++requests;
+            return came;
         }));
-        QCOMPARE(pedidos, 1);
-        QCOMPARE(msg.messages.size(), vino ? 0 : 1);
+        QCOMPARE(requests, 1);
+        QCOMPARE(msg.messages.size(), came ? 0 : 1);
     }
 
     // The menu's start directory is made with the list script; a script the

@@ -16,7 +16,7 @@ class tst_qtmessenger : public QObject
 
     // Runs once the box is on view: the box's event loop runs the queued
     // call, so no timer has to look for it.
-    static void alAbrirse(std::function<void(QMessageBox *)> step)
+    static void whenOpened(std::function<void(QMessageBox *)> step)
     {
         QMetaObject::invokeMethod(
             qApp,
@@ -42,7 +42,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("lang");
         QTest::addColumn<QStringList>("siNo");
-        QTest::addColumn<QStringList>("aceptarCancelar");
+        QTest::addColumn<QStringList>("okCancel");
         QTest::newRow("en") << 0 << QStringList{"&No", "&Yes"} << QStringList{"Cancel", "OK"};
         QTest::newRow("es") << 1 << QStringList{"&No", QString::fromUtf8("&Sí")} << QStringList{"Aceptar", "Cancelar"};
         QTest::newRow("ast") << 2 << QStringList{"&Non", QString::fromUtf8("&Sí")} << QStringList{"Aceutar", "Encaboxar"};
@@ -51,7 +51,7 @@ private Q_SLOTS:
     {
         QFETCH(int, lang);
         QFETCH(QStringList, siNo);
-        QFETCH(QStringList, aceptarCancelar);
+        QFETCH(QStringList, okCancel);
         QWidget parent;
         parent.show();
         QtMessenger msg(&parent);
@@ -59,7 +59,7 @@ private Q_SLOTS:
         msg.setLanguage([&idioma] { return idioma; });
 
         QStringList seen;
-        alAbrirse([&seen](QMessageBox *box) {
+        whenOpened([&seen](QMessageBox *box) {
             seen = texts(box);
             // The key the user presses on the No button answers the box.
             QAbstractButton *no = box->button(QMessageBox::No);
@@ -71,14 +71,14 @@ private Q_SLOTS:
                  Messenger::Answer::No);
         QCOMPARE(seen, siNo);
 
-        alAbrirse([&seen](QMessageBox *box) {
+        whenOpened([&seen](QMessageBox *box) {
             seen = texts(box);
             QTest::keyClick(box, Qt::Key_Escape);
         });
         QCOMPARE(msg.display(QStringLiteral("?"), QStringLiteral("t"), Messenger::Buttons::OkCancel, false,
                              Messenger::Answer::Ok),
                  Messenger::Answer::Cancel);
-        QCOMPARE(seen, aceptarCancelar);
+        QCOMPARE(seen, okCancel);
     }
 
     // Qt's own buttons in Spanish from Qt's translation, where it is
@@ -93,9 +93,9 @@ private Q_SLOTS:
         box.setStandardButtons(QMessageBox::Cancel);
         QCOMPARE(box.button(QMessageBox::Cancel)->text(), QStringLiteral("Cancelar"));
         QVERIFY(QtTranslations::apply(2));
-        QMessageBox otra;
-        otra.setStandardButtons(QMessageBox::Cancel);
-        QCOMPARE(otra.button(QMessageBox::Cancel)->text(), QStringLiteral("Cancel"));
+        QMessageBox other;
+        other.setStandardButtons(QMessageBox::Cancel);
+        QCOMPARE(other.button(QMessageBox::Cancel)->text(), QStringLiteral("Cancel"));
     }
 };
 

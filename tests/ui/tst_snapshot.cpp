@@ -23,14 +23,14 @@ namespace {
 const QByteArray kGif = QByteArray::fromHex(
     "47494638396101000100800000ffffff00000021f90401000000002c00000000010001000002024401003b");
 
-void juego(AppState &st, int i, const QString &ident, const QString &parent = QString())
+void game(AppState &st, int i, const QString &ident, const QString &parent = QString())
 {
     tJuego j;
     j.sIdent = ident;
     j.sClonDe = parent;
     j.sNombre = "Game " + ident;
     j.iExiste = 1;
-    st.juegos.assign(i, j);
+    st.games.assign(i, j);
 }
 } // namespace
 
@@ -57,17 +57,17 @@ private Q_SLOTS:
     void titlePerLanguage();
 
 private:
-    void writePicture(const QString &nombre, int an, int al, const char *format);
+    void writePicture(const QString &name, int an, int al, const char *format);
     std::unique_ptr<QTemporaryDir> m_dir;
     AppState m_st;
     std::unique_ptr<SettingsStore> m_settings;
 };
 
-void tst_snapshot::writePicture(const QString &nombre, int an, int al, const char *format)
+void tst_snapshot::writePicture(const QString &name, int an, int al, const char *format)
 {
     QImage img(an, al, QImage::Format_RGB32);
     img.fill(Qt::darkCyan);
-    QVERIFY(img.save(m_dir->filePath("pantallas/" + nombre), format));
+    QVERIFY(img.save(m_dir->filePath("pantallas/" + name), format));
 }
 
 void tst_snapshot::init()
@@ -78,16 +78,16 @@ void tst_snapshot::init()
     m_st.setDefaults();
     m_st.sRutaInicial = m_dir->path();
     m_settings = std::make_unique<SettingsStore>(m_dir->filePath("Tarvel.ini"));
-    juego(m_st, 1, "abc");
-    juego(m_st, 2, "abc1", "abc");   // clone without a picture
-    juego(m_st, 3, "abc2", "abc");   // clone with its own .bmp
-    juego(m_st, 4, "xyz");           // only XYZ.JPG on disk
-    juego(m_st, 5, "dup");           // dup.gif and DUP.gif
-    juego(m_st, 6, "none");
-    juego(m_st, 7, "../abc");        // a name with a directory part
-    juego(m_st, 8, "pac");           // every kind, and a current MAME's folder
-    juego(m_st, 9, "pacc", "pac");   // a clone with a folder of its own
-    juego(m_st, 10, "snap");         // only a folder named SNAP
+    game(m_st, 1, "abc");
+    game(m_st, 2, "abc1", "abc");   // clone without a picture
+    game(m_st, 3, "abc2", "abc");   // clone with its own .bmp
+    game(m_st, 4, "xyz");           // only XYZ.JPG on disk
+    game(m_st, 5, "dup");           // dup.gif and DUP.gif
+    game(m_st, 6, "none");
+    game(m_st, 7, "../abc");        // a name with a directory part
+    game(m_st, 8, "pac");           // every kind, and a current MAME's folder
+    game(m_st, 9, "pacc", "pac");   // a clone with a folder of its own
+    game(m_st, 10, "snap");         // only a folder named SNAP
     m_st.emu().lCantidad = 10;
     writePicture("abc.jpg", 320, 240, "JPG");
     writePicture("abc.bmp", 16, 16, "BMP");
@@ -132,9 +132,9 @@ void tst_snapshot::candidates()
     QFETCH(int, n);
     QFETCH(QStringList, expected);
     QStringList names;
-    const QDir fotos(m_dir->filePath("pantallas"));
+    const QDir pictures(m_dir->filePath("pantallas"));
     for (const QString &f : SnapshotFiles::candidates(m_st, n))
-        names << fotos.relativeFilePath(f);
+        names << pictures.relativeFilePath(f);
     QCOMPARE(names, expected);
 }
 
@@ -160,18 +160,18 @@ void tst_snapshot::windowTheSizeOfThePicture()
     w_imagen w(m_st, *m_settings);
     w.MuestraImagen(2); // a clone shows its parent's abc.jpg, 320 x 240
     QVERIFY(w.isVisible());
-    QVERIFY(w.archivo().endsWith("/abc.jpg"));
+    QVERIFY(w.file().endsWith("/abc.jpg"));
     QCOMPARE(w.size(), QSize(320, 240));
     QCOMPARE(w.img_snap->pixmap().size(), QSize(320, 240));
     QCOMPARE(w.windowTitle(), QStringLiteral("Game abc1"));
     w.MuestraImagen(3);
-    QVERIFY(w.archivo().endsWith("/abc2.bmp"));
+    QVERIFY(w.file().endsWith("/abc2.bmp"));
     QCOMPARE(w.size(), QSize(20, 10));
     // A current MAME's snapshot folder, as it saves them.
     QFile::remove(m_dir->filePath("pantallas/pac.bmp"));
     QFile::remove(m_dir->filePath("pantallas/pac.png"));
     w.MuestraImagen(8);
-    QVERIFY(w.archivo().endsWith("/pac/0000.png"));
+    QVERIFY(w.file().endsWith("/pac/0000.png"));
     QCOMPARE(w.size(), QSize(40, 30));
 }
 
@@ -180,9 +180,9 @@ void tst_snapshot::unreadableFileMovesOnToTheNext()
     TestSupport::writeFile(m_dir->filePath("pantallas/abc.gif"), "not a picture");
     w_imagen w(m_st, *m_settings);
     w.MuestraImagen(1);
-    QVERIFY(w.archivo().endsWith("/abc.jpg"));
+    QVERIFY(w.file().endsWith("/abc.jpg"));
     w.MuestraImagen(5);
-    QVERIFY(w.archivo().endsWith("/dup.gif"));
+    QVERIFY(w.file().endsWith("/dup.gif"));
     QCOMPARE(w.size(), QSize(1, 1));
 }
 
@@ -209,7 +209,7 @@ void tst_snapshot::showingPictureZeroReadsNothing()
     w_imagen w(m_st, *m_settings);
     w.MuestraImagen(1);
     QVERIFY(w.isHidden());
-    QVERIFY(w.archivo().isEmpty());
+    QVERIFY(w.file().isEmpty());
 }
 
 void tst_snapshot::placementOnlyInsideTheScreen()
@@ -270,35 +270,35 @@ void tst_snapshot::closeAndShowAgain()
 void tst_snapshot::keyGivesTheFocusBack()
 {
     QWidget mainWindow;
-    auto *lista = new QListWidget(&mainWindow);
+    auto *list = new QListWidget(&mainWindow);
     mainWindow.show();
     w_imagen w(m_st, *m_settings, &mainWindow);
-    w.setFocusTarget(lista);
+    w.setFocusTarget(list);
     w.MuestraImagen(1);
     QTest::keyClick(&w, Qt::Key_A);
-    QCOMPARE(mainWindow.focusWidget(), lista);
+    QCOMPARE(mainWindow.focusWidget(), list);
 }
 
 void tst_snapshot::buttonsDoNotShowTheHiddenWindow_data()
 {
-    QTest::addColumn<int>("mostrar");
-    QTest::addColumn<int>("juego");
+    QTest::addColumn<int>("showPicture");
+    QTest::addColumn<int>("game");
     QTest::newRow("snapshots off") << 0 << 1;
     QTest::newRow("game without a picture") << 1 << 6;
 }
 
 void tst_snapshot::buttonsDoNotShowTheHiddenWindow()
 {
-    QFETCH(int, mostrar);
-    QFETCH(int, juego);
+    QFETCH(int, showPicture);
+    QFETCH(int, game);
     RecordingMessenger msg;
     w_mame mainWindow(m_st, *m_settings, msg);
     m_st.SiempreVisible = 1;
     mainWindow.loadPicture()->MuestraImagen(1);
-    m_st.MostrarImagen = mostrar;
-    if (mostrar == 0)
+    m_st.MostrarImagen = showPicture;
+    if (showPicture == 0)
         mainWindow.picture()->hide();
-    mainWindow.MuestraImagen(juego);
+    mainWindow.MuestraImagen(game);
     QVERIFY(mainWindow.picture()->isHidden());
     control<QPushButton>(&mainWindow, "cb_info")->click();
     control<QPushButton>(&mainWindow, "cb_info2")->click();
@@ -317,12 +317,12 @@ void tst_snapshot::listToFrontWithoutStayingOnTop()
     QVERIFY(mainWindow.picture()->onTop());
     mainWindow.MuestraImagen(1);
     // A click on a line brings the window to the front once, not on top.
-    m_st.juegos[1].sNombre = "Pac";
+    m_st.games[1].sNombre = "Pac";
     m_st.emu().lCantidad = 7;
     mainWindow.LlenaListaJuegos();
-    const QAbstractItemModel *lineas = control<QListView>(&mainWindow, "lb_juegos")->model();
+    const QAbstractItemModel *lines = control<QListView>(&mainWindow, "lb_juegos")->model();
     control<QListView>(&mainWindow, "lb_juegos")->setCurrentIndex(
-        lineas->match(lineas->index(0, 0), Qt::DisplayRole, "Pac", 1, Qt::MatchStartsWith).value(0));
+        lines->match(lines->index(0, 0), Qt::DisplayRole, "Pac", 1, Qt::MatchStartsWith).value(0));
     QCOMPARE(m_st.lJuegoActual, 1);
     QVERIFY(mainWindow.picture()->isVisible());
     QVERIFY(!mainWindow.picture()->onTop());
@@ -330,7 +330,7 @@ void tst_snapshot::listToFrontWithoutStayingOnTop()
     mainWindow.PonVisibleImageSegun(1);
     m_st.SiempreVisible = 0;
     control<QListView>(&mainWindow, "lb_juegos")->setCurrentIndex(
-        lineas->match(lineas->index(0, 0), Qt::DisplayRole, "Game abc2", 1, Qt::MatchContains).value(0));
+        lines->match(lines->index(0, 0), Qt::DisplayRole, "Game abc2", 1, Qt::MatchContains).value(0));
     QCOMPARE(m_st.lJuegoActual, 3);
     QVERIFY(mainWindow.picture()->onTop());
 }
@@ -339,7 +339,7 @@ void tst_snapshot::mainWindowDisabled()
 {
     RecordingMessenger msg;
     w_mame mainWindow(m_st, *m_settings, msg);
-    QWidget otra;
+    QWidget other;
     m_st.SiempreVisible = 1;
     mainWindow.MuestraImagen(1);
     mainWindow.PonVisibleImage();
@@ -348,9 +348,9 @@ void tst_snapshot::mainWindowDisabled()
     mainWindow.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&mainWindow));
     QVERIFY(mainWindow.picture()->onTop());
-    otra.show();
-    otra.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&otra));
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
     // The main window lost the activation: the snapshot window leaves the top.
     QVERIFY(!mainWindow.picture()->onTop());
     QVERIFY(mainWindow.picture()->isVisible());

@@ -36,11 +36,11 @@ class tst_startup : public QObject
     struct StartupMessenger : RecordingMessenger {
         std::function<void()> onShow;
         Answer display(const QString &text, const QString &title, Buttons buttons, bool question,
-                          Answer defecto) override
+                          Answer defaultButton) override
         {
             if (onShow)
                 onShow();
-            return RecordingMessenger::display(text, title, buttons, question, defecto);
+            return RecordingMessenger::display(text, title, buttons, question, defaultButton);
         }
     };
 
@@ -62,12 +62,12 @@ class tst_startup : public QObject
             TestSupport::writeFile(path("listclones.txt"), "Name:    Clone of:\r\npacman   puckman\r\n");
             QDir(dir.path()).mkpath("roms/puckman");
         }
-        // With cajasReales the program's own message boxes are shown.
-        void start(bool cajasReales = false)
+        // With realBoxes the program's own message boxes are shown.
+        void start(bool realBoxes = false)
         {
             app.reset();
             settings = std::make_unique<SettingsStore>(path("config/Tarvel.ini"));
-            app = std::make_unique<TarvelApp>(dir.path(), *settings, cajasReales ? nullptr : &msg, &starter,
+            app = std::make_unique<TarvelApp>(dir.path(), *settings, realBoxes ? nullptr : &msg, &starter,
                                               &viewer);
             app->Load();
         }
@@ -94,12 +94,12 @@ private Q_SLOTS:
         i.settings = std::make_unique<SettingsStore>(i.path("config/Tarvel.ini"));
         i.app = std::make_unique<TarvelApp>(i.dir.path(), *i.settings, &i.msg, &i.starter, &i.viewer);
         i.app->Load();
-        QVERIFY(i.app->ventana()->isVisible());
+        QVERIFY(i.app->window()->isVisible());
         QCOMPARE(i.app->saved(), 1);
         QVERIFY(QFile::exists(i.path("tarvelg.dat")));
-        const QByteArray grupos = TestSupport::readFile(i.path("tarvelp.dat"));
-        QCOMPARE(grupos.count('\n'), 9);
-        QVERIFY(grupos.startsWith("0~Todos / All~\r\n"));
+        const QByteArray groups = TestSupport::readFile(i.path("tarvelp.dat"));
+        QCOMPARE(groups.count('\n'), 9);
+        QVERIFY(groups.startsWith("0~Todos / All~\r\n"));
         QCOMPARE(i.setting("status_Game_Actual"), QStringLiteral(" 0"));
         QCOMPARE(i.app->state().lJuegoActual, 1);
         QCOMPARE(i.app->state().count(), 3);
@@ -107,8 +107,8 @@ private Q_SLOTS:
         QVERIFY(QFile::exists(i.path("_MAMERomSearch.log")));
         QVERIFY(i.viewer.opened.isEmpty()); // the log is opened by the refresh command only
         QVERIFY(i.msg.messages.isEmpty());
-        QCOMPARE(control<QLabel>(i.app->ventana(), "st_mame")->text(), QStringLiteral("MAME 36b6"));
-        QCOMPARE(i.app->ventana()->windowTitle(), QStringLiteral("The Tarvel 1.12"));
+        QCOMPARE(control<QLabel>(i.app->window(), "st_mame")->text(), QStringLiteral("MAME 36b6"));
+        QCOMPARE(i.app->window()->windowTitle(), QStringLiteral("The Tarvel 1.12"));
         // The splash is off the screen, its window still there a moment for
         // those who saw it appear, then gone.
         const auto splash = [] {
@@ -141,18 +141,18 @@ private Q_SLOTS:
         }
         QtProcessStarter actualValue;
         i.starter.reader = [&actualValue](const RecordingStarter::Startup &l) {
-            return l.args == QStringList{"-version"} ? actualValue.startReading(l.programa, l.args, l.directorio)
+            return l.args == QStringList{"-version"} ? actualValue.startReading(l.program, l.args, l.directory)
                                                           : nullptr;
         };
         i.start();
         QVERIFY(i.app->state().mameIsCurrent);
-        auto *label = control<QLabel>(i.app->ventana(), "st_mame");
+        auto *label = control<QLabel>(i.app->window(), "st_mame");
         QCOMPARE(label->text(), QStringLiteral("MAME")); // the start did not wait for the answer
         QTRY_COMPARE(label->text(), QStringLiteral("MAME 0.251"));
-        const auto versiones = std::count_if(i.starter.reads.cbegin(), i.starter.reads.cend(),
+        const auto versionReads = std::count_if(i.starter.reads.cbegin(), i.starter.reads.cend(),
                                              [](const RecordingStarter::Startup &l) { return l.args == QStringList{"-version"}; });
-        QCOMPARE(versiones, 1);
-        QCOMPARE(i.starter.reads.last().programa, mame);
+        QCOMPARE(versionReads, 1);
+        QCOMPARE(i.starter.reads.last().program, mame);
     }
 
     void normalStartWithoutSearch()
@@ -160,12 +160,12 @@ private Q_SLOTS:
         Startup i;
         i.lists();
         i.start();
-        i.app->salir();
+        i.app->quit();
         QFile::remove(i.path("_MAMERomSearch.log"));
         QSettings(i.path("config/Tarvel.ini"), QSettings::IniFormat).setValue("lBuscarAlComenzar", " 0");
         // A game added to MAME's list is not imported when the search at start is off.
         TestSupport::writeFile(i.path("listfull.txt"), "Name:     Description:\r\nnewgame   \"New\"\r\n");
-        const QByteArray antes = TestSupport::readFile(i.path("tarvelg.dat"));
+        const QByteArray before = TestSupport::readFile(i.path("tarvelg.dat"));
         Startup j;
         QVERIFY(QFile::copy(i.path("config/Tarvel.ini"), j.path("config/Tarvel.ini")) ||
                 (QDir().mkpath(j.path("config")) && QFile::copy(i.path("config/Tarvel.ini"), j.path("config/Tarvel.ini"))));
@@ -175,35 +175,35 @@ private Q_SLOTS:
         QCOMPARE(j.app->saved(), 0);
         QCOMPARE(j.app->state().count(), 3);
         QVERIFY(!QFile::exists(j.path("_MAMERomSearch.log")));
-        QCOMPARE(TestSupport::readFile(j.path("tarvelg.dat")), antes);
-        QVERIFY(control<QListView>(j.app->ventana(), "lb_juegos")->model()->rowCount() > 0);
+        QCOMPARE(TestSupport::readFile(j.path("tarvelg.dat")), before);
+        QVERIFY(control<QListView>(j.app->window(), "lb_juegos")->model()->rowCount() > 0);
     }
 
     void exitSavesOnce_data()
     {
-        QTest::addColumn<int>("como");
+        QTest::addColumn<int>("how");
         QTest::newRow("escape") << 0;
         QTest::newRow("exit button") << 1;
         QTest::newRow("window closed") << 2;
     }
     void exitSavesOnce()
     {
-        QFETCH(int, como);
+        QFETCH(int, how);
         Startup i;
         i.lists();
         i.start();
-        const int antes = i.app->saved();
-        w_mame *v = i.app->ventana();
+        const int before = i.app->saved();
+        w_mame *v = i.app->window();
         v->activateWindow();
-        if (como == 0)
+        if (how == 0)
             QTest::keyClick(control<QListView>(v, "lb_juegos"), Qt::Key_Escape);
-        else if (como == 1)
+        else if (how == 1)
             control<QPushButton>(v, "cb_salir")->click();
         else
             v->close();
         v->close(); // a later close saves nothing more
         control<QPushButton>(v, "cb_jugar")->click(); // nor a play still queued
-        QCOMPARE(i.app->saved() - antes, 1);
+        QCOMPARE(i.app->saved() - before, 1);
         QVERIFY(i.starter.starts.isEmpty());
         QVERIFY(i.app->finished());
         QVERIFY(!i.setting("Windows/w_mame_w").isEmpty());
@@ -219,7 +219,7 @@ private Q_SLOTS:
         QVERIFY(i.msg.messages[0].text.startsWith("I can't find the file 'tarvelcreatefiles.sh'"));
         QCOMPARE(i.msg.messages[1].text, QStringLiteral("reset_PickGames() listfull.txt not found"));
         QCOMPARE(i.app->state().count(), 1);
-        i.app->salir();
+        i.app->quit();
         QVERIFY(TestSupport::readFile(i.path("tarvelg.dat")).startsWith("keep~Kept game~my note~"));
     }
 
@@ -230,11 +230,11 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("fullList"); // null: no list files at all
         QTest::addColumn<QByteArray>("clones");
-        QTest::addColumn<bool>("conCatalogo");
-        const QByteArray buena = "Name:     Description:\r\npacman    \"Pac-Man\"\r\n";
+        QTest::addColumn<bool>("withCatalogue");
+        const QByteArray good = "Name:     Description:\r\npacman    \"Pac-Man\"\r\n";
         const QByteArray clones = "Name:    Clone of:\r\n";
         QTest::newRow("full list refused") << QByteArray("Name:     Description:\r\n") << clones << true;
-        QTest::newRow("clone list refused") << buena << QByteArray("Name:\0\r\n", 8) << true;
+        QTest::newRow("clone list refused") << good << QByteArray("Name:\0\r\n", 8) << true;
         QTest::newRow("no lists") << QByteArray() << QByteArray() << true;
         QTest::newRow("no catalogue either") << QByteArray("Name:     Description:\r\n") << clones << false;
     }
@@ -242,7 +242,7 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, fullList);
         QFETCH(QByteArray, clones);
-        QFETCH(bool, conCatalogo);
+        QFETCH(bool, withCatalogue);
         Startup i;
         if (!fullList.isNull()) {
             TestSupport::writeFile(i.path("listfull.txt"), fullList);
@@ -255,7 +255,7 @@ private Q_SLOTS:
         j.idGrupo = 3;
         j.lVecesJugadas = 7;
         const QByteArray catalogue = CatalogueFiles::gameLine(j).toUtf8() + "\r\n";
-        if (conCatalogo)
+        if (withCatalogue)
             TestSupport::writeFile(i.path("tarvelg.dat"), catalogue);
         {
             QSettings raw(i.path("config/Tarvel.ini"), QSettings::IniFormat);
@@ -263,11 +263,11 @@ private Q_SLOTS:
         }
         i.start();
         QVERIFY(!i.msg.messages.isEmpty()); // the import said what went wrong
-        QCOMPARE(i.app->state().count(), conCatalogo ? 1 : 0);
+        QCOMPARE(i.app->state().count(), withCatalogue ? 1 : 0);
         QCOMPARE(i.app->saved(), 1);
-        QCOMPARE(TestSupport::readFile(i.path("tarvelg.dat")), conCatalogo ? catalogue : QByteArray());
+        QCOMPARE(TestSupport::readFile(i.path("tarvelg.dat")), withCatalogue ? catalogue : QByteArray());
         QCOMPARE(TestSupport::readFile(i.path("tarvelp.dat")).count('\n'), 9);
-        QCOMPARE(i.setting("emul_lCantidad"), conCatalogo ? QStringLiteral(" 1") : QStringLiteral(" 0"));
+        QCOMPARE(i.setting("emul_lCantidad"), withCatalogue ? QStringLiteral(" 1") : QStringLiteral(" 0"));
     }
 
     // A first start whose import works, with a game file but no group file:
@@ -283,8 +283,8 @@ private Q_SLOTS:
         QVERIFY(i.msg.messages.isEmpty());
         const AppState &st = i.app->state();
         QCOMPARE(st.count(), 2);
-        QCOMPARE(st.juegos[2].sInfo, QStringLiteral("my note"));
-        QCOMPARE(st.juegos[2].sNombre, QStringLiteral("Kept game"));
+        QCOMPARE(st.games[2].sInfo, QStringLiteral("my note"));
+        QCOMPARE(st.games[2].sNombre, QStringLiteral("Kept game"));
         QVERIFY(TestSupport::readFile(i.path("tarvelg.dat")).contains("\r\nkeep~Kept game~my note~"));
     }
 
@@ -315,7 +315,7 @@ private Q_SLOTS:
                                          .arg(i.path("config/Tarvel.ini"), i.path("config/" + setAside[0]))});
         QCOMPARE(TestSupport::readFile(i.path("config/" + setAside[0])), garbage);
         QCOMPARE(i.app->state().iLenguaje, 0);
-        i.app->salir();
+        i.app->quit();
         QVERIFY(TestSupport::processEventsUntilIdle());
         QCOMPARE(answers.shown, QStringList{"QMessageBox"}); // the saves said nothing
         QCOMPARE(i.setting("status_Game_Actual"), QStringLiteral(" 1"));
@@ -328,14 +328,14 @@ private Q_SLOTS:
     // was there, in memory and on disk.
     void damagedListKeepsTheCatalogueOnDisk_data()
     {
-        QTest::addColumn<QByteArray>("lista");
+        QTest::addColumn<QByteArray>("list");
         QTest::newRow("heading only") << QByteArray("Name:     Description:\r\n");
         QTest::newRow("CR line ends") << QByteArray("Name:     Description:\rpacman    \"Pac-Man\"\r");
         QTest::newRow("UTF-16 without mark") << QByteArray("N\0a\0m\0e\0:\0 \0\r\0\n\0", 16);
     }
     void damagedListKeepsTheCatalogueOnDisk()
     {
-        QFETCH(QByteArray, lista);
+        QFETCH(QByteArray, list);
         Startup i;
         QByteArray fullList = "Name:     Description:\r\n";
         for (int k = 1; k <= 300; ++k)
@@ -344,23 +344,23 @@ private Q_SLOTS:
         TestSupport::writeFile(i.path("listfull.txt"), fullList);
         TestSupport::writeFile(i.path("listclones.txt"), "Name:    Clone of:\r\n");
         i.start();
-        i.app->salir();
-        const QByteArray antes = TestSupport::readFile(i.path("tarvelg.dat"));
-        QCOMPARE(antes.count('\n'), 300);
+        i.app->quit();
+        const QByteArray before = TestSupport::readFile(i.path("tarvelg.dat"));
+        QCOMPARE(before.count('\n'), 300);
 
         Startup j;
         for (const char *n : {"tarvelg.dat", "tarvelp.dat", "listclones.txt"})
             QVERIFY(QFile::copy(i.path(n), j.path(n)));
         QDir().mkpath(j.path("config"));
         QVERIFY(QFile::copy(i.path("config/Tarvel.ini"), j.path("config/Tarvel.ini")));
-        TestSupport::writeFile(j.path("listfull.txt"), lista);
+        TestSupport::writeFile(j.path("listfull.txt"), list);
         j.start();
         QCOMPARE(j.msg.messages.size(), 1);
         QCOMPARE(j.msg.messages[0].text, QStringLiteral("'listfull.txt' cannot be read as a list written by MAME; "
                                                          "the catalogue stays as it was."));
         QCOMPARE(j.app->state().count(), 300);
-        j.app->salir();
-        QCOMPARE(TestSupport::readFile(j.path("tarvelg.dat")), antes);
+        j.app->quit();
+        QCOMPARE(TestSupport::readFile(j.path("tarvelg.dat")), before);
     }
 
     // A placement far off every screen, as a hand edit or another monitor
@@ -378,10 +378,10 @@ private Q_SLOTS:
         }
         i.start();
         const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-        w_mame *v = i.app->ventana();
+        w_mame *v = i.app->window();
         QVERIFY(area.contains(QRect(v->pos(), QSize(v->width(), 1))));
         QVERIFY(v->width() <= area.width() && v->height() <= area.height());
-        i.app->salir();
+        i.app->quit();
         QVERIFY(i.setting("Windows/w_mame_x").toInt() >= area.top());
         QVERIFY(i.setting("Windows/w_mame_h").toInt() <= area.height());
     }
@@ -395,7 +395,7 @@ private Q_SLOTS:
         i.lists();
         i.start();
         AppState &st = i.app->state();
-        w_mame *v = i.app->ventana();
+        w_mame *v = i.app->window();
         v->SeleccionaJuego(st.GetPosOfROM("puckman"));
         QCOMPARE(control<QLabel>(v, "st_sIdent")->text(), QStringLiteral("puckman"));
         control<QCheckBox>(v, "cbx_cheat")->setChecked(true);
@@ -406,9 +406,9 @@ private Q_SLOTS:
                                     "pacman    \"Pac-Man (Midway)\"\r\n");
         QTest::mouseClick(control<QLabel>(v, "st_ngames"), Qt::LeftButton);
         QCOMPARE(st.GetPosOfROM("puckman"), 2);
-        i.app->salir();
-        QCOMPARE(st.juegos[2].iCheat, qint16(1));
-        QCOMPARE(st.juegos[1].iCheat, qint16(0));
+        i.app->quit();
+        QCOMPARE(st.games[2].iCheat, qint16(1));
+        QCOMPARE(st.games[1].iCheat, qint16(0));
     }
 
     // The window is disabled while a refresh rewrites the catalogue; a close
@@ -418,22 +418,22 @@ private Q_SLOTS:
         Startup i;
         i.lists();
         i.start();
-        w_mame *v = i.app->ventana();
-        const int antes = i.app->saved();
+        w_mame *v = i.app->window();
+        const int before = i.app->saved();
         QFile::remove(i.path("listfull.txt")); // the import reports it mid-refresh
-        bool deshabilitada = false;
+        bool disabled = false;
         i.msg.onShow = [&] {
-            deshabilitada = !v->isEnabled();
+            disabled = !v->isEnabled();
             v->close();
         };
         control<QPushButton>(v, "cb_refresh")->click();
-        QVERIFY(deshabilitada);
-        QCOMPARE(i.app->saved(), antes);
+        QVERIFY(disabled);
+        QCOMPARE(i.app->saved(), before);
         QVERIFY(!i.app->finished());
         QVERIFY(v->isVisible());
         i.msg.onShow = nullptr;
         v->close();
-        QCOMPARE(i.app->saved(), antes + 1);
+        QCOMPARE(i.app->saved(), before + 1);
         QVERIFY(i.app->finished());
     }
 
@@ -445,15 +445,15 @@ private Q_SLOTS:
         Startup i;
         i.lists();
         i.start(true);
-        w_mame *v = i.app->ventana();
+        w_mame *v = i.app->window();
         AppState &st = i.app->state();
         QVERIFY(QTest::qWaitForWindowActive(v));
         QCOMPARE(QApplication::focusWidget(), control<QListView>(v, "lb_juegos"));
-        const QString juego = st.juegos[st.lJuegoActual].sIdent;
+        const QString game = st.games[st.lJuegoActual].sIdent;
         DialogAnswers answers;
-        auto pulsa = [&](Qt::Key key, QList<Qt::Key> enLaVentana) {
+        auto press = [&](Qt::Key key, QList<Qt::Key> inTheWindow) {
             answers.shown.clear();
-            answers.setNextKeys(enLaVentana);
+            answers.setNextKeys(inTheWindow);
             QTest::keyClick(v->windowHandle(), key);
             QVERIFY(!QApplication::activeModalWidget());
             QCOMPARE(answers.pending(), 0);
@@ -472,19 +472,19 @@ private Q_SLOTS:
         QVERIFY(answers.shown.isEmpty());
         QVERIFY(!QApplication::activeModalWidget());
         QCOMPARE(v->focusWidget(), control<QListView>(v, "lb_juegos"));
-        pulsa(Qt::Key_F11, {Qt::Key_Down, Qt::Key_Return}); // from group 0 to group 1
+        press(Qt::Key_F11, {Qt::Key_Down, Qt::Key_Return}); // from group 0 to group 1
         QCOMPARE(answers.shown, QStringList{"w_grupos"});
-        QCOMPARE(st.juegos[st.GetPosOfROM(juego)].idGrupo, qint16(1));
-        pulsa(Qt::Key_F11, {Qt::Key_F11}); // F11 again closes the picker without a change
+        QCOMPARE(st.games[st.GetPosOfROM(game)].idGrupo, qint16(1));
+        press(Qt::Key_F11, {Qt::Key_F11}); // F11 again closes the picker without a change
         QCOMPARE(answers.shown, QStringList{"w_grupos"});
-        QCOMPARE(st.juegos[st.GetPosOfROM(juego)].idGrupo, qint16(1));
-        pulsa(Qt::Key_F10, {Qt::Key_Escape});
+        QCOMPARE(st.games[st.GetPosOfROM(game)].idGrupo, qint16(1));
+        press(Qt::Key_F10, {Qt::Key_Escape});
         QCOMPARE(answers.shown, QStringList{"w_manejo"});
 
         QTest::keyClick(v->windowHandle(), Qt::Key_Escape);
         QVERIFY(i.app->finished());
         i.start();
-        QCOMPARE(i.app->state().juegos[i.app->state().GetPosOfROM(juego)].idGrupo, qint16(1));
+        QCOMPARE(i.app->state().games[i.app->state().GetPosOfROM(game)].idGrupo, qint16(1));
     }
 
     // The about box (a modal window) and the key help (a window beside the
@@ -495,13 +495,13 @@ private Q_SLOTS:
         Startup i;
         i.lists();
         i.start(true);
-        w_mame *v = i.app->ventana();
+        w_mame *v = i.app->window();
         QVERIFY(QTest::qWaitForWindowActive(v));
         DialogAnswers answers;
         QString title;
-        answers.setNextAnswer([&](QWidget *acerca) {
-            title = acerca->windowTitle();
-            QTest::keyClick(acerca->windowHandle(), Qt::Key_Escape);
+        answers.setNextAnswer([&](QWidget *aboutBox) {
+            title = aboutBox->windowTitle();
+            QTest::keyClick(aboutBox->windowHandle(), Qt::Key_Escape);
         });
         QTest::mouseClick(control<QPushButton>(v, "cb_info"), Qt::LeftButton);
         QCOMPARE(answers.shown, QStringList{"w_info"});
@@ -531,7 +531,7 @@ private Q_SLOTS:
         Startup i;
         i.lists();
         i.start();
-        w_mame *v = i.app->ventana();
+        w_mame *v = i.app->window();
         QVERIFY(QTest::qWaitForWindowActive(v));
         const int saved = i.app->saved();
         const QString esc(QChar(0x1b));
@@ -556,11 +556,11 @@ private Q_SLOTS:
         Startup i;
         i.lists();
         QVERIFY(QDir(i.dir.path()).mkpath("pantallas"));
-        QImage foto(40, 30, QImage::Format_RGB32);
-        foto.fill(Qt::darkCyan);
-        QVERIFY(foto.save(i.path("pantallas/puckman.png")));
+        QImage snap(40, 30, QImage::Format_RGB32);
+        snap.fill(Qt::darkCyan);
+        QVERIFY(snap.save(i.path("pantallas/puckman.png")));
         i.start();
-        w_mame *v = i.app->ventana();
+        w_mame *v = i.app->window();
         QVERIFY(v->picture() && v->picture()->isVisible());
         QCOMPARE(v->picture()->windowTitle(), QStringLiteral("Puck Man (Japan set 1)"));
         QCOMPARE(v->picture()->findChild<QLabel *>("img_snap")->pixmap().size(), QSize(40, 30));
@@ -581,22 +581,22 @@ private Q_SLOTS:
         Startup i;
         i.lists();
         i.start();
-        w_mame *v = i.app->ventana();
+        w_mame *v = i.app->window();
         AppState &st = i.app->state();
         QVERIFY(QTest::qWaitForWindowActive(v));
-        const qint32 actual = st.lJuegoActual;
-        QCOMPARE(st.juegos[actual].sIdent, QStringLiteral("puckman"));
+        const qint32 current = st.lJuegoActual;
+        QCOMPARE(st.games[current].sIdent, QStringLiteral("puckman"));
         const int saved = i.app->saved();
         QTest::keyClick(v->windowHandle(), Qt::Key_Space);
         QVERIFY(i.msg.messages.isEmpty());
         QVERIFY(i.starter.starts.isEmpty());
         QCOMPARE(i.app->saved(), saved);
-        QCOMPARE(st.lJuegoActual, actual);
+        QCOMPARE(st.lJuegoActual, current);
         QTest::keyClick(v->windowHandle(), Qt::Key_Return);
         QVERIFY(i.msg.messages.isEmpty());
         QCOMPARE(i.starter.starts.size(), 1);
         QVERIFY(i.starter.starts.first().args.contains("puckman"));
-        QCOMPARE(st.juegos[actual].lVecesJugadas, 1);
+        QCOMPARE(st.games[current].lVecesJugadas, 1);
     }
 
     // The play lets the window's events run with the window enabled: an
@@ -605,35 +605,35 @@ private Q_SLOTS:
     // one start, one count, one save, no refresh.
     void secondRequestDuringAPlayIsDropped_data()
     {
-        QTest::addColumn<bool>("refresco");
+        QTest::addColumn<bool>("refresh");
         QTest::newRow("Enter") << false;
         QTest::newRow("refresh") << true;
     }
     void secondRequestDuringAPlayIsDropped()
     {
-        QFETCH(bool, refresco);
+        QFETCH(bool, refresh);
         Startup i;
         i.lists();
         i.start();
-        w_mame *v = i.app->ventana();
+        w_mame *v = i.app->window();
         AppState &st = i.app->state();
         QVERIFY(QTest::qWaitForWindowActive(v));
-        const qint32 actual = st.lJuegoActual;
+        const qint32 current = st.lJuegoActual;
         const int saved = i.app->saved();
-        int durante = 0;
+        int during = 0;
         i.starter.onStart = [&](const RecordingStarter::Startup &) {
-            if (durante++ > 0)
+            if (during++ > 0)
                 return;
-            if (refresco)
+            if (refresh)
                 QTest::mouseClick(control<QLabel>(v, "st_ngames"), Qt::LeftButton);
             else
                 QTest::keyClick(control<QListView>(v, "lb_juegos"), Qt::Key_Return);
             QVERIFY(TestSupport::processEventsUntilIdle());
         };
         QTest::mouseClick(control<QPushButton>(v, "cb_jugar"), Qt::LeftButton);
-        QCOMPARE(durante, 1);
+        QCOMPARE(during, 1);
         QCOMPARE(i.starter.starts.size(), 1);
-        QCOMPARE(st.juegos[actual].lVecesJugadas, 1);
+        QCOMPARE(st.games[current].lVecesJugadas, 1);
         QCOMPARE(i.app->saved(), saved + 1);
         QVERIFY(i.viewer.opened.isEmpty()); // a refresh opens the search log
         QVERIFY(i.msg.messages.isEmpty());
@@ -641,7 +641,7 @@ private Q_SLOTS:
         i.starter.onStart = nullptr;
         QTest::keyClick(v->windowHandle(), Qt::Key_Return);
         QCOMPARE(i.starter.starts.size(), 2);
-        QCOMPARE(st.juegos[actual].lVecesJugadas, 2);
+        QCOMPARE(st.games[current].lVecesJugadas, 2);
     }
 
     // The search field through the actualValue windows: the typed words find a
@@ -653,7 +653,7 @@ private Q_SLOTS:
         Startup i;
         i.lists();
         i.start(true);
-        w_mame *v = i.app->ventana();
+        w_mame *v = i.app->window();
         AppState &st = i.app->state();
         QVERIFY(QTest::qWaitForWindowActive(v));
         QTest::keyClick(v->windowHandle(), Qt::Key_F, Qt::ControlModifier);
@@ -661,7 +661,7 @@ private Q_SLOTS:
         for (char letter : QByteArray("midway"))
             QTest::keyClick(v->windowHandle(), letter);
         QCOMPARE(control<QListView>(v, "lb_juegos")->model()->rowCount(), 2);
-        QCOMPARE(st.juegos[st.lJuegoActual].sIdent, QStringLiteral("pacman"));
+        QCOMPARE(st.games[st.lJuegoActual].sIdent, QStringLiteral("pacman"));
         QCOMPARE(control<QLabel>(v, "st_sIdent")->text(), QStringLiteral("pacman"));
 
         DialogAnswers answers;
@@ -700,9 +700,9 @@ private Q_SLOTS:
         QTest::newRow("language") << QStringList{"iLenguaje", " 7"};
         QTest::newRow("current game negative") << QStringList{"status_Game_Actual", "-4"};
         QTest::newRow("current game beyond") << QStringList{"status_Game_Actual", " 9999"};
-        const QStringList todos{"lVisualizarLista", " 9", "iLenguaje", "-2", "status_Game_Actual", " 9999"};
-        QTest::newRow("all at once") << todos;
-        QTest::newRow("all at once, no search at start") << todos + QStringList{"lBuscarAlComenzar", " 0"};
+        const QStringList all{"lVisualizarLista", " 9", "iLenguaje", "-2", "status_Game_Actual", " 9999"};
+        QTest::newRow("all at once") << all;
+        QTest::newRow("all at once, no search at start") << all + QStringList{"lBuscarAlComenzar", " 0"};
     }
     void badSettingsGiveAUsableList()
     {
@@ -710,21 +710,21 @@ private Q_SLOTS:
         Startup i;
         i.lists();
         i.start();
-        i.app->salir();
+        i.app->quit();
         {
             QSettings ini(i.path("config/Tarvel.ini"), QSettings::IniFormat);
             for (int k = 0; k + 1 < settingsFile.size(); k += 2)
                 ini.setValue(settingsFile.at(k), settingsFile.at(k + 1));
         }
         i.start();
-        w_mame *v = i.app->ventana();
+        w_mame *v = i.app->window();
         const AppState &st = i.app->state();
         QCOMPARE(control<QListView>(v, "lb_juegos")->model()->rowCount(), 2); // puckman and its clone pacman
         QCOMPARE(control<QLabel>(v, "st_ngames")->text(), QStringLiteral(" 2"));
         QCOMPARE(control<QComboBox>(v, "ddlb_modovis")->currentIndex(), st.lVisualizarLista);
         QVERIFY(st.lVisualizarLista >= 0 && st.lVisualizarLista <= 4);
         QVERIFY(st.lJuegoActual >= 1 && st.lJuegoActual <= st.count());
-        QCOMPARE(control<QLabel>(v, "st_sIdent")->text(), st.juegos[st.lJuegoActual].sIdent);
+        QCOMPARE(control<QLabel>(v, "st_sIdent")->text(), st.games[st.lJuegoActual].sIdent);
         QVERIFY(!control<QListView>(v, "lb_juegos")->selectionModel()->selectedIndexes().isEmpty());
         QCOMPARE(control<QPushButton>(v, "cb_jugar")->text(), QStringList({"Play", "Jugar", "Xugar"}).value(st.iLenguaje, "Play"));
     }

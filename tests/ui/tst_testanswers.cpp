@@ -32,9 +32,9 @@ private Q_SLOTS:
 
 namespace {
 // A dialog with a field that has the focus and OK as the default button.
-struct Dialogo : QDialog {
+struct TestDialog : QDialog {
     QLineEdit *field = new QLineEdit(this);
-    Dialogo()
+    TestDialog()
     {
         auto *ok = new QPushButton(QStringLiteral("OK"), this);
         ok->setDefault(true);
@@ -49,18 +49,18 @@ struct Dialogo : QDialog {
 
 void tst_testanswers::keysReachTheActiveDialog()
 {
-    Dialogo d;
+    TestDialog d;
     DialogAnswers answers;
     answers.setNextKeys({Qt::Key_A, Qt::Key_B, Qt::Key_Return, Qt::Key_C}); // C comes after it closed
     QCOMPARE(d.exec(), int(QDialog::Accepted));
     QCOMPARE(d.field->text(), QStringLiteral("ab"));
-    bool activa = false;
+    bool active = false;
     answers.setNextAnswer([&](QWidget *w) {
-        activa = QApplication::activeWindow() == w && QApplication::focusWidget() == d.field;
+        active = QApplication::activeWindow() == w && QApplication::focusWidget() == d.field;
         QTest::keyClick(w->windowHandle(), Qt::Key_Escape);
     });
     QCOMPARE(d.exec(), int(QDialog::Rejected));
-    QVERIFY(activa);
+    QVERIFY(active);
     QCOMPARE(answers.shown, (QStringList{"QDialog", "QDialog"}));
     QCOMPARE(answers.pending(), 0);
 }
@@ -88,11 +88,11 @@ void tst_testanswers::answerForAnotherWindowFails()
 {
     QDialog d;
     DialogAnswers answers;
-    bool respondida = false;
-    answers.setNextAnswerFor<QMessageBox>([&](QMessageBox &) { respondida = true; });
+    bool answered = false;
+    answers.setNextAnswerFor<QMessageBox>([&](QMessageBox &) { answered = true; });
     QEXPECT_FAIL("", "a QDialog opened where a QMessageBox was expected", Continue);
     QCOMPARE(d.exec(), int(QDialog::Rejected));
-    QVERIFY(!respondida);
+    QVERIFY(!answered);
 }
 
 void tst_testanswers::answerForAWindowThatNeverOpensFails()
@@ -123,16 +123,16 @@ void tst_testanswers::questionsTakeTheQueuedAnswers()
 
 void tst_testanswers::questionWithoutAnswerFails_data()
 {
-    QTest::addColumn<bool>("conRespuesta"); // one that is not among the buttons
+    QTest::addColumn<bool>("withAnswer"); // one that is not among the buttons
     QTest::newRow("nothing queued") << false;
     QTest::newRow("answer of another question") << true;
 }
 
 void tst_testanswers::questionWithoutAnswerFails()
 {
-    QFETCH(bool, conRespuesta);
+    QFETCH(bool, withAnswer);
     RecordingMessenger msg;
-    if (conRespuesta)
+    if (withAnswer)
         msg.setNextAnswer(Messenger::Answer::Ok);
     QEXPECT_FAIL("", "the question did not get an answer queued for it", Continue);
     const auto r = static_cast<Messenger &>(msg).display(QStringLiteral("sure?"), {}, Messenger::Buttons::YesNo, true, Messenger::Answer::No);
@@ -153,28 +153,28 @@ void tst_testanswers::answerLeftUnusedFails()
 void tst_testanswers::idleMeansEverythingDueHasRun()
 {
     QStringList steps;
-    QObject arbol;
-    auto *hoja = new QObject(&arbol);
-    QTimer::singleShot(0, &arbol, [&] {
+    QObject tree;
+    auto *leaf = new QObject(&tree);
+    QTimer::singleShot(0, &tree, [&] {
         steps << "first";
-        QTimer::singleShot(0, &arbol, [&] {
+        QTimer::singleShot(0, &tree, [&] {
             steps << "second";
-            hoja->deleteLater();
+            leaf->deleteLater();
         });
     });
-    QTimer::singleShot(60000, &arbol, [&] { steps << "not yet due"; });
+    QTimer::singleShot(60000, &tree, [&] { steps << "not yet due"; });
     QVERIFY(TestSupport::processEventsUntilIdle());
     QCOMPARE(steps, (QStringList{"first", "second"}));
-    QVERIFY(arbol.children().isEmpty());
+    QVERIFY(tree.children().isEmpty());
 }
 
 void tst_testanswers::endlessEventsAreNoIdle()
 {
-    QTimer sinFin;
-    sinFin.setInterval(0);
-    sinFin.start();
+    QTimer endless;
+    endless.setInterval(0);
+    endless.start();
     QVERIFY(!TestSupport::processEventsUntilIdle());
-    sinFin.stop();
+    endless.stop();
     QVERIFY(TestSupport::processEventsUntilIdle());
 }
 

@@ -31,10 +31,10 @@
 using TestSupport::control;
 
 namespace {
-void grupo(AppState &st, int row, qint32 id, const QString &nombre)
+void group(AppState &st, int row, qint32 id, const QString &name)
 {
-    st.grupos[row].idGrupo = id;
-    st.grupos[row].setName(nombre);
+    st.groups[row].idGrupo = id;
+    st.groups[row].setName(name);
 }
 
 // Picks entry k of a drop-down from its open list, as the user does.
@@ -63,10 +63,10 @@ QModelIndexList chosen(const w_mame &w)
     return control<QListView>(&w, "lb_juegos")->selectionModel()->selectedIndexes();
 }
 // The first line starting with (or holding) a text.
-QModelIndex lineWith(const w_mame &w, const QString &text, Qt::MatchFlags como = Qt::MatchStartsWith)
+QModelIndex lineWith(const w_mame &w, const QString &text, Qt::MatchFlags how = Qt::MatchStartsWith)
 {
     const QAbstractItemModel *m = control<QListView>(&w, "lb_juegos")->model();
-    return m->match(m->index(0, 0), Qt::DisplayRole, text, 1, como).value(0);
+    return m->match(m->index(0, 0), Qt::DisplayRole, text, 1, how).value(0);
 }
 void putRow(w_mame &w, int row)
 {
@@ -136,7 +136,7 @@ private Q_SLOTS:
     void placesAndSizes_data();
     void placesAndSizes();
     void windowFlagsAndButtons();
-    void llenaLista();
+    void fillsTheList();
     void groupChange();
     void groupTwelveIsNotGroupOne();
     void modeChangeSavesThePanel();
@@ -147,12 +147,12 @@ private Q_SLOTS:
     void restauraSeleccion();
     void widthFollowsTheWindow();
     void keyboardActions();
-    void teclasSinOrden_data();
-    void teclasSinOrden();
-    void arribaSoloDondeNoSeUsa_data();
-    void arribaSoloDondeNoSeUsa();
-    void escapeRepetidoNoSale_data();
-    void escapeRepetidoNoSale();
+    void keysInAnyOrder_data();
+    void keysInAnyOrder();
+    void onTopOnlyWhereUnused_data();
+    void onTopOnlyWhereUnused();
+    void repeatedEscapeDoesNotQuit_data();
+    void repeatedEscapeDoesNotQuit();
     void searchByLetters();
     void searchField();
     void searchWithinGroupAndMode();
@@ -203,10 +203,10 @@ void tst_w_mame::init()
     TestSupport::putGame(st, 6, "frogger", "Frogger", 1, 2);
     st.emu().lCantidad = 6;
     st.emu().lEncontrados = 4;
-    grupo(st, 1, 0, "Todos / All");
-    grupo(st, 2, 1, "Uno");
-    grupo(st, 3, 12, "Doce");
-    grupo(st, 4, 2, "Dos");
+    group(st, 1, 0, "Todos / All");
+    group(st, 2, 1, "Uno");
+    group(st, 3, 12, "Doce");
+    group(st, 4, 2, "Dos");
     st.lGruposCantidad = 4;
     st.lJuegoActual = 1;
     m_settings = std::make_unique<SettingsStore>(m_dir->filePath("Tarvel.ini"));
@@ -286,7 +286,7 @@ void tst_w_mame::designControls()
 
 void tst_w_mame::placesAndSizes_data()
 {
-    QTest::addColumn<QString>("nombre");
+    QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("parent");
     QTest::addColumn<QRectF>("twips");
     QTest::newRow("st_sNombre") << "st_sNombre" << "w_mame" << QRectF(0, 0, 5415, 255);
@@ -304,10 +304,10 @@ void tst_w_mame::placesAndSizes_data()
 
 void tst_w_mame::placesAndSizes()
 {
-    QFETCH(QString, nombre);
+    QFETCH(QString, name);
     QFETCH(QString, parent);
     QFETCH(QRectF, twips);
-    auto *w = m_w->findChild<QWidget *>(nombre);
+    auto *w = m_w->findChild<QWidget *>(name);
     QVERIFY(w);
     QCOMPARE(w->parentWidget()->objectName(), parent);
     QCOMPARE(w->x(), m_w->px(twips.x()));
@@ -329,13 +329,13 @@ void tst_w_mame::windowFlagsAndButtons()
     QCOMPARE(m_w->objectName(), QStringLiteral("w_mame"));
 }
 
-void tst_w_mame::llenaLista()
+void tst_w_mame::fillsTheList()
 {
     m_st->lVisualizarLista = 4;
     m_w->LlenaListaJuegos();
-    const QStringList lineas = linesOf(*m_w);
-    QCOMPARE(lineas, GameListLines::lineas(*m_st, 0, 4));
-    QCOMPARE(lineas.size(), 6);
+    const QStringList lines = linesOf(*m_w);
+    QCOMPARE(lines, GameListLines::lines(*m_st, 0, 4));
+    QCOMPARE(lines.size(), 6);
     QCOMPARE(control<QLabel>(m_w.get(), "st_ngames")->text(), QStringLiteral(" 6"));
     QVERIFY(m_log.isEmpty()); // filling is not a selection
     m_st->lVisualizarLista = 2;
@@ -473,17 +473,17 @@ void tst_w_mame::widthFollowsTheWindow()
     QCOMPARE(control<QComboBox>(m_w.get(), "ddlb_grupos")->width(), control<QListView>(m_w.get(), "lb_juegos")->width());
     QCOMPARE(control<QListView>(m_w.get(), "lb_juegos")->height(), m_w->py(3015));
     QCOMPARE(control<QLineEdit>(m_w.get(), "sle_buscar")->width(), control<QListView>(m_w.get(), "lb_juegos")->width());
-    const int antes = control<QListView>(m_w.get(), "lb_juegos")->width();
+    const int before = control<QListView>(m_w.get(), "lb_juegos")->width();
     // Narrowed until the width would be 30 twips or less: unchanged.
     m_w->resize(m_w->px(6000), m_w->height());
     QTRY_COMPARE(m_w->width(), m_w->px(6000));
-    QCOMPARE(control<QListView>(m_w.get(), "lb_juegos")->width(), antes);
-    QCOMPARE(control<QComboBox>(m_w.get(), "ddlb_grupos")->width(), antes);
+    QCOMPARE(control<QListView>(m_w.get(), "lb_juegos")->width(), before);
+    QCOMPARE(control<QComboBox>(m_w.get(), "ddlb_grupos")->width(), before);
     // Re-wording the window (a language chosen in the settings) keeps both widths.
     useOwnHandling();
     m_w->PonIdioma(1);
-    QCOMPARE(control<QListView>(m_w.get(), "lb_juegos")->width(), antes);
-    QCOMPARE(control<QComboBox>(m_w.get(), "ddlb_grupos")->width(), antes);
+    QCOMPARE(control<QListView>(m_w.get(), "lb_juegos")->width(), before);
+    QCOMPARE(control<QComboBox>(m_w.get(), "ddlb_grupos")->width(), before);
 }
 
 void tst_w_mame::keyboardActions()
@@ -523,7 +523,7 @@ void tst_w_mame::keyboardActions()
 
 // The function keys that run no command pass by: no message, no hook, the
 // list keeps the focus and the current game.
-void tst_w_mame::teclasSinOrden_data()
+void tst_w_mame::keysInAnyOrder_data()
 {
     QTest::addColumn<int>("key");
     for (Qt::Key k : {Qt::Key_F2, Qt::Key_F3, Qt::Key_F4, Qt::Key_F5, Qt::Key_F6, Qt::Key_F7, Qt::Key_F8,
@@ -531,7 +531,7 @@ void tst_w_mame::teclasSinOrden_data()
         QTest::newRow(QKeySequence(k).toString().toLatin1().constData()) << int(k);
 }
 
-void tst_w_mame::teclasSinOrden()
+void tst_w_mame::keysInAnyOrder()
 {
     QFETCH(int, key);
     m_w->LlenaListaJuegos();
@@ -550,10 +550,10 @@ void tst_w_mame::teclasSinOrden()
 
 // Up acts once, where it is pressed: a control that moves with it keeps the
 // key and the focus; from one that has no use for it the list takes the focus.
-void tst_w_mame::arribaSoloDondeNoSeUsa_data()
+void tst_w_mame::onTopOnlyWhereUnused_data()
 {
     QTest::addColumn<QString>("control");
-    QTest::addColumn<bool>("alaLista");
+    QTest::addColumn<bool>("toTheList");
     QTest::newRow("view drop-down") << "ddlb_modovis" << false;
     QTest::newRow("option drop-down") << "ddlb_vesa" << false;
     QTest::newRow("info text") << "sle_info" << false;
@@ -563,10 +563,10 @@ void tst_w_mame::arribaSoloDondeNoSeUsa_data()
     QTest::newRow("button") << "cb_jugar" << true;
 }
 
-void tst_w_mame::arribaSoloDondeNoSeUsa()
+void tst_w_mame::onTopOnlyWhereUnused()
 {
     QFETCH(QString, control);
-    QFETCH(bool, alaLista);
+    QFETCH(bool, toTheList);
     m_st->lVisualizarLista = 2;
     m_w->setDisplayMode();
     m_w->LlenaListaJuegos();
@@ -583,7 +583,7 @@ void tst_w_mame::arribaSoloDondeNoSeUsa()
     const int infoLineText = TestSupport::control<InfoBox>(m_w.get(), "sle_info")->textCursor().blockNumber();
     m_log.clear();
     QTest::keyClick(m_w->windowHandle(), Qt::Key_Up);
-    QCOMPARE(QApplication::focusWidget(), alaLista ? static_cast<QWidget *>(TestSupport::control<QListView>(m_w.get(), "lb_juegos")) : w);
+    QCOMPARE(QApplication::focusWidget(), toTheList ? static_cast<QWidget *>(TestSupport::control<QListView>(m_w.get(), "lb_juegos")) : w);
     // The view moved by one entry, and only by the key.
     QCOMPARE(TestSupport::control<QComboBox>(m_w.get(), "ddlb_modovis")->currentIndex(), control == "ddlb_modovis" ? 1 : 2);
     QCOMPARE(m_st->lVisualizarLista, control == "ddlb_modovis" ? 1 : 2);
@@ -595,16 +595,16 @@ void tst_w_mame::arribaSoloDondeNoSeUsa()
 // Escape exits on a fresh press only: its auto-repeat (a key held, or stuck,
 // since before the window came) passes by, through the window system's way
 // and through a key event sent straight to the focused control.
-void tst_w_mame::escapeRepetidoNoSale_data()
+void tst_w_mame::repeatedEscapeDoesNotQuit_data()
 {
-    QTest::addColumn<bool>("porLaVentana");
+    QTest::addColumn<bool>("byTheWindow");
     QTest::newRow("window system") << true;
     QTest::newRow("sent to the control") << false;
 }
 
-void tst_w_mame::escapeRepetidoNoSale()
+void tst_w_mame::repeatedEscapeDoesNotQuit()
 {
-    QFETCH(bool, porLaVentana);
+    QFETCH(bool, byTheWindow);
     m_w->LlenaListaJuegos();
     m_w->show();
     m_w->activateWindow();
@@ -613,14 +613,14 @@ void tst_w_mame::escapeRepetidoNoSale()
     m_log.clear();
     const QString esc(QChar(0x1b));
     for (int k = 0; k < 3; ++k) {
-        if (porLaVentana) {
+        if (byTheWindow) {
             qt_handleKeyEvent(m_w->windowHandle(), QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, esc, true);
             qt_handleKeyEvent(m_w->windowHandle(), QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier, esc, true);
         } else {
-            QKeyEvent pulsa(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, esc, true);
-            QApplication::sendEvent(TestSupport::control<QListView>(m_w.get(), "lb_juegos"), &pulsa);
-            QKeyEvent suelta(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier, esc, true);
-            QApplication::sendEvent(TestSupport::control<QListView>(m_w.get(), "lb_juegos"), &suelta);
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, esc, true);
+            QApplication::sendEvent(TestSupport::control<QListView>(m_w.get(), "lb_juegos"), &press);
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier, esc, true);
+            QApplication::sendEvent(TestSupport::control<QListView>(m_w.get(), "lb_juegos"), &release);
         }
     }
     QVERIFY(m_log.isEmpty());
@@ -638,20 +638,20 @@ void tst_w_mame::searchByLetters()
     QVERIFY(QTest::qWaitForWindowActive(m_w.get()));
     control<QListView>(m_w.get(), "lb_juegos")->setFocus();
     QTest::keyClicks(control<QListView>(m_w.get(), "lb_juegos"), "gal");
-    QElapsedTimer trasLaTecla;
-    trasLaTecla.start();
+    QElapsedTimer sinceTheKey;
+    sinceTheKey.start();
     QVERIFY(control<QListView>(m_w.get(), "lb_juegos")->currentIndex().isValid());
     QVERIFY(control<QListView>(m_w.get(), "lb_juegos")->currentIndex().data().toString().startsWith("Galaga"));
     QCOMPARE(m_st->lJuegoActual, 2);
     // Letters typed after the keyboard interval start a new search.
-    const auto nuevaBusqueda = [&] {
-        QTRY_VERIFY(trasLaTecla.hasExpired(QApplication::keyboardInputInterval()));
+    const auto newSearch = [&] {
+        QTRY_VERIFY(sinceTheKey.hasExpired(QApplication::keyboardInputInterval()));
     };
-    nuevaBusqueda();
+    newSearch();
     QTest::keyClicks(control<QListView>(m_w.get(), "lb_juegos"), "f");
-    trasLaTecla.start();
+    sinceTheKey.start();
     QVERIFY(control<QListView>(m_w.get(), "lb_juegos")->currentIndex().data().toString().startsWith("Frogger"));
-    nuevaBusqueda();
+    newSearch();
     // "Ms. Pac-Man" is a clone line: letters do not reach it.
     QTest::keyClicks(control<QListView>(m_w.get(), "lb_juegos"), "ms");
     QVERIFY(control<QListView>(m_w.get(), "lb_juegos")->currentIndex().data().toString().startsWith("Frogger"));
@@ -674,8 +674,8 @@ void tst_w_mame::searchField()
     // A clone found is listed under its parent, and becomes current as a
     // click on it would make it; the focus stays in the field.
     QTest::keyClicks(control<QLineEdit>(m_w.get(), "sle_buscar"), "ms PAC");
-    QCOMPARE(linesOf(*m_w), (QStringList{GameListLines::lineas(*m_st, 0, 0).at(3),
-                                          GameListLines::lineas(*m_st, 0, 0).at(4)}));
+    QCOMPARE(linesOf(*m_w), (QStringList{GameListLines::lines(*m_st, 0, 0).at(3),
+                                          GameListLines::lines(*m_st, 0, 0).at(4)}));
     QCOMPARE(control<QLabel>(m_w.get(), "st_ngames")->text(), QStringLiteral(" 2"));
     QCOMPARE(m_log, (QStringList{"guarda 1", "muestra 4", "parametros 4"}));
     QCOMPARE(m_st->lJuegoActual, 4);
@@ -703,7 +703,7 @@ void tst_w_mame::searchField()
     // selected, the list focused; with the field empty Escape exits.
     QTest::keyClick(control<QLineEdit>(m_w.get(), "sle_buscar"), Qt::Key_Escape);
     QVERIFY(control<QLineEdit>(m_w.get(), "sle_buscar")->text().isEmpty());
-    QCOMPARE(linesOf(*m_w), GameListLines::lineas(*m_st, 0, 0));
+    QCOMPARE(linesOf(*m_w), GameListLines::lines(*m_st, 0, 0));
     QCOMPARE(control<QLabel>(m_w.get(), "st_ngames")->text(), QStringLiteral(" 5"));
     QCOMPARE(control<QListView>(m_w.get(), "lb_juegos")->currentIndex().row(), 4);
     QCOMPARE(QApplication::focusWidget(), control<QListView>(m_w.get(), "lb_juegos"));
@@ -730,7 +730,7 @@ void tst_w_mame::searchWithinGroupAndMode()
     QCOMPARE(count(*m_w), 2);
     QCOMPARE(control<QLabel>(m_w.get(), "st_ngames")->text(), QStringLiteral(" 2"));
     control<QLineEdit>(m_w.get(), "sle_buscar")->clear();
-    QCOMPARE(linesOf(*m_w), GameListLines::lineas(*m_st, 12, 4));
+    QCOMPARE(linesOf(*m_w), GameListLines::lines(*m_st, 12, 4));
 }
 
 // Year, manufacturer and driver status of the current game, in the user's
@@ -802,7 +802,7 @@ void tst_w_mame::settingsOutOfRange_data()
 {
     QTest::addColumn<QString>("modo");
     QTest::addColumn<QString>("idioma");
-    QTest::addColumn<QString>("actual");
+    QTest::addColumn<QString>("current");
     QTest::newRow("above") << "9" << "7" << "9999";
     QTest::newRow("negative") << "-1" << "-2" << "-4";
     QTest::newRow("beyond the catalogue count") << "5" << "3" << "7";
@@ -812,10 +812,10 @@ void tst_w_mame::settingsOutOfRange()
 {
     QFETCH(QString, modo);
     QFETCH(QString, idioma);
-    QFETCH(QString, actual);
+    QFETCH(QString, current);
     m_settings->GrabaDato("General", "lVisualizarLista", modo);
     m_settings->GrabaDato("General", "iLenguaje", idioma);
-    m_settings->GrabaDato("General", "status_Game_Actual", actual);
+    m_settings->GrabaDato("General", "status_Game_Actual", current);
     m_settings->GrabaDato("General", "emul_lCantidad", " 6");
     m_settings->GrabaDato("General", "emul_lEncontrados", " 4");
     m_settings->datos_lee(*m_st);
@@ -858,13 +858,13 @@ void tst_w_mame::groupPanelLosesModeSaves()
     control<QCheckBox>(m_w.get(), "cbx_cheat")->setChecked(true);
     m_w->SeleccionaGrupo(1);
     QVERIFY(!control<QCheckBox>(m_w.get(), "cbx_cheat")->isChecked());
-    QCOMPARE(m_st->juegos[1].iCheat, qint16(0));
+    QCOMPARE(m_st->games[1].iCheat, qint16(0));
 
     // The same change followed by a change of view mode is stored first.
     control<QCheckBox>(m_w.get(), "cbx_cheat")->setChecked(true);
     choose(control<QComboBox>(m_w.get(), "ddlb_modovis"), 4);
     QVERIFY(control<QCheckBox>(m_w.get(), "cbx_cheat")->isChecked());
-    QCOMPARE(m_st->juegos[1].iCheat, qint16(1));
+    QCOMPARE(m_st->games[1].iCheat, qint16(1));
 
     // Switching games stores the panel into the game left.
     control<InfoBox>(m_w.get(), "sle_info")->setPlainText(QStringLiteral("notes"));
@@ -872,7 +872,7 @@ void tst_w_mame::groupPanelLosesModeSaves()
     QVERIFY(zaxxon.isValid());
     control<QListView>(m_w.get(), "lb_juegos")->setCurrentIndex(zaxxon);
     QCOMPARE(m_st->lJuegoActual, 3);
-    QCOMPARE(m_st->juegos[1].sInfo, QStringLiteral("notes"));
+    QCOMPARE(m_st->games[1].sInfo, QStringLiteral("notes"));
     QCOMPARE(control<InfoBox>(m_w.get(), "sle_info")->toPlainText(), QString());
     QCOMPARE(control<QLabel>(m_w.get(), "st_sNombre")->text(), QStringLiteral("Zaxxon"));
     QCOMPARE(control<QLineEdit>(m_w.get(), "sle_parametros")->text(), CommandLine::mame_GeneraParametros(*m_st, 3));
@@ -940,13 +940,13 @@ void tst_w_mame::reactionsAndSetAllButtons()
     m_msg->setNextAnswer(Messenger::Answer::No);
     m_msg->setNextAnswer(Messenger::Answer::Yes);
     control<QPushButton>(m_w.get(), "Command8")->click();
-    QCOMPARE(m_st->juegos[5].iCheat, qint16(0));
+    QCOMPARE(m_st->games[5].iCheat, qint16(0));
     control<QPushButton>(m_w.get(), "cb_setall")->click();
     QCOMPARE(m_msg->messages.size(), 2);
     QCOMPARE(m_msg->messages.last().title, QStringLiteral("Fix all settings"));
     for (int i = 1; i <= 6; ++i)
-        QCOMPARE(m_st->juegos[i].iCheat, qint16(1));
-    QCOMPARE(m_st->juegos[4].iRol, qint16(1));
+        QCOMPARE(m_st->games[i].iCheat, qint16(1));
+    QCOMPARE(m_st->games[4].iRol, qint16(1));
     QCOMPARE(control<QPushButton>(m_w.get(), "cb_setall")->text(), QStringLiteral("SET ALL"));
 }
 
@@ -965,7 +965,7 @@ void tst_w_mame::commandLineShowsTheChange()
     control<QCheckBox>(m_w.get(), "cbx_cheat")->setChecked(true);
     control<QLineEdit>(m_w.get(), "sle_parametros")->setFocus();
     QVERIFY(control<QLineEdit>(m_w.get(), "sle_parametros")->text().contains("-cheat"));
-    QCOMPARE(m_st->juegos[2].iCheat, qint16(1));
+    QCOMPARE(m_st->games[2].iCheat, qint16(1));
 }
 
 // Every click on the list runs its handling, also on the line already
@@ -975,9 +975,9 @@ void tst_w_mame::clickOnTheChosenOne()
     useOwnHandling();
     m_st->MostrarImagen = 1;
     QDir(m_dir->path()).mkpath("pantallas");
-    QImage foto(32, 24, QImage::Format_RGB32);
-    foto.fill(Qt::red);
-    QVERIFY(foto.save(m_dir->filePath("pantallas/pacman.bmp")));
+    QImage snap(32, 24, QImage::Format_RGB32);
+    snap.fill(Qt::red);
+    QVERIFY(snap.save(m_dir->filePath("pantallas/pacman.bmp")));
     m_w->PonIdioma(0);
     m_w->LlenaGrupos();
     m_w->LlenaListaJuegos();
@@ -994,20 +994,20 @@ void tst_w_mame::clickOnTheChosenOne()
     m_w->picture()->close(); // the user closes the snapshot window
     QTRY_VERIFY(!m_w->picture());
     QTest::mouseClick(control<QListView>(m_w.get(), "lb_juegos")->viewport(), Qt::LeftButton, {}, line);
-    QCOMPARE(m_st->juegos[1].iCheat, qint16(1));
+    QCOMPARE(m_st->games[1].iCheat, qint16(1));
     QVERIFY(control<QLineEdit>(m_w.get(), "sle_parametros")->text().contains("-cheat"));
     QVERIFY(m_w->picture() && m_w->picture()->isVisible());
 
     // The view mode shown, picked again: the panel is stored first.
     QTest::mouseClick(control<QCheckBox>(m_w.get(), "cbx_cheat"), Qt::LeftButton);
     choose(control<QComboBox>(m_w.get(), "ddlb_modovis"), control<QComboBox>(m_w.get(), "ddlb_modovis")->currentIndex());
-    QCOMPARE(m_st->juegos[1].iCheat, qint16(0));
+    QCOMPARE(m_st->games[1].iCheat, qint16(0));
     // The group shown, picked again: the stored record is shown again.
     m_w->SeleccionaGrupo(0);
     QTest::mouseClick(control<QCheckBox>(m_w.get(), "cbx_cheat"), Qt::LeftButton);
     choose(control<QComboBox>(m_w.get(), "ddlb_grupos"), control<QComboBox>(m_w.get(), "ddlb_grupos")->currentIndex());
     QVERIFY(!control<QCheckBox>(m_w.get(), "cbx_cheat")->isChecked());
-    QCOMPARE(m_st->juegos[1].iCheat, qint16(0));
+    QCOMPARE(m_st->games[1].iCheat, qint16(0));
 }
 
 // Showing a game and storing it back gives its info text back byte for
@@ -1015,7 +1015,7 @@ void tst_w_mame::clickOnTheChosenOne()
 void tst_w_mame::infoComesBackEqual_data()
 {
     QTest::addColumn<QString>("savedValue");
-    QTest::addColumn<QString>("tecleado"); // at the end of the text
+    QTest::addColumn<QString>("typed"); // at the end of the text
     QTest::addColumn<QString>("expected");
     const QString issue = QString::fromUtf16(u"a\r\nb\u00a0c\u2028d");
     QTest::newRow("CR LF, no-break space, line separator") << issue << "" << issue;
@@ -1023,8 +1023,8 @@ void tst_w_mame::infoComesBackEqual_data()
     QTest::newRow("paragraph separator")
         << QString::fromUtf16(u"a\u2029b\u2028") << "" << QString::fromUtf16(u"a\u2029b\u2028");
     QTest::newRow("tabs, trailing blanks") << "\tx  \t  " << "" << "\tx  \t  ";
-    const QString escrituras = QString::fromUtf16(u"日本語 Ελληνικά العربية עברית 한국어");
-    QTest::newRow("non-Latin scripts") << escrituras << "" << escrituras;
+    const QString scripts = QString::fromUtf16(u"日本語 Ελληνικά العربية עברית 한국어");
+    QTest::newRow("non-Latin scripts") << scripts << "" << scripts;
     QTest::newRow("typed after CR LF") << "a\r\nb" << "c" << "a\r\nbc";
     QTest::newRow("Enter typed") << "a\r\nb" << "\nz" << "a\r\nb\nz";
     QTest::newRow("no-break space typed") << issue << QString::fromUtf16(u"\u00a0ж")
@@ -1032,17 +1032,17 @@ void tst_w_mame::infoComesBackEqual_data()
     const QString word(10000, QLatin1Char('w')); // wraps anywhere, still editable
     QTest::newRow("long word typed after") << word << "z" << word + QLatin1Char('z');
     // Too long to lay out at once: shown in part, kept whole.
-    const QString larga = QString(5 * 1024 * 1024, QLatin1Char('x')) + QStringLiteral("\r\nend");
-    QTest::newRow("5 MB line") << larga << "z" << larga;
+    const QString longText = QString(5 * 1024 * 1024, QLatin1Char('x')) + QStringLiteral("\r\nend");
+    QTest::newRow("5 MB line") << longText << "z" << longText;
 }
 
 void tst_w_mame::infoComesBackEqual()
 {
     QFETCH(QString, savedValue);
-    QFETCH(QString, tecleado);
+    QFETCH(QString, typed);
     QFETCH(QString, expected);
     useOwnHandling();
-    m_st->juegos[1].sInfo = savedValue;
+    m_st->games[1].sInfo = savedValue;
     m_w->PonIdioma(0);
     m_w->LlenaListaJuegos();
     m_w->show();
@@ -1053,15 +1053,15 @@ void tst_w_mame::infoComesBackEqual()
     for (int roundTrip = 0; roundTrip < 2; ++roundTrip) {
         m_w->SeleccionaJuego(1);
         QVERIFY(control<InfoBox>(m_w.get(), "sle_info")->document()->characterCount() <= InfoBox::kMaxShown + 1);
-        if (roundTrip == 0 && !tecleado.isEmpty()) {
+        if (roundTrip == 0 && !typed.isEmpty()) {
             control<InfoBox>(m_w.get(), "sle_info")->setFocus();
             control<InfoBox>(m_w.get(), "sle_info")->moveCursor(QTextCursor::End);
-            typeKeys(control<InfoBox>(m_w.get(), "sle_info"), tecleado);
+            typeKeys(control<InfoBox>(m_w.get(), "sle_info"), typed);
         }
         control<QListView>(m_w.get(), "lb_juegos")->setCurrentIndex(other); // leaving the game stores the panel
         QCOMPARE(m_st->lJuegoActual, 6);
-        QCOMPARE(m_st->juegos[1].sInfo.size(), expected.size());
-        QVERIFY(m_st->juegos[1].sInfo == expected);
+        QCOMPARE(m_st->games[1].sInfo.size(), expected.size());
+        QVERIFY(m_st->games[1].sInfo == expected);
     }
 }
 
@@ -1079,22 +1079,22 @@ void tst_w_mame::wholeTexts()
 {
     QFETCH(int, idioma);
     useOwnHandling();
-    QHash<QWidget *, QPoint> lugares;
+    QHash<QWidget *, QPoint> places;
     for (QWidget *c : m_w->findChildren<QWidget *>())
-        lugares.insert(c, c->pos());
+        places.insert(c, c->pos());
     m_w->PonIdioma(idioma);
     m_w->PonInfo(QStringLiteral(" 1234 ROMS encontradas en tu sistema (de 5000) [ 300 archivos ZIP con el "
                                 "nombre de la ROM no-clon]"));
     m_w->PonIdioma(idioma);
-    const QStringList etiquetas{"st_tipofreq", "st_txtmonitor", "st_txtjoy", "st_khz", "st_txtvolume",
+    const QStringList labels{"st_tipofreq", "st_txtmonitor", "st_txtjoy", "st_khz", "st_txtvolume",
                                 "st_beam", "st_flicker", "st_res_x"};
     for (QWidget *c : m_w->findChildren<QWidget *>()) {
-        QCOMPARE(c->pos(), lugares.value(c));
+        QCOMPARE(c->pos(), places.value(c));
         const QFontMetrics fm = c->fontMetrics();
-        auto fits = [&](const QString &text, int necesita, int has) {
-            QVERIFY2(necesita <= has, qPrintable(QStringLiteral("%1 '%2' needs %3 px, has %4")
+        auto fits = [&](const QString &text, int needed, int has) {
+            QVERIFY2(needed <= has, qPrintable(QStringLiteral("%1 '%2' needs %3 px, has %4")
                                                        .arg(c->objectName(), text)
-                                                       .arg(necesita)
+                                                       .arg(needed)
                                                        .arg(has)));
             // Never smaller than the smallest caption face (the "ALL" buttons have their own).
             QVERIFY(c->font().pointSizeF() >= 6.75 || c->font().pointSizeF() == 5.25);
@@ -1109,7 +1109,7 @@ void tst_w_mame::wholeTexts()
             fits(b->text(), fm.horizontalAdvance(b->text()) + 4, b->width());
         } else if (auto *g = qobject_cast<QGroupBox *>(c)) {
             fits(g->title(), fm.horizontalAdvance(g->title()) + 10, g->width());
-        } else if (auto *l = qobject_cast<QLabel *>(c); l && etiquetas.contains(l->objectName())) {
+        } else if (auto *l = qobject_cast<QLabel *>(c); l && labels.contains(l->objectName())) {
             fits(l->text(), fm.horizontalAdvance(l->text()), l->width());
         } else if (l == control<QLabel>(m_w.get(), "st_info")) {
             fits(l->text(), l->heightForWidth(l->width()), l->height());

@@ -26,7 +26,7 @@ private Q_SLOTS:
         // (the designed 300 x 200, centred).
         QTest::addColumn<QRect>("savedValue");
         QTest::addColumn<QString>("result");
-        QTest::addColumn<bool>("soloPosicion");
+        QTest::addColumn<bool>("positionOnly");
         QTest::newRow("ordinary") << QRect(100, 50, 300, 200) << "kept" << false;
         QTest::newRow("far above, as reported") << QRect(0, -99999, 32767, 32767) << "centred" << false;
         QTest::newRow("far left") << QRect(-99999, 40, 300, 200) << "centred" << false;
@@ -43,14 +43,14 @@ private Q_SLOTS:
     {
         QFETCH(QRect, savedValue);
         QFETCH(QString, result);
-        QFETCH(bool, soloPosicion);
+        QFETCH(bool, positionOnly);
         SettingsStore s(m_dir.filePath(QString::fromLatin1(QTest::currentDataTag()) + ".ini"));
         s.GuardaVentana(QStringLiteral("w_prueba"), savedValue);
         QWidget w;
         w.setObjectName(QStringLiteral("w_prueba"));
         w.resize(300, 200);
         WindowPlacement::CentraVentana(&w);
-        if (soloPosicion)
+        if (positionOnly)
             WindowPlacement::RestauraPosicion(s, &w);
         else
             WindowPlacement::RestauraVentana(s, &w);
@@ -62,9 +62,9 @@ private Q_SLOTS:
             QCOMPARE(g.width(), area().width());
             QCOMPARE(g.height(), area().height() - titleBar(&w));
         } else {
-            QRect centrado(QPoint(), QSize(300, 200));
-            centrado.moveCenter(area().center());
-            QCOMPARE(g, centrado);
+            QRect centred(QPoint(), QSize(300, 200));
+            centred.moveCenter(area().center());
+            QCOMPARE(g, centred);
         }
         // Whatever was stored, the title bar can be reached.
         const QRect title = QRect(g.topLeft(), QSize(g.width(), titleBar(&w))) & area();

@@ -49,9 +49,9 @@ w_dirselect::w_dirselect(AppState &st, SettingsStore &settings, Messenger &messe
     File1->setGeometry(Twips::rect(this, 3180, 90, 3030, 3510));
     File1->setSelectionMode(QAbstractItemView::NoSelection);
     File1->setFocusPolicy(Qt::NoFocus);
-    QPalette gris = File1->palette();
-    gris.setColor(QPalette::Base, gris.color(QPalette::Window).darker(112));
-    File1->setPalette(gris);
+    QPalette grey = File1->palette();
+    grey.setColor(QPalette::Base, grey.color(QPalette::Window).darker(112));
+    File1->setPalette(grey);
     st_ruta = new QLabel(this);
     st_ruta->setObjectName(QStringLiteral("st_ruta"));
     st_ruta->setGeometry(Twips::rect(this, 90, 3690, 1000, 330));
@@ -64,9 +64,9 @@ w_dirselect::w_dirselect(AppState &st, SettingsStore &settings, Messenger &messe
     st_aviso->setGeometry(Twips::rect(this, 90, 4080, 6120, 420));
     st_aviso->setWordWrap(true);
     st_aviso->setTextFormat(Qt::PlainText);
-    QPalette rojo = st_aviso->palette();
-    rojo.setColor(QPalette::WindowText, Qt::darkRed);
-    st_aviso->setPalette(rojo);
+    QPalette red = st_aviso->palette();
+    red.setColor(QPalette::WindowText, Qt::darkRed);
+    st_aviso->setPalette(red);
     cb_ok = new QPushButton(QStringLiteral("OK"), this);
     cb_ok->setObjectName(QStringLiteral("cb_ok"));
     cb_ok->setGeometry(Twips::rect(this, 3180, 4590, 1425, 420));
@@ -82,7 +82,7 @@ w_dirselect::w_dirselect(AppState &st, SettingsStore &settings, Messenger &messe
     connect(Drive1, &QComboBox::activated, this, &w_dirselect::chooseDrive);
     connect(Dir1, &QTreeWidget::itemDoubleClicked, this,
             [this](QTreeWidgetItem *item) { openRow(item->data(0, Qt::UserRole).toInt()); });
-    connect(Dir1, &QTreeWidget::currentItemChanged, this, &w_dirselect::ponRutaDeLinea);
+    connect(Dir1, &QTreeWidget::currentItemChanged, this, &w_dirselect::showItemPath);
     Dir1->installEventFilter(this);
     connect(sle_ruta, &QLineEdit::textEdited, st_aviso, &QLabel::clear);
     connect(cb_ok, &QPushButton::clicked, this, &w_dirselect::accepts);
@@ -94,9 +94,9 @@ w_dirselect::w_dirselect(AppState &st, SettingsStore &settings, Messenger &messe
 
     WindowPlacement::CentraVentana(this);
     WindowPlacement::RestauraPosicion(m_settings, this);
-    m_sDirInicial = m_tree.actual();
+    m_sDirInicial = m_tree.current();
     setWindowTitle(DialogTexts::directoryTitle(m_st.iLenguaje));
-    st_ruta->setText(DialogTexts::campoDirectorio(m_st.iLenguaje));
+    st_ruta->setText(DialogTexts::directoryField(m_st.iLenguaje));
     cb_ok->setText(DialogTexts::button(m_st.iLenguaje, DialogTexts::Button::Ok));
     cb_cancel->setText(DialogTexts::button(m_st.iLenguaje, DialogTexts::Button::Cancel));
     display();
@@ -111,42 +111,42 @@ void w_dirselect::display()
     }
     Dir1->clear();
     const QIcon opened = style()->standardIcon(QStyle::SP_DirOpenIcon);
-    const QIcon cerrada = style()->standardIcon(QStyle::SP_DirClosedIcon);
+    const QIcon closedIcon = style()->standardIcon(QStyle::SP_DirClosedIcon);
     QTreeWidgetItem *parent = nullptr;
-    QTreeWidgetItem *abiertoItem = nullptr;
+    QTreeWidgetItem *openItem = nullptr;
     int row = 0;
-    for (const DirectoryTree::Row &l : m_tree.lineas()) {
-        QString nombre = QFileInfo(l.path).fileName();
-        if (nombre.isEmpty())
-            nombre = l.path;
+    for (const DirectoryTree::Row &l : m_tree.lines()) {
+        QString name = QFileInfo(l.path).fileName();
+        if (name.isEmpty())
+            name = l.path;
         auto *item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(Dir1);
-        item->setText(0, nombre);
-        item->setIcon(0, l.expanded ? opened : cerrada);
+        item->setText(0, name);
+        item->setIcon(0, l.expanded ? opened : closedIcon);
         item->setToolTip(0, l.path);
         item->setData(0, Qt::UserRole, row);
         if (l.expanded) {
             parent = item;
-            abiertoItem = item;
+            openItem = item;
             m_openRow = row;
         }
         ++row;
     }
     Dir1->expandAll();
-    if (abiertoItem) {
-        Dir1->setCurrentItem(abiertoItem);
-        Dir1->scrollToItem(abiertoItem);
+    if (openItem) {
+        Dir1->setCurrentItem(openItem);
+        Dir1->scrollToItem(openItem);
     }
     File1->clear();
-    File1->addItems(m_tree.archivos());
+    File1->addItems(m_tree.files());
 }
 
-void w_dirselect::ponRutaDeLinea()
+void w_dirselect::showItemPath()
 {
     const int row = currentRow();
-    const auto &lineas = m_tree.lineas();
-    if (row < 0 || row >= static_cast<int>(lineas.size()))
+    const auto &lines = m_tree.lines();
+    if (row < 0 || row >= static_cast<int>(lines.size()))
         return;
-    sle_ruta->setText(QDir::toNativeSeparators(lineas[static_cast<size_t>(row)].path));
+    sle_ruta->setText(QDir::toNativeSeparators(lines[static_cast<size_t>(row)].path));
     st_aviso->clear();
 }
 
@@ -154,7 +154,7 @@ void w_dirselect::accepts()
 {
     QString text = sle_ruta->text().trimmed();
     if (text.isEmpty()) {
-        ponRutaDeLinea();
+        showItemPath();
         text = sle_ruta->text();
     }
     // A pasted file:// address, a home-relative path and one relative to
@@ -165,9 +165,9 @@ void w_dirselect::accepts()
     path = QDir::fromNativeSeparators(path);
     if (path == QLatin1String("~") || path.startsWith(QLatin1String("~/")))
         path = QDir::homePath() + path.mid(1);
-    path = QDir::cleanPath(QDir(m_tree.actual()).absoluteFilePath(path));
+    path = QDir::cleanPath(QDir(m_tree.current()).absoluteFilePath(path));
     if (path.isEmpty() || !QFileInfo(path).isDir()) {
-        st_aviso->setText(DialogTexts::directorioInexistente(m_st.iLenguaje).arg(text));
+        st_aviso->setText(DialogTexts::missingDirectory(m_st.iLenguaje).arg(text));
         sle_ruta->setFocus();
         sle_ruta->selectAll();
         return;
@@ -202,15 +202,15 @@ void w_dirselect::chooseDrive(int driveIndex)
 
 void w_dirselect::openRow(int row)
 {
-    const auto &lineas = m_tree.lineas();
-    if (row < 0 || row >= static_cast<int>(lineas.size()))
+    const auto &lines = m_tree.lines();
+    if (row < 0 || row >= static_cast<int>(lines.size()))
         return;
-    openOrWarn(lineas[static_cast<size_t>(row)].path);
+    openOrWarn(lines[static_cast<size_t>(row)].path);
 }
 
-int w_dirselect::lineas() const
+int w_dirselect::lines() const
 {
-    return static_cast<int>(m_tree.lineas().size());
+    return static_cast<int>(m_tree.lines().size());
 }
 
 QTreeWidgetItem *w_dirselect::line(int row) const

@@ -31,13 +31,13 @@ public:
                 const QString &initial = QString(), const QStringList &drives = QStringList());
 
     QString sDirInicial() const { return m_sDirInicial; }
-    QString openDirectory() const { return m_tree.actual(); }
+    QString openDirectory() const { return m_tree.current(); }
 
     // The drive list, the tree and the file list as the user drives them.
     // Lines of the tree are counted from 0, top to bottom.
     void chooseDrive(int driveIndex);
     void openRow(int row);
-    int lineas() const;
+    int lines() const;
     QTreeWidgetItem *line(int row) const;
     int currentRow() const;
     void markRow(int row); // highlights without opening
@@ -57,7 +57,7 @@ protected:
 
 private:
     void display();
-    void ponRutaDeLinea();
+    void showItemPath();
     void accepts();
     void openOrWarn(const QString &path);
 

@@ -48,7 +48,7 @@ w_grupos::w_grupos(AppState &st, SettingsStore &settings, QWidget *parent)
 
     const int n = qBound(0, m_st.lGruposCantidad, AppState::kMaxGroups);
     for (int i = 1; i <= n; ++i) {
-        const tGrupo &g = m_st.grupos[static_cast<size_t>(i)];
+        const tGrupo &g = m_st.groups[static_cast<size_t>(i)];
         auto *item = new QListWidgetItem(GroupAssignment::entry(g), lb_grupos);
         if (g.idGrupo == m_st.lGrupoEnCurso) {
             item->setSelected(true);

@@ -16,18 +16,18 @@
 const QString w_info::kCreditUrl = QStringLiteral("https://tarvel.example.org/about/");
 
 namespace {
-QLabel *label(QWidget *parent, const char *nombre, const QString &text = QString())
+QLabel *label(QWidget *parent, const char *name, const QString &text = QString())
 {
     auto *l = new QLabel(text, parent);
-    l->setObjectName(QString::fromLatin1(nombre));
+    l->setObjectName(QString::fromLatin1(name));
     return l;
 }
 
 // Reads like a label, but can be selected and copied.
-QLineEdit *address(QWidget *parent, const char *nombre, const QString &text = QString())
+QLineEdit *address(QWidget *parent, const char *name, const QString &text = QString())
 {
     auto *e = new QLineEdit(text, parent);
-    e->setObjectName(QString::fromLatin1(nombre));
+    e->setObjectName(QString::fromLatin1(name));
     e->setReadOnly(true);
     e->setFrame(false);
     QPalette p = e->palette();
@@ -59,10 +59,10 @@ w_info::w_info(const AppState &st, QWidget *parent)
     Picture1 = label(this, "Picture1");
     Picture1->setPixmap(QPixmap(QStringLiteral(":/tarvel_icon.png")));
     st_1 = label(this, "st_1");
-    QFont grande = st_1->font();
-    grande.setPointSizeF(grande.pointSizeF() * 1.5);
-    grande.setBold(true);
-    st_1->setFont(grande);
+    QFont large = st_1->font();
+    large.setPointSizeF(large.pointSizeF() * 1.5);
+    large.setBold(true);
+    st_1->setFont(large);
     st_mameversion = label(this, "st_mameversion");
     Label2 = label(this, "Label2", QStringLiteral("Written by the Tarvel developers"));
     Label3 = label(this, "Label3", QStringLiteral("Built with Qt 6 for Linux"));
@@ -79,9 +79,9 @@ w_info::w_info(const AppState &st, QWidget *parent)
     st_add1 = label(this, "st_add1");
     sle_url4 = address(this, "sle_url4");
     st_copypaste = label(this, "st_copypaste");
-    QFont pequena = st_copypaste->font();
-    pequena.setPointSizeF(pequena.pointSizeF() * 0.85);
-    st_copypaste->setFont(pequena);
+    QFont small = st_copypaste->font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    st_copypaste->setFont(small);
 
     st_irc1 = label(this, "st_irc1");
     Label5 = label(this, "Label5", QStringLiteral("ExampleNet"));
@@ -150,7 +150,7 @@ w_info::w_info(const AppState &st, QWidget *parent)
     everything->setSizeConstraint(QLayout::SetFixedSize);
 
     st_1->setText(m_st.sTitulo);
-    ponIdioma(m_st.iLenguaje);
+    setLanguage(m_st.iLenguaje);
     sle_url4->setText(kCreditUrl);
     for (QLineEdit *e : {sle_mail, sle_url0, sle_url1, sle_url2, sle_url3, sle_url4}) {
         e->setMinimumWidth(e->fontMetrics().horizontalAdvance(e->text()) + 12);
@@ -161,7 +161,7 @@ w_info::w_info(const AppState &st, QWidget *parent)
     cb_ok->setFocus();
 }
 
-void w_info::ponIdioma(qint32 lang)
+void w_info::setLanguage(qint32 lang)
 {
     const DialogTexts::Info *t = DialogTexts::info(lang);
     if (!t)

@@ -16,7 +16,7 @@ public:
     explicit w_info(const AppState &st, QWidget *parent = nullptr);
 
     // The language-dependent labels for a language; others leave them.
-    void ponIdioma(qint32 lang);
+    void setLanguage(qint32 lang);
 
     QLabel *Picture1 = nullptr, *st_1 = nullptr, *Label2 = nullptr, *Label3 = nullptr;
     QLabel *st_freeware = nullptr, *st_mensaje = nullptr, *st_fechas = nullptr;

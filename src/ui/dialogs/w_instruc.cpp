@@ -34,9 +34,9 @@ w_instruc::w_instruc(const AppState &st, SettingsStore &settings, QWidget *paren
     mle_texto->move(0, Twips::y(this, 360));
     mle_texto->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     mle_texto->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    QFont fijo = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    fijo.setPointSizeF(8.25);
-    mle_texto->setFont(fijo);
+    QFont fixedFont = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    fixedFont.setPointSizeF(8.25);
+    mle_texto->setFont(fixedFont);
 
     connect(cb_teclas, &QPushButton::clicked, this, &w_instruc::fill_mame);
     connect(cb_salir, &QPushButton::clicked, this, &QWidget::close);
@@ -69,15 +69,15 @@ w_instruc *w_instruc::open(const AppState &st, SettingsStore &settings, QPointer
 void w_instruc::fill_mame()
 {
     setWindowTitle(QStringLiteral("MAME"));
-    const QStringList lineas = DialogTexts::helpLines(m_st.iLenguaje);
-    if (lineas.isEmpty())
+    const QStringList lines = DialogTexts::helpLines(m_st.iLenguaje);
+    if (lines.isEmpty())
         return;
-    mle_texto->setPlainText(lineas.join(m_st.sCrLf));
+    mle_texto->setPlainText(lines.join(m_st.sCrLf));
 }
 
 void w_instruc::idioma()
 {
-    if (const char16_t *t = DialogTexts::teclas(m_st.iLenguaje))
+    if (const char16_t *t = DialogTexts::keysText(m_st.iLenguaje))
         cb_teclas->setText(QString::fromUtf16(t));
     cb_salir->setText(DialogTexts::button(m_st.iLenguaje, DialogTexts::Button::Exit));
 }

@@ -28,11 +28,11 @@ namespace {
 // at every paint, on threads started for it.
 QImage background()
 {
-    const QResource recurso(QStringLiteral(":/splash.ppm"));
-    const QByteArray d = recurso.compressionAlgorithm() == QResource::NoCompression
-                             ? QByteArray::fromRawData(reinterpret_cast<const char *>(recurso.data()),
-                                                       recurso.size())
-                             : recurso.uncompressedData();
+    const QResource resource(QStringLiteral(":/splash.ppm"));
+    const QByteArray d = resource.compressionAlgorithm() == QResource::NoCompression
+                             ? QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()),
+                                                       resource.size())
+                             : resource.uncompressedData();
     // "P6", width, height, "255", each followed by one blank or line end.
     int fields[3] = {0, 0, 0};
     qsizetype i = 2;
@@ -73,8 +73,8 @@ void prefaultPages(const QPaintDevice *target)
     const auto *picture = static_cast<const QImage *>(target);
     if (picture->isNull())
         return;
-    const auto pagina = uintptr_t(sysconf(_SC_PAGESIZE));
-    const auto from = reinterpret_cast<uintptr_t>(picture->constBits()) & ~(pagina - 1);
+    const auto page = uintptr_t(sysconf(_SC_PAGESIZE));
+    const auto from = reinterpret_cast<uintptr_t>(picture->constBits()) & ~(page - 1);
     const auto to = reinterpret_cast<uintptr_t>(picture->constBits()) + uintptr_t(picture->sizeInBytes());
     madvise(reinterpret_cast<void *>(from), to - from, MADV_POPULATE_WRITE); // a hint
 #else
@@ -82,16 +82,16 @@ void prefaultPages(const QPaintDevice *target)
 #endif
 }
 
-QLabel *label(QWidget *parent, const char *nombre, const QColor &color, const QRect &geom,
-                 Qt::Alignment alin = Qt::AlignLeft | Qt::AlignVCenter)
+QLabel *label(QWidget *parent, const char *name, const QColor &color, const QRect &geom,
+                 Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
 {
     auto *l = new QLabel(parent);
-    l->setObjectName(QString::fromLatin1(nombre));
+    l->setObjectName(QString::fromLatin1(name));
     QPalette p = l->palette();
     p.setColor(QPalette::WindowText, color);
     l->setPalette(p);
     l->setGeometry(geom);
-    l->setAlignment(alin);
+    l->setAlignment(align);
     return l;
 }
 } // namespace
@@ -105,7 +105,7 @@ QString w_intro::emulatorPrefix(qint32 iLenguaje)
 
 QString w_intro::loadingText(qint32 iLenguaje)
 {
-    return MessageTexts::text(MessageTexts::Id::Cargando, iLenguaje);
+    return MessageTexts::text(MessageTexts::Id::Loading, iLenguaje);
 }
 
 w_intro::w_intro(const AppState &st, QWidget *parent)
@@ -155,14 +155,14 @@ void w_intro::paintEvent(QPaintEvent *e)
 {
     // Drawn from the stored pixels as they are: a background brush would
     // first copy the picture into a pixmap of the screen's format.
-    QPainter pintor(this);
-    if (!m_painted && pintor.isActive())
-        prefaultPages(pintor.paintEngine()->paintDevice());
+    QPainter painter(this);
+    if (!m_painted && painter.isActive())
+        prefaultPages(painter.paintEngine()->paintDevice());
     m_painted = true;
     if (m_background.isNull())
-        pintor.fillRect(e->rect(), Qt::black);
+        painter.fillRect(e->rect(), Qt::black);
     else
-        pintor.drawImage(e->rect(), m_background, e->rect());
+        painter.drawImage(e->rect(), m_background, e->rect());
 }
 
 void w_intro::hideEvent(QHideEvent *e)
@@ -189,11 +189,11 @@ void w_intro::setN2(const QString &text)
 
 void w_intro::apply()
 {
-    for (auto [pendiente, label] : {std::pair{&m_info, st_info}, std::pair{&m_n1, st_n1},
+    for (auto [queued, label] : {std::pair{&m_info, st_info}, std::pair{&m_n1, st_n1},
                                        std::pair{&m_n2, st_n2}}) {
-        if (pendiente->pending)
-            label->setText(pendiente->text);
-        *pendiente = {};
+        if (queued->pending)
+            label->setText(queued->text);
+        *queued = {};
     }
 }
 

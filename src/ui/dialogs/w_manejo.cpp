@@ -29,10 +29,10 @@
 
 namespace {
 template <typename T>
-T *control(QWidget *parent, const char *nombre, const QString &text = QString())
+T *control(QWidget *parent, const char *name, const QString &text = QString())
 {
     auto *w = new T(text, parent);
-    w->setObjectName(QString::fromLatin1(nombre));
+    w->setObjectName(QString::fromLatin1(name));
     return w;
 }
 
@@ -111,17 +111,17 @@ void w_manejo::build()
     rb_i1 = control<QRadioButton>(fr_idioma, "rb_i1");
     rb_i2 = control<QRadioButton>(fr_idioma, "rb_i2");
     rb_i3 = control<QRadioButton>(fr_idioma, "rb_i3", QStringLiteral("Bable"));
-    auto *lIdioma = new QVBoxLayout(fr_idioma);
-    lIdioma->addWidget(rb_i1);
-    lIdioma->addWidget(rb_i2);
-    lIdioma->addWidget(rb_i3);
+    auto *lLanguage = new QVBoxLayout(fr_idioma);
+    lLanguage->addWidget(rb_i1);
+    lLanguage->addWidget(rb_i2);
+    lLanguage->addWidget(rb_i3);
 
     fr_pantalla = control<QGroupBox>(this, "fr_pantalla");
     cbx_imagen = control<QCheckBox>(fr_pantalla, "cbx_imagen");
     cbx_visible = control<QCheckBox>(fr_pantalla, "cbx_visible");
-    auto *lPantalla = new QVBoxLayout(fr_pantalla);
-    lPantalla->addWidget(cbx_imagen);
-    lPantalla->addWidget(cbx_visible);
+    auto *lScreen = new QVBoxLayout(fr_pantalla);
+    lScreen->addWidget(cbx_imagen);
+    lScreen->addWidget(cbx_visible);
 
     cbx_buscar = control<QCheckBox>(this, "cbx_buscar");
     cb_generar = control<QPushButton>(this, "cb_generar");
@@ -138,17 +138,17 @@ void w_manejo::build()
     left->addWidget(fr_idioma);
     left->addWidget(fr_pantalla);
     left->addWidget(cbx_buscar);
-    auto *lGenerar = new QHBoxLayout;
-    lGenerar->addWidget(Image1);
-    lGenerar->addWidget(cb_generar, 1);
-    left->addLayout(lGenerar);
+    auto *lGenerate = new QHBoxLayout;
+    lGenerate->addWidget(Image1);
+    lGenerate->addWidget(cb_generar, 1);
+    left->addLayout(lGenerate);
     left->addWidget(cbx_rag);
     left->addWidget(cbx_rcv);
     left->addStretch(1);
-    auto *lBotones = new QHBoxLayout;
-    lBotones->addWidget(cb_ok);
-    lBotones->addWidget(cb_cancel);
-    left->addLayout(lBotones);
+    auto *lButtons = new QHBoxLayout;
+    lButtons->addWidget(cb_ok);
+    lButtons->addWidget(cb_cancel);
+    left->addLayout(lButtons);
 
     // Right column: the group editor.
     fr_grupos = control<QGroupBox>(this, "fr_grupos");
@@ -171,53 +171,53 @@ void w_manejo::build()
         p.setRetainSizeWhenHidden(true); // the frame keeps its size in both modes
         w->setSizePolicy(p);
     }
-    auto *lGrupos = new QGridLayout(fr_grupos);
-    lGrupos->addWidget(lb_lista, 0, 0, 1, 3);
+    auto *lGroups = new QGridLayout(fr_grupos);
+    lGroups->addWidget(lb_lista, 0, 0, 1, 3);
     int col = 0;
     for (QLabel *l : {st_f1, st_f2, st_f3}) {
         l->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
-        lGrupos->addWidget(l, 1, col++);
+        lGroups->addWidget(l, 1, col++);
     }
-    lGrupos->addWidget(cb_nuevo, 2, 0);
-    lGrupos->addWidget(cb_borrar, 2, 1);
-    lGrupos->addWidget(cb_renombrar, 2, 2);
-    lGrupos->addWidget(st_nombre, 3, 0, 1, 3);
-    lGrupos->addWidget(sle_nombre, 4, 0, 1, 3);
-    lGrupos->addWidget(cb_n_ok, 5, 1);
-    lGrupos->addWidget(cb_n_cancel, 5, 2);
+    lGroups->addWidget(cb_nuevo, 2, 0);
+    lGroups->addWidget(cb_borrar, 2, 1);
+    lGroups->addWidget(cb_renombrar, 2, 2);
+    lGroups->addWidget(st_nombre, 3, 0, 1, 3);
+    lGroups->addWidget(sle_nombre, 4, 0, 1, 3);
+    lGroups->addWidget(cb_n_ok, 5, 1);
+    lGroups->addWidget(cb_n_cancel, 5, 2);
 
     // Bottom: the paths, in Spanish until a language is applied.
-    const auto espanol = [](const char16_t *DialogTexts::Manage::*field) {
+    const auto spanish = [](const char16_t *DialogTexts::Manage::*field) {
         return QString::fromUtf16(DialogTexts::manage(1)->*field);
     };
-    auto *lRutas = new QGridLayout;
-    m_paths = lRutas;
-    auto row = [&](int r, QLabel *&st, const char *nst, const QString &cap, QLineEdit *&sle,
-                    const char *nsle, QPushButton *&pb, const char *npb) {
-        st = control<QLabel>(this, nst, cap);
-        sle = control<QLineEdit>(this, nsle);
-        pb = control<QPushButton>(this, npb, QStringLiteral("..."));
+    auto *lPaths = new QGridLayout;
+    m_paths = lPaths;
+    auto row = [&](int r, QLabel *&st, const char *stName, const QString &cap, QLineEdit *&sle,
+                    const char *sleName, QPushButton *&pb, const char *pbName) {
+        st = control<QLabel>(this, stName, cap);
+        sle = control<QLineEdit>(this, sleName);
+        pb = control<QPushButton>(this, pbName, QStringLiteral("..."));
         pb->setAutoDefault(false);
         pb->setFixedWidth(pb->fontMetrics().horizontalAdvance(QStringLiteral("....")) + 16);
-        lRutas->addWidget(st, r * 2, 0, 1, 2);
-        lRutas->addWidget(sle, r * 2 + 1, 0);
-        lRutas->addWidget(pb, r * 2 + 1, 1);
+        lPaths->addWidget(st, r * 2, 0, 1, 2);
+        lPaths->addWidget(sle, r * 2 + 1, 0);
+        lPaths->addWidget(pb, r * 2 + 1, 1);
     };
-    row(0, st_exe, "st_exe", espanol(&DialogTexts::Manage::st_exe), sle_exe, "sle_exe", cb_exe,
+    row(0, st_exe, "st_exe", spanish(&DialogTexts::Manage::st_exe), sle_exe, "sle_exe", cb_exe,
          "cb_exe");
-    row(1, st_roms, "st_roms", espanol(&DialogTexts::Manage::st_roms), sle_roms, "sle_roms",
+    row(1, st_roms, "st_roms", spanish(&DialogTexts::Manage::st_roms), sle_roms, "sle_roms",
          cb_roms, "cb_roms");
     row(2, st_zips, "st_zips", QString(), sle_zips, "sle_zips", cb_dir, "cb_dir");
-    row(3, st_pics, "st_pics", espanol(&DialogTexts::Manage::st_pics), sle_pics, "sle_pics",
+    row(3, st_pics, "st_pics", spanish(&DialogTexts::Manage::st_pics), sle_pics, "sle_pics",
          pb_pics, "pb_pics");
-    row(4, st_rutatemp, "st_rutatemp", espanol(&DialogTexts::Manage::st_rutatemp),
+    row(4, st_rutatemp, "st_rutatemp", spanish(&DialogTexts::Manage::st_rutatemp),
          sle_rutatemp, "sle_rutatemp", pb_rutatemp, "pb_rutatemp");
     sle_rutatemp->setEnabled(false); // only its button changes it
-    lRutas->setColumnMinimumWidth(0, fontMetrics().averageCharWidth() * 44);
+    lPaths->setColumnMinimumWidth(0, fontMetrics().averageCharWidth() * 44);
 
     auto *right = new QVBoxLayout;
     right->addWidget(fr_grupos, 1);
-    right->addLayout(lRutas);
+    right->addLayout(lPaths);
 
     auto *everything = new QHBoxLayout(this);
     everything->addLayout(left);
@@ -227,23 +227,23 @@ void w_manejo::build()
     connect(rb_i1, &QRadioButton::clicked, this, [this] { chooseLanguage(0); });
     connect(rb_i2, &QRadioButton::clicked, this, [this] { chooseLanguage(1); });
     connect(rb_i3, &QRadioButton::clicked, this, [this] { chooseLanguage(2); });
-    connect(cbx_imagen, &QCheckBox::clicked, this, [this](bool marcado) {
-        cbx_visible->setEnabled(marcado);
-        m_st.MostrarImagen = marcado ? 1 : 0;
-        if (!marcado && hidePicture)
+    connect(cbx_imagen, &QCheckBox::clicked, this, [this](bool checked) {
+        cbx_visible->setEnabled(checked);
+        m_st.MostrarImagen = checked ? 1 : 0;
+        if (!checked && hidePicture)
             hidePicture();
     });
-    connect(cbx_visible, &QCheckBox::clicked, this, [this](bool marcado) {
-        m_st.SiempreVisible = marcado ? 1 : 0;
-        if (ponVisibleImage)
-            ponVisibleImage();
+    connect(cbx_visible, &QCheckBox::clicked, this, [this](bool checked) {
+        m_st.SiempreVisible = checked ? 1 : 0;
+        if (placePicture)
+            placePicture();
     });
     connect(cb_generar, &QPushButton::clicked, this, [this] {
         if (generateList)
             generateList();
     });
     connect(cb_nuevo, &QPushButton::clicked, this, &w_manejo::newGroup);
-    connect(cb_borrar, &QPushButton::clicked, this, &w_manejo::borrar);
+    connect(cb_borrar, &QPushButton::clicked, this, &w_manejo::removeGroup);
     connect(cb_renombrar, &QPushButton::clicked, this, &w_manejo::renameGroup);
     connect(lb_lista, &QListWidget::itemDoubleClicked, this, &w_manejo::renameGroup);
     connect(cb_n_ok, &QPushButton::clicked, this, &w_manejo::acceptName);
@@ -257,9 +257,9 @@ void w_manejo::build()
     connect(pb_rutatemp, &QPushButton::clicked, this, [this] { browse(sle_rutatemp, false); });
 
     // The dialog sees these keys first, in either mode.
-    const std::pair<Qt::Key, void (w_manejo::*)()> teclas[] = {
-        {Qt::Key_F10, &w_manejo::newGroup}, {Qt::Key_F2, &w_manejo::borrar}, {Qt::Key_F3, &w_manejo::renameGroup}};
-    for (const auto &[key, action] : teclas) {
+    const std::pair<Qt::Key, void (w_manejo::*)()> keyActions[] = {
+        {Qt::Key_F10, &w_manejo::newGroup}, {Qt::Key_F2, &w_manejo::removeGroup}, {Qt::Key_F3, &w_manejo::renameGroup}};
+    for (const auto &[key, action] : keyActions) {
         auto *shortcut = new QShortcut(QKeySequence(key), this);
         shortcut->setContext(Qt::WindowShortcut);
         connect(shortcut, &QShortcut::activated, this, action);
@@ -289,15 +289,15 @@ void w_manejo::PonIdiomaManejo(qint32 lang)
     cbx_buscar->setText(text(t->cbx_buscar));
     cb_generar->setText(text(t->cb_generar));
     m_sMensajeGrupo0 = text(t->sMensajeGrupo0);
-    m_sMensajeMaxGrupos = text(t->sMensajeMaxGrupos);
+    m_maxGroupsMessage = text(t->maxGroupsMessage);
     st_exe->setText(text(t->st_exe));
     st_roms->setText(text(t->st_roms));
     st_pics->setText(text(t->st_pics));
     st_rutatemp->setText(text(t->st_rutatemp));
     using DialogTexts::Button;
-    for (auto [button, cual] : {std::pair{cb_ok, Button::Ok}, std::pair{cb_cancel, Button::Cancel},
+    for (auto [button, which] : {std::pair{cb_ok, Button::Ok}, std::pair{cb_cancel, Button::Cancel},
                                std::pair{cb_n_ok, Button::Ok}, std::pair{cb_n_cancel, Button::Cancel}})
-        button->setText(DialogTexts::button(lang, cual));
+        button->setText(DialogTexts::button(lang, which));
 }
 
 void w_manejo::fill()
@@ -337,7 +337,7 @@ void w_manejo::chooseLanguage(qint32 lang)
 void w_manejo::newGroup()
 {
     if (m_groups.count() >= AppState::kMaxGroups) {
-        m_messenger.display(m_sMensajeMaxGrupos);
+        m_messenger.display(m_maxGroupsMessage);
         return;
     }
     m_iRenombrando = 0;
@@ -352,7 +352,7 @@ void w_manejo::renameGroup()
     enterName();
 }
 
-void w_manejo::borrar()
+void w_manejo::removeGroup()
 {
     const int row = lb_lista->selectedItems().isEmpty() ? -1 : lb_lista->currentRow();
     switch (m_groups.clear(row)) {
@@ -376,7 +376,7 @@ void w_manejo::acceptName()
     } else if (m_groups.append(sle_nombre->text())) {
         showGroups(lb_lista->currentRow());
     } else {
-        m_messenger.display(m_sMensajeMaxGrupos);
+        m_messenger.display(m_maxGroupsMessage);
     }
     leaveName(true);
 }
@@ -400,21 +400,21 @@ void w_manejo::leaveName(bool focusList)
         lb_lista->setFocus();
 }
 
-void w_manejo::setNameMode(bool nombre)
+void w_manejo::setNameMode(bool name)
 {
-    m_inName = nombre;
+    m_inName = name;
     // In name entry Enter and Escape belong to the name; cb_cancel stays.
     for (QWidget *w : {static_cast<QWidget *>(cb_borrar), static_cast<QWidget *>(cb_nuevo),
                        static_cast<QWidget *>(cb_renombrar), static_cast<QWidget *>(cb_ok),
                        static_cast<QWidget *>(lb_lista)})
-        w->setEnabled(!nombre);
+        w->setEnabled(!name);
     for (QWidget *w : {static_cast<QWidget *>(cb_n_ok), static_cast<QWidget *>(cb_n_cancel),
                        static_cast<QWidget *>(st_nombre), static_cast<QWidget *>(sle_nombre)}) {
-        w->setVisible(nombre);
-        w->setEnabled(nombre);
+        w->setVisible(name);
+        w->setEnabled(name);
     }
-    cb_ok->setDefault(!nombre);
-    cb_n_ok->setDefault(nombre);
+    cb_ok->setDefault(!name);
+    cb_n_ok->setDefault(name);
 }
 
 void w_manejo::browse(QLineEdit *target, bool executable)
@@ -442,9 +442,9 @@ void w_manejo::ok()
     v.zips = sle_zips->text();
     v.pictures = sle_pics->text();
     v.tempPath = sle_rutatemp->text();
-    v.buscar = cbx_buscar->isChecked();
-    v.resetGrupos = cbx_rag->isChecked();
-    v.resetVecesJugadas = cbx_rcv->isChecked();
+    v.searchAtStart = cbx_buscar->isChecked();
+    v.resetGroupLinks = cbx_rag->isChecked();
+    v.resetPlayCounts = cbx_rcv->isChecked();
     PropertiesAccept::acceptValues(m_st, m_groups, v, m_sRomsAlAbrir, m_sZipsAlAbrir);
     accept();
 }

@@ -31,7 +31,7 @@ public:
     // Hooks into the main window; an empty one is skipped.
     std::function<void()> generateList;     // mame_GeneraLista, with the stored paths
     std::function<void()> hidePicture;    // hide the snapshot window
-    std::function<void()> ponVisibleImage; // place the snapshot window by SiempreVisible
+    std::function<void()> placePicture; // place the snapshot window by SiempreVisible
     // Opens a directory picker that answers in sDirElegido (empty when
     // cancelled). Unset: the dialog's own w_dirselect.
     std::function<void()> chooseDirectory;
@@ -42,12 +42,12 @@ public:
 
     // Group editing, also behind the buttons and keys F10, F2 and F3.
     void newGroup();
-    void borrar();
+    void removeGroup();
     void renameGroup();
     void acceptName();
     void abandonNameEdit();
     bool inName() const { return m_inName; }
-    const GroupEditing &grupos() const { return m_groups; }
+    const GroupEditing &groups() const { return m_groups; }
 
     void ok();
     int iRenombrando() const { return m_iRenombrando; }
@@ -87,7 +87,7 @@ private:
     void showGroups(int selection);
     void enterName();
     void leaveName(bool focusList);
-    void setNameMode(bool nombre);
+    void setNameMode(bool name);
     void chooseLanguage(qint32 lang);
     void browse(QLineEdit *target, bool executable);
 
@@ -98,7 +98,7 @@ private:
     int m_iRenombrando = 0;
     bool m_inName = false;
     QString m_sMensajeGrupo0 = QStringLiteral("Can't delete group 0");
-    QString m_sMensajeMaxGrupos = QStringLiteral("There can be no more than 100 groups");
+    QString m_maxGroupsMessage = QStringLiteral("There can be no more than 100 groups");
     QString m_sRomsAlAbrir, m_sZipsAlAbrir;
     QGridLayout *m_paths = nullptr;
 };

@@ -9,7 +9,7 @@ DesktopLogViewer::~DesktopLogViewer()
 {
     // An opener still running is left to end on its own (with the viewer it
     // may be waiting for); nobody is told about it any more.
-    for (QProcess *p : m_procesos.findChildren<QProcess *>(Qt::FindDirectChildrenOnly)) {
+    for (QProcess *p : m_openers.findChildren<QProcess *>(Qt::FindDirectChildrenOnly)) {
         p->disconnect();
         if (p->state() == QProcess::NotRunning) {
             delete p;
@@ -20,25 +20,25 @@ DesktopLogViewer::~DesktopLogViewer()
     }
 }
 
-bool DesktopLogViewer::open(const QString &path, std::function<void()> fallaLuego)
+bool DesktopLogViewer::open(const QString &path, std::function<void()> onLaterFailure)
 {
     const QString xdgOpen = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
     if (xdgOpen.isEmpty()) {
         // The desktop's own opener, if any; it only tells whether it started.
         return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
     }
-    auto *p = new QProcess(&m_procesos);
+    auto *p = new QProcess(&m_openers);
     p->setProgram(xdgOpen);
     p->setArguments({path});
     p->setStandardInputFile(QProcess::nullDevice());
     p->setProcessChannelMode(QProcess::ForwardedChannels); // its complaints go to our stderr
-    ++m_enCurso;
-    auto finish = [this, p, fallaLuego](bool bien) {
-        --m_enCurso;
+    ++m_running;
+    auto finish = [this, p, onLaterFailure](bool ok) {
+        --m_running;
         p->disconnect();
         p->deleteLater();
-        if (!bien && fallaLuego)
-            fallaLuego();
+        if (!ok && onLaterFailure)
+            onLaterFailure();
     };
     QObject::connect(p, &QProcess::finished, p, [finish](int code, QProcess::ExitStatus state) {
         finish(state == QProcess::NormalExit && code == 0);

@@ -13,12 +13,12 @@ class DesktopLogViewer : public LogViewer
 public:
     DesktopLogViewer() = default;
     ~DesktopLogViewer() override;
-    bool open(const QString &path, std::function<void()> fallaLuego) override;
+    bool open(const QString &path, std::function<void()> onLaterFailure) override;
 
     // Openers started that have not ended yet.
-    int enCurso() const { return m_enCurso; }
+    int running() const { return m_running; }
 
 private:
-    QObject m_procesos; // parent of the openers that run
-    int m_enCurso = 0;
+    QObject m_openers; // parent of the openers that run
+    int m_running = 0;
 };

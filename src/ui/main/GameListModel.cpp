@@ -96,7 +96,7 @@ QVariant GameListModel::data(const QModelIndex &index, int role) const
     case Qt::DisplayRole:
         return line(index.row());
     case SuffixRole:
-        return l.kind == GameListLines::Tipo::Clon ? QString() : GameListLines::suffix(l.kind, m_st.iLenguaje);
+        return l.kind == GameListLines::Kind::Clone ? QString() : GameListLines::suffix(l.kind, m_st.iLenguaje);
     case Qt::DecorationRole:
     case Qt::ToolTipRole:
     case Qt::ForegroundRole:
@@ -108,12 +108,12 @@ QVariant GameListModel::data(const QModelIndex &index, int role) const
 
 QVariant GameListModel::presence(const GameListLines::Row &l, int role) const
 {
-    using T = GameListLines::Tipo;
+    using T = GameListLines::Kind;
     // A parent line is listed for its presence; a clone line shows its own.
     const Presence p = l.kind == T::Parent         ? Presence::Present
                        : l.kind == T::ParentAltDir  ? Presence::AltDir
                        : l.kind == T::ParentMissing ? Presence::Missing
-                                                    : ListPresenceTexts::of(m_st.juegos[l.gameIndex].iExiste);
+                                                    : ListPresenceTexts::of(m_st.games[l.gameIndex].iExiste);
     if (role == Qt::ToolTipRole)
         return ListPresenceTexts::tooltip(m_st.iLenguaje, p);
     if (role == Qt::ForegroundRole)
@@ -140,9 +140,9 @@ bool GameListModel::startsWith(int row, QStringView text, Qt::CaseSensitivity cs
         done = text.isEmpty();
         return true;
     };
-    const bool clon = l.kind == GameListLines::Tipo::Clon;
-    if (!piece(clon ? QStringView(mark) : QStringView()) || !piece(m_st.juegos[l.gameIndex].sNombre) ||
-        !piece(clon ? QStringView() : QStringView(GameListLines::suffix(l.kind, m_st.iLenguaje))) || !piece(blanks))
+    const bool clone = l.kind == GameListLines::Kind::Clone;
+    if (!piece(clone ? QStringView(mark) : QStringView()) || !piece(m_st.games[l.gameIndex].sNombre) ||
+        !piece(clone ? QStringView() : QStringView(GameListLines::suffix(l.kind, m_st.iLenguaje))) || !piece(blanks))
         return false;
     if (done)
         return true;

@@ -17,10 +17,10 @@ constexpr qsizetype kLongWord = 256;
 
 bool hasLongWord(const QString &t)
 {
-    qsizetype seguidos = 0;
+    qsizetype inARow = 0;
     for (const QChar c : t) {
-        seguidos = c.isSpace() ? 0 : seguidos + 1;
-        if (seguidos > kLongWord)
+        inARow = c.isSpace() ? 0 : inARow + 1;
+        if (inARow > kLongWord)
             return true;
     }
     return false;
@@ -35,7 +35,7 @@ InfoBox::InfoBox(QWidget *parent) : QPlainTextEdit(parent)
     });
 }
 
-QString InfoBox::forDocument(const QString &t, qsizetype maximum, qsizetype *fin)
+QString InfoBox::forDocument(const QString &t, qsizetype maximum, qsizetype *end)
 {
     QString d;
     d.reserve(qMin(t.size(), maximum));
@@ -50,35 +50,35 @@ QString InfoBox::forDocument(const QString &t, qsizetype maximum, qsizetype *fin
             ++i;
         }
     }
-    if (fin)
-        *fin = i;
+    if (end)
+        *end = i;
     return d;
 }
 
 qsizetype InfoBox::originalLength(const QString &t, qsizetype n)
 {
-    qsizetype fin = 0;
-    forDocument(t, n, &fin);
-    return fin;
+    qsizetype end = 0;
+    forDocument(t, n, &end);
+    return end;
 }
 
-QString InfoBox::applyEdit(const QString &original, qsizetype fin, const QString &antes,
+QString InfoBox::applyEdit(const QString &original, qsizetype end, const QString &before,
                                const QString &after)
 {
     // The changed middle lies between the longest common start and end.
-    const qsizetype shortName = qMin(antes.size(), after.size());
+    const qsizetype shortName = qMin(before.size(), after.size());
     qsizetype start = 0;
-    while (start < shortName && antes.at(start) == after.at(start))
+    while (start < shortName && before.at(start) == after.at(start))
         ++start;
     qsizetype final = 0;
     while (final < shortName - start &&
-           antes.at(antes.size() - 1 - final) == after.at(after.size() - 1 - final))
+           before.at(before.size() - 1 - final) == after.at(after.size() - 1 - final))
         ++final;
     QString middle = after.mid(start, after.size() - start - final);
     middle.replace(kBlockSize, QLatin1Char('\n')); // Enter typed in the box
     const qsizetype from = originalLength(original, start);
-    const qsizetype to = originalLength(original, antes.size() - final);
-    return original.left(from) + middle + original.mid(to, fin - to) + original.mid(fin);
+    const qsizetype to = originalLength(original, before.size() - final);
+    return original.left(from) + middle + original.mid(to, end - to) + original.mid(end);
 }
 
 void InfoBox::setText(const QString &t)
@@ -110,8 +110,8 @@ QString InfoBox::text() const
 {
     if (!m_touched)
         return m_original;
-    const QString ahora = document()->toRawText();
-    if (ahora == m_raw)
+    const QString now = document()->toRawText();
+    if (now == m_raw)
         return m_original;
-    return applyEdit(m_original, m_end, m_shown, ahora);
+    return applyEdit(m_original, m_end, m_shown, now);
 }

@@ -27,15 +27,15 @@ public:
 
     // What the document holds for a text: every line break (CR LF, a lone
     // CR or LF, a paragraph separator) becomes one block break (U+2029).
-    // Stops after maximum characters of the result; fin gets the length of
+    // Stops after maximum characters of the result; end gets the length of
     // t that was used.
-    static QString forDocument(const QString &t, qsizetype maximum, qsizetype *fin = nullptr);
+    static QString forDocument(const QString &t, qsizetype maximum, qsizetype *end = nullptr);
     // The length of t that makes up the first n characters of forDocument(t).
     static qsizetype originalLength(const QString &t, qsizetype n);
-    // original with the edit that turned antes (forDocument of original's
-    // first fin characters) into after: the unchanged start and end of the
+    // original with the edit that turned before (forDocument of original's
+    // first end characters) into after: the unchanged start and end of the
     // text are taken from original, the changed middle from after.
-    static QString applyEdit(const QString &original, qsizetype fin, const QString &antes,
+    static QString applyEdit(const QString &original, qsizetype end, const QString &before,
                                  const QString &after);
 
 private:

@@ -21,14 +21,14 @@ KeyPreview::~KeyPreview()
 
 bool KeyPreview::eventFilter(QObject *obj, QEvent *e)
 {
-    const bool aviso = e->type() == QEvent::ShortcutOverride;
-    if ((e->type() != QEvent::KeyPress && !aviso) || m_busy || !m_window || !obj->isWidgetType())
+    const bool notice = e->type() == QEvent::ShortcutOverride;
+    if ((e->type() != QEvent::KeyPress && !notice) || m_busy || !m_window || !obj->isWidgetType())
         return false;
     QPointer<QWidget> target = static_cast<QWidget *>(obj);
     if (target->window() != m_window)
         return false;
     auto *key = static_cast<QKeyEvent *>(e);
-    if (aviso) {
+    if (notice) {
         // Asked of the focused control before any shortcut: an accepted
         // event keeps the key for the control.
         if (!m_handler(key, target, Phase::Claim))

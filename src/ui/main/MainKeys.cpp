@@ -78,16 +78,16 @@ void MainKeys::run(Command c)
 bool MainKeys::key(QKeyEvent *e, QWidget *target, KeyPreview::Phase phase)
 {
     using P = KeyPreview::Phase;
-    QLineEdit *buscar = m_w.sle_buscar;
+    QLineEdit *searchField = m_w.sle_buscar;
     switch (phase) {
     case P::Claim:
         // A text in the search field is cleared by Escape before it exits.
-        return target == buscar && e->key() == Qt::Key_Escape && !buscar->text().isEmpty();
+        return target == searchField && e->key() == Qt::Key_Escape && !searchField->text().isEmpty();
     case P::Unused:
         // Up from a control that does not use it, and Down from the search
         // field, go to the list; a drop-down, a field or the list that moves
         // with the key keeps it.
-        if (e->key() == Qt::Key_Up || (e->key() == Qt::Key_Down && target == buscar))
+        if (e->key() == Qt::Key_Up || (e->key() == Qt::Key_Down && target == searchField))
             m_w.lb_juegos->setFocus(Qt::OtherFocusReason);
         return false;
     case P::Before:
@@ -109,7 +109,7 @@ bool MainKeys::key(QKeyEvent *e, QWidget *target, KeyPreview::Phase phase)
     case Qt::Key_Escape:
         // Claimed above: the text is cleared (the whole list comes back)
         // and the list takes the focus.
-        if (target == buscar && !buscar->text().isEmpty()) {
+        if (target == searchField && !searchField->text().isEmpty()) {
             m_w.search().clear();
             m_w.lb_juegos->setFocus(Qt::OtherFocusReason);
             return true;
@@ -126,7 +126,7 @@ bool MainKeys::key(QKeyEvent *e, QWidget *target, KeyPreview::Phase phase)
         if (target == m_w.sle_info && !m_w.sle_info->isReadOnly())
             return false;
         // A search that found nothing has no game to play.
-        if (target == buscar && m_w.search().filtering() && m_w.gameModel().count() == 0)
+        if (target == searchField && m_w.search().filtering() && m_w.gameModel().count() == 0)
             return true;
         m_w.cb_jugar->click();
         return true;

@@ -27,11 +27,11 @@ const char *const kPlace = "tarvelLugarDeDiseno";
 const char *const kPoints = "tarvelPuntosDeDiseno";
 
 // Labels whose text is a caption (the others show a game's data or a value).
-bool isTextLabel(const QString &nombre)
+bool isTextLabel(const QString &name)
 {
-    static const QStringList kEtiquetas = {"st_tipofreq", "st_txtmonitor", "st_txtjoy", "st_khz",
+    static const QStringList kLabels = {"st_tipofreq", "st_txtmonitor", "st_txtjoy", "st_khz",
                                            "st_txtvolume", "st_beam", "st_flicker", "st_res_x"};
-    return kEtiquetas.contains(nombre);
+    return kLabels.contains(name);
 }
 
 // The edge (exclusive, in the parent's pixels) that c may grow to, to the
@@ -40,8 +40,8 @@ bool isTextLabel(const QString &nombre)
 int freeMargin(const QWidget *c, const QRect &place, bool below)
 {
     const QWidget *parent = c->parentWidget();
-    const int margen = qobject_cast<const QGroupBox *>(parent) ? 3 : 0;
-    int margin = (below ? parent->height() : parent->width()) - margen;
+    const int frameMargin = qobject_cast<const QGroupBox *>(parent) ? 3 : 0;
+    int margin = (below ? parent->height() : parent->width()) - frameMargin;
     for (const QObject *o : parent->children()) {
         const auto *v = qobject_cast<const QWidget *>(o);
         if (!v || v == c || v->isWindow())
@@ -49,10 +49,10 @@ int freeMargin(const QWidget *c, const QRect &place, bool below)
         const QVariant savedValue = v->property(kPlace);
         const QRect r = savedValue.isValid() ? savedValue.toRect() : v->geometry();
         // Controls laid out touching by a pixel or two do not count.
-        const int junto = below ? qMin(r.right(), place.right()) - qMax(r.left(), place.left()) + 1
+        const int overlap = below ? qMin(r.right(), place.right()) - qMax(r.left(), place.left()) + 1
                                 : qMin(r.bottom(), place.bottom()) - qMax(r.top(), place.top()) + 1;
         const int from = below ? r.top() : r.left();
-        if (from > (below ? place.top() : place.left()) && junto > 2)
+        if (from > (below ? place.top() : place.left()) && overlap > 2)
             margin = qMin(margin, from - 1);
     }
     return margin;
@@ -182,8 +182,8 @@ void MainLayout::fitTexts(w_mame &w)
             }
             continue;
         }
-        int necesita = widthWith(w, c, c->fontMetrics());
-        if (necesita <= c->width())
+        int needed = widthWith(w, c, c->fontMetrics());
+        if (needed <= c->width())
             continue;
         // Grows to the right: check boxes, drop-downs, left-aligned captions.
         const auto *l = qobject_cast<QLabel *>(c);
@@ -191,27 +191,27 @@ void MainLayout::fitTexts(w_mame &w)
                            (l && !(l->alignment() & (Qt::AlignRight | Qt::AlignHCenter)));
         if (grow) {
             const QRect place = c->property(kPlace).toRect();
-            const int widthPx = qMin(necesita, freeMargin(c, place, false) - place.left());
+            const int widthPx = qMin(needed, freeMargin(c, place, false) - place.left());
             if (widthPx > c->width())
                 c->resize(widthPx, c->height());
         }
         // Then a smaller face, measured before it is set: the control takes
         // only the face that fits (each face set costs a font change).
         QFont f = c->font();
-        while (necesita > c->width() && f.pointSizeF() - 0.25 >= kMinimumPoints) {
+        while (needed > c->width() && f.pointSizeF() - 0.25 >= kMinimumPoints) {
             f.setPointSizeF(f.pointSizeF() - 0.25);
-            necesita = widthWith(w, c, QFontMetrics(f, c));
+            needed = widthWith(w, c, QFontMetrics(f, c));
         }
         if (f.pointSizeF() != c->font().pointSizeF())
             c->setFont(f);
     }
 }
 
-QFont MainLayout::font(double points, bool negrita)
+QFont MainLayout::font(double points, bool bold)
 {
     QFont f = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
     f.setPointSizeF(points);
-    f.setBold(negrita);
+    f.setBold(bold);
     // The design's faces are narrower than the usual sans-serif: the
     // condensed cut keeps the captions inside their controls.
     f.setStretch(QFont::SemiCondensed);
@@ -220,61 +220,61 @@ QFont MainLayout::font(double points, bool negrita)
 
 void MainLayout::build(w_mame &w)
 {
-    auto locate = [&w](QWidget *c, const char *nombre, double l, double t, double an, double al) {
-        c->setObjectName(QString::fromLatin1(nombre));
+    auto locate = [&w](QWidget *c, const char *name, double l, double t, double an, double al) {
+        c->setObjectName(QString::fromLatin1(name));
         c->setGeometry(w.px(l), w.py(t), w.px(an), w.py(al));
     };
-    auto label = [&](QWidget *parent, const char *nombre, double l, double t, double an, double al,
+    auto label = [&](QWidget *parent, const char *name, double l, double t, double an, double al,
                         const QString &text = QString(),
-                        Qt::Alignment alin = Qt::AlignLeft | Qt::AlignVCenter) {
+                        Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
         auto *e = new QLabel(text, parent);
-        locate(e, nombre, l, t, an, al);
-        e->setAlignment(alin);
+        locate(e, name, l, t, an, al);
+        e->setAlignment(align);
         return e;
     };
-    auto button = [&](QWidget *parent, const char *nombre, double l, double t, double an, double al,
+    auto button = [&](QWidget *parent, const char *name, double l, double t, double an, double al,
                      const QString &text) {
         auto *b = new QPushButton(text, parent);
-        locate(b, nombre, l, t, an, al);
+        locate(b, name, l, t, an, al);
         b->setAutoDefault(false);
         return b;
     };
-    auto setAllButton = [&](QWidget *parent, const char *nombre, double l, double t) {
-        QPushButton *b = button(parent, nombre, l, t, 315, 225, QString());
+    auto setAllButton = [&](QWidget *parent, const char *name, double l, double t) {
+        QPushButton *b = button(parent, name, l, t, 315, 225, QString());
         b->setFont(font(5.25));
         return b;
     };
-    auto checkBox = [&](QWidget *parent, const char *nombre, double l, double t, double an, double al,
+    auto checkBox = [&](QWidget *parent, const char *name, double l, double t, double an, double al,
                        const QString &text) {
         auto *c = new QCheckBox(text, parent);
-        locate(c, nombre, l, t, an, al);
+        locate(c, name, l, t, an, al);
         return c;
     };
-    auto lista = [&](QWidget *parent, const char *nombre, double l, double t, double an, double al) {
+    auto list = [&](QWidget *parent, const char *name, double l, double t, double an, double al) {
         auto *c = new QComboBox(parent);
-        locate(c, nombre, l, t, an, al);
+        locate(c, name, l, t, an, al);
         return c;
     };
-    auto text = [&](QWidget *parent, const char *nombre, double l, double t, double an, double al) {
+    auto text = [&](QWidget *parent, const char *name, double l, double t, double an, double al) {
         auto *e = new QLineEdit(parent);
-        locate(e, nombre, l, t, an, al);
+        locate(e, name, l, t, an, al);
         return e;
     };
-    auto titleBar = [&](QWidget *parent, const char *nombre, double l, double t, double an, double al,
+    auto titleBar = [&](QWidget *parent, const char *name, double l, double t, double an, double al,
                      int min, int max, int step) {
         auto *b = new QScrollBar(Qt::Horizontal, parent);
-        locate(b, nombre, l, t, an, al);
+        locate(b, name, l, t, an, al);
         b->setRange(min, max);
         b->setPageStep(step);
         b->setSingleStep(1);
         return b;
     };
-    auto frame = [&](const char *nombre, double l, double t, double an, double al, const QString &title) {
+    auto frame = [&](const char *name, double l, double t, double an, double al, const QString &title) {
         auto *g = new FrameBox(title, &w);
-        locate(g, nombre, l, t, an, al);
+        locate(g, name, l, t, an, al);
         return g;
     };
-    const Qt::Alignment derecha = Qt::AlignRight | Qt::AlignVCenter;
+    const Qt::Alignment rightAlign = Qt::AlignRight | Qt::AlignVCenter;
 
     // The game and its group, above the panel.
     w.st_sNombre = label(&w, "st_sNombre", 0, 0, 5415, 255);
@@ -284,9 +284,9 @@ void MainLayout::build(w_mame &w)
     w.st_sIdent = label(&w, "st_sIdent", 0, 420, 825, 195);
     w.st_sIdent->setFont(font(8.25, true));
     w.st_vecesjugadas = label(&w, "st_vecesjugadas", 960, 420, 1575, 195);
-    w.st_sGrupo = label(&w, "st_sGrupo", 3210, 360, 1575, 195, QString(), derecha);
+    w.st_sGrupo = label(&w, "st_sGrupo", 3210, 360, 1575, 195, QString(), rightAlign);
     w.st_idGrupo = label(&w, "st_idGrupo", 4830, 360, 465, 195);
-    w.st_mame = label(&w, "st_mame", 5190, 0, 975, 195, QString(), derecha);
+    w.st_mame = label(&w, "st_mame", 5190, 0, 975, 195, QString(), rightAlign);
     {
         QPalette p = w.st_mame->palette();
         p.setColor(QPalette::WindowText, QColor(128, 128, 128));
@@ -297,12 +297,12 @@ void MainLayout::build(w_mame &w)
 
     // The frames of the options panel.
     w.fr_modovideo = frame("fr_modovideo", 0, 630, 1995, 585, QString());
-    w.ddlb_vesa = lista(w.fr_modovideo, "ddlb_vesa", 60, 180, 1065, 315);
+    w.ddlb_vesa = list(w.fr_modovideo, "ddlb_vesa", 60, 180, 1065, 315);
     w.cbx_tweak = checkBox(w.fr_modovideo, "cbx_tweak", 1140, 300, 795, 195, QString());
     w.Command1 = setAllButton(w.fr_modovideo, "Command1", 1620, 120);
 
     w.fr_resolucion = frame("fr_resolucion", 0, 1260, 1995, 2265, QString());
-    w.ddlb_res = lista(w.fr_resolucion, "ddlb_res", 60, 210, 1845, 315);
+    w.ddlb_res = list(w.fr_resolucion, "ddlb_res", 60, 210, 1845, 315);
     w.cbx_8bit = checkBox(w.fr_resolucion, "cbx_8bit", 60, 600, 555, 195, QString());
     w.sle_res_y = text(w.fr_resolucion, "sle_res_y", 720, 570, 495, 285);
     w.st_res_x = label(w.fr_resolucion, "st_res_x", 1200, 600, 225, 195, QString(),
@@ -311,22 +311,22 @@ void MainLayout::build(w_mame &w)
     w.cbx_translucency = checkBox(w.fr_resolucion, "cbx_translucency", 60, 900, 1815, 195, QString());
     w.cbx_res_vector = checkBox(w.fr_resolucion, "cbx_res_vector", 60, 1140, 1455, 195, QString());
     w.st_beam = label(w.fr_resolucion, "st_beam", 60, 1350, 825, 165);
-    w.st_vBeam = label(w.fr_resolucion, "st_vBeam", 930, 1350, 705, 165, QString(), derecha);
+    w.st_vBeam = label(w.fr_resolucion, "st_vBeam", 930, 1350, 705, 165, QString(), rightAlign);
     w.hsc_beam = titleBar(w.fr_resolucion, "hsc_beam", 60, 1530, 1575, 225, 100, 1600, 100);
     w.st_flicker = label(w.fr_resolucion, "st_flicker", 60, 1800, 795, 165);
-    w.st_vflicker = label(w.fr_resolucion, "st_vflicker", 930, 1800, 705, 165, QString(), derecha);
+    w.st_vflicker = label(w.fr_resolucion, "st_vflicker", 930, 1800, 705, 165, QString(), rightAlign);
     w.hsc_flicker = titleBar(w.fr_resolucion, "hsc_flicker", 60, 1980, 1575, 225, 100, 10000, 100);
     w.Command2 = setAllButton(w.fr_resolucion, "Command2", 1650, 1980);
 
     w.fr_vga = frame("fr_vga", 0, 3540, 1995, 1575, QString());
     w.st_tipofreq = label(w.fr_vga, "st_tipofreq", 180, 240, 795, 195);
-    w.ddlb_freq = lista(w.fr_vga, "ddlb_freq", 1020, 180, 585, 315);
+    w.ddlb_freq = list(w.fr_vga, "ddlb_freq", 1020, 180, 585, 315);
     w.Command3 = setAllButton(w.fr_vga, "Command3", 1620, 150);
     w.cbx_freq_sync = checkBox(w.fr_vga, "cbx_freq_sync", 60, 480, 1815, 195, QString());
     w.cbx_alwayssynced = checkBox(w.fr_vga, "cbx_alwayssynced", 60, 660, 1815, 195, QString());
     w.cbx_triplebuffer = checkBox(w.fr_vga, "cbx_triplebuffer", 60, 840, 1815, 195, QString());
     w.st_txtmonitor = label(w.fr_vga, "st_txtmonitor", 60, 1080, 675, 195);
-    w.ddlb_monitor = lista(w.fr_vga, "ddlb_monitor", 660, 1020, 1245, 315);
+    w.ddlb_monitor = list(w.fr_vga, "ddlb_monitor", 660, 1020, 1245, 315);
     w.cbx_waitinterlace = checkBox(w.fr_vga, "cbx_waitinterlace", 60, 1320, 1815, 195, QString());
 
     w.fr_videootros = frame("fr_videootros", 2070, 630, 1815, 2445, QString());
@@ -343,30 +343,30 @@ void MainLayout::build(w_mame &w)
     w.Command4 = setAllButton(w.fr_videootros, "Command4", 1440, 2100);
 
     w.fr_segs = frame("fr_segs", 2070, 3330, 1815, 615, QString());
-    w.ddlb_fps = lista(w.fr_segs, "ddlb_fps", 60, 240, 1365, 315);
+    w.ddlb_fps = list(w.fr_segs, "ddlb_fps", 60, 240, 1365, 315);
     w.Command5 = setAllButton(w.fr_segs, "Command5", 1440, 240);
 
     w.fr_sonido = frame("fr_sonido", 3930, 600, 2235, 1875, QString());
     w.cbx_sound = checkBox(w.fr_sonido, "cbx_sound", 120, 240, 1095, 195, QString());
     w.Command6 = setAllButton(w.fr_sonido, "Command6", 1860, 150);
-    w.ddlb_sound = lista(w.fr_sonido, "ddlb_sound", 120, 480, 2055, 315);
+    w.ddlb_sound = list(w.fr_sonido, "ddlb_sound", 120, 480, 2055, 315);
     w.cbx_ym3218 = checkBox(w.fr_sonido, "cbx_ym3218", 120, 840, 1155, 195, QString());
     w.cbx_stereo = checkBox(w.fr_sonido, "cbx_stereo", 1380, 840, 735, 195, QString());
     w.st_khz = label(w.fr_sonido, "st_khz", 60, 1140, 375, 225);
-    w.ddlb_sfreq = lista(w.fr_sonido, "ddlb_sfreq", 420, 1080, 855, 315);
-    w.ddlb_sbits = lista(w.fr_sonido, "ddlb_sbits", 1320, 1080, 855, 315);
+    w.ddlb_sfreq = list(w.fr_sonido, "ddlb_sfreq", 420, 1080, 855, 315);
+    w.ddlb_sbits = list(w.fr_sonido, "ddlb_sbits", 1320, 1080, 855, 315);
     w.st_txtvolume = label(w.fr_sonido, "st_txtvolume", 60, 1380, 825, 165);
-    w.st_volume = label(w.fr_sonido, "st_volume", 1440, 1380, 705, 165, QString(), derecha);
+    w.st_volume = label(w.fr_sonido, "st_volume", 1440, 1380, 705, 165, QString(), rightAlign);
     w.hsc_volume = titleBar(w.fr_sonido, "hsc_volume", 60, 1560, 2115, 225, -32, 0, 10);
 
     w.fr_controles = frame("fr_controles", 3930, 3330, 2235, 825, QString());
     w.st_txtjoy = label(w.fr_controles, "st_txtjoy", 120, 240, 615, 195);
-    w.ddlb_joy = lista(w.fr_controles, "ddlb_joy", 780, 180, 1425, 315);
+    w.ddlb_joy = list(w.fr_controles, "ddlb_joy", 780, 180, 1425, 315);
     w.cbx_raton = checkBox(w.fr_controles, "cbx_raton", 60, 540, 1815, 195, QString());
     w.Command7 = setAllButton(w.fr_controles, "Command7", 1860, 540);
 
     // The game list and its drop-downs, on the right.
-    w.ddlb_grupos = lista(&w, "ddlb_grupos", 6210, 0, 2355, 315);
+    w.ddlb_grupos = list(&w, "ddlb_grupos", 6210, 0, 2355, 315);
     w.ddlb_grupos->setFont(font(8.25, true));
     // The search field takes the top of the list's place; the list keeps
     // its left edge, width and bottom edge.
@@ -385,8 +385,8 @@ void MainLayout::build(w_mame &w)
     const int mark = w.lb_juegos->fontMetrics().height() * 3 / 4;
     w.lb_juegos->setIconSize(QSize(mark, mark));
     w.lb_juegos->setWordWrap(false);
-    w.ddlb_modovis = lista(&w, "ddlb_modovis", 6240, 3780, 1515, 315);
-    w.st_ngames = label(&w, "st_ngames", 8160, 3840, 525, 195, QString(), derecha);
+    w.ddlb_modovis = list(&w, "ddlb_modovis", 6240, 3780, 1515, 315);
+    w.st_ngames = label(&w, "st_ngames", 8160, 3840, 525, 195, QString(), rightAlign);
 
     // Commands at the foot.
     w.cb_info2 = button(&w, "cb_info2", 6240, 4080, 675, 285, QString());

@@ -16,7 +16,7 @@ public:
     // of every drop-down list, before any language is applied.
     static void setDesignTexts(w_mame &w);
     // The platform's sans-serif at the given point size.
-    static QFont font(double points, bool negrita = false);
+    static QFont font(double points, bool bold = false);
     // Records the place and face of every control with a caption as laid
     // out, which fitTexts goes back to; run once, after build.
     static void recordPlaces(w_mame &w);

@@ -17,10 +17,10 @@ void PanelControls::write(w_mame &w, const PanelValues &p)
 {
     // The reactions were applied to the values already: no notifications.
     const QList<QWidget *> controls = w.findChildren<QWidget *>();
-    std::vector<QSignalBlocker> bloqueos;
-    bloqueos.reserve(size_t(controls.size()));
+    std::vector<QSignalBlocker> locks;
+    locks.reserve(size_t(controls.size()));
     for (QWidget *c : controls)
-        bloqueos.emplace_back(c);
+        locks.emplace_back(c);
     w.st_sNombre->setText(p.st_sNombre);
     w.st_sIdent->setText(p.st_sIdent);
     w.st_clon->setText(p.st_clon);

@@ -5,8 +5,8 @@
 #include <QEvent>
 #include <QLineEdit>
 
-SearchBox::SearchBox(const AppState &st, QLineEdit &field, GameListModel &modelo, QObject *parent)
-    : QObject(parent), m_st(st), m_field(field), m_model(modelo)
+SearchBox::SearchBox(const AppState &st, QLineEdit &field, GameListModel &model, QObject *parent)
+    : QObject(parent), m_st(st), m_field(field), m_model(model)
 {
     connect(&m_field, &QLineEdit::textChanged, this, [this] { changeText(); });
     m_field.installEventFilter(this);

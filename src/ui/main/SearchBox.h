@@ -19,7 +19,7 @@ class QLineEdit;
 class SearchBox : public QObject
 {
 public:
-    SearchBox(const AppState &st, QLineEdit &field, GameListModel &modelo, QObject *parent = nullptr);
+    SearchBox(const AppState &st, QLineEdit &field, GameListModel &model, QObject *parent = nullptr);
 
     // A new list of the group and view mode, shown through the words typed.
     void fill(std::vector<GameListLines::Row> rows);

@@ -6,18 +6,18 @@
 #include "Program.h"
 #include "w_mame.h"
 
-TarvelApp::TarvelApp(const QString &rutaInicial, SettingsStore &settings, Messenger *msg,
+TarvelApp::TarvelApp(const QString &startPath, SettingsStore &settings, Messenger *msg,
                      ProcessStarter *starter, LogViewer *viewer)
     : m_settings(settings),
       m_msg(msg ? msg : &m_qtMsg),
       m_starter(starter ? starter : &m_qtStarter),
       m_viewer(viewer ? viewer : &m_qtViewer)
 {
-    m_st.sRutaInicial = rutaInicial;
+    m_st.sRutaInicial = startPath;
     m_window = std::make_unique<w_mame>(m_st, m_settings, *m_msg);
     m_qtMsg.setParentWidget(m_window.get());
     m_qtMsg.setLanguage([this] { return m_st.iLenguaje; });
-    m_programa = std::make_unique<Program>(m_st, m_settings, *m_msg, *m_starter, *m_viewer, *m_window);
+    m_program = std::make_unique<Program>(m_st, m_settings, *m_msg, *m_starter, *m_viewer, *m_window);
     wire();
 }
 
@@ -26,22 +26,22 @@ TarvelApp::~TarvelApp()
     m_pad.reset();
     // The window's signals reach the program no more.
     m_window.reset();
-    m_programa.reset();
+    m_program.reset();
 }
 
 void TarvelApp::wire()
 {
     // What the user asks for in the main window, carried out by the program.
     w_mame *v = m_window.get();
-    Program *p = m_programa.get();
+    Program *p = m_program.get();
     QObject::connect(v, &w_mame::playRequested, p, &Program::play);
-    QObject::connect(v, &w_mame::exitRequested, p, &Program::salir);
-    QObject::connect(v, &w_mame::closed, p, &Program::salir);
+    QObject::connect(v, &w_mame::exitRequested, p, &Program::quit);
+    QObject::connect(v, &w_mame::closed, p, &Program::quit);
     QObject::connect(v, &w_mame::refreshRequested, p, &Program::refresh);
-    QObject::connect(v, &w_mame::groupAssignmentRequested, p, &Program::asignarAGrupo);
+    QObject::connect(v, &w_mame::groupAssignmentRequested, p, &Program::assignToGroup);
     QObject::connect(v, &w_mame::aboutRequested, p, &Program::about);
     QObject::connect(v, &w_mame::keyHelpRequested, p, &Program::keyHelp);
-    QObject::connect(v, &w_mame::propertiesRequested, p, &Program::propiedades);
+    QObject::connect(v, &w_mame::propertiesRequested, p, &Program::properties);
     QObject::connect(v, &w_mame::listGenerationRequested, p, &Program::generateLists);
     // When the game ends its window goes, and ours (or the notice of its
     // failure) takes the keyboard back.
@@ -57,7 +57,7 @@ void TarvelApp::startGamepad()
         return;
     m_pad = std::make_unique<GamepadInput>();
     // While MAME has the screen (or a play, a refresh runs) the controller is MAME's.
-    m_pad->setIgnoring([this] { return m_programa->busy() || m_qtStarter.running() > 0; });
+    m_pad->setIgnoring([this] { return m_program->busy() || m_qtStarter.running() > 0; });
     QString error;
     if (!m_pad->start(&error)) {
         qWarning("tarvel: no game controllers: %s", qPrintable(error));
@@ -69,45 +69,45 @@ void TarvelApp::startGamepad()
 
 int TarvelApp::saved() const
 {
-    return m_programa->saved();
+    return m_program->saved();
 }
 
 bool TarvelApp::finished() const
 {
-    return m_programa->finished();
+    return m_program->finished();
 }
 
 void TarvelApp::Load()
 {
-    m_programa->Load();
+    m_program->Load();
 }
 
-void TarvelApp::salir()
+void TarvelApp::quit()
 {
-    m_programa->salir();
+    m_program->quit();
 }
 
 void TarvelApp::refrescar_roms()
 {
-    m_programa->refrescar_roms();
+    m_program->refrescar_roms();
 }
 
 void TarvelApp::RecargaJuegos(qint16 modo, std::function<void()> noCatalogue)
 {
-    m_programa->RecargaJuegos(modo, noCatalogue);
+    m_program->RecargaJuegos(modo, noCatalogue);
 }
 
 void TarvelApp::mame_GeneraLista()
 {
-    m_programa->mame_GeneraLista();
+    m_program->mame_GeneraLista();
 }
 
-void TarvelApp::propiedades()
+void TarvelApp::properties()
 {
-    m_programa->propiedades();
+    m_program->properties();
 }
 
-void TarvelApp::asignarAGrupo()
+void TarvelApp::assignToGroup()
 {
-    m_programa->asignarAGrupo();
+    m_program->assignToGroup();
 }

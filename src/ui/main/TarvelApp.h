@@ -25,18 +25,18 @@ class TarvelApp
 {
 public:
     // The seams may be replaced (tests); by default the actualValue ones are used.
-    TarvelApp(const QString &rutaInicial, SettingsStore &settings, Messenger *msg = nullptr,
+    TarvelApp(const QString &startPath, SettingsStore &settings, Messenger *msg = nullptr,
               ProcessStarter *starter = nullptr, LogViewer *viewer = nullptr);
     ~TarvelApp();
 
     // The main window's Load event: the whole start-up. Shows the window.
     void Load();
     // The exit command: save once, keep the main window's placement, end.
-    void salir();
+    void quit();
 
     AppState &state() { return m_st; }
-    w_mame *ventana() const { return m_window.get(); }
-    Program &programa() const { return *m_programa; }
+    w_mame *window() const { return m_window.get(); }
+    Program &program() const { return *m_program; }
     int saved() const;
     bool finished() const;
 
@@ -44,8 +44,8 @@ public:
     // noCatalogue runs when the import gives no catalogue, before the search.
     void RecargaJuegos(qint16 modo, std::function<void()> noCatalogue = {});
     void mame_GeneraLista();
-    void propiedades();
-    void asignarAGrupo();
+    void properties();
+    void assignToGroup();
 
     // Drives the main window from game controllers, except while a command
     // or a game runs. Once the window is up: SDL's start takes a while.
@@ -66,6 +66,6 @@ private:
     ProcessStarter *m_starter;
     LogViewer *m_viewer;
     std::unique_ptr<w_mame> m_window;
-    std::unique_ptr<Program> m_programa;
+    std::unique_ptr<Program> m_program;
     std::unique_ptr<GamepadInput> m_pad;
 };

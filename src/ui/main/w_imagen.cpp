@@ -58,17 +58,17 @@ void w_imagen::MuestraImagen(qint32 n)
     if (m_st.MostrarImagen != 1)
         return;
     const QStringList candidates = SnapshotFiles::candidates(m_st, n);
-    for (const QString &archivo : candidates)
-        if (loadAndShow(archivo, n))
+    for (const QString &file : candidates)
+        if (loadAndShow(file, n))
             return;
     // No picture: the window goes; img_snap keeps the last one, unseen.
     m_noPicture = true;
     hide();
 }
 
-bool w_imagen::loadAndShow(const QString &archivo, qint32 n)
+bool w_imagen::loadAndShow(const QString &file, qint32 n)
 {
-    QImageReader reader(archivo);
+    QImageReader reader(file);
     reader.setDecideFormatFromContent(true);
     const QImage picture = reader.read();
     if (picture.isNull())
@@ -82,10 +82,10 @@ bool w_imagen::loadAndShow(const QString &archivo, qint32 n)
         m_st.iRecolocarImagen = 0;
     }
     WindowPlacement::RestauraVentana(m_settings, this);
-    setWindowTitle(m_st.juegos[n].sNombre);
+    setWindowTitle(m_st.games[n].sNombre);
     img_snap->setPixmap(QPixmap::fromImage(picture));
     img_snap->resize(picture.size());
-    m_file = archivo;
+    m_file = file;
     processPending();
     // The inner area takes the picture's natural size.
     setFixedSize(picture.size());
@@ -137,8 +137,8 @@ void w_imagen::saveIfOnScreen()
 void w_imagen::keyPressEvent(QKeyEvent *e)
 {
     if (m_focusTarget) {
-        QWidget *ventana = m_focusTarget->window();
-        ventana->activateWindow();
+        QWidget *topWindow = m_focusTarget->window();
+        topWindow->activateWindow();
         m_focusTarget->setFocus(Qt::OtherFocusReason);
     }
     e->accept();

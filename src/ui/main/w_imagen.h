@@ -35,7 +35,7 @@ public:
     void setFocusTarget(QWidget *w) { m_focusTarget = w; }
 
     bool onTop() const;                            // kept above other windows
-    QString archivo() const { return m_file; }   // the picture shown, or empty
+    QString file() const { return m_file; }   // the picture shown, or empty
 
     QLabel *img_snap = nullptr;
 
@@ -45,7 +45,7 @@ protected:
     void closeEvent(QCloseEvent *e) override;
 
 private:
-    bool loadAndShow(const QString &archivo, qint32 n);
+    bool loadAndShow(const QString &file, qint32 n);
     void putOnTop(bool onTop);
     void saveIfOnScreen();
 

@@ -143,10 +143,10 @@ void w_mame::connectControls()
         do_asignarAGrupo();
     });
 
-    QPushButton *todos[] = {Command1, Command2, Command3, Command4,
+    QPushButton *all[] = {Command1, Command2, Command3, Command4,
                             Command5, Command6, Command7, Command8};
     for (int k = 0; k < 8; ++k)
-        connect(todos[k], &QPushButton::clicked, this, [this, k] { FijarATodos(-(k + 2)); });
+        connect(all[k], &QPushButton::clicked, this, [this, k] { FijarATodos(-(k + 2)); });
     connect(cb_setall, &QPushButton::clicked, this, [this] { setAllClick(); });
 
     // The panel's own reactions (mutual exclusions, value labels, enabling).
@@ -264,7 +264,7 @@ void w_mame::clearGameList()
     --m_noClick;
     // The import may give the panel's record to another game: the panel
     // stays with its game, found again by short name once the list is refilled.
-    m_panelGame = (m_panelOf >= 1 && m_panelOf <= m_st.count()) ? m_st.juegos[m_panelOf].sIdent : QString();
+    m_panelGame = (m_panelOf >= 1 && m_panelOf <= m_st.count()) ? m_st.games[m_panelOf].sIdent : QString();
     m_panelOf = 0;
 }
 
@@ -374,7 +374,7 @@ void w_mame::LlenaGrupos()
     ddlb_grupos->clear();
     const int to = qBound(0, m_st.lGruposCantidad, int(AppState::kMaxGroups));
     for (int k = 1; k <= to; ++k)
-        ddlb_grupos->addItem(GroupAssignment::entry(m_st.grupos[k]));
+        ddlb_grupos->addItem(GroupAssignment::entry(m_st.groups[k]));
     // A fresh list shows no entry until a group is selected.
     ddlb_grupos->setCurrentIndex(-1);
 }
@@ -432,14 +432,14 @@ void w_mame::AcomodaEnResize()
     // In twips, against the window's outer width: the right edges stay 100
     // twips inside the window's outer right edge.
     const double widthPx = frameGeometry().width() * 1440.0 / logicalDpiX();
-    const qint64 wGrupos = qRound64(widthPx - (kGroupsLeft + 100));
-    if (wGrupos > 30)
-        ddlb_grupos->resize(px(wGrupos), ddlb_grupos->height());
-    const qint64 wJuegos = qRound64(widthPx - (kGamesLeft + 100));
-    if (wJuegos > 30) {
-        lb_juegos->resize(px(wJuegos), lb_juegos->height());
+    const qint64 wGroups = qRound64(widthPx - (kGroupsLeft + 100));
+    if (wGroups > 30)
+        ddlb_grupos->resize(px(wGroups), ddlb_grupos->height());
+    const qint64 wGames = qRound64(widthPx - (kGamesLeft + 100));
+    if (wGames > 30) {
+        lb_juegos->resize(px(wGames), lb_juegos->height());
         // The search field over the list goes with it.
-        sle_buscar->resize(px(wJuegos), sle_buscar->height());
+        sle_buscar->resize(px(wGames), sle_buscar->height());
     }
     GrowingLayout::apply(*this, m_growing);
 }
@@ -462,7 +462,7 @@ void w_mame::showDetails(qint32 n)
     const bool pending = !m_st.details.isEmpty();
     st_detalles->setHidden(!pending);
     const MachineDetails::Machine *m =
-        pending && n >= 1 && n <= m_st.count() ? m_st.details.find(m_st.juegos[n].sIdent) : nullptr;
+        pending && n >= 1 && n <= m_st.count() ? m_st.details.find(m_st.games[n].sIdent) : nullptr;
     st_detalles->setText(m ? CurrentMameTexts::details(m_st.iLenguaje, *m) : QString());
 }
 
@@ -640,7 +640,7 @@ void w_mame::showProperties()
         if (m_picture)
             m_picture->hide();
     };
-    d.ponVisibleImage = [this] {
+    d.placePicture = [this] {
         if (m_st.MostrarImagen != 0) {
             PonVisibleImage();
             MuestraImagen(m_st.lJuegoActual);
@@ -677,14 +677,14 @@ void w_mame::PonIdioma(int iLenguaje)
     // in place and keep what each list shows. Neither is a user's choice.
     auto setEntries = [](QComboBox *c, const QStringList &entries) {
         const QSignalBlocker lock(c);
-        const int actual = c->currentIndex();
+        const int current = c->currentIndex();
         for (int k = 0; k < entries.size(); ++k) {
             if (k < c->count())
                 c->setItemText(k, entries.at(k));
             else
                 c->addItem(entries.at(k));
         }
-        c->setCurrentIndex(actual);
+        c->setCurrentIndex(current);
     };
     if (t.ddlb_res)
         setEntries(ddlb_res, *t.ddlb_res);
@@ -743,14 +743,14 @@ w_imagen *w_mame::loadPicture()
     if (!m_picture) {
         // Beside the main window until the user puts it somewhere.
         QString savedValue;
-        const bool colocada =
+        const bool placed =
             m_settings.LeeDato(QStringLiteral("Windows"), QStringLiteral("w_imagen_y"), savedValue) == 1;
         m_picture = new w_imagen(m_st, m_settings, this);
         m_picture->setFocusTarget(lb_juegos);
-        if (!colocada) {
+        if (!placed) {
             QPoint p(frameGeometry().right() + 8, frameGeometry().top());
-            if (QScreen *pantalla = screen()) {
-                const QRect area = pantalla->availableGeometry();
+            if (QScreen *currentScreen = screen()) {
+                const QRect area = currentScreen->availableGeometry();
                 p.setX(qMax(area.left(), qMin(p.x(), area.right() - m_picture->frameGeometry().width())));
             }
             m_picture->move(p);
