@@ -43,8 +43,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://tarvel.example.org/")
 # The libraries' packages come from dpkg-shlibdeps; what the program only
-# runs is recommended: MAME itself, unzip for zipped ROM sets unpacked before
-# a game, and xdg-open for the search log.
+# runs or loads is recommended: MAME itself, unzip for zipped ROM sets
+# unpacked before a game, xdg-open for the search log, and SDL for game
+# controllers (loaded once the window is up, so unseen by dpkg-shlibdeps).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "mame, unzip, xdg-utils")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "mame, unzip, xdg-utils, libsdl2-2.0-0")
 include(CPack)

@@ -143,5 +143,8 @@ int main(int argc, char *argv[])
     QTimer::singleShot(0, &app, [] {
         QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.example.tarvel")));
     });
+    // Game controllers: SDL looks for them (and through udev) for a while,
+    // which the window's first showing does not wait for.
+    QTimer::singleShot(TarvelApp::kGamepadStartMs, &app, [&tarvel] { tarvel.startGamepad(); });
     return app.exec();
 }

@@ -27,6 +27,8 @@ public:
 
     // Programs still watched (not yet ended, within their time).
     int watched() const { return int(m_watched.size()); }
+    // Programs started here that have not ended, watched or past their time.
+    int running() const { return int(m_watched.size() + m_detached.size()); }
 
     // Called, from the event loop, each time a program started here ends,
     // however late (after its own report when it ended within its time):

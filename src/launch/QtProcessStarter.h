@@ -17,6 +17,8 @@ public:
 
     // Called each time a watched program ends, also past its watch time.
     void setAfterEachEnd(std::function<void()> f) { m_watch.setAfterEachEnd(std::move(f)); }
+    // Watched programs (the games) that have not ended yet.
+    int running() const { return m_watch.running(); }
 
 private:
     ProcessWatch m_watch;

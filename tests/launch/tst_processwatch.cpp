@@ -110,8 +110,12 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(w.watched(), 0, 5000);
         QTRY_VERIFY_WITH_TIMEOUT(pidDe(dir) > 0, 15000);
         const pid_t pid = pidDe(dir);
+        // Still running past its watch time: the game still has the controllers.
+        if (!finished(pid))
+            QCOMPARE(w.running(), 1);
         // Reaped: the watch looked at it after its end (a zombie still answers kill).
         QTRY_VERIFY_WITH_TIMEOUT(::kill(pid, 0) != 0 && errno == ESRCH, 30000);
+        QCOMPARE(w.running(), 0);
         QVERIFY(TestSupport::processEventsUntilIdle());
         QVERIFY(!told);
     }

@@ -11,6 +11,8 @@
 #include "w_dirselect.h"
 
 #include <QCheckBox>
+
+#include <array>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -20,6 +22,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QStyle>
 #include <QShortcut>
 #include <QVBoxLayout>
 
@@ -46,6 +50,9 @@ w_manejo::w_manejo(AppState &st, SettingsStore &settings, Messenger &messenger, 
     setObjectName(QStringLiteral("w_manejo"));
     DialogResources::load();
     setModal(true);
+    // On the main window's screen.
+    if (parent)
+        setScreen(parent->screen());
     build();
     adjustSize();
     WindowPlacement::CentraVentana(this);
@@ -54,7 +61,47 @@ w_manejo::w_manejo(AppState &st, SettingsStore &settings, Messenger &messenger, 
     PonIdiomaManejo(m_st.iLenguaje);
     fill();
     leaveName(false);
+    fitScreen();
     m_st.lResultadoDialogo = -1;
+}
+
+void w_manejo::fitScreen()
+{
+    const QScreen *s = screen();
+    if (!s)
+        return;
+    const QRect area = s->availableGeometry();
+    // The frame is known once the window is shown; before, a title bar and borders.
+    const int frame = qMax(frameGeometry().height() - height(), style()->pixelMetric(QStyle::PM_TitleBarHeight) + 8);
+    const auto excess = [&] {
+        layout()->activate();
+        return sizeHint().height() + frame - area.height();
+    };
+    if (excess() > 0) {
+        const std::array<std::array<QWidget *, 3>, 5> rows{{{st_exe, sle_exe, cb_exe},
+                                                            {st_roms, sle_roms, cb_roms},
+                                                            {st_zips, sle_zips, cb_dir},
+                                                            {st_pics, sle_pics, pb_pics},
+                                                            {st_rutatemp, sle_rutatemp, pb_rutatemp}}};
+        while (QLayoutItem *item = m_paths->takeAt(0))
+            delete item; // the controls stay; only their places go
+        for (int r = 0; r < int(rows.size()); ++r)
+            for (int c = 0; c < 3; ++c)
+                m_paths->addWidget(rows[size_t(r)][size_t(c)], r, c);
+        m_paths->setColumnMinimumWidth(0, 0);
+        m_paths->setColumnMinimumWidth(1, fontMetrics().averageCharWidth() * 44);
+    }
+    if (const int e = excess(); e > 0) {
+        const int fewLines = lb_lista->sizeHintForRow(0) * 3 + 2 * lb_lista->frameWidth();
+        lb_lista->setFixedHeight(qMax(fewLines, lb_lista->sizeHint().height() - e));
+    }
+    adjustSize();
+    QRect g(pos(), QSize(frameGeometry().width(), height() + frame));
+    g.moveRight(qMin(g.right(), area.right()));
+    g.moveBottom(qMin(g.bottom(), area.bottom()));
+    g.moveLeft(qMax(g.left(), area.left()));
+    g.moveTop(qMax(g.top(), area.top()));
+    move(g.topLeft());
 }
 
 void w_manejo::build()
@@ -144,6 +191,7 @@ void w_manejo::build()
         return QString::fromUtf16(DialogTexts::manage(1)->*field);
     };
     auto *lPaths = new QGridLayout;
+    m_paths = lPaths;
     auto row = [&](int r, QLabel *&st, const char *stName, const QString &cap, QLineEdit *&sle,
                     const char *sleName, QPushButton *&pb, const char *pbName) {
         st = control<QLabel>(this, stName, cap);

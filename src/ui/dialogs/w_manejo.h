@@ -12,6 +12,7 @@ class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QGridLayout;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
@@ -77,6 +78,11 @@ protected:
 
 private:
     void build();
+    // On a screen too low for the dialog (a large scale factor on a small
+    // screen) the paths' captions go beside their fields and the group list
+    // gives up height, down to a few lines; then the dialog is kept inside
+    // the screen's available area.
+    void fitScreen();
     void fill();
     void showGroups(int selection);
     void enterName();
@@ -94,4 +100,5 @@ private:
     QString m_sMensajeGrupo0 = QStringLiteral("Can't delete group 0");
     QString m_maxGroupsMessage = QStringLiteral("There can be no more than 100 groups");
     QString m_sRomsAlAbrir, m_sZipsAlAbrir;
+    QGridLayout *m_paths = nullptr;
 };

@@ -1,6 +1,50 @@
 #include "GameListModel.h"
 
 #include "AppState.h"
+#include "ListPresenceTexts.h"
+
+#include <QIcon>
+#include <QPainter>
+#include <QPalette>
+#include <QPixmap>
+
+namespace {
+using ListPresenceTexts::Presence;
+
+// The mark of a presence: a full dot for a game found, a dot in a ring for
+// one found only in the alternative zip directory, an empty ring for a
+// missing one (told apart by shape, not only by colour).
+QIcon mark(Presence p)
+{
+    QPixmap pm(32, 32);
+    pm.fill(Qt::transparent);
+    QPainter g(&pm);
+    g.setRenderHint(QPainter::Antialiasing);
+    const QRectF ring(7, 7, 18, 18);
+    switch (p) {
+    case Presence::Present:
+        g.setPen(Qt::NoPen);
+        g.setBrush(QColor(0x2e, 0x9d, 0x3a));
+        g.drawEllipse(ring);
+        break;
+    case Presence::AltDir:
+        g.setPen(QPen(QColor(0x2a, 0x6f, 0xc9), 3));
+        g.setBrush(Qt::NoBrush);
+        g.drawEllipse(ring);
+        g.setPen(Qt::NoPen);
+        g.setBrush(QColor(0x2a, 0x6f, 0xc9));
+        g.drawEllipse(QRectF(12, 12, 8, 8));
+        break;
+    case Presence::Missing:
+        g.setPen(QPen(QColor(0x90, 0x90, 0x90), 3));
+        g.setBrush(Qt::NoBrush);
+        g.drawEllipse(ring);
+        break;
+    }
+    g.end();
+    return QIcon(pm);
+}
+} // namespace
 
 GameListModel::GameListModel(const AppState &st, QObject *parent) : QAbstractListModel(parent), m_st(st) {}
 
@@ -45,9 +89,37 @@ int GameListModel::rowCount(const QModelIndex &parent) const
 
 QVariant GameListModel::data(const QModelIndex &index, int role) const
 {
-    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= count())
+    if (!index.isValid() || index.row() >= count())
         return QVariant();
-    return line(index.row());
+    const GameListLines::Row &l = m_rows[size_t(index.row())];
+    switch (role) {
+    case Qt::DisplayRole:
+        return line(index.row());
+    case SuffixRole:
+        return l.kind == GameListLines::Kind::Clone ? QString() : GameListLines::suffix(l.kind, m_st.iLenguaje);
+    case Qt::DecorationRole:
+    case Qt::ToolTipRole:
+    case Qt::ForegroundRole:
+        return m_st.mameIsCurrent ? presence(l, role) : QVariant();
+    default:
+        return QVariant();
+    }
+}
+
+QVariant GameListModel::presence(const GameListLines::Row &l, int role) const
+{
+    using T = GameListLines::Kind;
+    // A parent line is listed for its presence; a clone line shows its own.
+    const Presence p = l.kind == T::Parent         ? Presence::Present
+                       : l.kind == T::ParentAltDir  ? Presence::AltDir
+                       : l.kind == T::ParentMissing ? Presence::Missing
+                                                    : ListPresenceTexts::of(m_st.games[l.gameIndex].iExiste);
+    if (role == Qt::ToolTipRole)
+        return ListPresenceTexts::tooltip(m_st.iLenguaje, p);
+    if (role == Qt::ForegroundRole)
+        return p == Presence::Missing ? QVariant(QPalette().brush(QPalette::Disabled, QPalette::Text)) : QVariant();
+    static const QIcon marks[] = {mark(Presence::Missing), mark(Presence::Present), mark(Presence::AltDir)};
+    return marks[int(p)];
 }
 
 bool GameListModel::startsWith(int row, QStringView text, Qt::CaseSensitivity cs) const

@@ -9,12 +9,18 @@ class AppState;
 
 // The lines of the game list as a model for the list view. A row holds only
 // its game's catalogue index and the kind of line; its text is made when the
-// view asks for it (the rows on screen), from the game's record.
+// view asks for it (the rows on screen), from the game's record. With the
+// lists of a current MAME a line also carries its game's presence: a mark,
+// a grey text for a missing game and the mark's meaning as its tooltip.
 class GameListModel : public QAbstractListModel
 {
     Q_OBJECT
 public:
     explicit GameListModel(const AppState &st, QObject *parent = nullptr);
+
+    // The suffix that a parent line shows after the full name (empty for a
+    // clone line): the part of the line that must stay in sight.
+    static constexpr int SuffixRole = Qt::UserRole + 1;
 
     // The list now holds these lines (the model is reset).
     void setRows(std::vector<GameListLines::Row> rows);
@@ -37,6 +43,7 @@ public:
 
 private:
     bool startsWith(int row, QStringView text, Qt::CaseSensitivity cs) const;
+    QVariant presence(const GameListLines::Row &l, int role) const;
 
     const AppState &m_st;
     std::vector<GameListLines::Row> m_rows;

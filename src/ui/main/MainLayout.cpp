@@ -1,6 +1,7 @@
 #include "MainLayout.h"
 
 #include "FrameBox.h"
+#include "GameListDelegate.h"
 #include "InfoBox.h"
 #include "LanguageTables.h"
 #include "w_mame.h"
@@ -378,10 +379,14 @@ void MainLayout::build(w_mame &w)
     locate(w.lb_juegos, "lb_juegos", 6210, 720, 2355, 3015);
     w.lb_juegos->setSelectionMode(QAbstractItemView::SingleSelection);
     w.lb_juegos->setUniformItemSizes(true);
-    // The index sits beyond the visible width, after the blanks: no
-    // horizontal scrolling and no ellipsis.
+    // A line shows its name and suffix, never the blanks and the index
+    // after them; a long name is shortened before its suffix.
     w.lb_juegos->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    w.lb_juegos->setTextElideMode(Qt::ElideNone);
+    w.lb_juegos->setItemDelegate(new GameListDelegate(w.lb_juegos));
+    // A presence mark (current MAME's lists) no taller than the text: the
+    // lines keep their height.
+    const int mark = w.lb_juegos->fontMetrics().height() * 3 / 4;
+    w.lb_juegos->setIconSize(QSize(mark, mark));
     w.lb_juegos->setWordWrap(false);
     w.ddlb_modovis = list(&w, "ddlb_modovis", 6240, 3780, 1515, 315);
     w.st_ngames = label(&w, "st_ngames", 8160, 3840, 525, 195, QString(), rightAlign);

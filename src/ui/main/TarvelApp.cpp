@@ -1,5 +1,7 @@
 #include "TarvelApp.h"
 
+#include "GamepadInput.h"
+#include "GamepadNavigation.h"
 #include "KeyboardTaking.h"
 #include "Program.h"
 #include "w_mame.h"
@@ -21,6 +23,7 @@ TarvelApp::TarvelApp(const QString &startPath, SettingsStore &settings, Messenge
 
 TarvelApp::~TarvelApp()
 {
+    m_pad.reset();
     // The window's signals reach the program no more.
     m_window.reset();
     m_program.reset();
@@ -47,6 +50,22 @@ void TarvelApp::wire()
         QWidget *mainWindow = m_window.get();
         KeyboardTaking::takeBack(KeyboardTaking::target(mainWindow, m_qtMsg.lastNotice()), mainWindow);
     });
+}
+
+void TarvelApp::startGamepad()
+{
+    if (m_pad)
+        return;
+    m_pad = std::make_unique<GamepadInput>();
+    // While MAME has the screen (or a play, a refresh runs) the controller is MAME's.
+    m_pad->setIgnoring([this] { return m_program->busy() || m_qtStarter.running() > 0; });
+    QString error;
+    if (!m_pad->start(&error)) {
+        qWarning("tarvel: no game controllers: %s", qPrintable(error));
+        m_pad.reset();
+        return;
+    }
+    new GamepadNavigation(*m_pad, *m_window);
 }
 
 int TarvelApp::saved() const

@@ -10,6 +10,8 @@
 #include <functional>
 #include <memory>
 
+class GamepadInput;
+class GamepadNavigation;
 class ProcessStarter;
 class LogViewer;
 class Messenger;
@@ -45,6 +47,12 @@ public:
     void properties();
     void assignToGroup();
 
+    // Drives the main window from game controllers, except while a command
+    // or a game runs. Once the window is up: SDL's start takes a while.
+    void startGamepad();
+    GamepadInput *gamepad() const { return m_pad.get(); }
+    static constexpr int kGamepadStartMs = 500;
+
 private:
     void wire();
 
@@ -59,4 +67,5 @@ private:
     LogViewer *m_viewer;
     std::unique_ptr<w_mame> m_window;
     std::unique_ptr<Program> m_program;
+    std::unique_ptr<GamepadInput> m_pad;
 };

@@ -8,6 +8,7 @@
 #include "GameListLines.h"
 #include "GameListModel.h"
 #include "GroupAssignment.h"
+#include "GrowingLayout.h"
 #include "InfoBox.h"
 #include "LanguageTables.h"
 #include "MameVersion.h"
@@ -62,6 +63,7 @@ w_mame::w_mame(AppState &st, SettingsStore &settings, Messenger &msg, QWidget *p
     setWindowTitle(m_st.sTitulo);
     MainLayout::build(*this);
     MainLayout::setDesignTexts(*this);
+    GrowingLayout::record(*this);
     m_model = new GameListModel(m_st, this);
     lb_juegos->setModel(m_model);
     m_search = new SearchBox(m_st, *sle_buscar, *m_model, this);
@@ -238,6 +240,29 @@ void w_mame::LlenaListaJuegos()
     st_ngames->setText(GameListLines::countText(m_model->count()));
     // A refresh may have brought machine details, or taken them away.
     showDetails(m_st.lJuegoActual);
+    // And lists of the other layout.
+    applyListLayout();
+}
+
+void w_mame::applyListLayout()
+{
+    if (m_growing == m_st.mameIsCurrent)
+        return;
+    m_growing = m_st.mameIsCurrent;
+    setMinimumSize(m_growing ? GrowingLayout::minimum(*this) : QSize(0, 0));
+    if (m_growing && isVisible()) {
+        // A window that the smallest size made larger stays on its screen.
+        if (const QScreen *s = screen()) {
+            const QRect area = s->availableGeometry();
+            QRect f = frameGeometry();
+            f.moveRight(qMin(f.right(), area.right()));
+            f.moveBottom(qMin(f.bottom(), area.bottom()));
+            f.moveLeft(qMax(f.left(), area.left()));
+            f.moveTop(qMax(f.top(), area.top()));
+            move(f.topLeft());
+        }
+    }
+    AcomodaEnResize();
 }
 
 void w_mame::clearGameList()
@@ -424,6 +449,7 @@ void w_mame::AcomodaEnResize()
         // The search field over the list goes with it.
         sle_buscar->resize(px(wGames), sle_buscar->height());
     }
+    GrowingLayout::apply(*this, m_growing);
 }
 
 // ---------------------------------------------------------------- hooks
@@ -528,6 +554,8 @@ void w_mame::showMameVersion()
 
 void w_mame::placeWindow()
 {
+    if (m_growing)
+        setMinimumSize(GrowingLayout::minimum(*this));
     WindowPlacement::CentraVentana(this);
     WindowPlacement::RestauraVentana(m_settings, this);
     AcomodaEnResize();
@@ -685,6 +713,8 @@ void w_mame::PonIdioma(int iLenguaje)
     showDetails(m_st.lJuegoActual); // the driver's status in the new language
     MainLayout::fitTexts(*this);
     m_textsFitted = true;
+    // The fit puts the captions back where they were laid out.
+    AcomodaEnResize();
 }
 
 void w_mame::FijarATodos(qint32 a)
@@ -859,7 +889,10 @@ void w_mame::showEvent(QShowEvent *e)
         m_textsFitted = true;
     }
     QWidget::showEvent(e);
-    // The outer width is known once the window is decorated.
+    // The outer width is known once the window is decorated, and so is the
+    // frame's share of the screen.
+    if (m_growing)
+        setMinimumSize(GrowingLayout::minimum(*this));
     AcomodaEnResize();
 }
 

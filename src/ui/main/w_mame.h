@@ -66,6 +66,10 @@ public:
     void LlenaGrupos() override;
     void RestauraSeleccion() override;
     void AcomodaEnResize();
+    // With a current MAME's lists the list takes the window's height and the
+    // window keeps a smallest size (GrowingLayout); with the classic lists
+    // the design's places. Follows AppState::mameIsCurrent.
+    void applyListLayout();
     // The view-mode drop-down shows entry lVisualizarLista (when it holds it).
     void setDisplayMode() override;
     // The lines of lb_juegos, and the search field's filter over them.
@@ -156,6 +160,8 @@ public:
 
 protected:
     // The helpers that work on the controls.
+    friend class GamepadNavigation;
+    friend class GrowingLayout;
     friend class MainKeys;
     friend class MainLayout;
     friend class PanelControls;
@@ -207,4 +213,5 @@ private:
     QString m_panelGame; // the panel's game during a refresh
     bool m_pressing = false; // the mouse button is down on the game list
     bool m_textsFitted = false; // the captions were fitted to their controls
+    bool m_growing = false; // the list takes the window's height (applyListLayout)
 };
