@@ -4,6 +4,8 @@
 
 #include <QFile>
 
+#include <utility>
+
 namespace {
 
 constexpr char kTab = '\t';
@@ -30,13 +32,26 @@ quint8 count(QByteArrayView v)
 
 void MachineTraits::clear()
 {
+    m_unparsed.clear();
     m_names.clear();
     m_traits.clear();
     m_index.clear();
 }
 
+void MachineTraits::settle() const
+{
+    if (m_unparsed.isEmpty())
+        return;
+    // The table is never const where it is made (AppState owns it), only
+    // where it is read; parsing is how it gets what read() promised.
+    auto *self = const_cast<MachineTraits *>(this);
+    const QByteArray text = std::exchange(self->m_unparsed, QByteArray());
+    self->parse(text);
+}
+
 void MachineTraits::add(const QString &name, const Traits &t)
 {
+    settle();
     const qsizetype before = m_index.size();
     int &at = m_index[name];
     if (m_index.size() == before)
@@ -48,6 +63,7 @@ void MachineTraits::add(const QString &name, const Traits &t)
 
 const MachineTraits::Traits *MachineTraits::find(const QString &name) const
 {
+    settle();
     const auto it = m_index.constFind(name);
     return it == m_index.cend() ? nullptr : &m_traits[size_t(it.value())];
 }
@@ -68,6 +84,7 @@ QByteArray MachineTraits::heading()
 
 QByteArray MachineTraits::toText() const
 {
+    settle();
     QByteArray out = heading() + "\r\n";
     out.reserve(qsizetype(m_names.size()) * 48);
     for (size_t i = 0; i < m_names.size(); ++i) {
@@ -159,11 +176,18 @@ bool MachineTraits::read(const QString &path, QString *error)
             *error = f.errorString();
         return false;
     }
-    if (!parse(f.readAll())) {
+    QByteArray text = f.readAll();
+    QByteArrayView first(text);
+    if (const qsizetype end = first.indexOf('\n'); end >= 0)
+        first.truncate(end);
+    if (first.endsWith('\r'))
+        first.chop(1);
+    if (first != heading()) {
         if (error)
             *error = QStringLiteral("not a machine traits file");
         return false;
     }
+    m_unparsed = std::move(text);
     return true;
 }
 

@@ -38,8 +38,8 @@ public:
         bool vertical() const { return rotate == 90 || rotate == 270; }
     };
 
-    bool isEmpty() const { return m_names.empty(); }
-    qsizetype size() const { return qsizetype(m_names.size()); }
+    bool isEmpty() const { settle(); return m_names.empty(); }
+    qsizetype size() const { settle(); return qsizetype(m_names.size()); }
     void clear();
     // A name given twice keeps its first entry.
     void add(const QString &name, const Traits &t);
@@ -52,6 +52,8 @@ public:
     QByteArray toText() const;
     // False (and an empty table) for a text that is not such a file.
     bool parse(const QByteArray &text);
+    // Checks the heading and keeps the text: it is parsed when the table is
+    // first asked for (the search), so a start pays only for the reading.
     bool read(const QString &path, QString *error = nullptr);
     // Whole or not at all: through a temporary file and a rename.
     bool write(const QString &path, QString *error = nullptr) const;
@@ -63,6 +65,9 @@ public:
     static bool yearRange(QStringView year, int &from, int &to);
 
 private:
+    void settle() const;
+
+    QByteArray m_unparsed; // a file read, not parsed yet
     std::vector<QString> m_names; // MAME's order
     std::vector<Traits> m_traits;
     QHash<QString, int> m_index;
