@@ -305,7 +305,7 @@ int main(int argc, char **argv)
 
     // Keystrokes in the search field, each until the list is refilled, the
     // first game found is current and the window is drawn.
-    QLineEdit *field = w.findChild<QLineEdit *>(QStringLiteral("sle_buscar"));
+    QLineEdit *field = w.findChild<QLineEdit *>(QStringLiteral("searchField"));
     std::vector<double> tFocus, tFirst, tNext, tNothing, tErase;
     int foundCount = 0;
     for (int v = 0; v < rounds; ++v) {

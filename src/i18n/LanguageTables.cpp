@@ -154,7 +154,7 @@ LanguageTables::Texts LanguageTables::PonIdioma(qint32 lang, const tEmulador &em
     t.ddlb_sound = soundList();
     t.ddlb_joy = joystickList();
     t.st_info = infoLineText(lang, emu.lEncontrados, emu.lCantidad, emu.lArchivos);
-    t.sle_buscar = searchText(lang);
+    t.searchField = searchText(lang);
     return t;
 }
 

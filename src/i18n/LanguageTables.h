@@ -29,7 +29,7 @@ public:
         // language outside 0 to 2, which leaves the label unwritten.
         std::optional<QString> st_info;
         // The search field's placeholder; no value outside 0 to 2.
-        std::optional<QString> sle_buscar;
+        std::optional<QString> searchField;
     };
 
     static bool validLanguage(qint32 lang) { return lang >= 0 && lang <= 2; }

@@ -202,9 +202,9 @@ void tst_LanguageTables::playCount()
 void tst_LanguageTables::searchPlaceholder()
 {
     tEmulador emu;
-    QCOMPARE(LanguageTables::PonIdioma(0, emu).sle_buscar.value(), QStringLiteral("Search"));
-    QCOMPARE(LanguageTables::PonIdioma(1, emu).sle_buscar.value(), QStringLiteral("Buscar"));
-    QCOMPARE(LanguageTables::PonIdioma(2, emu).sle_buscar.value(), QStringLiteral("Guetar"));
+    QCOMPARE(LanguageTables::PonIdioma(0, emu).searchField.value(), QStringLiteral("Search"));
+    QCOMPARE(LanguageTables::PonIdioma(1, emu).searchField.value(), QStringLiteral("Buscar"));
+    QCOMPARE(LanguageTables::PonIdioma(2, emu).searchField.value(), QStringLiteral("Guetar"));
 }
 
 void tst_LanguageTables::languageOutsideRange_data()
@@ -224,7 +224,7 @@ void tst_LanguageTables::languageOutsideRange()
     QVERIFY(!t.ddlb_res);
     QVERIFY(!t.ddlb_modovis);
     QVERIFY(!t.st_info);
-    QVERIFY(!t.sle_buscar);
+    QVERIFY(!t.searchField);
     // The language-free lists are still filled.
     QCOMPARE(t.ddlb_joy.size(), 21);
     QCOMPARE(t.ddlb_vesa.size(), 5);

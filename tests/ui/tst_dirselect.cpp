@@ -215,12 +215,12 @@ void tst_dirselect::badPathIsSaidAndPickerStays()
         QTest::keyClicks(QApplication::focusWidget(), written);
         typeKeys(Qt::Key_Return);
         opened = d.isVisible();
-        told = d.st_aviso->text();
+        told = d.noticeLabel->text();
         focus = focusName();
         // The user mends the path: the notice goes, and Enter takes it.
         typeKeys(Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(QApplication::focusWidget(), m_tmp->filePath(QStringLiteral("otro")));
-        afterEditing = d.st_aviso->text();
+        afterEditing = d.noticeLabel->text();
         typeKeys(Qt::Key_Return);
     });
     QVERIFY(opened);

@@ -641,7 +641,7 @@ private Q_SLOTS:
         QVERIFY(TestSupport::processEventsUntilIdle()); // a late activation of the snapshot window comes now
         QCOMPARE(QApplication::activeWindow(), v);
         QCOMPARE(QApplication::focusWidget(), control<QListView>(v, "lb_juegos"));
-        QVERIFY(control<QLineEdit>(v, "sle_buscar")->isClearButtonEnabled());
+        QVERIFY(control<QLineEdit>(v, "searchField")->isClearButtonEnabled());
         QTest::keyClick(v->windowHandle(), Qt::Key_Return);
         QCOMPARE(i.starter.starts.size(), 1);
         QVERIFY(i.starter.starts.first().args.contains("puckman"));
@@ -730,7 +730,7 @@ private Q_SLOTS:
         AppState &st = i.app->state();
         QVERIFY(QTest::qWaitForWindowActive(v));
         QTest::keyClick(v->windowHandle(), Qt::Key_F, Qt::ControlModifier);
-        QCOMPARE(QApplication::focusWidget(), control<QLineEdit>(v, "sle_buscar"));
+        QCOMPARE(QApplication::focusWidget(), control<QLineEdit>(v, "searchField"));
         for (char letter : QByteArray("midway"))
             QTest::keyClick(v->windowHandle(), letter);
         QCOMPARE(control<QListView>(v, "lb_juegos")->model()->rowCount(), 2);
@@ -744,7 +744,7 @@ private Q_SLOTS:
         QCOMPARE(answers.shown, QStringList{"w_grupos"});
         QTRY_COMPARE(QApplication::activeWindow(), v);
         QCOMPARE(v->focusWidget(), control<QListView>(v, "lb_juegos"));
-        QCOMPARE(control<QLineEdit>(v, "sle_buscar")->text(), QStringLiteral("midway"));
+        QCOMPARE(control<QLineEdit>(v, "searchField")->text(), QStringLiteral("midway"));
         QCOMPARE(control<QListView>(v, "lb_juegos")->model()->rowCount(), 2);
 
         QTest::keyClick(v->windowHandle(), Qt::Key_Return);
@@ -756,7 +756,7 @@ private Q_SLOTS:
         QTest::keyClick(v->windowHandle(), Qt::Key_F, Qt::ControlModifier);
         QTest::keyClick(v->windowHandle(), Qt::Key_Escape);
         QVERIFY(!i.app->finished());
-        QVERIFY(control<QLineEdit>(v, "sle_buscar")->text().isEmpty());
+        QVERIFY(control<QLineEdit>(v, "searchField")->text().isEmpty());
         QCOMPARE(v->focusWidget(), control<QListView>(v, "lb_juegos"));
         QTest::keyClick(v->windowHandle(), Qt::Key_Escape);
         QVERIFY(i.app->finished());

@@ -295,9 +295,9 @@ void tst_w_mame::placesAndSizes_data()
     QTest::newRow("st_sNombre") << "st_sNombre" << "w_mame" << QRectF(0, 0, 5415, 255);
     QTest::newRow("cb_jugar") << "cb_jugar" << "w_mame" << QRectF(6240, 4350, 2535, 405);
     // The search field takes the top of the list's place.
-    QTest::newRow("sle_buscar") << "sle_buscar" << "w_mame" << QRectF(6210, 360, -1, 315);
+    QTest::newRow("searchField") << "searchField" << "w_mame" << QRectF(6210, 360, -1, 315);
     QTest::newRow("lb_juegos") << "lb_juegos" << "w_mame" << QRectF(6210, 720, -1, 3015);
-    QTest::newRow("st_detalles") << "st_detalles" << "w_mame" << QRectF(3930, 2535, 2235, 585);
+    QTest::newRow("detailsLabel") << "detailsLabel" << "w_mame" << QRectF(3930, 2535, 2235, 585);
     QTest::newRow("sle_parametros") << "sle_parametros" << "w_mame" << QRectF(0, 5520, 8775, 225);
     QTest::newRow("fr_sonido") << "fr_sonido" << "w_mame" << QRectF(3930, 600, 2235, 1875);
     QTest::newRow("hsc_volume") << "hsc_volume" << "fr_sonido" << QRectF(60, 1560, 2115, 225);
@@ -425,7 +425,7 @@ void tst_w_mame::clickWithoutSelectionTakesGameOne()
 {
     m_st->lJuegoActual = 6;
     m_w->LlenaListaJuegos();
-    m_w->lb_juegos_Click();
+    m_w->onGameListClick();
     QCOMPARE(m_log, (QStringList{"guarda 6", "muestra 1", "parametros 1"}));
     QCOMPARE(m_st->lJuegoActual, 1);
 }
@@ -475,7 +475,7 @@ void tst_w_mame::widthFollowsTheWindow()
     QCOMPARE(control<QListView>(m_w.get(), "lb_juegos")->width(), m_w->px(qRound(widthPx - 6310)));
     QCOMPARE(control<QComboBox>(m_w.get(), "ddlb_grupos")->width(), control<QListView>(m_w.get(), "lb_juegos")->width());
     QCOMPARE(control<QListView>(m_w.get(), "lb_juegos")->height(), m_w->py(3015));
-    QCOMPARE(control<QLineEdit>(m_w.get(), "sle_buscar")->width(), control<QListView>(m_w.get(), "lb_juegos")->width());
+    QCOMPARE(control<QLineEdit>(m_w.get(), "searchField")->width(), control<QListView>(m_w.get(), "lb_juegos")->width());
     const int before = control<QListView>(m_w.get(), "lb_juegos")->width();
     // Narrowed until the width would be 30 twips or less: unchanged.
     m_w->resize(m_w->px(6000), m_w->height());
@@ -562,7 +562,7 @@ void tst_w_mame::onTopOnlyWhereUnused_data()
     QTest::newRow("info text") << "sle_info" << false;
     QTest::newRow("check box") << "cbx_cheat" << true;
     QTest::newRow("line field") << "sle_res_x" << true;
-    QTest::newRow("search field") << "sle_buscar" << true;
+    QTest::newRow("search field") << "searchField" << true;
     QTest::newRow("button") << "cb_jugar" << true;
 }
 
@@ -668,51 +668,51 @@ void tst_w_mame::searchField()
     m_w->show();
     m_w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_w.get()));
-    QCOMPARE(control<QLineEdit>(m_w.get(), "sle_buscar")->placeholderText(), QStringLiteral("Search"));
+    QCOMPARE(control<QLineEdit>(m_w.get(), "searchField")->placeholderText(), QStringLiteral("Search"));
     control<QListView>(m_w.get(), "lb_juegos")->setFocus();
     QTest::keyClick(control<QListView>(m_w.get(), "lb_juegos"), Qt::Key_F, Qt::ControlModifier);
-    QCOMPARE(QApplication::focusWidget(), control<QLineEdit>(m_w.get(), "sle_buscar"));
+    QCOMPARE(QApplication::focusWidget(), control<QLineEdit>(m_w.get(), "searchField"));
     m_log.clear();
 
     // A clone found is listed under its parent, and becomes current as a
     // click on it would make it; the focus stays in the field.
-    QTest::keyClicks(control<QLineEdit>(m_w.get(), "sle_buscar"), "ms PAC");
+    QTest::keyClicks(control<QLineEdit>(m_w.get(), "searchField"), "ms PAC");
     QCOMPARE(linesOf(*m_w), (QStringList{GameListLines::lines(*m_st, 0, 0).at(3),
                                           GameListLines::lines(*m_st, 0, 0).at(4)}));
     QCOMPARE(control<QLabel>(m_w.get(), "st_ngames")->text(), QStringLiteral(" 2"));
     QCOMPARE(m_log, (QStringList{"guarda 1", "muestra 4", "parametros 4"}));
     QCOMPARE(m_st->lJuegoActual, 4);
     QCOMPARE(chosen(*m_w).value(0).row(), 1);
-    QCOMPARE(QApplication::focusWidget(), control<QLineEdit>(m_w.get(), "sle_buscar"));
+    QCOMPARE(QApplication::focusWidget(), control<QLineEdit>(m_w.get(), "searchField"));
     m_log.clear();
-    QTest::keyClick(control<QLineEdit>(m_w.get(), "sle_buscar"), Qt::Key_Return);
+    QTest::keyClick(control<QLineEdit>(m_w.get(), "searchField"), Qt::Key_Return);
     QCOMPARE(m_log, QStringList{"jugar"});
-    QTest::keyClick(control<QLineEdit>(m_w.get(), "sle_buscar"), Qt::Key_Down);
+    QTest::keyClick(control<QLineEdit>(m_w.get(), "searchField"), Qt::Key_Down);
     QCOMPARE(QApplication::focusWidget(), control<QListView>(m_w.get(), "lb_juegos"));
     QCOMPARE(control<QListView>(m_w.get(), "lb_juegos")->currentIndex().row(), 1);
 
     // Nothing found: an empty list, the current game stays, Enter plays nothing.
     QTest::keyClick(control<QListView>(m_w.get(), "lb_juegos"), Qt::Key_F, Qt::ControlModifier);
     m_log.clear();
-    QTest::keyClicks(control<QLineEdit>(m_w.get(), "sle_buscar"), "zz"); // over the selected text
-    QCOMPARE(control<QLineEdit>(m_w.get(), "sle_buscar")->text(), QStringLiteral("zz"));
+    QTest::keyClicks(control<QLineEdit>(m_w.get(), "searchField"), "zz"); // over the selected text
+    QCOMPARE(control<QLineEdit>(m_w.get(), "searchField")->text(), QStringLiteral("zz"));
     QCOMPARE(count(*m_w), 0);
     QCOMPARE(control<QLabel>(m_w.get(), "st_ngames")->text(), QStringLiteral(" 0"));
-    QTest::keyClick(control<QLineEdit>(m_w.get(), "sle_buscar"), Qt::Key_Return);
+    QTest::keyClick(control<QLineEdit>(m_w.get(), "searchField"), Qt::Key_Return);
     QVERIFY(m_log.isEmpty());
     QCOMPARE(m_st->lJuegoActual, 4);
 
     // Escape clears the text: the whole list, the current game's line
     // selected, the list focused; with the field empty Escape exits.
-    QTest::keyClick(control<QLineEdit>(m_w.get(), "sle_buscar"), Qt::Key_Escape);
-    QVERIFY(control<QLineEdit>(m_w.get(), "sle_buscar")->text().isEmpty());
+    QTest::keyClick(control<QLineEdit>(m_w.get(), "searchField"), Qt::Key_Escape);
+    QVERIFY(control<QLineEdit>(m_w.get(), "searchField")->text().isEmpty());
     QCOMPARE(linesOf(*m_w), GameListLines::lines(*m_st, 0, 0));
     QCOMPARE(control<QLabel>(m_w.get(), "st_ngames")->text(), QStringLiteral(" 5"));
     QCOMPARE(control<QListView>(m_w.get(), "lb_juegos")->currentIndex().row(), 4);
     QCOMPARE(QApplication::focusWidget(), control<QListView>(m_w.get(), "lb_juegos"));
     QVERIFY(m_log.isEmpty());
-    control<QLineEdit>(m_w.get(), "sle_buscar")->setFocus();
-    QTest::keyClick(control<QLineEdit>(m_w.get(), "sle_buscar"), Qt::Key_Escape);
+    control<QLineEdit>(m_w.get(), "searchField")->setFocus();
+    QTest::keyClick(control<QLineEdit>(m_w.get(), "searchField"), Qt::Key_Escape);
     QCOMPARE(m_log, QStringList{"salir"});
 }
 
@@ -741,7 +741,7 @@ void tst_w_mame::searchFilterWords()
     m_w->show();
     m_w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_w.get()));
-    auto *field = control<QLineEdit>(m_w.get(), "sle_buscar");
+    auto *field = control<QLineEdit>(m_w.get(), "searchField");
     field->setFocus();
     QTest::keyClicks(field, "PLAYERS:2 -control:joy2");
     QCOMPARE(linesOf(*m_w), (QStringList{GameListLines::lines(st, 0, 4).at(3), GameListLines::lines(st, 0, 4).at(4)}));
@@ -797,9 +797,9 @@ void tst_w_mame::searchWithinGroupAndMode()
 {
     m_w->LlenaGrupos();
     m_w->LlenaListaJuegos();
-    control<QLineEdit>(m_w.get(), "sle_buscar")->setText(QStringLiteral("a"));
+    control<QLineEdit>(m_w.get(), "searchField")->setText(QStringLiteral("a"));
     QCOMPARE(count(*m_w), 4); // not Frogger: no "a" in its name nor its short name
-    control<QLineEdit>(m_w.get(), "sle_buscar")->setText(QStringLiteral("g"));
+    control<QLineEdit>(m_w.get(), "searchField")->setText(QStringLiteral("g"));
     QCOMPARE(count(*m_w), 3); // Frogger, Galaga, Gallag
     choose(control<QComboBox>(m_w.get(), "ddlb_modovis"), 3); // non existing: Zaxxon alone, no "g"
     QCOMPARE(count(*m_w), 0);
@@ -808,7 +808,7 @@ void tst_w_mame::searchWithinGroupAndMode()
     m_w->SeleccionaGrupo(12); // Galaga and Gallag
     QCOMPARE(count(*m_w), 2);
     QCOMPARE(control<QLabel>(m_w.get(), "st_ngames")->text(), QStringLiteral(" 2"));
-    control<QLineEdit>(m_w.get(), "sle_buscar")->clear();
+    control<QLineEdit>(m_w.get(), "searchField")->clear();
     QCOMPARE(linesOf(*m_w), GameListLines::lines(*m_st, 12, 4));
 }
 
@@ -820,20 +820,20 @@ void tst_w_mame::machineDetails()
     m_w->PonIdioma(0);
     m_w->LlenaListaJuegos();
     m_w->SeleccionaJuego(2);
-    QVERIFY(control<QLabel>(m_w.get(), "st_detalles")->isHidden());
+    QVERIFY(control<QLabel>(m_w.get(), "detailsLabel")->isHidden());
     m_st->details.add("galaga", MachineDetails::Machine{"1981", "Namco", "imperfect", 0});
     m_w->LlenaListaJuegos();
     m_w->SeleccionaJuego(2);
-    QVERIFY(!control<QLabel>(m_w.get(), "st_detalles")->isHidden());
-    QCOMPARE(control<QLabel>(m_w.get(), "st_detalles")->text(), QString::fromUtf16(u"1981 · Namco · imperfect"));
+    QVERIFY(!control<QLabel>(m_w.get(), "detailsLabel")->isHidden());
+    QCOMPARE(control<QLabel>(m_w.get(), "detailsLabel")->text(), QString::fromUtf16(u"1981 · Namco · imperfect"));
     m_st->iLenguaje = 1; // as the properties dialog leaves it
     m_w->PonIdioma(1);
-    QCOMPARE(control<QLabel>(m_w.get(), "st_detalles")->text(), QString::fromUtf16(u"1981 · Namco · imperfecto"));
+    QCOMPARE(control<QLabel>(m_w.get(), "detailsLabel")->text(), QString::fromUtf16(u"1981 · Namco · imperfecto"));
     m_w->SeleccionaJuego(6); // not among the details
-    QVERIFY(control<QLabel>(m_w.get(), "st_detalles")->text().isEmpty());
+    QVERIFY(control<QLabel>(m_w.get(), "detailsLabel")->text().isEmpty());
     m_st->details.clear();
     m_w->LlenaListaJuegos();
-    QVERIFY(control<QLabel>(m_w.get(), "st_detalles")->isHidden());
+    QVERIFY(control<QLabel>(m_w.get(), "detailsLabel")->isHidden());
 }
 
 void tst_w_mame::commandLineOnFocus()

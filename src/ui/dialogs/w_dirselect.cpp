@@ -59,14 +59,14 @@ w_dirselect::w_dirselect(AppState &st, SettingsStore &settings, Messenger &messe
     sle_ruta->setObjectName(QStringLiteral("sle_ruta"));
     sle_ruta->setGeometry(Twips::rect(this, 1110, 3690, 5100, 330));
     st_ruta->setBuddy(sle_ruta);
-    st_aviso = new QLabel(this);
-    st_aviso->setObjectName(QStringLiteral("st_aviso"));
-    st_aviso->setGeometry(Twips::rect(this, 90, 4080, 6120, 420));
-    st_aviso->setWordWrap(true);
-    st_aviso->setTextFormat(Qt::PlainText);
-    QPalette red = st_aviso->palette();
+    noticeLabel = new QLabel(this);
+    noticeLabel->setObjectName(QStringLiteral("noticeLabel"));
+    noticeLabel->setGeometry(Twips::rect(this, 90, 4080, 6120, 420));
+    noticeLabel->setWordWrap(true);
+    noticeLabel->setTextFormat(Qt::PlainText);
+    QPalette red = noticeLabel->palette();
     red.setColor(QPalette::WindowText, Qt::darkRed);
-    st_aviso->setPalette(red);
+    noticeLabel->setPalette(red);
     cb_ok = new QPushButton(QStringLiteral("OK"), this);
     cb_ok->setObjectName(QStringLiteral("cb_ok"));
     cb_ok->setGeometry(Twips::rect(this, 3180, 4590, 1425, 420));
@@ -84,7 +84,7 @@ w_dirselect::w_dirselect(AppState &st, SettingsStore &settings, Messenger &messe
             [this](QTreeWidgetItem *item) { openRow(item->data(0, Qt::UserRole).toInt()); });
     connect(Dir1, &QTreeWidget::currentItemChanged, this, &w_dirselect::showItemPath);
     Dir1->installEventFilter(this);
-    connect(sle_ruta, &QLineEdit::textEdited, st_aviso, &QLabel::clear);
+    connect(sle_ruta, &QLineEdit::textEdited, noticeLabel, &QLabel::clear);
     connect(cb_ok, &QPushButton::clicked, this, &w_dirselect::accepts);
     connect(cb_cancel, &QPushButton::clicked, this, &QDialog::reject);
     setTabOrder(Drive1, Dir1);
@@ -147,7 +147,7 @@ void w_dirselect::showItemPath()
     if (row < 0 || row >= static_cast<int>(lines.size()))
         return;
     sle_ruta->setText(QDir::toNativeSeparators(lines[static_cast<size_t>(row)].path));
-    st_aviso->clear();
+    noticeLabel->clear();
 }
 
 void w_dirselect::accepts()
@@ -167,7 +167,7 @@ void w_dirselect::accepts()
         path = QDir::homePath() + path.mid(1);
     path = QDir::cleanPath(QDir(m_tree.current()).absoluteFilePath(path));
     if (path.isEmpty() || !QFileInfo(path).isDir()) {
-        st_aviso->setText(DialogTexts::missingDirectory(m_st.iLenguaje).arg(text));
+        noticeLabel->setText(DialogTexts::missingDirectory(m_st.iLenguaje).arg(text));
         sle_ruta->setFocus();
         sle_ruta->selectAll();
         return;

@@ -47,7 +47,7 @@ public:
     QListWidget *File1 = nullptr;
     QLabel *st_ruta = nullptr;
     QLineEdit *sle_ruta = nullptr; // the highlighted directory's path, or one typed
-    QLabel *st_aviso = nullptr;    // why the typed path was not taken
+    QLabel *noticeLabel = nullptr;    // why the typed path was not taken
     QPushButton *cb_ok = nullptr;
     QPushButton *cb_cancel = nullptr;
 

@@ -46,7 +46,7 @@ void GamepadNavigation::back(QWidget *to)
         return;
     }
     // In the main window Escape ends the program: back means the list.
-    if (to == m_w.sle_buscar && !m_w.sle_buscar->text().isEmpty())
+    if (to == m_w.searchField && !m_w.searchField->text().isEmpty())
         postKey(to, Qt::Key_Escape, false);
     else if (to != m_w.lb_juegos)
         m_w.lb_juegos->setFocus(Qt::OtherFocusReason);

@@ -17,7 +17,7 @@ struct MainControls {
     QLabel *st_sNombre, *st_clon, *st_sIdent, *st_vecesjugadas, *st_sGrupo, *st_idGrupo, *st_mame;
     QPushButton *cb_setall;
     QComboBox *ddlb_grupos;
-    QLineEdit *sle_buscar; // the search field over the list
+    QLineEdit *searchField; // the search field over the list
     QListView *lb_juegos;
     QComboBox *ddlb_modovis;
     QLabel *st_ngames;
@@ -28,7 +28,7 @@ struct MainControls {
     QLabel *st_info;
     QPushButton *cb_refresh;
     QLineEdit *sle_parametros;
-    QLabel *st_detalles; // the current game's machine details
+    QLabel *detailsLabel; // the current game's machine details
 
     QGroupBox *fr_modovideo;
     QComboBox *ddlb_vesa;

@@ -67,8 +67,8 @@ void MainKeys::run(Command c)
         m_w.do_asignarAGrupo();
         break;
     case Command::Find:
-        m_w.sle_buscar->setFocus(Qt::ShortcutFocusReason);
-        m_w.sle_buscar->selectAll();
+        m_w.searchField->setFocus(Qt::ShortcutFocusReason);
+        m_w.searchField->selectAll();
         break;
     case Command::Exit:
         m_w.cb_salir->click();
@@ -82,7 +82,7 @@ void MainKeys::run(Command c)
 bool MainKeys::key(QKeyEvent *e, QWidget *target, KeyPreview::Phase phase)
 {
     using P = KeyPreview::Phase;
-    QLineEdit *searchField = m_w.sle_buscar;
+    QLineEdit *searchField = m_w.searchField;
     switch (phase) {
     case P::Claim:
         // A text in the search field is cleared by Escape before it exits.

@@ -131,7 +131,7 @@ std::vector<QWidget *> controlsWithText(w_mame &w)
         // The details label shows a game's data, not a caption; the group
         // drop-down shows data too, and its width follows the window's.
         if (!caption || c->objectName().isEmpty() || c->isWindow() ||
-            c->objectName() == QLatin1String("st_detalles") || c->objectName() == QLatin1String("ddlb_grupos"))
+            c->objectName() == QLatin1String("detailsLabel") || c->objectName() == QLatin1String("ddlb_grupos"))
             continue;
         if (!c->property(kPlace).isValid()) {
             c->setProperty(kPlace, c->geometry());
@@ -374,7 +374,7 @@ void MainLayout::build(w_mame &w)
     // The search field takes the top of the list's place; the list keeps
     // its left edge, width and bottom edge.
     // Its clear button comes once the window is on the screen (addSearchClearButton).
-    w.sle_buscar = text(&w, "sle_buscar", 6210, 360, 2355, 315);
+    w.searchField = text(&w, "searchField", 6210, 360, 2355, 315);
     w.lb_juegos = new QListView(&w);
     locate(w.lb_juegos, "lb_juegos", 6210, 720, 2355, 3015);
     w.lb_juegos->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -412,9 +412,9 @@ void MainLayout::build(w_mame &w)
     w.sle_parametros->setFont(font(6));
     // Machine details of the current game, between the sound and controls
     // frames; shown only when a current MAME gave them.
-    w.st_detalles = label(&w, "st_detalles", 3930, 2535, 2235, 585, QString(), Qt::AlignLeft | Qt::AlignTop);
-    w.st_detalles->setWordWrap(true);
-    w.st_detalles->hide();
+    w.detailsLabel = label(&w, "detailsLabel", 3930, 2535, 2235, 585, QString(), Qt::AlignLeft | Qt::AlignTop);
+    w.detailsLabel->setWordWrap(true);
+    w.detailsLabel->hide();
     {
         QPalette p = w.sle_parametros->palette();
         p.setColor(QPalette::Base, p.color(QPalette::Window));
@@ -449,7 +449,7 @@ void MainLayout::setDesignTexts(w_mame &w)
     // reads a list without entries; applying a language re-words them.
     w.ddlb_res->addItems(LanguageTables::resolutionList(1).value_or(QStringList()));
     w.ddlb_modovis->addItems(LanguageTables::displayModeList(1).value_or(QStringList()));
-    w.sle_buscar->setPlaceholderText(LanguageTables::searchText(1).value_or(QString()));
+    w.searchField->setPlaceholderText(LanguageTables::searchText(1).value_or(QString()));
     w.ddlb_vesa->addItems(LanguageTables::vesaList());
     w.ddlb_freq->addItems(LanguageTables::freqList());
     w.ddlb_fps->addItems(LanguageTables::fpsList());

@@ -66,7 +66,7 @@ w_mame::w_mame(AppState &st, SettingsStore &settings, Messenger &msg, QWidget *p
     GrowingLayout::record(*this);
     m_model = new GameListModel(m_st, this);
     lb_juegos->setModel(m_model);
-    m_search = new SearchBox(m_st, *sle_buscar, *m_model, this);
+    m_search = new SearchBox(m_st, *searchField, *m_model, this);
     connectControls();
     // Client area 8850 x 5730 twips at design.
     resize(px(8850), py(5730));
@@ -108,13 +108,13 @@ void w_mame::connectControls()
     // the button goes up (eventFilter), also on the line already selected.
     connect(lb_juegos->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
         if (!m_pressing && m_noClick == 0)
-            lb_juegos_Click();
+            onGameListClick();
     });
     connect(lb_juegos, &QAbstractItemView::doubleClicked, this, [this] { do_jugar(); });
     m_search->onSearch = [this](qint32 firstOne) { onSearch(firstOne); };
     // Every pick of the user's, also of the entry already shown.
-    connect(ddlb_grupos, &QComboBox::activated, this, [this] { ddlb_grupos_Click(); });
-    connect(ddlb_modovis, &QComboBox::activated, this, [this] { ddlb_modovis_Click(); });
+    connect(ddlb_grupos, &QComboBox::activated, this, [this] { onGroupChosen(); });
+    connect(ddlb_modovis, &QComboBox::activated, this, [this] { onViewModeChosen(); });
 
     connect(cb_jugar, &QPushButton::clicked, this, [this] { do_jugar(); });
     connect(cb_salir, &QPushButton::clicked, this, &w_mame::exitRequested);
@@ -298,7 +298,7 @@ void w_mame::SeleccionaJuego(qint32 n)
     MuestraOpciones(n);
     // Selecting the line is a click on it, as the user's would be.
     if (markRow(n))
-        lb_juegos_Click();
+        onGameListClick();
 }
 
 void w_mame::onSearch(qint32 firstOne)
@@ -320,7 +320,7 @@ void w_mame::CambiaJuego(qint32 n)
     mame_GeneraParametros(n);
 }
 
-void w_mame::lb_juegos_Click()
+void w_mame::onGameListClick()
 {
     if (m_st.iOcupado)
         return;
@@ -334,7 +334,7 @@ void w_mame::lb_juegos_Click()
         lb_juegos->setFocus(Qt::OtherFocusReason);
 }
 
-void w_mame::ddlb_grupos_Click()
+void w_mame::onGroupChosen()
 {
     if (m_st.iOcupado || ddlb_grupos->currentIndex() < 0)
         return;
@@ -343,7 +343,7 @@ void w_mame::ddlb_grupos_Click()
     SeleccionaJuego(m_st.lJuegoActual);
 }
 
-void w_mame::ddlb_modovis_Click()
+void w_mame::onViewModeChosen()
 {
     if (m_st.iOcupado || ddlb_modovis->currentIndex() < 0)
         return;
@@ -371,9 +371,9 @@ void w_mame::setEntry(QComboBox *c, int k)
     c->setCurrentIndex(k);
     // A change of the shown entry is handled as the user's pick would be.
     if (c == ddlb_grupos)
-        ddlb_grupos_Click();
+        onGroupChosen();
     else if (c == ddlb_modovis)
-        ddlb_modovis_Click();
+        onViewModeChosen();
 }
 
 void w_mame::LlenaGrupos()
@@ -447,7 +447,7 @@ void w_mame::AcomodaEnResize()
     if (wGames > 30) {
         lb_juegos->resize(px(wGames), lb_juegos->height());
         // The search field over the list goes with it.
-        sle_buscar->resize(px(wGames), sle_buscar->height());
+        searchField->resize(px(wGames), searchField->height());
     }
     GrowingLayout::apply(*this, m_growing);
 }
@@ -468,10 +468,10 @@ void w_mame::MuestraOpciones(qint32 n)
 void w_mame::showDetails(qint32 n)
 {
     const bool pending = !m_st.details.isEmpty();
-    st_detalles->setHidden(!pending);
+    detailsLabel->setHidden(!pending);
     const MachineDetails::Machine *m =
         pending && n >= 1 && n <= m_st.count() ? m_st.details.find(m_st.games[n].sIdent) : nullptr;
-    st_detalles->setText(m ? CurrentMameTexts::details(m_st.iLenguaje, *m) : QString());
+    detailsLabel->setText(m ? CurrentMameTexts::details(m_st.iLenguaje, *m) : QString());
 }
 
 void w_mame::GuardaOpciones(qint32 a)
@@ -497,7 +497,7 @@ void w_mame::showCommandLine(const QString &line)
 
 void w_mame::addSearchClearButton()
 {
-    sle_buscar->setClearButtonEnabled(true);
+    searchField->setClearButtonEnabled(true);
 }
 
 void w_mame::focusGameList()
@@ -707,8 +707,8 @@ void w_mame::PonIdioma(int iLenguaje)
     setEntries(ddlb_joy, t.ddlb_joy);
     if (t.st_info)
         PonInfo(*t.st_info);
-    if (t.sle_buscar)
-        sle_buscar->setPlaceholderText(*t.sle_buscar);
+    if (t.searchField)
+        searchField->setPlaceholderText(*t.searchField);
     m_search->languageChanged();
     showDetails(m_st.lJuegoActual); // the driver's status in the new language
     MainLayout::fitTexts(*this);
@@ -841,7 +841,7 @@ bool w_mame::eventFilter(QObject *obj, QEvent *e)
             // The press (or the drag) has selected the line by now.
             if (m_pressing) {
                 m_pressing = false;
-                lb_juegos_Click();
+                onGameListClick();
             }
         } else if (w->rect().contains(m->position().toPoint())) {
             clickLabel(obj);

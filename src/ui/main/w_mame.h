@@ -77,9 +77,9 @@ public:
     SearchBox &search() const { return *m_search; }
     // Click handling of the list and of both drop-downs (also raised by the
     // user's selection); each returns at once while iOcupado is set.
-    void lb_juegos_Click();
-    void ddlb_grupos_Click();
-    void ddlb_modovis_Click();
+    void onGameListClick();
+    void onGroupChosen();
+    void onViewModeChosen();
 
     // Values read from an edited settings store that the window cannot show
     // are brought back into range. sanitizeSettings (view mode, language) right
