@@ -136,12 +136,14 @@ SearchQuery GameSearch::query(const AppState &st, const QStringList &words)
 {
     SearchQuery q = SearchQuery::read(words, st.mameIsCurrent);
     // Favourites and genres need no word of MAME's; every other filter does.
-    if (st.traits.isEmpty())
-        for (const SearchQuery::Filter &f : q.filters())
-            if (f.key != SearchQuery::Key::Favourite && f.key != SearchQuery::Key::Genre) {
+    // Asked only when a filter needs them: an empty traits table is known only
+    // once it is parsed, which a plain search or the start should not pay for.
+    for (const SearchQuery::Filter &f : q.filters())
+        if (f.key != SearchQuery::Key::Favourite && f.key != SearchQuery::Key::Genre) {
+            if (st.traits.isEmpty())
                 q.setProblem(SearchTexts::Problem::NoDetails, f.word);
-                break;
-            }
+            break;
+        }
     if (q.needsGenres() && st.categories.isEmpty())
         for (const SearchQuery::Filter &f : q.filters())
             if (f.key == SearchQuery::Key::Genre) {
