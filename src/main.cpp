@@ -20,6 +20,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <thread>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -119,11 +120,14 @@ int main(int argc, char *argv[])
     QAccessible::isActive();
     // Taken after the application exists: the lock records the program's
     // name, which tells a live holder from a process that reused its id.
-    // Nothing is read from the settings until the lock is held.
+    // The lock file is written through to the disk, which may take long:
+    // meanwhile the windows are built, and nothing is read from the
+    // settings until the lock is held.
     StartLock lock(QDir::currentPath());
-    lock.take();
+    std::jthread lockTaking([&lock] { lock.tryLock(); });
     SettingsStore settings{SettingsStore::Unread{}};
     TarvelApp tarvel(QDir::currentPath(), settings);
+    lockTaking.join();
     // A second copy in this directory brings the first forward and ends.
     const QString frontName = BringForward::nameFor(lock.file());
     {

@@ -23,13 +23,14 @@ public:
     // Takes the lock (tried once; later calls give the same outcome);
     // StartLockNotice tells the user the outcome.
     State take();
+    // Only tries to take the lock (once): it may run on another thread while
+    // the program goes on; take() then gives its outcome.
+    void tryLock();
     QString file() const { return m_lock.fileName(); }
 
     static QString path(const QString &start);
 
 private:
-    void tryLock();
-
     QLockFile m_lock;
     bool m_tried = false;
     bool m_taken = false;
