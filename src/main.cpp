@@ -21,6 +21,9 @@
 
 #include <cstdio>
 #include <thread>
+#ifdef TARVEL_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#endif
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -44,6 +47,18 @@ void write(FILE *f, const QString &text)
     std::fputs(text.toLocal8Bit().constData(), f);
     if (!text.endsWith(QLatin1Char('\n')))
         std::fputc('\n', f);
+}
+
+// The font configuration (some dozens of files of rules) is read on a second
+// core while the application connects to the display; the windows' first
+// text waits for it.
+std::jthread readFontConfiguration()
+{
+#ifdef TARVEL_FONTCONFIG
+    return std::jthread([] { FcInit(); });
+#else
+    return {};
+#endif
 }
 
 } // namespace
@@ -90,6 +105,7 @@ int main(int argc, char *argv[])
         return FindCommand::run(r.words, r.all, stdout, stderr);
     }
     }
+    std::jthread fontConfiguration = readFontConfiguration();
     StartProblem problem;
     if (r.user)
         problem = UserDirectory::prepare(r.directory);
@@ -126,6 +142,8 @@ int main(int argc, char *argv[])
     StartLock lock(QDir::currentPath());
     std::jthread lockTaking([&lock] { lock.tryLock(); });
     SettingsStore settings{SettingsStore::Unread{}};
+    if (fontConfiguration.joinable())
+        fontConfiguration.join();
     TarvelApp tarvel(QDir::currentPath(), settings);
     lockTaking.join();
     // A second copy in this directory brings the first forward and ends.
