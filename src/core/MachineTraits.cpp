@@ -51,6 +51,10 @@ void MachineTraits::settle() const
 
 void MachineTraits::add(const QString &name, const Traits &t)
 {
+    // The file separates fields by tabs and lines by CR LF: such a name could
+    // not be written back as itself, and two of them could become one.
+    if (name.contains(u'\t') || name.contains(u'\r') || name.contains(u'\n'))
+        return;
     settle();
     const qsizetype before = m_index.size();
     int &at = m_index[name];
