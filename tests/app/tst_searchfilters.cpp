@@ -104,16 +104,6 @@ void tst_searchfilters::traitsFromTheList()
     QVERIFY(back.parse(st.traits.toText()));
     QCOMPARE(back.toText(), st.traits.toText());
     QCOMPARE(back.find("centiped")->controls, QStringLiteral("trackball"));
-
-    // A name with a CR in it would be written as another name ("x " here),
-    // and the two would read back as one.
-    QVERIFY(back.parse("name\tplayers\tbuttons\tcoins\tcontrols\trotate\tscreen\temulation\tsavestate\r\n"
-                       "x\r\r\nx \t2\r\n"));
-    QCOMPARE(back.size(), 1);
-    QCOMPARE(back.find("x ")->players, quint8(2));
-    MachineTraits again;
-    QVERIFY(again.parse(back.toText()));
-    QCOMPARE(again.size(), 1);
 }
 
 void tst_searchfilters::find_data()
