@@ -1,5 +1,7 @@
 #include "FindCommand.h"
 
+#include "PlayHistory.h"
+
 #include "AppState.h"
 #include "CatalogueFiles.h"
 #include "CatalogueMessages.h"
@@ -7,6 +9,7 @@
 #include "GameSearch.h"
 #include "MameIni.h"
 #include "Messenger.h"
+#include "PlayHistory.h"
 #include "ProgressSink.h"
 #include "SearchTexts.h"
 #include "SettingsStore.h"
@@ -79,6 +82,9 @@ int FindCommand::run(const QStringList &words, bool all, FILE *out, FILE *err)
     if (st.mameIsCurrent) {
         DetailsRun(st, nullptr, nothing).update(MameIni::load().paths(QStringLiteral("categorypath")));
         st.favourites.read(QDir(st.sRutaInicial).filePath(QString::fromLatin1(Favourites::kFileName)));
+        // The play history only for words that ask for it, and only read.
+        if (SearchQuery::read(GameSearch::words(words.join(u' ')), true).needsPlays())
+            st.playTotals = PlayHistory::readTotals(PlayHistory::defaultPath());
     }
     QStringList names;
     QString problem;

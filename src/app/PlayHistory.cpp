@@ -152,13 +152,13 @@ HistoryTexts::Problem PlayHistory::tryOpen(QString &reason)
     return P::None;
 }
 
-bool PlayHistory::openReadOnly()
+bool PlayHistory::openReadOnly(bool immutable)
 {
     close();
     {
         QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
         QUrl url = QUrl::fromLocalFile(QFileInfo(m_path).absoluteFilePath());
-        url.setQuery(QStringLiteral("mode=ro&immutable=1"));
+        url.setQuery(immutable ? QStringLiteral("mode=ro&immutable=1") : QStringLiteral("mode=ro"));
         d.setDatabaseName(url.toString(QUrl::FullyEncoded));
         d.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI"));
         if (!d.open())
@@ -186,7 +186,7 @@ void PlayHistory::open(const QString &path)
     if (file.exists() && (!file.isWritable() || !QFileInfo(file.absolutePath()).isWritable())) {
         m_problem = P::ReadOnly;
         m_reason = QStringLiteral("attempt to write a readonly database"); // SQLite's own words
-        if (!openReadOnly())
+        if (!openReadOnly(false) && !openReadOnly(true))
             m_problem = P::Unusable;
         return;
     }
@@ -195,7 +195,7 @@ void PlayHistory::open(const QString &path)
     if (m_problem == P::Damaged || m_problem == P::Locked) {
         setAsideAndRenew(m_problem, reason);
     } else if (m_problem == P::ReadOnly || (m_problem == P::Unusable && file.exists())) {
-        m_problem = openReadOnly() ? P::ReadOnly : P::Unusable;
+        m_problem = openReadOnly(false) || openReadOnly(true) ? P::ReadOnly : P::Unusable;
     } else if (m_problem == P::Unusable) {
         close();
     }
@@ -319,6 +319,15 @@ PlayTotals PlayHistory::totals() const
     while (q.next())
         out.set(q.value(0).toString(), {q.value(1).toInt(), startMs(q.value(2).toString()), q.value(3).toLongLong()});
     return out;
+}
+
+PlayTotals PlayHistory::readTotals(const QString &path)
+{
+    PlayHistory h;
+    h.m_path = path;
+    if (!QFileInfo::exists(path) || (!h.openReadOnly(false) && !h.openReadOnly(true)))
+        return {};
+    return h.totals();
 }
 
 QList<PlayHistory::Play> PlayHistory::plays() const

@@ -56,6 +56,9 @@ public:
                bool failed);
     // The totals of every game played (failed launches left out).
     PlayTotals totals() const;
+    // The totals of the database at path, read without writing anything
+    // (none when it cannot be read).
+    static PlayTotals readTotals(const QString &path);
 
     // One play as stored, for the tests and the views.
     struct Play {
@@ -72,9 +75,9 @@ private:
     QSqlDatabase db() const;
     // Opens the file and makes sure of the table; the problem when it fails.
     HistoryTexts::Problem tryOpen(QString &reason);
-    // Opens the file for reading only, as a file nobody changes (a read-only
-    // disk cannot hold the WAL's index); false when it cannot be read either.
-    bool openReadOnly();
+    // Opens the file for reading only; immutable: as a file nobody changes
+    // (a read-only disk cannot hold the WAL's index). False when it cannot be read.
+    bool openReadOnly(bool immutable);
     // The problem a SQLite error stands for.
     static HistoryTexts::Problem classify(const QSqlError &e);
     // Sets the database aside and opens a fresh one in its place.

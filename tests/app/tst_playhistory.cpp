@@ -99,6 +99,8 @@ private Q_SLOTS:
         QVERIFY(totals.find("pacman"));
         QCOMPARE(totals.find("pacman")->plays, 1);
         QCOMPARE(totals.find("pacman")->playedMs, p.playedMs);
+        // Read by another program (tarvel --find) while this one has it open.
+        QCOMPARE(PlayHistory::readTotals(b.history->path()).find("pacman")->playedMs, p.playedMs);
         // The catalogue's play counter counts as it always did.
         QCOMPARE(b.st.games[2].lVecesJugadas, 1);
         // The start is stored as UTC text.

@@ -166,6 +166,56 @@ private Q_SLOTS:
         QVERIFY(i.msg.messages.isEmpty());
     }
 
+    // The drop-down's entries in the interface language; the user's own
+    // searches keep their names.
+    void captionsInEachLanguage_data()
+    {
+        QTest::addColumn<int>("lang");
+        QTest::addColumn<QStringList>("entries");
+        QTest::newRow("English") << 0
+                                 << QStringList{"Saved searches", "Favourites", "Last played", "Most played",
+                                                "Most time", "mine", "Save this search…"};
+        QTest::newRow("Spanish") << 1
+                                 << QStringList{"Búsquedas guardadas", "Favoritos", "Jugados últimamente",
+                                                "Más jugados", "Más tiempo jugados", "mine", "Guardar esta búsqueda…"};
+        QTest::newRow("Asturian") << 2
+                                  << QStringList{"Guetes guardaes", "Favoritos", "Xugaos caberamente", "Más xugaos",
+                                                 "Más tiempu xugaos", "mine", "Guardar esta gueta…"};
+    }
+    void captionsInEachLanguage()
+    {
+        QFETCH(int, lang);
+        QFETCH(QStringList, entries);
+        Startup i;
+        TestSupport::writeFile(i.path("searches.txt"), "mine\tgalaga\r\n");
+        i.start();
+        i.app->state().iLenguaje = lang;
+        i.window()->PonIdioma(lang);
+        auto *box = control<QComboBox>(i.window(), "savedSearches");
+        QStringList shown{box->placeholderText()};
+        for (int k = 0; k < box->count(); ++k)
+            shown.append(box->itemText(k));
+        QCOMPARE(shown, entries);
+    }
+
+    // Classic lists: no drop-down, the field keeps the list's whole width.
+    void classicListsShowNone()
+    {
+        Startup i;
+        TestSupport::writeFile(i.path("listfull.txt"), "Name:     Description:\r\n"
+                                                       "galaga    \"Galaga (Namco rev. B)\"\r\n");
+        TestSupport::writeFile(i.path("listclones.txt"), "Name:    Clone of:\r\n");
+        TestSupport::writeFile(i.path("searches.txt"), "mine\tgalaga\r\n");
+        i.start();
+        QVERIFY(!i.app->state().mameIsCurrent);
+        QVERIFY(!control<QComboBox>(i.window(), "savedSearches")->isVisible());
+        QCOMPARE(control<QLineEdit>(i.window(), "searchField")->width(),
+                 control<QListView>(i.window(), "lb_juegos")->width());
+        QVERIFY(i.app->state().savedSearches.isEmpty());
+        QVERIFY(!i.app->program().history());
+        QVERIFY(!QFile::exists(i.path("data/plays.sqlite")));
+    }
+
     // A damaged play history at the start: told once, set aside, the start
     // goes on and the catalogue is written as ever.
     void damagedHistoryAtTheStart()
