@@ -1,7 +1,5 @@
 #include "FindCommand.h"
 
-#include "PlayHistory.h"
-
 #include "AppState.h"
 #include "CatalogueFiles.h"
 #include "CatalogueMessages.h"

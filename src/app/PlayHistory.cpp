@@ -325,7 +325,13 @@ PlayTotals PlayHistory::readTotals(const QString &path)
 {
     PlayHistory h;
     h.m_path = path;
-    if (!QFileInfo::exists(path) || (!h.openReadOnly(false) && !h.openReadOnly(true)))
+    if (!QFileInfo::exists(path))
+        return {};
+    // Without a write-ahead log the file holds every play, and is read as a
+    // file nobody changes: a reader of a WAL database would leave its log and
+    // index behind. With one, a copy that writes it runs and keeps them.
+    const bool live = QFileInfo::exists(path + QStringLiteral("-wal"));
+    if (!h.openReadOnly(!live) && !(live && h.openReadOnly(true)))
         return {};
     return h.totals();
 }
