@@ -238,6 +238,38 @@ private Q_SLOTS:
         QSqlDatabase::removeDatabase("other");
     }
 
+    // Locked while a game runs: its end goes, whole, into the fresh
+    // database that replaces the locked one, and the problem is kept to be told.
+    void lockedWhilePlaying()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("plays.sqlite");
+        PlayHistory h;
+        h.open(path);
+        const qint64 id = h.started("dkong", 5000);
+        QVERIFY(id >= 0);
+        {
+            QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "other");
+            other.setDatabaseName(path);
+            QVERIFY(other.open());
+            {
+                QSqlQuery hold(other);
+                QVERIFY(hold.exec("BEGIN EXCLUSIVE"));
+                QVERIFY(h.ended(id, "dkong", 5000, 42000, 0, 0, false));
+                QVERIFY(hold.exec("ROLLBACK"));
+            }
+            other.close();
+        }
+        QSqlDatabase::removeDatabase("other");
+        QCOMPARE(h.problem(), HistoryTexts::Problem::Locked);
+        QVERIFY(QFile::exists(h.asidePath()));
+        const QList<PlayHistory::Play> plays = h.plays();
+        QCOMPARE(plays.size(), 1);
+        QCOMPARE(plays.first().game, QStringLiteral("dkong"));
+        QCOMPARE(plays.first().startMs, 5000);
+        QCOMPARE(plays.first().playedMs, 42000);
+    }
+
     // A database on a disk that cannot be written is read, never written:
     // its plays still show, new plays are not recorded, and it is not moved.
     void readOnlyDatabase()
