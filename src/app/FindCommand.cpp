@@ -7,6 +7,7 @@
 #include "GameSearch.h"
 #include "MameIni.h"
 #include "Messenger.h"
+#include "PlayHistory.h"
 #include "ProgressSink.h"
 #include "SearchTexts.h"
 #include "SettingsStore.h"
@@ -79,6 +80,9 @@ int FindCommand::run(const QStringList &words, bool all, FILE *out, FILE *err)
     if (st.mameIsCurrent) {
         DetailsRun(st, nullptr, nothing).update(MameIni::load().paths(QStringLiteral("categorypath")));
         st.favourites.read(QDir(st.sRutaInicial).filePath(QString::fromLatin1(Favourites::kFileName)));
+        // The play history only for words that ask for it, and only read.
+        if (SearchQuery::read(GameSearch::words(words.join(u' ')), true).needsPlays())
+            st.playTotals = PlayHistory::readTotals(PlayHistory::defaultPath());
     }
     QStringList names;
     QString problem;

@@ -2,6 +2,8 @@
 
 #include "AppState.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr char16_t kSeparator = u'\n';
@@ -135,11 +137,12 @@ void GameSearch::prepare(const AppState &st)
 SearchQuery GameSearch::query(const AppState &st, const QStringList &words)
 {
     SearchQuery q = SearchQuery::read(words, st.mameIsCurrent);
-    // Favourites and genres need no word of MAME's; every other filter does.
+    // Favourites, genres and plays need no word of MAME's; every other filter does.
     // Asked only when a filter needs them: an empty traits table is known only
     // once it is parsed, which a plain search or the start should not pay for.
     for (const SearchQuery::Filter &f : q.filters())
-        if (f.key != SearchQuery::Key::Favourite && f.key != SearchQuery::Key::Genre) {
+        if (f.key != SearchQuery::Key::Favourite && f.key != SearchQuery::Key::Genre
+            && f.key != SearchQuery::Key::Played) {
             if (st.traits.isEmpty())
                 q.setProblem(SearchTexts::Problem::NoDetails, f.word);
             break;
@@ -182,6 +185,10 @@ std::vector<GameListLines::Row> GameSearch::filter(const AppState &st, SearchQue
     const bool facts = !m_facts.empty();
     const bool ranked = facts && first;
     const bool favourites = query.needsFavourites();
+    const bool plays = query.needsPlays();
+    // A play-history view lists the games found themselves, each on a line
+    // of its own, in the view's order (ordered() below).
+    const bool ordered = query.order() != SearchQuery::Order::List;
     int bestRank = 5;
     int parent = -1;             // the line of the last parent passed
     bool parentListed = false;  // already in out
@@ -213,10 +220,18 @@ std::vector<GameListLines::Row> GameSearch::filter(const AppState &st, SearchQue
                 s.genre = factTexts.sliced(f.genreAt, f.end - f.genreAt);
             }
             s.favourite = favourites && st.favourites.contains(st.games[l.gameIndex].sIdent);
+            if (plays) {
+                const PlayTotals::Game *g = st.playTotals.find(st.games[l.gameIndex].sIdent);
+                s.played = g && g->plays > 0;
+            }
             foundOne = query.matches(s);
         }
         if (!foundOne)
             continue;
+        if (ordered) {
+            out.push_back({l.gameIndex, clone ? GameListLines::Kind::Parent : l.kind});
+            continue;
+        }
         if (clone && !parentListed && parent >= 0) {
             out.push_back(m_rows[size_t(parent)]);
             parentListed = true;
@@ -238,5 +253,40 @@ std::vector<GameListLines::Row> GameSearch::filter(const AppState &st, SearchQue
         if (!clone)
             parentListed = true;
     }
+    if (ordered)
+        order(st, query.order(), out, first, found);
     return out;
+}
+
+void GameSearch::order(const AppState &st, SearchQuery::Order by, std::vector<GameListLines::Row> &rows,
+                       int *first, std::vector<qint32> *found)
+{
+    struct Keyed {
+        qint64 key;
+        qint64 then; // the last start, for equal keys
+        GameListLines::Row row;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(rows.size());
+    for (const GameListLines::Row &r : rows) {
+        const PlayTotals::Game *g = st.playTotals.find(st.games[r.gameIndex].sIdent);
+        const qint64 last = g ? g->lastStartMs : 0;
+        qint64 key = last;
+        if (by == SearchQuery::Order::MostPlayed)
+            key = g ? g->plays : 0;
+        else if (by == SearchQuery::Order::MostTime)
+            key = g ? g->playedMs : 0;
+        keyed.push_back({key, last, r});
+    }
+    // Equal keys: the one played last first, then in list order.
+    std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed &a, const Keyed &b) {
+        return a.key != b.key ? a.key > b.key : a.then > b.then;
+    });
+    for (size_t k = 0; k < keyed.size(); ++k)
+        rows[k] = keyed[k].row;
+    if (first)
+        *first = rows.empty() ? -1 : 0;
+    if (found)
+        for (const GameListLines::Row &r : rows)
+            found->push_back(r.gameIndex);
 }

@@ -55,6 +55,10 @@ public:
     bool prepared() const { return m_prepared; }
 
 private:
+    // Sorts the lines found for a play-history view; first and found as in filter.
+    static void order(const AppState &st, SearchQuery::Order by, std::vector<GameListLines::Row> &rows,
+                      int *first, std::vector<qint32> *found);
+
     std::vector<GameListLines::Row> m_rows;
     // The folded texts of every line's game, one after another, fields
     // separated by line feeds (which no typed word holds); line k is

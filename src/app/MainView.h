@@ -97,4 +97,9 @@ public:
     virtual void showKeyHelp() {}
     // Game n was marked or unmarked as a favourite: its line is drawn again.
     virtual void showFavourite(qint32 n) { Q_UNUSED(n); }
+    // The saved searches changed: the drop-down beside the search field is filled again.
+    virtual void showSavedSearches() {}
+    // The play history changed: the current game's plays beside its details,
+    // and a play-history view, are shown again.
+    virtual void showPlayTotals() {}
 };

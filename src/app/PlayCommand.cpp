@@ -8,7 +8,10 @@
 #include "MainView.h"
 #include "MessageTexts.h"
 #include "Messenger.h"
+#include "PlayHistory.h"
 #include "ProcessStarter.h"
+
+#include <QDateTime>
 
 #include <csignal>
 #include <limits>
@@ -87,6 +90,37 @@ bool PlayCommand::mame_Ejecuta(qint32 i)
     return launched;
 }
 
+void PlayCommand::recordIn(std::weak_ptr<PlayHistory> history, std::function<void()> recorded)
+{
+    m_history = std::move(history);
+    m_recorded = std::move(recorded);
+}
+
+std::function<void(const ProcessStarter::Ending &)>
+PlayCommand::recordPlay(qint32 i, const std::shared_ptr<qint64> &id, std::function<void()> &started)
+{
+    if (!m_st.mameIsCurrent || !m_history.lock())
+        return {};
+    const QString game = m_st.games[i].sIdent;
+    const qint64 startMs = QDateTime::currentMSecsSinceEpoch();
+    started = [history = m_history, recorded = m_recorded, game, startMs, id] {
+        if (const std::shared_ptr<PlayHistory> h = history.lock())
+            *id = h->started(game, startMs);
+        if (recorded)
+            recorded();
+    };
+    return [history = m_history, recorded = m_recorded, game, startMs, id](const ProcessStarter::Ending &e) {
+        const std::shared_ptr<PlayHistory> h = history.lock();
+        if (!h)
+            return;
+        // An end with a failure within the watch time is a failed launch, not time played.
+        const bool failed = e.inTime && endedBadly(e);
+        h->ended(*id, game, startMs, failed ? 0 : e.ranMs, e.exitCode, e.signal, failed);
+        if (recorded)
+            recorded();
+    };
+}
+
 bool PlayCommand::endedBadly(const ProcessStarter::Ending &e)
 {
     // Ended by the user (or the session) rather than by a fault of its own.
@@ -139,11 +173,21 @@ bool PlayCommand::start(qint32 i)
         program = ready ? QStringLiteral("/bin/sh") : script;
         args = {script, AutoZipLauncher::mark()};
     }
-    if (ready
-        && (script ? m_starter.startDetached(program, args, l.directory, &reason)
-                  : m_starter.startWatched(program, args, l.directory, kWatchMs,
-                                           failureNotice(i), &reason)))
+    if (ready && script && m_starter.startDetached(program, args, l.directory, &reason))
         return true;
+    if (ready && !script) {
+        // The play is recorded once the emulator runs; its end always comes
+        // later, from the event loop.
+        auto id = std::make_shared<qint64>(-1);
+        std::function<void()> started;
+        std::function<void(const ProcessStarter::Ending &)> ended = recordPlay(i, id, started);
+        if (m_starter.startWatched(program, args, l.directory, kWatchMs, failureNotice(i), &reason,
+                                   std::move(ended))) {
+            if (started)
+                started();
+            return true;
+        }
+    }
 
     m_hooks.setBusyPointer(false);
     m_msg.display(doesNotStartText(m_st.iLenguaje, program.isEmpty() ? line : program, reason),

@@ -5,10 +5,12 @@
 #include <QString>
 #include <QtGlobal>
 #include <functional>
+#include <memory>
 
 class AppState;
 class Messenger;
 class MainView;
+class PlayHistory;
 
 // The play command: counts the play, puts the game's options on disk and
 // starts the emulator on the game without waiting for it.
@@ -19,6 +21,10 @@ public:
     // that failed (the user has been told). Unset: nothing is saved.
     PlayCommand(AppState &st, Messenger &msg, ProcessStarter &starter, MainView &view,
                 std::function<bool()> saveCatalogue = {});
+
+    // Beside a current MAME each watched play is recorded in history: its
+    // start, and its end however late; recorded runs after each end.
+    void recordIn(std::weak_ptr<PlayHistory> history, std::function<void()> recorded);
 
     // Plays the current game (AppState::lJuegoActual). False when there was
     // no game to play (the user was told and nothing changed) or the launch
@@ -43,10 +49,17 @@ public:
 private:
     bool start(qint32 i);
     std::function<void(const ProcessStarter::Ending &)> failureNotice(qint32 i) const;
+    // Game i's play in the history: started records its start (once the
+    // emulator runs, into id), the report returned records its end. Empty
+    // without a history or beside a classic MAME.
+    std::function<void(const ProcessStarter::Ending &)>
+    recordPlay(qint32 i, const std::shared_ptr<qint64> &id, std::function<void()> &started);
 
     AppState &m_st;
     Messenger &m_msg;
     ProcessStarter &m_starter;
     MainView &m_hooks;
     std::function<bool()> m_saveCatalogue;
+    std::weak_ptr<PlayHistory> m_history;
+    std::function<void()> m_recorded;
 };

@@ -12,9 +12,11 @@
 #include "MameFolders.h"
 #include "MameLocator.h"
 #include "MameVersion.h"
+#include "HistoryTexts.h"
 #include "MessageTexts.h"
 #include "Messenger.h"
 #include "PlayCommand.h"
+#include "PlayHistory.h"
 #include "ProgressSink.h"
 #include "PropertiesClosing.h"
 #include "Refresh.h"
@@ -25,6 +27,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QPointer>
 #include <QProcess>
 #include <QTimer>
 
@@ -55,7 +58,12 @@ void Program::play()
     if (m_finished)
         return;
     exclusive([this] {
-        PlayCommand(m_st, m_msg, m_starter, m_view, [this] { return GuardaCatalogo(); }).do_jugar();
+        PlayCommand c(m_st, m_msg, m_starter, m_view, [this] { return GuardaCatalogo(); });
+        c.recordIn(m_history, [self = QPointer<Program>(this)] {
+            if (self)
+                self->playRecorded();
+        });
+        c.do_jugar();
     });
 }
 
@@ -111,6 +119,60 @@ void Program::readMameDialect()
     // until the user marks one.
     if (!m_st.mameIsCurrent || !m_st.favourites.read(favouritesPath()))
         m_st.favourites.clear();
+    if (!m_st.mameIsCurrent || !m_st.savedSearches.read(savedSearchesPath()))
+        m_st.savedSearches.clear();
+    if (m_st.mameIsCurrent)
+        openHistory();
+    else
+        m_st.playTotals.clear();
+}
+
+QString Program::savedSearchesPath() const
+{
+    return QDir(m_st.sRutaInicial).filePath(QString::fromLatin1(SavedSearches::kFileName));
+}
+
+void Program::saveSearch(const QString &name, const QString &text)
+{
+    if (!m_st.mameIsCurrent || !m_st.savedSearches.put(name, text))
+        return;
+    QString error;
+    if (!m_st.savedSearches.write(savedSearchesPath(), &error))
+        m_msg.display(HistoryTexts::searchesNotSaved(m_st.iLenguaje, savedSearchesPath(), error), m_st.sTitulo);
+    m_view.showSavedSearches();
+}
+
+void Program::openHistory()
+{
+    if (!m_history) {
+        m_history = std::make_shared<PlayHistory>();
+        m_history->open(m_historyPath.isEmpty() ? PlayHistory::defaultPath() : m_historyPath);
+    }
+    m_st.playTotals = m_history->totals();
+    tellHistoryProblem(true);
+}
+
+void Program::tellHistoryProblem(bool atStart)
+{
+    if (!m_history || m_history->problem() == HistoryTexts::Problem::None)
+        return;
+    const QString text = HistoryTexts::problem(m_st.iLenguaje, m_history->problem(), m_history->path(),
+                                               m_history->asidePath(), m_history->reason());
+    m_history->problemTold();
+    if (atStart)
+        m_msg.display(text, m_st.sTitulo);
+    else
+        m_msg.warn(text, m_st.sTitulo);
+}
+
+void Program::playRecorded()
+{
+    if (!m_history)
+        return;
+    m_st.playTotals = m_history->totals();
+    tellHistoryProblem(false);
+    if (!m_finished)
+        m_view.showPlayTotals();
 }
 
 QString Program::favouritesPath() const

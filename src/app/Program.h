@@ -4,10 +4,12 @@
 #include <QStringList>
 #include <QtGlobal>
 #include <functional>
+#include <memory>
 
 class AppState;
 class LogViewer;
 class MainView;
+class PlayHistory;
 class Messenger;
 class ProcessStarter;
 class ProgressSink;
@@ -54,6 +56,13 @@ public:
     // Ctrl+D: marks or unmarks the current game as a favourite and saves
     // the favourites (lists of a current MAME only).
     void toggleFavourite();
+    // Saves the search field's text under a name (an empty text removes the
+    // search of that name) and writes the saved searches (lists of a current MAME only).
+    void saveSearch(const QString &name, const QString &text);
+    // The play history, opened beside a current MAME (null otherwise), at
+    // path (by default PlayHistory::defaultPath(); set before the start).
+    PlayHistory *history() const { return m_history.get(); }
+    void setHistoryPath(const QString &path) { m_historyPath = path; }
 
 private:
     void Inicializa();
@@ -62,6 +71,13 @@ private:
     void closeSplash();
     void readMameDialect();
     QString favouritesPath() const;
+    QString savedSearchesPath() const;
+    // Opens the play history once per run and reads its totals; a problem
+    // with the database is told (atStart: in a message that waits).
+    void openHistory();
+    void tellHistoryProblem(bool atStart);
+    // A play started or ended: the totals read again and shown.
+    void playRecorded();
     // With a current MAME's lists: asks MAME its version once the window is
     // shown, and has the label show it when MAME answers.
     void askMameVersion();
@@ -85,4 +101,6 @@ private:
     ListsWritten m_listsWritten = ListsWritten::NotAsked;
     // The folders the last search looked in when it found no ROM set.
     QStringList m_noSetsIn;
+    std::shared_ptr<PlayHistory> m_history;
+    QString m_historyPath;
 };

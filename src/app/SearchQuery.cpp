@@ -16,7 +16,7 @@ constexpr KeyName kKeys[] = {
     {u"control", Key::Control},     {u"controls", Key::Control},    {u"status", Key::Status},
     {u"emulation", Key::Emulation}, {u"savestate", Key::Savestate}, {u"screen", Key::Screen},
     {u"year", Key::Year},           {u"maker", Key::Maker},         {u"manufacturer", Key::Maker},
-    {u"genre", Key::Genre},         {u"category", Key::Genre},
+    {u"genre", Key::Genre},         {u"category", Key::Genre},      {u"played", Key::Played},
 };
 
 // Control types as MAME's -listxml names them.
@@ -155,6 +155,11 @@ bool SearchQuery::readFilter(const QString &word, bool exclude)
         m_filters.push_back(f);
         return true;
     }
+    if (word == QLatin1StringView("played")) {
+        f.key = Key::Played;
+        m_filters.push_back(f);
+        return true;
+    }
     if (word == QLatin1StringView("vertical") || word == QLatin1StringView("horizontal")) {
         f.key = word == QLatin1StringView("vertical") ? Key::Vertical : Key::Horizontal;
         m_filters.push_back(f);
@@ -209,6 +214,12 @@ bool SearchQuery::readFilter(const QString &word, bool exclude)
     case Key::Screen:
         ok = oneOf(v, {u"raster", u"vector", u"lcd", u"svg"});
         break;
+    case Key::Played:
+        // An order, not a filter of its own: the games played, in that order.
+        ok = !exclude && oneOf(v, {u"last", u"most", u"time"});
+        if (ok)
+            m_order = v == u"last" ? Order::LastPlayed : v == u"most" ? Order::MostPlayed : Order::MostTime;
+        break;
     case Key::Maker:
     case Key::Genre:
     case Key::Vertical:
@@ -246,6 +257,14 @@ bool SearchQuery::needsFavourites() const
     return false;
 }
 
+bool SearchQuery::needsPlays() const
+{
+    for (const Filter &f : m_filters)
+        if (f.key == Key::Played)
+            return true;
+    return false;
+}
+
 bool SearchQuery::holds(const Filter &f, const Subject &s)
 {
     const MachineTraits::Traits *t = s.traits;
@@ -279,6 +298,8 @@ bool SearchQuery::holds(const Filter &f, const Subject &s)
         return s.genre.contains(f.text);
     case Key::Favourite:
         return s.favourite;
+    case Key::Played:
+        return s.played;
     }
     return false;
 }

@@ -11,14 +11,17 @@
 // The folded words of the search field read as a query. Beside a current
 // MAME a word may be a filter on what MAME says of the machine
 // ("players:>=2", "control:joy8", "vertical", "year:198?", "maker:capcom",
-// "genre:shooter", "favourites"); a word prefixed '-' excludes what it would find. The
+// "genre:shooter", "favourites", "played:most"); a word prefixed '-' excludes what it would find. The
 // other words must be part of the game's texts. With classic lists every
 // word is such a plain word, as it always was.
 class SearchQuery
 {
 public:
     enum class Key : quint8 { Players, Buttons, Coins, Control, Vertical, Horizontal, Status, Emulation,
-                              Savestate, Screen, Year, Maker, Genre, Favourite };
+                              Savestate, Screen, Year, Maker, Genre, Favourite, Played };
+    // The order of a play-history view: the last played first, the most
+    // plays first, the most time played first.
+    enum class Order : quint8 { List, LastPlayed, MostPlayed, MostTime };
     struct Filter {
         Key key = Key::Players;
         bool exclude = false;
@@ -33,6 +36,7 @@ public:
         QStringView maker, genre;
         int yearFrom = -1, yearTo = -1; // -1: no year known
         bool favourite = false;
+        bool played = false; // the play history holds a play of it
     };
 
     // words: as GameSearch::words gives them. filters: whether words may be filters.
@@ -45,6 +49,9 @@ public:
     bool filtersOn() const { return m_filtersOn; }
     bool needsGenres() const;
     bool needsFavourites() const;
+    bool needsPlays() const;
+    // The order that a "played:last", "played:most" or "played:time" word asks for.
+    Order order() const { return m_order; }
 
     // The first word that cannot be read, and why (None when all can).
     SearchTexts::Problem problem() const { return m_problem; }
@@ -62,6 +69,7 @@ private:
     QStringList m_words, m_excluded;
     std::vector<Filter> m_filters;
     bool m_filtersOn = false;
+    Order m_order = Order::List;
     SearchTexts::Problem m_problem = SearchTexts::Problem::None;
     QString m_problemWord;
 };

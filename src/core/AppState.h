@@ -5,6 +5,8 @@
 #include "GameCatalogue.h"
 #include "MachineDetails.h"
 #include "MachineTraits.h"
+#include "PlayTotals.h"
+#include "SavedSearches.h"
 #include "tEmulador.h"
 #include "tGrupo.h"
 
@@ -110,6 +112,10 @@ public:
     QHash<QString, QString> categories;
     // The games marked as favourites (lists of a current MAME only).
     Favourites favourites;
+    // The searches saved under a name, and what the play history says of
+    // each game (both with lists of a current MAME only).
+    SavedSearches savedSearches;
+    PlayTotals playTotals;
 
     // Start-of-run values that precede the settings (profile defaults too).
     void setDefaults();

@@ -28,7 +28,7 @@ constexpr Three kFavouritesNotSaved = {u"The favourites could not be saved in %1
                                       u"No se pudieron guardar los favoritos en %1: %2",
                                       u"Nun se pudieron guardar los favoritos en %1: %2"};
 
-constexpr std::array<Three, 13> kHelp = {{
+constexpr std::array<Three, 15> kHelp = {{
     {u"Search filters (all must hold; -word excludes):", u"Filtros de búsqueda (deben cumplirse todos; -palabra excluye):",
      u"Filtros de gueta (han cumplise toos; -pallabra escluye):"},
     {u"  players:2  players:>=2  players:1-2   number of players", u"  players:2  players:>=2  players:1-2   número de jugadores",
@@ -56,6 +56,12 @@ constexpr std::array<Three, 13> kHelp = {{
      u"  genre:shooter   parte de la categoría (catver.ini)"},
     {u"  favourites   the games marked with Ctrl+D", u"  favourites   los juegos marcados con Ctrl+D",
      u"  favourites   los xuegos marcaos con Ctrl+D"},
+    {u"  played:last  played:most  played:time   the games played: last, most often, longest first",
+     u"  played:last  played:most  played:time   los juegos jugados: últimos, más veces, más tiempo primero",
+     u"  played:last  played:most  played:time   los xuegos xugaos: últimos, más veces, más tiempu primero"},
+    {u"  Tab from the field: the saved searches beside it (Down opens them)",
+     u"  Tab desde el campo: las búsquedas guardadas a su lado (Abajo las abre)",
+     u"  Tab dende'l campu: les guetes guardaes al llau (Abaxo ábreles)"},
 }};
 
 } // namespace

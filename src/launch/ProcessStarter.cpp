@@ -4,10 +4,12 @@
 
 bool ProcessStarter::startWatched(const QString &program, const QStringList &args,
                                   const QString &directory, int watchMs,
-                                  std::function<void(const Ending &)> ended, QString *error)
+                                  std::function<void(const Ending &)> ended, QString *error,
+                                  std::function<void(const Ending &)> finished)
 {
     Q_UNUSED(watchMs);
     Q_UNUSED(ended);
+    Q_UNUSED(finished);
     return startDetached(program, args, directory, error);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 #include <QStringList>
 #include <functional>
 #include <memory>
@@ -22,6 +23,8 @@ public:
         int exitCode = 0;
         int signal = 0;     // the signal that ended it; 0 when it exited
         QString errorTail;  // the last lines of its error output
+        qint64 ranMs = 0;   // from its start to its end, as the watch saw it
+        bool inTime = true; // it ended within its watch time
     };
     // Starts like startDetached, keeping the program's error output aside.
     // When the program ends within watchMs, ended is called later, from the
@@ -29,9 +32,13 @@ public:
     // watched. The program is never waited for, held up or ended by the
     // starter, also not when the starter goes away. By default the program
     // is started detached and never reported on.
+    // finished, when given, is called from the event loop when the program
+    // ends, however late (after ended when within watchMs; past it, without
+    // the error output), while the starter lives.
     virtual bool startWatched(const QString &program, const QStringList &args,
                               const QString &directory, int watchMs,
-                              std::function<void(const Ending &)> ended, QString *error = nullptr);
+                              std::function<void(const Ending &)> ended, QString *error = nullptr,
+                              std::function<void(const Ending &)> finished = {});
 
     // Starts a program whose standard output the caller reads to its end
     // (its error output is dropped, its input is empty). Null when it could

@@ -85,7 +85,8 @@ QString ProcessWatch::lastLines(const QByteArray &text)
 
 bool ProcessWatch::start(const QString &program, const QStringList &args,
                          const QString &directory, int watchMs,
-                         std::function<void(const ProcessStarter::Ending &)> ended, QString *error)
+                         std::function<void(const ProcessStarter::Ending &)> ended, QString *error,
+                         std::function<void(const ProcessStarter::Ending &)> finished)
 {
     const auto fail = [error](int code) {
         if (error)
@@ -128,6 +129,8 @@ bool ProcessWatch::start(const QString &program, const QStringList &args,
     argv.push_back(nullptr);
 
     pid_t pid = 0;
+    QElapsedTimer clock;
+    clock.start();
     // A bare name is looked for on the search path, as a detached start does.
     const int rc = program.contains(QLatin1Char('/'))
                        ? ::posix_spawn(&pid, argv[0], &p.actions, &p.attributes, argv.data(), environ)
@@ -136,28 +139,36 @@ bool ProcessWatch::start(const QString &program, const QStringList &args,
         ::close(errors);
         return fail(rc);
     }
-    m_watched.push_back({pid, errors, QDeadlineTimer(watchMs), std::move(ended)});
+    m_watched.push_back({pid, errors, QDeadlineTimer(watchMs), std::move(ended), clock, std::move(finished)});
     adjustTimer();
     return true;
 }
 
 void ProcessWatch::poll()
 {
-    std::vector<std::pair<std::function<void(const ProcessStarter::Ending &)>, ProcessStarter::Ending>>
-        warnings;
+    struct Ended {
+        Report onFinish, whenEnded;
+        ProcessStarter::Ending e;
+    };
+    std::vector<Ended> warnings;
+    const auto ending = [](int state, const QElapsedTimer &clock) {
+        ProcessStarter::Ending e;
+        if (WIFEXITED(state))
+            e.exitCode = WEXITSTATUS(state);
+        else if (WIFSIGNALED(state))
+            e.signal = WTERMSIG(state);
+        e.ranMs = clock.elapsed();
+        return e;
+    };
     for (auto it = m_watched.begin(); it != m_watched.end();) {
         int state = 0;
         const pid_t r = ::waitpid(it->pid, &state, WNOHANG);
         if (r == it->pid) {
-            ProcessStarter::Ending e;
-            if (WIFEXITED(state))
-                e.exitCode = WEXITSTATUS(state);
-            else if (WIFSIGNALED(state))
-                e.signal = WTERMSIG(state);
+            ProcessStarter::Ending e = ending(state, it->clock);
             e.errorTail = lastLines(tail(it->errors));
-            warnings.emplace_back(std::move(it->onFinish), e);
+            warnings.push_back({std::move(it->onFinish), std::move(it->whenEnded), e});
         } else if (r == 0 && it->deadline.hasExpired()) {
-            m_detached.push_back(it->pid);
+            m_detached.push_back({it->pid, it->clock, std::move(it->whenEnded)});
         } else if (r == 0) {
             ++it;
             continue;
@@ -169,20 +180,27 @@ void ProcessWatch::poll()
     int endedCount = int(warnings.size());
     for (auto it = m_detached.begin(); it != m_detached.end();) {
         int state = 0;
-        const pid_t r = ::waitpid(*it, &state, WNOHANG);
+        const pid_t r = ::waitpid(it->pid, &state, WNOHANG);
         if (r == 0) {
             ++it;
             continue;
         }
-        if (r == *it)
+        if (r == it->pid) {
             ++endedCount;
+            ProcessStarter::Ending e = ending(state, it->clock);
+            e.inTime = false;
+            warnings.push_back({{}, std::move(it->whenEnded), e});
+        }
         it = m_detached.erase(it);
     }
     adjustTimer();
     // Last: a report may open a window, and this object must be in order then.
-    for (auto &[onFinish, e] : warnings)
-        if (onFinish)
-            onFinish(e);
+    for (Ended &w : warnings) {
+        if (w.onFinish)
+            w.onFinish(w.e);
+        if (w.whenEnded)
+            w.whenEnded(w.e);
+    }
     if (endedCount > 0 && m_afterEachEnd)
         m_afterEachEnd();
 }

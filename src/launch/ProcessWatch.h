@@ -3,6 +3,7 @@
 #include "ProcessStarter.h"
 
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QTimer>
 #include <sys/types.h>
 #include <vector>
@@ -23,7 +24,7 @@ public:
 
     bool start(const QString &program, const QStringList &args, const QString &directory,
                int watchMs, std::function<void(const ProcessStarter::Ending &)> ended,
-               QString *error = nullptr);
+               QString *error = nullptr, std::function<void(const ProcessStarter::Ending &)> finished = {});
 
     // Programs still watched (not yet ended, within their time).
     int watched() const { return int(m_watched.size()); }
@@ -42,17 +43,25 @@ public:
     static QString lastLines(const QByteArray &text);
 
 private:
+    using Report = std::function<void(const ProcessStarter::Ending &)>;
     struct Watched {
         pid_t pid;
         int errors; // our descriptor of the error output file
         QDeadlineTimer deadline;
-        std::function<void(const ProcessStarter::Ending &)> onFinish;
+        Report onFinish;
+        QElapsedTimer clock; // since the start
+        Report whenEnded;    // at the end, however late
+    };
+    struct Detached {
+        pid_t pid;
+        QElapsedTimer clock;
+        Report whenEnded;
     };
     void poll();
     void adjustTimer();
 
     std::vector<Watched> m_watched;
-    std::vector<pid_t> m_detached; // past their watch time: only reaped when they end
+    std::vector<Detached> m_detached; // past their watch time: reaped and timed when they end
     std::function<void()> m_afterEachEnd;
     QTimer m_timer;
 };

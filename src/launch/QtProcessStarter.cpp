@@ -19,9 +19,10 @@ bool QtProcessStarter::startDetached(const QString &program, const QStringList &
 
 bool QtProcessStarter::startWatched(const QString &program, const QStringList &args,
                                     const QString &directory, int watchMs,
-                                    std::function<void(const Ending &)> ended, QString *error)
+                                    std::function<void(const Ending &)> ended, QString *error,
+                                    std::function<void(const Ending &)> finished)
 {
-    return m_watch.start(program, args, directory, watchMs, std::move(ended), error);
+    return m_watch.start(program, args, directory, watchMs, std::move(ended), error, std::move(finished));
 }
 
 std::unique_ptr<QProcess> QtProcessStarter::startReading(const QString &program,

@@ -10,7 +10,8 @@ public:
                        const QString &directory, QString *error = nullptr) override;
     bool startWatched(const QString &program, const QStringList &args,
                       const QString &directory, int watchMs,
-                      std::function<void(const Ending &)> ended, QString *error = nullptr) override;
+                      std::function<void(const Ending &)> ended, QString *error = nullptr,
+                      std::function<void(const Ending &)> finished = {}) override;
     std::unique_ptr<QProcess> startReading(const QString &program, const QStringList &args,
                                            const QString &directory,
                                            QString *error = nullptr) override;

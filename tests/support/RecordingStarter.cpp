@@ -16,12 +16,15 @@ bool RecordingStarter::startDetached(const QString &program, const QStringList &
 
 bool RecordingStarter::startWatched(const QString &program, const QStringList &args,
                                     const QString &directory, int watchMs,
-                                    std::function<void(const Ending &)> ended, QString *error)
+                                    std::function<void(const Ending &)> ended, QString *error,
+                                    std::function<void(const Ending &)> finished)
 {
     const bool ok = startDetached(program, args, directory, error);
     starts.last().watchTimer = watchMs;
-    if (ok)
+    if (ok) {
         warnings.append(std::move(ended));
+        finishes.append(std::move(finished));
+    }
     return ok;
 }
 

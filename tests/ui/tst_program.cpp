@@ -2,6 +2,7 @@
 #include "CatalogueFiles.h"
 #include "CatalogueMessages.h"
 #include "DialogAnswers.h"
+#include "PlayHistory.h"
 #include "ProgressSink.h"
 #include "QtMessenger.h"
 #include "SettingsStore.h"
@@ -284,6 +285,9 @@ private Q_SLOTS:
                                   << "tarvel: Unknown filter: colour:red\n";
         QTest::newRow("bad value") << QStringList{"--find", "players:many"} << 2 << ""
                                    << "tarvel: Value not valid: players:many\n";
+        // The play history in the data directory, only read.
+        QTest::newRow("most played") << QStringList{"--find", "played:most"} << 0 << "sf2\ndkong\n" << "";
+        QTest::newRow("most time") << QStringList{"--find", "played:time", "players:2"} << 0 << "dkong\nsf2\n" << "";
     }
     // tarvel DIR --find: no display, the short names found on standard
     // output in list order, and nothing written.
@@ -330,17 +334,28 @@ private Q_SLOTS:
             NullProgress nothing;
             QVERIFY(CatalogueFiles(st, msg, nothing, &CatalogueMessages::text).GuardaCatalogo(settings));
         }
+        const QString plays = dir.filePath("data/Tarvel/plays.sqlite");
+        {
+            PlayHistory h;
+            h.open(plays);
+            for (const auto &[game, ms] : {std::pair{"sf2", 1000}, std::pair{"sf2", 2000}, std::pair{"dkong", 60000}})
+                QVERIFY(h.ended(h.started(game, 1000), game, 1000, ms, 0, 0, false));
+        }
+        const QByteArray history = TestSupport::readFile(plays);
         const QStringList before = listing(dir.path());
         QProcessEnvironment env = environment(config);
         env.remove("DISPLAY");
         env.remove("QT_QPA_PLATFORM");
+        env.insert("XDG_DATA_HOME", dir.filePath("data"));
         InstalledCopy c(QStringList{games} + args, path("elsewhere"), env);
         QVERIFY(c.p.waitForFinished(60000));
         QCOMPARE(c.p.exitStatus(), QProcess::NormalExit);
         QCOMPARE(QString::fromLocal8Bit(c.p.readAllStandardError()), err);
         QCOMPARE(QString::fromLocal8Bit(c.p.readAllStandardOutput()), out);
         QCOMPARE(c.p.exitCode(), exit);
+        // Also the play history: no byte of it, no log or index beside it.
         QCOMPARE(listing(dir.path()), before);
+        QCOMPARE(TestSupport::readFile(plays), history);
     }
 
     // The menu's start directory is made with the list script; a script the

@@ -48,6 +48,14 @@ qint32 SearchBox::apply()
     return filtering() && first >= 0 ? m_model.gameIndex(first) : 0;
 }
 
+bool SearchBox::refreshPlays()
+{
+    if (m_words.isEmpty() || !GameSearch::query(m_st, m_words).needsPlays())
+        return false;
+    apply();
+    return true;
+}
+
 void SearchBox::languageChanged()
 {
     m_problem.clear(); // told again in the new language

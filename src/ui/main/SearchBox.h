@@ -33,6 +33,9 @@ public:
     void languageChanged();
     // Clears the field (the whole list comes back).
     void clear();
+    // The play history changed: a play-history view is filled again (true),
+    // without a game made current; other searches stay as they are.
+    bool refreshPlays();
 
     // After the list was refilled for a change of the text: the first game
     // found (0 when nothing was found or no word is typed).

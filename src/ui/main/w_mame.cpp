@@ -5,6 +5,7 @@
 #include "CommandLine.h"
 #include "CompactStyle.h"
 #include "CurrentMameTexts.h"
+#include "HistoryTexts.h"
 #include "GameListLines.h"
 #include "GameListModel.h"
 #include "GroupAssignment.h"
@@ -18,6 +19,7 @@
 #include "Messenger.h"
 #include "OptionsPanel.h"
 #include "PanelControls.h"
+#include "SavedSearchPicker.h"
 #include "SearchBox.h"
 #include "SettingsStore.h"
 #include "Twips.h"
@@ -67,6 +69,7 @@ w_mame::w_mame(AppState &st, SettingsStore &settings, Messenger &msg, QWidget *p
     m_model = new GameListModel(m_st, this);
     lb_juegos->setModel(m_model);
     m_search = new SearchBox(m_st, *searchField, *m_model, this);
+    m_picker = new SavedSearchPicker(m_st, *searchField, *this);
     connectControls();
     // Client area 8850 x 5730 twips at design.
     resize(px(8850), py(5730));
@@ -112,6 +115,9 @@ void w_mame::connectControls()
     });
     connect(lb_juegos, &QAbstractItemView::doubleClicked, this, [this] { do_jugar(); });
     m_search->onSearch = [this](qint32 firstOne) { onSearch(firstOne); };
+    connect(m_picker, &SavedSearchPicker::saveRequested, this, &w_mame::searchSaveRequested);
+    // The search picked is in the list: Enter there plays its first game.
+    connect(m_picker, &SavedSearchPicker::picked, this, [this] { lb_juegos->setFocus(Qt::OtherFocusReason); });
     // Every pick of the user's, also of the entry already shown.
     connect(ddlb_grupos, &QComboBox::activated, this, [this] { onGroupChosen(); });
     connect(ddlb_modovis, &QComboBox::activated, this, [this] { onViewModeChosen(); });
@@ -216,6 +222,23 @@ void w_mame::showFavourite(qint32 n)
     lb_juegos->viewport()->update();
 }
 
+void w_mame::showSavedSearches()
+{
+    m_picker->fill();
+}
+
+void w_mame::showPlayTotals()
+{
+    showDetails(m_st.lJuegoActual);
+    ++m_noClick;
+    const bool refilled = m_search->refreshPlays();
+    --m_noClick;
+    if (!refilled)
+        return;
+    st_ngames->setText(GameListLines::countText(m_model->count()));
+    markRow(m_st.lJuegoActual);
+}
+
 void w_mame::setAllClick()
 {
     cb_setall->setText(LanguageTables::captionAsking());
@@ -249,6 +272,7 @@ void w_mame::applyListLayout()
     if (m_growing == m_st.mameIsCurrent)
         return;
     m_growing = m_st.mameIsCurrent;
+    m_picker->setShown(m_growing);
     setMinimumSize(m_growing ? GrowingLayout::minimum(*this) : QSize(0, 0));
     if (m_growing && isVisible()) {
         // A window that the smallest size made larger stays on its screen.
@@ -448,6 +472,7 @@ void w_mame::AcomodaEnResize()
         lb_juegos->resize(px(wGames), lb_juegos->height());
         // The search field over the list goes with it.
         searchField->resize(px(wGames), searchField->height());
+        m_picker->place();
     }
     GrowingLayout::apply(*this, m_growing);
 }
@@ -467,11 +492,19 @@ void w_mame::MuestraOpciones(qint32 n)
 
 void w_mame::showDetails(qint32 n)
 {
-    const bool pending = !m_st.details.isEmpty();
+    // The play history is kept beside a current MAME only.
+    const bool plays = m_st.mameIsCurrent && !m_st.playTotals.isEmpty();
+    const bool pending = !m_st.details.isEmpty() || plays;
     detailsLabel->setHidden(!pending);
-    const MachineDetails::Machine *m =
-        pending && n >= 1 && n <= m_st.count() ? m_st.details.find(m_st.games[n].sIdent) : nullptr;
-    detailsLabel->setText(m ? CurrentMameTexts::details(m_st.iLenguaje, *m) : QString());
+    const bool game = pending && n >= 1 && n <= m_st.count();
+    const MachineDetails::Machine *m = game ? m_st.details.find(m_st.games[n].sIdent) : nullptr;
+    QString text = m ? CurrentMameTexts::details(m_st.iLenguaje, *m) : QString();
+    const PlayTotals::Game *g = game && plays ? m_st.playTotals.find(m_st.games[n].sIdent) : nullptr;
+    if (g && g->plays > 0) {
+        const QString played = HistoryTexts::playLine(m_st.iLenguaje, g->lastStartMs, g->playedMs, g->plays);
+        text = text.isEmpty() ? played : text + u'\n' + played;
+    }
+    detailsLabel->setText(text);
 }
 
 void w_mame::GuardaOpciones(qint32 a)
@@ -710,6 +743,7 @@ void w_mame::PonIdioma(int iLenguaje)
     if (t.searchField)
         searchField->setPlaceholderText(*t.searchField);
     m_search->languageChanged();
+    m_picker->fill();
     showDetails(m_st.lJuegoActual); // the driver's status in the new language
     MainLayout::fitTexts(*this);
     m_textsFitted = true;

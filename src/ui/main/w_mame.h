@@ -13,6 +13,7 @@
 class AppState;
 class GameListModel;
 class InfoBox;
+class SavedSearchPicker;
 class SearchBox;
 class SettingsStore;
 class Messenger;
@@ -53,6 +54,8 @@ Q_SIGNALS:
     void favouriteRequested();       // mark or unmark the current game as a favourite
     void propertiesRequested();      // properties dialog and its closing
     void listGenerationRequested();  // the properties dialog's list generation
+    // save the search field's text under a name (an empty text removes it)
+    void searchSaveRequested(const QString &name, const QString &text);
 
 public:
 
@@ -119,6 +122,10 @@ public:
     // The play count of game n in the current language.
     void PonVecesJugadas(qint32 n) override;
     void showFavourite(qint32 n) override;
+    void showSavedSearches() override;
+    void showPlayTotals() override;
+    // The drop-down of saved searches beside the search field.
+    SavedSearchPicker &savedSearches() const { return *m_picker; }
 
     // What else the program asks of the window (MainView).
     void focusGameList() override;
@@ -202,6 +209,7 @@ private:
     std::unique_ptr<w_intro> m_splashHidden; // hidden, gone a moment later
     GameListModel *m_model = nullptr;
     SearchBox *m_search = nullptr;
+    SavedSearchPicker *m_picker = nullptr;
     // While the program itself changes the list's selection: no click handling.
     int m_noClick = 0;
     QStyle *m_style = nullptr;
