@@ -1,13 +1,19 @@
 // Times the index of the machines' texts: building it from a generated
 // history.xml the size of the community's (108,000 entries, about 1 KB of
 // text each, a third of them software entries), reading it again unchanged,
-// and looking texts up by short name (found, and not found).
+// and looking texts up by short name (found, and not found). Then a
+// picture from a 100 MB zip of 2,000 pictures: the zip's directory read, one
+// entry read and decoded (QImageReader), as the snapshot window shows it.
 //
 //   tarvel_texts_bench [ENTRIES]
 
 #include "MachineTextIndex.h"
+#include "ZipDirectory.h"
 
-#include <QCoreApplication>
+#include <QBuffer>
+#include <QGuiApplication>
+#include <QImage>
+#include <QImageReader>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
@@ -15,9 +21,11 @@
 
 #include <cstdio>
 
+#include <zip.h>
+
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    QGuiApplication app(argc, argv);
     const int entries = argc > 1 ? QByteArray(argv[1]).toInt() : 108000;
     QTemporaryDir dir;
     const QString xml = dir.filePath("history.xml");
@@ -80,5 +88,48 @@ int main(int argc, char **argv)
     std::printf("build: %lld ms; unchanged file checked: %lld us\n", build, unchanged);
     std::printf("lookup: %.1f us found (%d of %d), %.1f us not found; open + first lookup %.1f us\n", perLookup,
                 found, lookups, perMiss, first);
+
+    // The zip: 2,000 stored entries of 50 KB of noise, and one real picture.
+    const QString zipPath = dir.filePath("snap.zip");
+    {
+        int code = 0;
+        zip_t *z = zip_open(QFile::encodeName(zipPath).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
+        QList<QByteArray> keep;
+        QByteArray noise(50 * 1024, 0);
+        for (int i = 0; i < 2000; ++i) {
+            for (qsizetype k = 0; k < noise.size(); k += 4)
+                *reinterpret_cast<quint32 *>(noise.data() + k) = QRandomGenerator::global()->generate();
+            keep << noise;
+            zip_source_t *src = zip_source_buffer(z, keep.last().constData(), zip_uint64_t(noise.size()), 0);
+            const zip_int64_t at = zip_file_add(z, QStringLiteral("snap/g%1.png").arg(i).toUtf8().constData(), src, 0);
+            zip_set_file_compression(z, zip_uint64_t(at), ZIP_CM_STORE, 0);
+        }
+        QImage img(640, 480, QImage::Format_RGB32);
+        img.fill(Qt::darkCyan);
+        QByteArray png;
+        QBuffer b(&png);
+        b.open(QIODevice::WriteOnly);
+        img.save(&b, "PNG");
+        keep << png;
+        zip_source_t *src = zip_source_buffer(z, keep.last().constData(), zip_uint64_t(png.size()), 0);
+        zip_file_add(z, "snap/pacman.png", src, 0);
+        if (zip_close(z) != 0)
+            return 4;
+    }
+    t.restart();
+    ZipDirectory zip(zipPath);
+    const double open = double(t.nsecsElapsed()) / 1000.0;
+    QByteArray bytes;
+    if (!zip.read(QStringLiteral("pacman.png"), bytes))
+        return 5;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const QImage picture = reader.read();
+    const double shown = double(t.nsecsElapsed()) / 1000.0;
+    if (picture.isNull())
+        return 6;
+    std::printf("zip: %.1f MB, %lld entries; directory read in %.1f ms; picture read and decoded by %.1f ms\n",
+                double(QFile(zipPath).size()) / 1e6, qint64(zip.size()), open / 1000.0, shown / 1000.0);
     return 0;
 }

@@ -48,8 +48,10 @@ MachineTextOutcome read(const QByteArray &bytes, const Each &each)
     const QString all = TextFiles::decode(bytes);
     Block b;
     qsizetype pos = 0;
+    qint64 lineNumber = 0;
     const qsizetype n = all.size();
     while (pos < n) {
+        ++lineNumber;
         qsizetype eol = all.indexOf(QLatin1Char('\n'), pos);
         if (eol < 0)
             eol = n;
@@ -94,8 +96,10 @@ MachineTextOutcome read(const QByteArray &bytes, const Each &each)
         b.text.text += QLatin1Char('\n');
     }
     // A last block without "$end" is kept: the file was cut short.
-    if (b.open)
+    if (b.open) {
         outcome.damaged = true;
+        outcome.errorLine = lineNumber;
+    }
     finish(b, outcome, each);
     return outcome;
 }

@@ -48,6 +48,9 @@ constexpr Three kDamaged = {u"%1 is damaged at line %2; the entries before it ar
 constexpr Three kCut = {u"This text is longer than %1 characters; only its start is shown.",
                         u"Este texto pasa de %1 caracteres; solo se muestra el principio.",
                         u"Esti testu pasa de %1 caráuteres; namás s'amuesa'l principiu."};
+constexpr Three kNameless = {u"%1: entries naming no machine, passed over: %2.",
+                             u"%1: entradas sin nombre de máquina, pasadas por alto: %2.",
+                             u"%1: entraes ensin nome de máquina, pasaes per alto: %2."};
 constexpr Three kIndexFailed = {u"The texts could not be read: %1", u"No se pudieron leer los textos: %1",
                                 u"Nun se pudieron lleer los testos: %1"};
 constexpr Three kZipUnreadable = {u"%1 cannot be read: %2", u"No se puede leer %1: %2",
@@ -97,6 +100,11 @@ QString damaged(qint32 lang, const QString &file, qint64 line)
 QString cut(qint32 lang, qsizetype characters)
 {
     return of(kCut, lang).arg(characters);
+}
+
+QString nameless(qint32 lang, const QString &file, qint64 count)
+{
+    return of(kNameless, lang).arg(file).arg(count);
 }
 
 QString indexFailed(qint32 lang, const QString &reason)

@@ -23,7 +23,9 @@ QString windowTitle(qint32 lang);
 QString fromParent(qint32 lang, const QString &parent);      // the texts are the parent's
 QString building(qint32 lang, const QString &file, int percent); // the index is being made
 QString damaged(qint32 lang, const QString &file, qint64 line);  // entries up to there are kept
-QString cut(qint32 lang, qsizetype characters);             // the text is longer than shown
+QString cut(qint32 lang, qsizetype characters);
+// Entries that name no machine were passed over.
+QString nameless(qint32 lang, const QString &file, qint64 count);             // the text is longer than shown
 QString indexFailed(qint32 lang, const QString &reason);    // the cache could not be written
 
 // Notes on a picture that cannot be shown.

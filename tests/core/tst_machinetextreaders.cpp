@@ -143,6 +143,7 @@ void tst_MachineTextReaders::datBlocks()
     const Read cut = readDat(fixture("mameinfo.dat").chopped(5));
     QCOMPARE(cut.texts.size(), 4);
     QVERIFY(cut.outcome.damaged);
+    QCOMPARE(cut.outcome.errorLine, 23); // the file's last line
 }
 
 void tst_MachineTextReaders::datEncodings_data()

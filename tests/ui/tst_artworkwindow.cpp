@@ -253,7 +253,8 @@ void tst_artworkwindow::textsWindowByKeyboard()
     QCOMPARE(t->tabs->tabText(0), QStringLiteral("History"));
     QCOMPARE(t->tabs->tabText(1), QStringLiteral("Machine info"));
     // The clone's texts are its parent's, and the note says so.
-    QCOMPARE(t->note->text(), QStringLiteral("Texts of the parent machine, puckman."));
+    QCOMPARE(t->note->text(), QStringLiteral("history.xml: entries naming no machine, passed over: 1.\n"
+                                             "Texts of the parent machine, puckman."));
     QVERIFY(t->pages[1]->toPlainText().startsWith("Pac-Man machine info."));
     // Plain text: the file's "<b>" is shown as written.
     QVERIFY(t->pages[0]->toPlainText().contains("<b>Not markup</b>"));
@@ -274,7 +275,7 @@ void tst_artworkwindow::textsWindowByKeyboard()
     main.applySnapshotLanguage(1);
     QCOMPARE(t->tabs->tabText(0), QStringLiteral("Historia"));
     QCOMPARE(t->windowTitle(), QStringLiteral("Textos de la máquina"));
-    QCOMPARE(t->note->text(), QStringLiteral("Textos de la máquina madre, puckman."));
+    QVERIFY(t->note->text().endsWith(QStringLiteral("\nTextos de la máquina madre, puckman.")));
     // A game with no text at all: the window goes.
     main.MuestraTextos(4);
     QVERIFY(t->isHidden());

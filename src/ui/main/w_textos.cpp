@@ -80,8 +80,11 @@ QString w_textos::buildNote() const
         lines << MachineTextTexts::indexFailed(lang, m_texts.failure());
     for (int s = 0; s < MachineTexts::kSources; ++s) {
         const MachineTextOutcome o = m_texts.outcome(Source(s));
+        const QString name = QFileInfo(m_texts.file(Source(s))).fileName();
         if (o.damaged)
-            lines << MachineTextTexts::damaged(lang, QFileInfo(m_texts.file(Source(s))).fileName(), o.errorLine);
+            lines << MachineTextTexts::damaged(lang, name, o.errorLine);
+        if (o.nameless > 0)
+            lines << MachineTextTexts::nameless(lang, name, o.nameless);
     }
     if (!m_parent.isEmpty())
         lines << MachineTextTexts::fromParent(lang, m_parent);
