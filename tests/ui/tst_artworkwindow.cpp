@@ -69,6 +69,7 @@ private Q_SLOTS:
     void pictureThatCannotBeShown();
     void classicListsKeepTheWindowAsItIs();
     void textsWindowByKeyboard();
+    void snapshotWindowByKeyboard();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -279,6 +280,28 @@ void tst_artworkwindow::textsWindowByKeyboard()
     // A game with no text at all: the window goes.
     main.MuestraTextos(4);
     QVERIFY(t->isHidden());
+}
+
+void tst_artworkwindow::snapshotWindowByKeyboard()
+{
+    m_st.lJuegoActual = 2;
+    RecordingMessenger msg;
+    w_mame main(m_st, *m_settings, msg);
+    main.show();
+    main.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    auto *list = TestSupport::control<QListView>(&main, "lb_juegos");
+    list->setFocus();
+    main.MuestraImagen(2);
+    w_imagen *w = main.picture();
+    QVERIFY(w && w->isVisible());
+    QTest::keyClick(list, Qt::Key_F7);
+    QTRY_VERIFY(w->isActiveWindow());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QCOMPARE(w->kind(), ArtworkKind::Title);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTRY_COMPARE(QApplication::focusWidget(), list);
+    QCOMPARE(w->kind(), ArtworkKind::Title);
 }
 
 QTEST_MAIN(tst_artworkwindow)

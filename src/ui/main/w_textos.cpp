@@ -118,7 +118,8 @@ void w_textos::showGame(qint32 n)
         tabs->setCurrentWidget(current);
     note->setText(buildNote());
     note->setVisible(!note->text().isEmpty());
-    if (tabs->count() == 0 && note->isHidden()) {
+    // Without a text the window stays only to tell of a build or a failure.
+    if (tabs->count() == 0 && !m_texts.building() && m_texts.failure().isEmpty()) {
         hide();
         return;
     }

@@ -23,7 +23,7 @@ public:
     w_textos(AppState &st, SettingsStore &settings, MachineTexts &texts, QWidget *parent = nullptr);
 
     // Shows game n's texts (again, after an index build); hides the window
-    // when there are none and nothing to note.
+    // when there are none, unless an index is being built or failed.
     void showGame(qint32 n);
     void idioma(int lang);
     void setFocusTarget(QWidget *w) { m_focusTarget = w; }
