@@ -4,6 +4,7 @@
 // F8 and left with Escape. All through real key events.
 #include "AppState.h"
 #include "Controls.h"
+#include "MachineText.h"
 #include "MachineTextTexts.h"
 #include "Messenger.h"
 #include "SettingsStore.h"
@@ -14,6 +15,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
 #include <QListView>
@@ -70,6 +72,7 @@ private Q_SLOTS:
     void classicListsKeepTheWindowAsItIs();
     void textsWindowByKeyboard();
     void snapshotWindowByKeyboard();
+    void hugeAndDamagedTexts();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -302,6 +305,43 @@ void tst_artworkwindow::snapshotWindowByKeyboard()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     QTRY_COMPARE(QApplication::focusWidget(), list);
     QCOMPARE(w->kind(), ArtworkKind::Title);
+}
+
+void tst_artworkwindow::hugeAndDamagedTexts()
+{
+    // A 50 MB history text (one line), and a damaged mameinfo.dat.
+    const QString s = m_dir->path();
+    {
+        QFile f(s + "/history.xml");
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("<history version=\"1\"><entry><systems><system name=\"galaga\"/></systems><text>");
+        const QByteArray chunk(1024 * 1024, 'x');
+        for (int i = 0; i < 50; ++i)
+            f.write(chunk);
+        f.write("</text></entry><entry><systems><system name=\"puckman\"/></systems><text>ok</text></entry>");
+        // no end: the file is cut short
+    }
+    TestSupport::writeFile(s + "/mameinfo.dat", "$info=galaga\n$mame\nGalaga, and no end");
+    m_st.MostrarImagen = 0;
+    RecordingMessenger msg;
+    w_mame main(m_st, *m_settings, msg);
+    main.show();
+    QElapsedTimer t;
+    t.start();
+    main.MuestraTextos(3);
+    w_textos *w = main.textWindow();
+    QVERIFY(w);
+    QTRY_COMPARE_WITH_TIMEOUT(w->tabs->count(), 2, 30000);
+    // Shown with its line broken, every character kept.
+    QCOMPARE(w->pages[0]->toPlainText().remove('\n').size(), MachineText::kMaxText);
+    const QStringList notes = w->note->text().split('\n');
+    QVERIFY2(notes.contains("history.xml is damaged at line 1; the entries before it are shown."),
+             qPrintable(w->note->text()));
+    QVERIFY(notes.contains("mameinfo.dat is damaged at line 3; the entries before it are shown."));
+    QVERIFY(notes.contains("This text is longer than 262144 characters; only its start is shown."));
+    QVERIFY2(t.elapsed() < 20000, qPrintable(QString::number(t.elapsed())));
+    main.MuestraTextos(1);
+    QCOMPARE(w->pages[0]->toPlainText(), QStringLiteral("ok"));
 }
 
 QTEST_MAIN(tst_artworkwindow)

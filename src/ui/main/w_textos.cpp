@@ -17,6 +17,35 @@
 namespace {
 using Source = MachineTextIndex::Source;
 using Tab = MachineTextTexts::Tab;
+
+// Qt lays a paragraph out whole, in a time that grows faster than its
+// length: a line longer than this (no text of the community's has one; a
+// damaged or hostile file may) is broken, at a space near its end when
+// there is one.
+constexpr qsizetype kLongestLine = 4000;
+
+QString withShortLines(const QString &text)
+{
+    QString out;
+    qsizetype lineStart = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('\n')) {
+            lineStart = out.size() + 1;
+        } else if (out.size() - lineStart >= kLongestLine) {
+            const qsizetype space = out.lastIndexOf(QLatin1Char(' '));
+            if (space > lineStart + kLongestLine / 2) {
+                out[space] = QLatin1Char('\n');
+                lineStart = space + 1;
+            } else {
+                out += QLatin1Char('\n');
+                lineStart = out.size();
+            }
+        }
+        out += c;
+    }
+    return out;
+}
 } // namespace
 
 w_textos::w_textos(AppState &st, SettingsStore &settings, MachineTexts &texts, QWidget *parent)
@@ -44,6 +73,9 @@ w_textos::w_textos(AppState &st, SettingsStore &settings, MachineTexts &texts, Q
         pages[i]->setReadOnly(true);
         // Read-only but still a place for the keyboard: arrows and pages scroll.
         pages[i]->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+        // A line with no space in it (a damaged or hostile file) breaks
+        // anywhere: searching it for a word's end at every row takes seconds.
+        pages[i]->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         // The commands' button pictures are drawn with spaces: a fixed pitch keeps them.
         if (i == int(Tab::Commands))
             pages[i]->setFont(QFont(QStringLiteral("Monospace")));
@@ -104,7 +136,15 @@ void w_textos::showGame(qint32 n)
     for (int t = 0; t < 3; ++t) {
         const MachineTexts::Text &text = texts[size_t(t)];
         // Plain text: whatever markup the file holds is shown as written.
-        pages[t]->setPlainText(text.text);
+        bool longLine = false;
+        for (qsizetype from = 0; from < text.text.size() && !longLine;) {
+            qsizetype eol = text.text.indexOf(QLatin1Char('\n'), from);
+            if (eol < 0)
+                eol = text.text.size();
+            longLine = eol - from > kLongestLine;
+            from = eol + 1;
+        }
+        pages[t]->setPlainText(longLine ? withShortLines(text.text) : text.text);
         if (text.text.isEmpty()) {
             pages[t]->hide();
             continue;
