@@ -11,25 +11,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <zip.h>
+#include "ZipMaker.h"
 
 namespace {
-
-bool makeZip(const QString &path, const QList<QPair<QString, QByteArray>> &entries)
-{
-    int code = 0;
-    zip_t *z = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
-    if (!z)
-        return false;
-    for (const auto &e : entries) {
-        zip_source_t *s = zip_source_buffer(z, e.second.constData(), zip_uint64_t(e.second.size()), 0);
-        if (!s || zip_file_add(z, e.first.toUtf8().constData(), s, 0) < 0) {
-            zip_discard(z);
-            return false;
-        }
-    }
-    return zip_close(z) == 0;
-}
 
 void copyFixture(const char *name, const QString &to)
 {
@@ -81,10 +65,10 @@ void tst_MachineTexts::artworkFromFoldersAndZips()
                            QStringLiteral("flyers_directory  %1/flyers;%1/none\n").arg(art).toUtf8());
     QDir().mkpath(art + "/flyers");
     TestSupport::writeFile(art + "/flyers/puckman.png", "parent's flyer");
-    QVERIFY(makeZip(art + "/flyers.zip", {{"pacman.png", "clone's flyer"}}));
+    QVERIFY(ZipMaker::make(art + "/flyers.zip", {{"pacman.png", "clone's flyer"}}));
     // The start directory's own titles folder, as a zip inside it.
     QDir().mkpath(m_st->sRutaInicial + "/titles");
-    QVERIFY(makeZip(m_st->sRutaInicial + "/titles/titles.zip", {{"titles/PuckMan.PNG", "title"}}));
+    QVERIFY(ZipMaker::make(m_st->sRutaInicial + "/titles/titles.zip", {{"titles/PuckMan.PNG", "title"}}));
 
     ArtworkFiles files(*m_st);
     files.reload();
@@ -112,7 +96,7 @@ void tst_MachineTexts::artworkFromFoldersAndZips()
     QVERIFY(files.find(ArtworkKind::Cabinet, 1).isEmpty());
 
     // The zip changes on disk: its directory is read again.
-    QVERIFY(makeZip(art + "/flyers.zip", {{"galaga.png", "galaga's"}}));
+    QVERIFY(ZipMaker::make(art + "/flyers.zip", {{"galaga.png", "galaga's"}}));
     QFile z(art + "/flyers.zip");
     QVERIFY(z.open(QIODevice::ReadWrite));
     QVERIFY(z.setFileTime(QDateTime::currentDateTime().addSecs(120), QFileDevice::FileModificationTime));

@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <zip.h>
+#include "ZipMaker.h"
 
 namespace {
 
@@ -29,23 +29,6 @@ bool writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile f(path);
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
-
-// A zip of the given entries, made with libzip.
-bool makeZip(const QString &path, const QList<QPair<QString, QByteArray>> &entries)
-{
-    int code = 0;
-    zip_t *z = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
-    if (!z)
-        return false;
-    for (const auto &e : entries) {
-        zip_source_t *s = zip_source_buffer(z, e.second.constData(), zip_uint64_t(e.second.size()), 0);
-        if (!s || zip_file_add(z, e.first.toUtf8().constData(), s, ZIP_FL_ENC_UTF_8) < 0) {
-            zip_discard(z);
-            return false;
-        }
-    }
-    return zip_close(z) == 0; // the buffers are read here: entries live until then
 }
 
 } // namespace
@@ -193,7 +176,7 @@ void tst_MachineTextIndex::unwritableDatabase()
 void tst_MachineTextIndex::zipDirectory()
 {
     const QString path = m_dir->filePath("flyers.zip");
-    QVERIFY(makeZip(path, {{"pacman.png", "PNG1"}, {"flyers/Galaga.PNG", "PNG2"}, {"sub/", ""},
+    QVERIFY(ZipMaker::make(path, {{"pacman.png", "PNG1"}, {"flyers/Galaga.PNG", "PNG2"}, {"sub/", ""},
                            {"sub/pacman.png", "second"}}));
     ZipDirectory zip(path);
     QVERIFY2(zip.isOpen(), qPrintable(zip.error()));

@@ -26,7 +26,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <zip.h>
+#include "ZipMaker.h"
 
 namespace {
 
@@ -39,22 +39,6 @@ QByteArray png(int w, int h)
     b.open(QIODevice::WriteOnly);
     img.save(&b, "PNG");
     return bytes;
-}
-
-bool makeZip(const QString &path, const QList<QPair<QString, QByteArray>> &entries)
-{
-    int code = 0;
-    zip_t *z = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
-    if (!z)
-        return false;
-    for (const auto &e : entries) {
-        zip_source_t *s = zip_source_buffer(z, e.second.constData(), zip_uint64_t(e.second.size()), 0);
-        if (!s || zip_file_add(z, e.first.toUtf8().constData(), s, 0) < 0) {
-            zip_discard(z);
-            return false;
-        }
-    }
-    return zip_close(z) == 0;
 }
 
 } // namespace
@@ -114,7 +98,7 @@ void tst_artworkwindow::init()
     TestSupport::writeFile(s + "/pantallas/pacman.png", png(40, 30));
     TestSupport::writeFile(s + "/art/flyers/puckman.png", png(60, 80));  // the parent's
     TestSupport::writeFile(s + "/art/flyers/galaga.png", png(61, 81));
-    QVERIFY(makeZip(s + "/titles.zip", {{"pacman.png", png(50, 40)}}));
+    QVERIFY(ZipMaker::make(s + "/titles.zip", {{"pacman.png", png(50, 40)}}));
 }
 
 void tst_artworkwindow::kindsCycledWithKeys()
