@@ -7,6 +7,7 @@
 //
 //   tarvel_texts_bench [ENTRIES]
 
+#include "HistoryXmlReader.h"
 #include "MachineTextIndex.h"
 #include "ZipDirectory.h"
 
@@ -54,6 +55,15 @@ int main(int argc, char **argv)
     }
     const QString db = dir.filePath("cache/machine-texts.sqlite");
     QElapsedTimer t;
+    // The floor: the file parsed, nothing kept (paired with the build, as
+    // ratios, since the machine may be busy).
+    t.start();
+    {
+        QFile f(xml);
+        f.open(QIODevice::ReadOnly);
+        HistoryXmlReader::read(f, [](MachineText &&) { return true; });
+    }
+    const qint64 parse = t.elapsed();
     MachineTextIndex index(db);
     t.start();
     bool rebuilt = false;
@@ -85,7 +95,8 @@ int main(int argc, char **argv)
     const MachineTextOutcome o = index.outcome(MachineTextIndex::Source::History);
     std::printf("history.xml: %d entries, %.1f MB; texts %lld, software passed over %lld\n", entries,
                 double(QFile(xml).size()) / 1e6, o.entries, o.software);
-    std::printf("build: %lld ms; unchanged file checked: %lld us\n", build, unchanged);
+    std::printf("build: %lld ms (parse alone %lld ms, ratio %.2f); unchanged file checked: %lld us\n", build, parse,
+                double(build) / double(qMax<qint64>(1, parse)), unchanged);
     std::printf("lookup: %.1f us found (%d of %d), %.1f us not found; open + first lookup %.1f us\n", perLookup,
                 found, lookups, perMiss, first);
 

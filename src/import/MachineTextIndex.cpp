@@ -34,26 +34,22 @@ MachineTextIndex::Kind kindOf(MachineTextIndex::Source source, const QString &se
     return section == u"drv" ? K::DriverInfo : K::MachineInfo;
 }
 
-// A file that grows by reading, for the progress of a .dat file's read.
-class ReadAll
+// A .dat file whole, with progress: reading is half the work.
+QByteArray readWithProgress(QFile &f, const MachineTextIndex::Progress &progress)
 {
-public:
-    static QByteArray read(QFile &f, const MachineTextIndex::Progress &progress)
-    {
-        QByteArray all;
-        const qint64 total = f.size();
-        all.reserve(qMin<qint64>(total, qint64(1) << 30));
-        while (!f.atEnd()) {
-            const QByteArray piece = f.read(1 << 20);
-            if (piece.isEmpty())
-                break;
-            all += piece;
-            if (progress)
-                progress(all.size() / 2, total); // reading is half the work
-        }
-        return all;
+    QByteArray all;
+    const qint64 total = f.size();
+    all.reserve(qMin<qint64>(total, qint64(1) << 30));
+    while (!f.atEnd()) {
+        const QByteArray piece = f.read(1 << 20);
+        if (piece.isEmpty())
+            break;
+        all += piece;
+        if (progress)
+            progress(all.size() / 2, total);
     }
-};
+    return all;
+}
 
 } // namespace
 
@@ -230,7 +226,7 @@ bool MachineTextIndex::update(Source source, const QString &file, const Progress
                     progress(done, total);
             });
         } else {
-            const QByteArray bytes = ReadAll::read(f, progress);
+            const QByteArray bytes = readWithProgress(f, progress);
             outcome = DatFileReader::read(bytes, each);
         }
         if (progress)
