@@ -236,8 +236,10 @@ void tst_artworkwindow::textsWindowByKeyboard()
     main.MuestraTextos(2);
     QVERIFY(main.textWindow());
     w_textos *t = main.textWindow();
-    // The index is built in a thread; the window fills when it is done.
+    // The index is built in a thread; the window fills when it is done (the
+    // texts may show a moment before the build says it is done: the note follows).
     QTRY_COMPARE_WITH_TIMEOUT(t->tabs->count(), 2, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!t->note->text().startsWith("Reading"), 20000);
     QCOMPARE(t->tabs->tabText(0), QStringLiteral("History"));
     QCOMPARE(t->tabs->tabText(1), QStringLiteral("Machine info"));
     // The clone's texts are its parent's, and the note says so.
