@@ -143,6 +143,11 @@ void tst_artworkwindow::kindsCycledWithKeys()
     QVERIFY(QTest::qWaitForWindowActive(&w));
     QTest::keyClick(&w, Qt::Key_A);
     QCOMPARE(mainWindow.focusWidget(), list);
+    // Lists of the classic layout come in: the caption goes, the snapshot stays.
+    m_st.mameIsCurrent = false;
+    w.MuestraImagen(2);
+    QCOMPARE(w.caption(), QString());
+    QCOMPARE(w.file(), m_dir->filePath("pantallas/pacman.png"));
 }
 
 void tst_artworkwindow::captionsInThreeLanguages_data()

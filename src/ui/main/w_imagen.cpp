@@ -86,6 +86,12 @@ void w_imagen::MuestraImagen(qint32 n)
         showArtwork(n);
         return;
     }
+    if (m_caption) { // lists of the classic layout came in
+        m_caption->hide();
+        m_kinds.clear();
+        m_found.clear();
+        m_shown = -1;
+    }
     const QStringList candidates = SnapshotFiles::candidates(m_st, n);
     for (const QString &file : candidates)
         if (loadAndShow(file, n))

@@ -788,13 +788,17 @@ void w_mame::MuestraImagen(qint32 n)
 
 void w_mame::MuestraTextos(qint32 n)
 {
-    if (!m_st.mameIsCurrent)
+    if (!m_st.mameIsCurrent) {
+        // Lists of the classic layout came in: nothing of this shows.
+        if (m_textWindow)
+            m_textWindow->hide();
         return;
+    }
     if (!m_texts) {
         m_texts = new MachineTexts(m_st, MachineTextIndex::defaultFile(), this);
         m_texts->refresh();
     }
-    if (!m_texts->anyFile())
+    if (!m_texts->anyFile() && !m_textWindow)
         return;
     if (!m_textWindow) {
         m_textWindow = new w_textos(m_st, m_settings, *m_texts, this);
