@@ -47,7 +47,8 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://tarvel.example.org/")
 # unpacked before a game, xdg-open for the search log, and SDL for game
 # controllers (loaded once the window is up, so unseen by dpkg-shlibdeps).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Qt SQL loads its SQLite driver as a plugin, which dpkg-shlibdeps does not see.
+# Qt SQL's SQLite driver is a plugin Qt loads by name: unseen by dpkg-shlibdeps.
+# (libzip and Qt SQL itself are linked, so dpkg-shlibdeps names them.)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "mame, unzip, xdg-utils, libsdl2-2.0-0")
 include(CPack)

@@ -30,6 +30,8 @@ QList<Binding> table()
         {C::Find, "find", QKeySequence::keyBindings(QKeySequence::Find)},
         {C::Exit, "exit", {QKeySequence(Qt::Key_Escape)}},
         {C::Favourite, "favourite", {QKeySequence(Qt::CTRL | Qt::Key_D)}},
+        {C::Pictures, "pictures", {QKeySequence(Qt::Key_F7)}},
+        {C::Texts, "texts", {QKeySequence(Qt::Key_F8)}},
     };
 }
 } // namespace
@@ -75,6 +77,12 @@ void MainKeys::run(Command c)
         break;
     case Command::Favourite:
         Q_EMIT m_w.favouriteRequested();
+        break;
+    case Command::Pictures:
+        m_w.focusPicture();
+        break;
+    case Command::Texts:
+        m_w.focusTexts();
         break;
     }
 }

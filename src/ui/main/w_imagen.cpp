@@ -1,12 +1,14 @@
 #include "w_imagen.h"
 
 #include "AppState.h"
+#include "MachineTextTexts.h"
 #include "MessageTexts.h"
 #include "SettingsStore.h"
 #include "SnapshotFiles.h"
 #include "Twips.h"
 #include "WindowPlacement.h"
 
+#include <QBuffer>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QImageReader>
@@ -42,6 +44,16 @@ w_imagen::w_imagen(AppState &st, SettingsStore &settings, QWidget *parent)
     idioma(m_st.iLenguaje);
 }
 
+ArtworkKind w_imagen::kind() const
+{
+    return m_shown >= 0 && m_shown < m_kinds.size() ? m_kinds[m_shown] : ArtworkKind::Snapshot;
+}
+
+QString w_imagen::caption() const
+{
+    return m_caption && !m_caption->isHidden() ? m_caption->text() : QString();
+}
+
 QString w_imagen::languageTitle(int iTipo)
 {
     return MessageTexts::text(MessageTexts::Id::PictureTitle, iTipo);
@@ -52,12 +64,34 @@ void w_imagen::idioma(int iTipo)
     const QString t = languageTitle(iTipo);
     if (!t.isEmpty())
         setWindowTitle(t);
+    updateCaption(iTipo);
+}
+
+void w_imagen::updateCaption(int lang)
+{
+    if (m_caption && m_shown >= 0) {
+        QString c = MachineTextTexts::caption(lang, kind(), m_shown + 1, int(m_kinds.size()));
+        if (!m_note.isEmpty())
+            c += QLatin1Char('\n') + m_note;
+        m_caption->setText(c);
+        placeCaption();
+    }
 }
 
 void w_imagen::MuestraImagen(qint32 n)
 {
     if (m_st.MostrarImagen != 1)
         return;
+    if (m_st.mameIsCurrent) {
+        showArtwork(n);
+        return;
+    }
+    if (m_caption) { // lists of the classic layout came in
+        m_caption->hide();
+        m_kinds.clear();
+        m_found.clear();
+        m_shown = -1;
+    }
     const QStringList candidates = SnapshotFiles::candidates(m_st, n);
     for (const QString &file : candidates)
         if (loadAndShow(file, n))
@@ -67,11 +101,112 @@ void w_imagen::MuestraImagen(qint32 n)
     hide();
 }
 
+void w_imagen::showArtwork(qint32 n)
+{
+    if (!m_artwork) {
+        m_artwork = std::make_unique<ArtworkFiles>(m_st);
+        m_artwork->reload();
+    }
+    m_game = n;
+    m_kinds.clear();
+    m_found.clear();
+    for (int k = 0; k < kArtworkKinds; ++k) {
+        ArtworkFiles::Found f = m_artwork->find(ArtworkKind(k), n);
+        if (!f.isEmpty()) {
+            m_kinds.append(ArtworkKind(k));
+            m_found.append(std::move(f));
+        }
+    }
+    if (m_kinds.isEmpty()) {
+        m_shown = -1;
+        m_noPicture = true;
+        if (m_caption)
+            m_caption->hide();
+        hide();
+        return;
+    }
+    showKind(qMax(0, int(m_kinds.indexOf(m_wanted))));
+}
+
+void w_imagen::showKind(int i)
+{
+    m_shown = i;
+    m_note.clear();
+    const ArtworkFiles::Found &found = m_found[i];
+    bool shown = false;
+    QString failed;
+    for (const ArtworkFiles::Picture &p : found.pictures) {
+        if (p.entry.isEmpty()) {
+            shown = loadAndShow(p.file, m_game);
+        } else {
+            QByteArray bytes;
+            QString why;
+            if (!m_artwork->read(p, bytes, &why)) {
+                if (failed.isEmpty())
+                    m_note = MachineTextTexts::zipUnreadable(m_st.iLenguaje, p.file, why);
+                failed = p.file;
+                continue;
+            }
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::ReadOnly);
+            QImageReader reader(&buffer);
+            reader.setDecideFormatFromContent(true);
+            shown = showImage(reader.read(), p.file + QLatin1Char('/') + p.entry, m_game);
+        }
+        if (shown)
+            break;
+        if (failed.isEmpty())
+            failed = p.entry.isEmpty() ? p.file : p.file + QLatin1Char('/') + p.entry;
+    }
+    if (shown) {
+        m_note.clear();
+    } else {
+        if (m_note.isEmpty())
+            m_note = failed.isEmpty() && !found.unreadable.isEmpty()
+                         ? MachineTextTexts::zipUnreadable(m_st.iLenguaje, found.unreadable.first().first,
+                                                           found.unreadable.first().second)
+                         : MachineTextTexts::pictureUnreadable(m_st.iLenguaje, failed);
+        // The window stays, empty, to say why.
+        img_snap->clear();
+        m_file.clear();
+        m_noPicture = false;
+        setWindowTitle(m_st.games[m_game].sNombre);
+        if (isHidden())
+            show();
+    }
+    if (!m_caption) {
+        m_caption = new QLabel(this);
+        m_caption->setObjectName(QStringLiteral("artworkCaption"));
+        m_caption->setWordWrap(true);
+        m_caption->setAlignment(Qt::AlignCenter);
+        m_caption->setAutoFillBackground(true);
+        QPalette pal = m_caption->palette();
+        pal.setColor(QPalette::Window, QColor(0, 0, 0, 170));
+        pal.setColor(QPalette::WindowText, Qt::white);
+        m_caption->setPalette(pal);
+    }
+    m_caption->show();
+    updateCaption(m_st.iLenguaje);
+}
+
+void w_imagen::placeCaption()
+{
+    if (!m_caption)
+        return;
+    const int h = qMin(height(), m_caption->heightForWidth(width()));
+    m_caption->setGeometry(0, height() - h, width(), h);
+    m_caption->raise();
+}
+
 bool w_imagen::loadAndShow(const QString &file, qint32 n)
 {
     QImageReader reader(file);
     reader.setDecideFormatFromContent(true);
-    const QImage picture = reader.read();
+    return showImage(reader.read(), file, n);
+}
+
+bool w_imagen::showImage(const QImage &picture, const QString &file, qint32 n)
+{
     if (picture.isNull())
         return false;
 
@@ -178,6 +313,15 @@ void w_imagen::saveIfOnScreen()
 
 void w_imagen::keyPressEvent(QKeyEvent *e)
 {
+    if (m_st.mameIsCurrent && !m_kinds.isEmpty() && (e->key() == Qt::Key_Left || e->key() == Qt::Key_Right)
+        && !(e->modifiers() & ~Qt::KeypadModifier)) {
+        const int count = int(m_kinds.size());
+        const int i = (m_shown + (e->key() == Qt::Key_Right ? 1 : count - 1)) % count;
+        m_wanted = m_kinds[i];
+        showKind(i);
+        e->accept();
+        return;
+    }
     if (m_focusTarget) {
         QWidget *topWindow = m_focusTarget->window();
         topWindow->activateWindow();

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "ArtworkFiles.h"
+
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+
+#include <memory>
 
 class AppState;
 class SettingsStore;
@@ -12,6 +16,11 @@ class QLabel;
 // picture at its natural size, remembers where the user put it and can be
 // kept above the other windows. Closing it destroys it; the main window
 // creates it anew the next time a picture is shown.
+//
+// Beside a current MAME it shows every artwork kind the game has (flyer,
+// cabinet, title, ...: ArtworkFiles), Left and Right cycling them, with a
+// caption naming the kind; the kind chosen stays for the next game that has
+// it. A picture that cannot be shown leaves a note in the caption.
 class w_imagen : public QWidget
 {
     Q_OBJECT
@@ -36,6 +45,9 @@ public:
 
     bool onTop() const;                            // kept above other windows
     QString file() const { return m_file; }   // the picture shown, or empty
+    // The artwork kind shown, and the caption's text (beside a current MAME).
+    ArtworkKind kind() const;
+    QString caption() const;
 
     QLabel *img_snap = nullptr;
 
@@ -46,6 +58,12 @@ protected:
 
 private:
     bool loadAndShow(const QString &file, qint32 n);
+    bool showImage(const QImage &picture, const QString &file, qint32 n);
+    // Beside a current MAME: the kinds of game n, and kind i of them shown.
+    void showArtwork(qint32 n);
+    void showKind(int i);
+    void placeCaption();
+    void updateCaption(int lang);
     // The picture's size, made smaller to fit the screen when it does not.
     QSize fitted(const QSize &picture) const;
     // Moves the window back onto the screen where it runs past its edge.
@@ -60,4 +78,13 @@ private:
     // Hidden because the current game has no picture: the stacking
     // operations then leave it hidden rather than show another game's.
     bool m_noPicture = false;
+
+    std::unique_ptr<ArtworkFiles> m_artwork;
+    QLabel *m_caption = nullptr;
+    qint32 m_game = 0;
+    ArtworkKind m_wanted = ArtworkKind::Snapshot;    // the kind the user chose last
+    QList<ArtworkKind> m_kinds;                      // the current game's, in cycle order
+    QList<ArtworkFiles::Found> m_found;              // their pictures
+    int m_shown = -1;                                // index in m_kinds
+    QString m_note;                                  // why kind m_shown shows no picture
 };

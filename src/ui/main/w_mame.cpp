@@ -12,6 +12,7 @@
 #include "GrowingLayout.h"
 #include "InfoBox.h"
 #include "LanguageTables.h"
+#include "MachineTexts.h"
 #include "MameVersion.h"
 #include "QtTranslations.h"
 #include "MainKeys.h"
@@ -30,6 +31,7 @@
 #include "w_info.h"
 #include "w_instruc.h"
 #include "w_intro.h"
+#include "w_textos.h"
 #include "w_manejo.h"
 
 #include <QAbstractButton>
@@ -341,6 +343,7 @@ void w_mame::CambiaJuego(qint32 n)
     m_st.lJuegoActual = n;
     MuestraOpciones(n);
     MuestraImagen(n);
+    MuestraTextos(n);
     mame_GeneraParametros(n);
 }
 
@@ -561,6 +564,8 @@ void w_mame::applySnapshotLanguage(int iLenguaje)
 {
     if (m_picture)
         m_picture->idioma(iLenguaje);
+    if (m_textWindow)
+        m_textWindow->idioma(iLenguaje);
 }
 
 void w_mame::clearForStart()
@@ -813,6 +818,53 @@ void w_mame::MuestraImagen(qint32 n)
     if (m_st.MostrarImagen != 1)
         return;
     loadPicture()->MuestraImagen(n);
+}
+
+void w_mame::MuestraTextos(qint32 n)
+{
+    if (!m_st.mameIsCurrent) {
+        // Lists of the classic layout came in: nothing of this shows.
+        if (m_textWindow)
+            m_textWindow->hide();
+        return;
+    }
+    if (!m_texts) {
+        m_texts = new MachineTexts(m_st, MachineTextIndex::defaultFile(), this);
+        m_texts->refresh();
+    }
+    if (!m_texts->anyFile() && !m_textWindow)
+        return;
+    if (!m_textWindow) {
+        m_textWindow = new w_textos(m_st, m_settings, *m_texts, this);
+        m_textWindow->setFocusTarget(lb_juegos);
+    }
+    m_textWindow->showGame(n);
+}
+
+w_textos *w_mame::textWindow() const
+{
+    return m_textWindow;
+}
+
+void w_mame::focusPicture()
+{
+    if (m_st.mameIsCurrent && m_picture && !m_picture->isHidden()) {
+        m_picture->raise();
+        m_picture->activateWindow();
+        m_picture->setFocus(Qt::ShortcutFocusReason);
+    }
+}
+
+void w_mame::focusTexts()
+{
+    if (!m_st.mameIsCurrent)
+        return;
+    // The files may have come or changed since: look again.
+    if (m_texts)
+        m_texts->refresh();
+    MuestraTextos(m_st.lJuegoActual);
+    if (m_textWindow)
+        m_textWindow->takeFocus();
 }
 
 void w_mame::PonVisibleImage()

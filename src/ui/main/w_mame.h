@@ -20,6 +20,8 @@ class Messenger;
 class w_instruc;
 class w_intro;
 class w_imagen;
+class w_textos;
+class MachineTexts;
 class QStyle;
 class QCheckBox;
 class QComboBox;
@@ -153,6 +155,13 @@ public:
     w_imagen *loadPicture();
     w_imagen *picture() const;
     void MuestraImagen(qint32 n);
+    // The texts window (with lists of a current MAME): game n's history,
+    // machine info and commands; textWindow() may be null.
+    void MuestraTextos(qint32 n);
+    w_textos *textWindow() const;
+    // F7 and F8: the keyboard to the snapshot or the texts window.
+    void focusPicture();
+    void focusTexts();
     void PonVisibleImage();
     void PonVisibleImageSegun(int modo) override;
 
@@ -204,6 +213,8 @@ private:
     SettingsStore &m_settings;
     Messenger &m_msg;
     QPointer<w_imagen> m_picture;
+    QPointer<w_textos> m_textWindow;
+    MachineTexts *m_texts = nullptr;
     QPointer<w_instruc> m_instructions;
     std::unique_ptr<w_intro> m_splash;
     std::unique_ptr<w_intro> m_splashHidden; // hidden, gone a moment later
