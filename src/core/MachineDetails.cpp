@@ -50,6 +50,19 @@ quint8 marksOf(QByteArrayView field)
     return flags;
 }
 
+// A line's name as the table keeps it: a BOM at its start is no character
+// (QString::fromUtf8 reads it so); none when what is left would not be
+// written back as itself (empty, a CR, a second BOM).
+QByteArrayView storedName(QByteArrayView name)
+{
+    constexpr QByteArrayView kBom("\xEF\xBB\xBF");
+    if (name.startsWith(kBom))
+        name = name.sliced(kBom.size());
+    if (name.isEmpty() || name.contains('\r') || name.startsWith(kBom))
+        return {};
+    return name;
+}
+
 // The name of a machine line, and the rest of the line into m, each field
 // through text (bytes to QString).
 template <typename Text>
@@ -104,8 +117,16 @@ qsizetype MachineDetails::size() const
     return qsizetype(m_names.size());
 }
 
+bool MachineDetails::storableName(const QString &name)
+{
+    return !name.isEmpty() && !name.startsWith(QChar(0xFEFF)) && !name.contains(u'\t') && !name.contains(u'\r')
+           && !name.contains(u'\n');
+}
+
 void MachineDetails::add(const QString &name, const Machine &m)
 {
+    if (!storableName(name))
+        return;
     load();
     insertMachine(name, m);
 }
@@ -186,7 +207,7 @@ bool MachineDetails::mark() const
         while (next(p, end, line)) {
             const char *q = line.data();
             const char *const lineEnd = q + line.size();
-            const QByteArrayView name = cut(q, lineEnd, kTab);
+            const QByteArrayView name = storedName(cut(q, lineEnd, kTab));
             if (name.isEmpty())
                 continue;
             for (int field = 0; field < 3; ++field) // year, manufacturer, status
@@ -256,7 +277,7 @@ bool MachineDetails::readDocument(const QByteArray &text) const
     m_index.reserve(estimated);
     while (next(p, end, line)) {
         Machine m;
-        const QByteArrayView name = readMachine(line, m, common);
+        const QByteArrayView name = storedName(readMachine(line, m, common));
         if (!name.isEmpty())
             insertMachine(QString::fromUtf8(name), m);
     }
@@ -299,12 +320,8 @@ std::optional<MachineDetails::Machine> MachineDetails::findInFile(const QString 
             if (std::exchange(header, false))
                 continue;
             const char *q = line.data();
-            QByteArrayView name = cut(q, line.data() + line.size(), kTab);
-            if (name.isEmpty())
-                continue;
-            if (name.startsWith("\xEF\xBB\xBF")) // as QString::fromUtf8 reads the name
-                name = name.sliced(3);
-            if (name != QByteArrayView(wanted))
+            const QByteArrayView name = storedName(cut(q, line.data() + line.size(), kTab));
+            if (name.isEmpty() || name != QByteArrayView(wanted))
                 continue;
             Machine m;
             readMachine(line, m, [](QByteArrayView v) { return QString::fromUtf8(v); });

@@ -48,6 +48,10 @@ public:
     qsizetype size() const;
     void clear();
     // A name given twice keeps its first entry.
+    // A name that a details or traits file writes back as itself: not empty,
+    // no tab or line end, no BOM at its start.
+    static bool storableName(const QString &name);
+    // A name that is not storable is left out.
     void add(const QString &name, const Machine &m);
 
     // The machine of a short name (exact case), or null. It stays valid

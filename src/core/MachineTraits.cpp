@@ -1,5 +1,7 @@
 #include "MachineTraits.h"
 
+#include "MachineDetails.h"
+
 #include "TextFiles.h"
 
 #include <QFile>
@@ -51,9 +53,9 @@ void MachineTraits::settle() const
 
 void MachineTraits::add(const QString &name, const Traits &t)
 {
-    // The file separates fields by tabs and lines by CR LF: such a name could
-    // not be written back as itself, and two of them could become one.
-    if (name.contains(u'\t') || name.contains(u'\r') || name.contains(u'\n'))
+    // Such a name would not be written back as itself, and two of them
+    // could become one.
+    if (!MachineDetails::storableName(name))
         return;
     settle();
     const qsizetype before = m_index.size();

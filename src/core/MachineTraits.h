@@ -41,8 +41,8 @@ public:
     bool isEmpty() const { settle(); return m_names.empty(); }
     qsizetype size() const { settle(); return qsizetype(m_names.size()); }
     void clear();
-    // A name given twice keeps its first entry; one holding a tab, CR or LF
-    // is left out.
+    // A name given twice keeps its first entry; one that is not
+    // MachineDetails::storableName is left out.
     void add(const QString &name, const Traits &t);
     // The traits of a short name (exact case), or null; valid until the table changes.
     const Traits *find(const QString &name) const;

@@ -6,6 +6,10 @@
 
 namespace {
 constexpr qint64 kChunk = 64 * 1024;
+// Bytes kept before a piece, for a root end tag that pieces cut apart.
+constexpr qsizetype kRecent = 256;
+// What may follow the root (blanks, comments) is checked up to this much.
+constexpr qsizetype kTailLimit = 64 * 1024;
 
 constexpr QLatin1StringView kYes("yes");
 } // namespace
@@ -67,8 +71,46 @@ void ListXmlReader::readTraits(int depth, QStringView n)
 void ListXmlReader::feed(const QByteArray &piece)
 {
     m_bytes += piece.size();
+    const bool wasClosed = m_closed;
     m_xml.addData(piece);
     parse();
+    if (m_closed)
+        keepTail(wasClosed ? piece : m_recent + piece);
+    else
+        m_recent = (m_recent + piece).right(kRecent);
+}
+
+void ListXmlReader::keepTail(const QByteArray &text)
+{
+    if (m_tail.size() + text.size() > kTailLimit)
+        m_tailTooLong = true;
+    else
+        m_tail += text;
+}
+
+// After the root's end tag only blanks, comments and processing
+// instructions may come: read whole, that part must hold nothing else.
+bool ListXmlReader::onlyMarkupAfterRoot() const
+{
+    if (m_tailTooLong)
+        return false;
+    const QByteArray endTag = "</" + m_rootName.toUtf8();
+    const qsizetype at = m_tail.lastIndexOf(endTag);
+    const qsizetype close = at < 0 ? -1 : m_tail.indexOf('>', at + endTag.size());
+    if (close < 0)
+        return true; // not found again: the reader's own verdict stands
+    QXmlStreamReader rest("<r>" + m_tail.mid(close + 1) + "</r>");
+    int elements = 0;
+    while (!rest.atEnd()) {
+        const QXmlStreamReader::TokenType t = rest.readNext();
+        if (t == QXmlStreamReader::StartElement && ++elements > 1)
+            return false;
+        if (t == QXmlStreamReader::Characters && !rest.isWhitespace())
+            return false;
+        if (t == QXmlStreamReader::EntityReference || t == QXmlStreamReader::DTD)
+            return false;
+    }
+    return !rest.hasError();
 }
 
 // Walks the tokens that the text read so far holds. Machines are the
@@ -81,6 +123,8 @@ void ListXmlReader::parse()
         case QXmlStreamReader::StartElement: {
             ++m_depth;
             const QStringView n = m_xml.name();
+            if (m_depth == 1)
+                m_rootName = m_xml.qualifiedName().toString();
             if (m_depth == 2) {
                 m_inMachine = n == u"machine";
                 if (!m_inMachine)
@@ -153,12 +197,16 @@ bool ListXmlReader::finish(QString *error)
 {
     // The reader cannot know that no text follows the root's end tag and
     // may still be waiting for more: that is no fault.
-    const bool failure = m_xml.hasError() && m_xml.error() != QXmlStreamReader::PrematureEndOfDocumentError;
+    const bool xmlFailure = m_xml.hasError() && m_xml.error() != QXmlStreamReader::PrematureEndOfDocumentError;
+    const bool textAfterRoot = !xmlFailure && m_closed && !onlyMarkupAfterRoot();
+    const bool failure = xmlFailure || textAfterRoot;
     if (!m_stalled && !failure && m_closed)
         return true;
     if (error) {
         if (m_stalled)
             *error = QStringLiteral("no output for too long");
+        else if (textAfterRoot)
+            *error = QStringLiteral("more text after the list's end");
         else if (failure)
             *error = QStringLiteral("%1 (line %2)").arg(m_xml.errorString()).arg(m_xml.lineNumber());
         else

@@ -34,6 +34,8 @@ public:
 private:
     enum class Text { None, Year, Manufacturer };
     void parse();
+    void keepTail(const QByteArray &piece);
+    bool onlyMarkupAfterRoot() const;
     void readTraits(int depth, QStringView element);
 
     MachineDetails &m_out;
@@ -50,4 +52,11 @@ private:
     bool m_inInput = false;
     bool m_stalled = false;
     bool m_closed = false; // the root element has ended
+    // The text from a little before the root's end tag on: the reader fed in
+    // pieces may wait for more at a fault after the root, where it would
+    // have seen the fault with the text whole, so that part is checked again.
+    QByteArray m_recent;
+    QByteArray m_tail;
+    bool m_tailTooLong = false;
+    QString m_rootName;
 };

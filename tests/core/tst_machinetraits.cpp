@@ -43,6 +43,7 @@ void tst_machinetraits::damagedFile_data()
     QTest::newRow("nameless line passed over") << kHeading + "\t4\r\ndkong\t3\r\n" << true << "dkong" << 3 << -1 << "";
     // Written back, "x\r" would become "x " and the two names one.
     QTest::newRow("name with a CR left out") << kHeading + "x\r\r\nx \t2\r\n" << true << "x " << 2 << -1 << "";
+    QTest::newRow("name of a BOM only left out") << kHeading + "\xEF\xBB\xBF\t2\r\ndkong\t3\r\n" << true << "dkong" << 3 << -1 << "";
     QTest::newRow("LF only, no end") << MachineTraits::heading() + "\nsf2\t2\t6\t2\tjoy8\t0\traster\tgood\tsupported"
                                      << true << "sf2" << 2 << 0 << "supported";
     QTest::newRow("other heading") << QByteArray("name\tyear\r\ndkong\t1981\r\n") << false << "dkong" << 0 << -1 << "";

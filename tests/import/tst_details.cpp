@@ -209,6 +209,11 @@ private Q_SLOTS:
         QTest::newRow("awkward lines") << odd << names;
         QTest::newRow("byte-order mark before the heading") << "\xEF\xBB\xBF" + header + "dev\t\t\t\td\r\n"
                                                             << QStringList{"dev"};
+        // A name that is only a BOM reads as no name; after another BOM it
+        // would be written as one that reads as no name.
+        QTest::newRow("names of BOMs only") << header + "\xEF\xBB\xBF\t\t\t\td\r\n"
+                                                         "\xEF\xBB\xBF\xEF\xBB\xBF\t\t\t\tb\r\ndev\t\t\t\td\r\n"
+                                             << QStringList{"", QString(QChar(0xFEFF)), "dev"};
         QTest::newRow("heading with LF only") << MachineDetails::heading() + "\ndev\t\t\t\td\n"
                                               << QStringList{"dev", "x"};
     }
@@ -228,6 +233,9 @@ private Q_SLOTS:
         }
         // The file is still parsed whole when needed, with the same answers.
         QCOMPARE(d.toText(), everything.toText());
+        MachineDetails back; // and what it writes reads back as itself
+        QVERIFY(back.parse(everything.toText()));
+        QCOMPARE(back.toText(), everything.toText());
         for (const QString &n : names)
             QCOMPARE(d.leftOut(n), everything.leftOut(n));
         if (names.size() > 3) {
@@ -250,6 +258,11 @@ private Q_SLOTS:
         QByteArray encoded = xml;
         encoded.insert(xml.indexOf("<manufacturer>Atari"), "\xA0");
         QTest::newRow("a byte that is no UTF-8") << encoded;
+        // In pieces of 13 bytes Qt's reader waits for more at the end tag
+        // after the root instead of seeing the fault.
+        QTest::newRow("an end tag after the list's end")
+            << TestSupport::readFile(dataFile("end-tag-after-root.xml"));
+        QTest::newRow("a comment after the end") << xml + "<!-- x --> <machine/>";
     }
     void brokenListsAreRefused()
     {
