@@ -53,6 +53,8 @@ public:
     int indexOf(QByteArrayView name) const;
     const Machine *find(QByteArrayView name) const;
     void clear();
+    // A machine's files, to be put in MAME's order (RomOrder).
+    std::vector<File> &filesOf(qsizetype i) { settle(); return m_machines[size_t(i)].files; }
     // A machine given twice keeps its first entry; a name that could not be
     // written back as itself (tab, CR, LF, blank) is left out.
     void add(Machine m);

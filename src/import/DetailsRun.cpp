@@ -1,4 +1,5 @@
 #include "DetailsRun.h"
+#include "RomOrder.h"
 
 #include "AppState.h"
 #include "CategoryIni.h"
@@ -221,6 +222,7 @@ bool DetailsRun::run()
                                                     + QByteArray::number(reader.bytes()) + "\r\n");
     m_st.details = std::move(added);
     m_st.traits = std::move(addedTraits);
+    RomOrder::ask(addedRoms, *m_starter, program, m_st.sRutaInicial);
     m_st.roms = std::move(addedRoms);
     if (!m_st.details.write(path(m_st), &error) || !m_st.traits.write(traitsPath(m_st), &error)
         || !m_st.roms.write(romsPath(m_st), &error)) {
