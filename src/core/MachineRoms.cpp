@@ -39,12 +39,26 @@ QByteArray joined(const std::vector<QByteArray> &words)
     return out;
 }
 
-std::vector<QByteArray> words(QByteArrayView v)
+// Device and BIOS names repeat by the hundred thousand: one copy of each.
+std::vector<QByteArray> words(QByteArrayView v, QHash<QByteArray, QByteArray> &common)
 {
     std::vector<QByteArray> out;
-    for (const QByteArray &w : v.toByteArray().split(' '))
-        if (!w.isEmpty())
-            out.push_back(w);
+    qsizetype from = 0;
+    while (from < v.size()) {
+        qsizetype end = v.indexOf(' ', from);
+        if (end < 0)
+            end = v.size();
+        if (end > from) {
+            const QByteArray key = QByteArray::fromRawData(v.data() + from, end - from);
+            auto it = common.constFind(key);
+            if (it == common.cend()) {
+                const QByteArray copy(v.data() + from, end - from);
+                it = common.insert(copy, copy);
+            }
+            out.push_back(it.value());
+        }
+        from = end + 1;
+    }
     return out;
 }
 
@@ -191,6 +205,7 @@ bool MachineRoms::parse(const QByteArray &text)
     QByteArrayView line;
     if (!nextLine(line) || line != heading())
         return false;
+    QHash<QByteArray, QByteArray> common;
     Machine current;
     bool open = false; // a machine line was read and its files follow
     const auto close = [&] {
@@ -219,8 +234,8 @@ bool MachineRoms::parse(const QByteArray &text)
             current.cloneof = f[3].toByteArray();
             current.isBios = f[4].contains('b');
             current.isDevice = f[4].contains('d');
-            current.biosSets = words(f[5]);
-            current.devices = words(f[6]);
+            current.biosSets = words(f[5], common);
+            current.devices = words(f[6], common);
             open = true;
         } else if (open && (f[0] == "R" || f[0] == "D") && !f[1].isEmpty()) {
             File file;
@@ -238,10 +253,11 @@ bool MachineRoms::parse(const QByteArray &text)
                 file.hasCrc = file.hasCrc && f[3].size() == 8;
                 file.crc = file.hasCrc ? crc : 0;
                 file.hasSha1 = sha1Of(f[4], file.sha1);
-                file.merge = f[5].toByteArray();
+                file.merge = f[5] == f[1] ? file.name : f[5].toByteArray();
                 file.dump = dumpOf(f[6]);
                 file.optional = f[7] == "o";
-                file.bios = f[8].toByteArray();
+                if (const std::vector<QByteArray> bios = words(f[8], common); !bios.empty())
+                    file.bios = bios.front();
             }
             current.files.push_back(std::move(file));
         }

@@ -193,6 +193,39 @@ RomAudit::Result RomAudit::machine(int index)
     int required = 0, sharedRequired = 0, found = 0, sharedFound = 0, parentFound = 0;
     const std::vector<QByteArray> rootPath = searchPath(m);
 
+    // Most machines of the list have no set in the folders at all: then
+    // nothing of theirs can be found, and there is nothing to look for.
+    bool anySet = std::any_of(rootPath.begin(), rootPath.end(), [this](const QByteArray &s) { return m_folders.hasSet(s); });
+    for (const QByteArray &d : m.devices) {
+        if (anySet)
+            break;
+        const MachineRoms::Machine *dev = m_roms.find(d);
+        anySet = dev && !dev->files.empty() && (m_folders.hasSet(d) || (!dev->romof.isEmpty() && m_folders.hasSet(dev->romof)));
+    }
+    if (!anySet) {
+        const auto absent = [&](const MachineRoms::Machine &dev, bool root) {
+            for (const File &f : dev.files) {
+                if (dumped(f) && !f.optional)
+                    ++required;
+                Record r;
+                r.file = &f;
+                r.owner = root ? QByteArray() : dev.name;
+                judge(r, false);
+                result.records.push_back(std::move(r));
+            }
+        };
+        absent(m, true);
+        for (const QByteArray &d : m.devices)
+            if (const MachineRoms::Machine *dev = m_roms.find(d))
+                absent(*dev, false);
+        result.required = required;
+        result.verdict = required ? Verdict::NotFound : summary(result.records);
+        if (result.verdict != Verdict::NotFound)
+            for (Record &r : result.records) // only files nobody shares can be left: MAME names no set
+                r.shared.clear();
+        return result;
+    }
+
     const auto audit = [&](const MachineRoms::Machine &dev, bool root) {
         if (dev.files.empty())
             return;
