@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+#include <cstring>
+
 namespace {
 
 QByteArray padded(const QByteArray &name)
@@ -18,25 +20,33 @@ bool isWild(QByteArrayView p)
 
 bool AuditReport::matches(QByteArrayView pattern, QByteArrayView name)
 {
-    // Iterative, with the last star to go back to: no recursion on long patterns.
-    qsizetype p = 0, n = 0, star = -1, mark = 0;
-    while (n < name.size()) {
-        if (p < pattern.size() && (pattern[p] == '?' || QChar::toLower(uchar(pattern[p])) == QChar::toLower(uchar(name[n])))) {
-            ++p;
-            ++n;
-        } else if (p < pattern.size() && pattern[p] == '*') {
-            star = p++;
-            mark = n;
-        } else if (star >= 0) {
-            p = star + 1;
-            n = ++mark;
-        } else {
-            return false;
-        }
+    // MAME's own comparison, to the letter: both words are cut to 16
+    // characters, everything from a star on is "any character", and a "?"
+    // in either word matches what the other holds there (so "*tape" matches
+    // every name, and "pac*" every name that begins with "pac").
+    char a[17] = {}, b[17] = {};
+    const auto fill = [](char *s, QByteArrayView w) {
+        if (w.isEmpty())
+            s[0] = '*';
+        else
+            std::memcpy(s, w.data(), size_t(std::min<qsizetype>(w.size(), 16)));
+        s[16] = 0;
+        if (char *star = std::strchr(s, '*'))
+            for (char *c = star; c < s + 16; ++c)
+                *c = '?';
+        const size_t length = std::strlen(s);
+        for (size_t i = length + 1; i < 16; ++i)
+            s[i] = ' ';
+    };
+    fill(a, pattern);
+    fill(b, name);
+    for (int i = 0; i < 16; ++i) {
+        if (a[i] == '?' && b[i] != '?')
+            b[i] = a[i];
+        if (b[i] == '?' && a[i] != '?')
+            a[i] = b[i];
     }
-    while (p < pattern.size() && pattern[p] == '*')
-        ++p;
-    return p == pattern.size();
+    return qstricmp(a, b) == 0;
 }
 
 QByteArray AuditReport::fileLines(const QByteArray &name, const RomAudit::Result &r)

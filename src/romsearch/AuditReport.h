@@ -28,6 +28,6 @@ public:
 
     // The lines of one set's files, as MAME prints them.
     static QByteArray fileLines(const QByteArray &name, const RomAudit::Result &r);
-    // MAME's match of a name against a pattern (* and ?, any case).
+    // MAME's match of a name against a pattern (* and ?, any case, 16 characters).
     static bool matches(QByteArrayView pattern, QByteArrayView name);
 };

@@ -13,8 +13,6 @@ ZipDirectory::Problem problemOf(int code)
         return ZipDirectory::Problem::NotAZip;
     case ZIP_ER_OPEN:
     case ZIP_ER_NOENT:
-    case ZIP_ER_READ:
-    case ZIP_ER_SEEK:
         return ZipDirectory::Problem::CannotOpen;
     default:
         return ZipDirectory::Problem::Damaged;
