@@ -1,0 +1,31 @@
+// Feeds arbitrary bytes to the ROM audit's readers of outside files: a zip
+// archive's central directory (through libzip) and a CHD header. Neither may
+// crash; an archive read gives members with names, and a header read as
+// good has a known version.
+#include "ChdHeader.h"
+#include "ZipDirectory.h"
+
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size));
+
+    std::vector<ZipDirectory::Entry> entries;
+    ZipDirectory::Problem problem = ZipDirectory::Problem::None;
+    QString detail;
+    const bool ok = ZipDirectory::readBytes(bytes, entries, problem, &detail);
+    if (ok != (problem == ZipDirectory::Problem::None))
+        std::abort();
+    if (!ok && !entries.empty())
+        std::abort();
+    for (const ZipDirectory::Entry &e : entries)
+        if (e.name.isEmpty() || e.name.endsWith('/'))
+            std::abort();
+
+    ChdHeader header;
+    const ChdHeader::Problem p = ChdHeader::parse(bytes, header);
+    if ((p == ChdHeader::Problem::None) != (header.version >= 3 && header.version <= 5))
+        std::abort();
+    return 0;
+}
