@@ -12,7 +12,9 @@
 #include "MachineDetails.h"
 #include "SettingsStore.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QStandardPaths>
 #include <QFileInfo>
 #include <QProcess>
 
@@ -40,6 +42,20 @@ QStringList AuditCommand::folders(const AppState &st, const QString &romPath, bo
     return CommandLine::romPaths(st);
 }
 
+QString AuditCommand::cachePath(const QString &program)
+{
+    // One copy per emulator build, for every start directory: named after
+    // the program's path, size and time of change.
+    const QFileInfo p(program);
+    const QByteArray key = QFile::encodeName(p.absoluteFilePath()) + ' ' + QByteArray::number(p.size()) + ' '
+                           + QByteArray::number(p.lastModified().toMSecsSinceEpoch());
+    const QString dir = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)
+                        + QStringLiteral("/tarvel");
+    return dir + QStringLiteral("/listroms-")
+           + QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha1).toHex().left(16))
+           + QStringLiteral(".txt");
+}
+
 bool AuditCommand::load(const AppState &st, MachineRoms &roms, QString &problem)
 {
     const QString file = DetailsRun::romsPath(st);
@@ -47,6 +63,9 @@ bool AuditCommand::load(const AppState &st, MachineRoms &roms, QString &problem)
     const QFileInfo info(file);
     const bool older = !program.isEmpty() && info.lastModified() < QFileInfo(program).lastModified();
     if (info.isFile() && !older && roms.read(file))
+        return true;
+    const QString cached = program.isEmpty() ? QString() : cachePath(program);
+    if (!cached.isEmpty() && roms.read(cached))
         return true;
     if (program.isEmpty()) {
         problem = QStringLiteral("no emulator found to list its machines");
@@ -75,8 +94,12 @@ bool AuditCommand::load(const AppState &st, MachineRoms &roms, QString &problem)
     }
     QtProcessStarter starter;
     RomOrder::ask(roms, starter, program, st.sRutaInicial);
-    // For the next run; one that cannot be saved asks MAME again then.
-    roms.write(file);
+    // For the next run; one that cannot be saved asks MAME again then. The
+    // start directory gets its own copy when it holds the machine details.
+    QDir().mkpath(QFileInfo(cached).path());
+    roms.write(cached);
+    if (QFileInfo::exists(DetailsRun::path(st)))
+        roms.write(file);
     return true;
 }
 

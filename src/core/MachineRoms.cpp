@@ -74,14 +74,29 @@ MachineRoms::Dump dumpOf(QByteArrayView w)
                             : MachineRoms::Dump::Good;
 }
 
+int hexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+// Forty hex digits, as the file holds a SHA-1 (without a copy: there are
+// hundreds of thousands).
 bool sha1Of(QByteArrayView hex, std::array<quint8, 20> &out)
 {
     if (hex.size() != 40)
         return false;
-    const QByteArray bytes = QByteArray::fromHex(hex.toByteArray());
-    if (bytes.size() != 20 || bytes.toHex() != hex.toByteArray().toLower())
-        return false;
-    std::copy(bytes.begin(), bytes.end(), out.begin());
+    for (int i = 0; i < 20; ++i) {
+        const int high = hexDigit(hex[2 * i]), low = hexDigit(hex[2 * i + 1]);
+        if (high < 0 || low < 0)
+            return false;
+        out[size_t(i)] = quint8(high * 16 + low);
+    }
     return true;
 }
 

@@ -390,3 +390,50 @@ QByteArray RomAudit::foundText(const Record &r)
     actual.sha1 = r.sha1;
     return MachineRoms::hashText(actual);
 }
+
+AuditSummary RomAudit::summarize(const Result &r) const
+{
+    AuditSummary s;
+    switch (r.verdict) {
+    case Verdict::Good:
+        s.verdict = AuditSummary::Verdict::Good;
+        break;
+    case Verdict::BestAvailable:
+        s.verdict = AuditSummary::Verdict::BestAvailable;
+        break;
+    case Verdict::Bad:
+        s.verdict = AuditSummary::Verdict::Bad;
+        break;
+    case Verdict::NotFound:
+        s.verdict = AuditSummary::Verdict::NotFound;
+        break;
+    case Verdict::NoneNeeded:
+        s.verdict = AuditSummary::Verdict::NoneNeeded;
+        break;
+    }
+    s.files = r.required;
+    for (const Record &rec : r.records) {
+        if (rec.verdict == FileVerdict::BadChecksum || rec.verdict == FileVerdict::WrongLength)
+            ++s.wrong;
+        if (rec.verdict != FileVerdict::NotFound)
+            continue;
+        ++s.missing;
+        if (rec.shared.isEmpty())
+            continue;
+        const QString set = QString::fromUtf8(rec.shared);
+        auto it = std::find_if(s.shared.begin(), s.shared.end(), [&](const AuditSummary::Shared &x) { return x.set == set; });
+        if (it == s.shared.end()) {
+            AuditSummary::Shared sh;
+            sh.set = set;
+            const MachineRoms::Machine *m = m_roms.find(rec.shared);
+            sh.kind = !rec.owner.isEmpty() ? AuditSummary::Kind::Device
+                      : m && m->isBios     ? AuditSummary::Kind::Bios
+                                           : AuditSummary::Kind::Parent;
+            sh.present = m_folders.hasSet(rec.shared);
+            s.shared.push_back(sh);
+            it = s.shared.end() - 1;
+        }
+        ++it->missing;
+    }
+    return s;
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AuditSummary.h"
 #include "MachineRoms.h"
 #include "RomFolders.h"
 
@@ -59,6 +60,9 @@ public:
     Result machine(int index);
     // A device on its own (MAME checks these after the machines).
     Result device(int index);
+
+    // The result in the numbers the user is told (AuditTexts).
+    AuditSummary summarize(const Result &r) const;
 
     // MAME's words for a file's hashes: "CRC(...) SHA1(...)" and its flags.
     static QByteArray expectedText(const MachineRoms::File &f);

@@ -4,6 +4,7 @@
 // judged against the verdict and lines expected, and the same table checked
 // line by line against the real MAME's -verifyroms when it is installed.
 #include "AuditReport.h"
+#include "AuditTexts.h"
 #include "ChdHeader.h"
 #include "ListXmlReader.h"
 #include "MachineDetails.h"
@@ -444,6 +445,38 @@ private Q_SLOTS:
         ChdHeader h;
         QCOMPARE(int(ChdHeader::parse(head, h)), problem);
         QCOMPARE(h.version, version);
+    }
+
+    // Why a set is bad, in the user's words.
+    void reasons_data()
+    {
+        QTest::addColumn<QStringList>("layout");
+        QTest::addColumn<QString>("machine");
+        QTest::addColumn<int>("lang");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("parent absent") << QStringList{"zip:pacman:own"} << "pacman" << 0
+                                       << "4 of 10 files missing; 4 of them belong to the parent set puckman, which is not present";
+        QTest::newRow("parent absent es") << QStringList{"zip:pacman:own"} << "pacman" << 1
+                                          << "faltan 4 de 10 archivos; 4 de ellos pertenecen al juego padre puckman, que no está presente";
+        QTest::newRow("BIOS absent ast") << QStringList{"zip:ctsttape:own"} << "ctsttape" << 2
+                                         << "falten 27 de 31 archivos; precisa la BIOS decocass";
+        QTest::newRow("device") << QStringList{"zip:galaga:all"} << "galaga" << 0
+                                << "2 of 16 files missing; 1 of them belong to the device namco51, which is not present; "
+                                   "1 of them belong to the device namco54, which is not present";
+        QTest::newRow("good") << QStringList{"zip:pacman:all"} << "pacman" << 0 << "all 10 files good";
+    }
+    void reasons()
+    {
+        QFETCH(QStringList, layout);
+        QFETCH(QString, machine);
+        QFETCH(int, lang);
+        QFETCH(QString, text);
+        QTemporaryDir dir;
+        QVERIFY(m_fixture.lay(dir.path(), layout));
+        RomFolders folders({dir.path()});
+        RomAudit audit(m_fixture.roms, folders);
+        const RomAudit::Result r = audit.machine(m_fixture.roms.indexOf(machine.toUtf8()));
+        QCOMPARE(AuditTexts::reasons(lang, audit.summarize(r)), text);
     }
 
     void patterns_data()
