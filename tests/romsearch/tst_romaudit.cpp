@@ -459,7 +459,7 @@ private Q_SLOTS:
         QTest::newRow("parent absent es") << QStringList{"zip:pacman:own"} << "pacman" << 1
                                           << "faltan 4 de 10 archivos; 4 de ellos pertenecen al juego padre puckman, que no está presente";
         QTest::newRow("BIOS absent ast") << QStringList{"zip:ctsttape:own"} << "ctsttape" << 2
-                                         << "falten 27 de 31 archivos; precisa la BIOS decocass";
+                                         << "falten 45 de 47 archivos; precisa la BIOS decocass";
         QTest::newRow("device") << QStringList{"zip:galaga:all"} << "galaga" << 0
                                 << "2 of 16 files missing; 1 of them belong to the device namco51, which is not present; "
                                    "1 of them belong to the device namco54, which is not present";
