@@ -36,6 +36,22 @@ ChdHeader::Problem ChdHeader::parse(const QByteArray &head, ChdHeader &out)
         if (head.size() < l.length)
             return Problem::Truncated;
         out.version = l.version;
+        if (l.version == 5) {
+            const quint32 hunk = qFromBigEndian<quint32>(p + 56);
+            const quint64 logical = qFromBigEndian<quint64>(p + 32);
+            if (hunk == 0 || qFromBigEndian<quint32>(p + 60) == 0)
+                return Problem::Damaged;
+            out.mapOffset = qint64(qMin<quint64>(qFromBigEndian<quint64>(p + 40), quint64(1) << 62));
+            out.compressedMap = qFromBigEndian<quint32>(p + 16) != 0;
+            const quint64 hunks = logical / hunk + (logical % hunk ? 1 : 0);
+            out.mapBytes = out.compressedMap ? 16 : qint64(qMin<quint64>(hunks, quint64(1) << 40) * 4);
+        } else {
+            const quint32 hunk = qFromBigEndian<quint32>(p + (l.version == 3 ? 76 : 44));
+            if (hunk == 0)
+                return Problem::Damaged;
+            out.mapOffset = l.length;
+            out.mapBytes = qint64(qFromBigEndian<quint32>(p + 24)) * 16;
+        }
         std::copy(p + l.sha1, p + l.sha1 + 20, out.sha1.begin());
         out.hasParent = std::any_of(p + l.parentSha1, p + l.parentSha1 + 20, [](uchar c) { return c != 0; });
         if (l.version < 5) // a flag says it, and the parent's SHA-1 may be left empty
@@ -53,5 +69,15 @@ ChdHeader::Problem ChdHeader::read(const QString &path, ChdHeader &out, QString 
             *detail = f.errorString();
         return Problem::CannotOpen;
     }
-    return parse(f.read(kLongest), out);
+    const Problem p = parse(f.read(kLongest), out);
+    if (p != Problem::None)
+        return p;
+    // The map must be there; a compressed one says its own length.
+    qint64 end = out.mapOffset + out.mapBytes;
+    if (out.compressedMap && f.seek(out.mapOffset)) {
+        const QByteArray head = f.read(16);
+        if (head.size() == 16)
+            end += qFromBigEndian<quint32>(head.constData());
+    }
+    return end > f.size() || out.mapOffset < 0 ? Problem::Damaged : Problem::None;
 }

@@ -88,15 +88,20 @@ bool writeZip(const QString &path, const Files &files)
     return zip_close(z) == 0;
 }
 
-// A v5 CHD header holding the given SHA-1 (no data behind it).
-QByteArray chdHeader(const QByteArray &sha1)
+// A v5 CHD header holding the given SHA-1: one uncompressed hunk of 4 KiB,
+// the header's map behind it (withMap), no data.
+QByteArray chdHeader(const QByteArray &sha1, bool withMap = true)
 {
     QByteArray h(124, '\0');
     h.replace(0, 8, "MComprHD");
     qToBigEndian<quint32>(124, h.data() + 8);
     qToBigEndian<quint32>(5, h.data() + 12);
+    qToBigEndian<quint64>(4096, h.data() + 32); // logical bytes
+    qToBigEndian<quint64>(124, h.data() + 40);  // the map's offset
+    qToBigEndian<quint32>(4096, h.data() + 56); // hunk bytes
+    qToBigEndian<quint32>(512, h.data() + 60);  // unit bytes
     h.replace(84, 20, QByteArray::fromHex(sha1));
-    return h;
+    return withMap ? h + QByteArray(4, '\0') : h;
 }
 
 class Fixture
@@ -179,7 +184,9 @@ public:
                 QDir(dir).mkpath(QString::fromUtf8(set));
                 QFile f(dir + QLatin1Char('/') + QString::fromUtf8(set) + QLatin1Char('/') + QString::fromUtf8(w.value(2))
                         + QStringLiteral(".chd"));
-                const QByteArray bytes = w.value(3) == "junk" ? QByteArray("not a disk image") : chdHeader(w.value(3));
+                const QByteArray bytes = w.value(3) == "junk"   ? QByteArray("not a disk image")
+                                         : w.value(3) == "nomap" ? chdHeader("d4473a7fb9820f2e517a1e0609ec9e12f326fc06", false)
+                                                                 : chdHeader(w.value(3));
                 if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
                     return false;
             }
@@ -290,7 +297,9 @@ private Q_SLOTS:
         row("missing CHD", "bhead2k", {"dir:bhead2k:all"}, V::NotFound, "romset \"bhead2k\" not found!\n");
         row("CHD no image", "bhead2k", {"chd:bhead2k:beachhead2000_5-27-2003:junk"}, V::NotFound,
             "romset \"bhead2k\" not found!\n");
-        // MAME also reads the image's map, which these images do not have.
+        row("CHD without its map", "bhead2k", {"chd:bhead2k:beachhead2000_5-27-2003:nomap"}, V::NotFound,
+            "romset \"bhead2k\" not found!\n");
+        // MAME also reads the hunks' data, which these images do not have.
         row("CHD good", "bhead2k", {"chd:bhead2k:beachhead2000_5-27-2003:d4473a7fb9820f2e517a1e0609ec9e12f326fc06"},
             V::Good, "romset bhead2k is good\n", false);
         row("CHD wrong", "bhead2k", {"chd:bhead2k:beachhead2000_5-27-2003:0000000000000000000000000000000000000001"},
@@ -429,6 +438,7 @@ private Q_SLOTS:
         v4.replace(0, 8, "MComprHD");
         qToBigEndian<quint32>(108, v4.data() + 8);
         qToBigEndian<quint32>(4, v4.data() + 12);
+        qToBigEndian<quint32>(4096, v4.data() + 44);
         QTest::newRow("v4") << v4 << int(ChdHeader::Problem::None) << 4;
         QTest::newRow("short") << chdHeader("d4473a7fb9820f2e517a1e0609ec9e12f326fc06").left(60)
                                << int(ChdHeader::Problem::Truncated) << 0;
@@ -436,6 +446,9 @@ private Q_SLOTS:
         qToBigEndian<quint32>(9, v9.data() + 12);
         QTest::newRow("unknown version") << v9 << int(ChdHeader::Problem::UnknownVersion) << 0;
         QTest::newRow("no tag") << QByteArray("hello") << int(ChdHeader::Problem::NotAChd) << 0;
+        QByteArray noHunks = chdHeader("d4473a7fb9820f2e517a1e0609ec9e12f326fc06");
+        qToBigEndian<quint32>(0, noHunks.data() + 56);
+        QTest::newRow("no hunk size") << noHunks << int(ChdHeader::Problem::Damaged) << 5;
     }
     void chdHeaders()
     {
