@@ -25,7 +25,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     ChdHeader header;
     const ChdHeader::Problem p = ChdHeader::parse(bytes, header);
-    if ((p == ChdHeader::Problem::None) != (header.version >= 3 && header.version <= 5))
+    const bool known = header.version >= 3 && header.version <= 5;
+    const bool read = p == ChdHeader::Problem::None || p == ChdHeader::Problem::Damaged;
+    if (read != known || (p == ChdHeader::Problem::None && (header.mapBytes < 0 || header.mapOffset < 0)))
         std::abort();
     return 0;
 }

@@ -271,7 +271,8 @@ bool MachineRoms::parse(const QByteArray &text)
                 file.merge = f[5] == f[1] ? file.name : f[5].toByteArray();
                 file.dump = dumpOf(f[6]);
                 file.optional = f[7] == "o";
-                if (const std::vector<QByteArray> bios = words(f[8], common); !bios.empty())
+                // One word, as it is written back (a line end inside is a blank).
+                if (const std::vector<QByteArray> bios = words(field(f[8]), common); !bios.empty())
                     file.bios = bios.front();
             }
             current.files.push_back(std::move(file));

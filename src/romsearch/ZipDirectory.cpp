@@ -42,8 +42,8 @@ bool members(zip_t *z, std::vector<ZipDirectory::Entry> &out, ZipDirectory::Prob
             continue;
         ZipDirectory::Entry e;
         e.name = QByteArray(st.name);
-        if (e.name.endsWith('/'))
-            continue; // a folder inside the archive
+        if (e.name.isEmpty() || e.name.endsWith('/'))
+            continue; // a folder inside the archive, or a member no file can be
         e.size = (st.valid & ZIP_STAT_SIZE) ? st.size : 0;
         e.crc = (st.valid & ZIP_STAT_CRC) ? st.crc : 0;
         out.push_back(std::move(e));
