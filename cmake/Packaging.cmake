@@ -42,13 +42,14 @@ set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://tarvel.example.org/")
-# The libraries' packages come from dpkg-shlibdeps; what the program only
+# The libraries' packages come from dpkg-shlibdeps (Qt, libzip4 and zlib1g
+# for the ROM audit, ...); what the program only
 # runs or loads is recommended: MAME itself, unzip for zipped ROM sets
 # unpacked before a game, xdg-open for the search log, and SDL for game
 # controllers (loaded once the window is up, so unseen by dpkg-shlibdeps).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt SQL's SQLite driver is a plugin Qt loads by name: unseen by dpkg-shlibdeps.
-# (libzip and Qt SQL itself are linked, so dpkg-shlibdeps names them.)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite")
+# libzip is named too, so that a package built without dpkg-shlibdeps still asks for it.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite, libzip4")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "mame, unzip, xdg-utils, libsdl2-2.0-0")
 include(CPack)

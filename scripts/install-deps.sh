@@ -5,10 +5,10 @@
 set -euo pipefail
 pkgs=(cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev mame unzip imagemagick xauth xvfb
       desktop-file-utils appstream xdg-utils fonts-dejavu-extra libfontconfig-dev
-      qt6-translations-l10n libxcb1-dev xdotool libsdl2-dev libqt6sql6-sqlite libzip-dev)
-if [ "${1:-}" = fuzz ]; then pkgs=(cmake make qt6-base-dev libsdl2-dev libzip-dev clang libclang-rt-14-dev); fi
+      qt6-translations-l10n libxcb1-dev xdotool libsdl2-dev libqt6sql6-sqlite libzip-dev zlib1g-dev pkg-config)
+if [ "${1:-}" = fuzz ]; then pkgs=(cmake make qt6-base-dev libsdl2-dev clang libclang-rt-14-dev libzip-dev zlib1g-dev pkg-config); fi
 # dpkg-shlibdeps (dpkg-dev) finds the libraries' packages; CPack picks the ELF files with file.
-if [ "${1:-}" = deb ]; then pkgs=(cmake g++ make qt6-base-dev libgl-dev libsdl2-dev libfontconfig-dev libzip-dev libqt6sql6-sqlite dpkg-dev file lintian); fi
+if [ "${1:-}" = deb ]; then pkgs=(cmake g++ make qt6-base-dev libgl-dev libsdl2-dev libfontconfig-dev libzip-dev zlib1g-dev pkg-config libqt6sql6-sqlite dpkg-dev file lintian); fi
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,4 +1,5 @@
 #include "BringForward.h"
+#include "AuditCommand.h"
 #include "FindCommand.h"
 #include "HugePages.h"
 #include "KeyboardTaking.h"
@@ -103,6 +104,17 @@ int main(int argc, char *argv[])
             }
         }
         return FindCommand::run(r.words, r.all, stdout, stderr);
+    }
+    case StartArguments::Action::Audit: {
+        // No display: MAME's ROM check, in its words.
+        QCoreApplication app(argc, argv);
+        if (!r.directory.isEmpty()) {
+            if (const StartProblem problem = StartArguments::parse(r.directory)) {
+                write(stderr, QStringLiteral("tarvel: ") + StartMessages::text(problem, lang));
+                return StartArguments::kErrorExit;
+            }
+        }
+        return AuditCommand::run(r.romPath, r.romPathGiven, r.names, stdout, stderr);
     }
     }
     std::jthread fontConfiguration = readFontConfiguration();

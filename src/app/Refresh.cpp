@@ -28,6 +28,7 @@ QString Refresh::updateDetails(ProgressSink &progress, bool conMame)
     if (!DetailsRun::currentLists(m_st)) {
         m_st.details.clear();
         m_st.traits.clear();
+        m_st.roms.clear();
         m_st.categories.clear();
         return QString();
     }

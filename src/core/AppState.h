@@ -4,6 +4,7 @@
 #include "Favourites.h"
 #include "GameCatalogue.h"
 #include "MachineDetails.h"
+#include "MachineRoms.h"
 #include "MachineTraits.h"
 #include "PlayTotals.h"
 #include "SavedSearches.h"
@@ -109,6 +110,9 @@ public:
     // How its machines are played (players, controls, screen), beside the
     // details; and the genres of the user's catver.ini by short name.
     MachineTraits traits;
+    // The files its machines need (the ROM audit's data); read from its
+    // file only when an audit asks for it.
+    MachineRoms roms;
     QHash<QString, QString> categories;
     // The games marked as favourites (lists of a current MAME only).
     Favourites favourites;

@@ -19,9 +19,33 @@ StartArguments::Result StartArguments::read(const QStringList &args, const QStri
 
     Result r;
     // The words of a search are no options: they are taken as they are.
-    const qsizetype find = args.indexOf(QStringLiteral("--find"), 1);
+    qsizetype find = args.indexOf(QStringLiteral("--find"), 1);
+    const qsizetype audit = args.indexOf(QStringLiteral("--audit"), 1);
+    if (audit >= 0 && (find < 0 || audit < find)) {
+        // The audit's own words follow it: --rompath and the machines' names.
+        r.action = Action::Audit;
+        const QStringList rest = args.sliced(audit + 1);
+        for (qsizetype i = 0; i < rest.size(); ++i) {
+            const QString &w = rest[i];
+            if (w == QLatin1StringView("--rompath") || w == QLatin1StringView("-rompath")) {
+                if (i + 1 >= rest.size()) {
+                    r.action = Action::Error;
+                    r.problem = {StartProblem::Reason::BadArguments, QString(), w};
+                    return r;
+                }
+                r.romPath = rest[++i];
+                r.romPathGiven = true;
+            } else if (w.startsWith(QLatin1StringView("--rompath="))) {
+                r.romPath = w.sliced(10);
+                r.romPathGiven = true;
+            } else {
+                r.names.append(w);
+            }
+        }
+        find = audit; // what comes before it is read as for a start
+    }
     const QStringList own = find < 0 ? args : args.first(find);
-    if (find >= 0) {
+    if (find >= 0 && r.action != Action::Audit) {
         r.action = Action::Find;
         for (const QString &w : args.sliced(find + 1)) {
             if (w == QLatin1StringView("--all"))

@@ -22,6 +22,8 @@ QString StartMessages::helpText(qint32 iLenguaje, const QString &userDir)
     r += format.arg(QStringLiteral("-v, --version"), -15).arg(t(tx.optVersion));
     r += format.arg(QStringLiteral("--find WORDS"), -15).arg(t(tx.optFind));
     r += format.arg(QStringLiteral("--all"), -15).arg(t(tx.optAll));
+    r += format.arg(QStringLiteral("--audit [NAMES]"), -15).arg(t(tx.optAudit));
+    r += format.arg(QStringLiteral("--rompath PATHS"), -15).arg(t(tx.optRomPath));
     return r;
 }
 

@@ -23,7 +23,9 @@ constexpr std::array<Texts, 3> kTexts{{
      u"Tarvel is already running in this directory",
      u"The lock file %1 cannot be made; Tarvel starts without it.",
      u"Print the short names of the games that the search words find (no window); exit 0 found, 1 none, 2 bad word.",
-     u"With --find: every group and view mode."},
+     u"With --find: every group and view mode.",
+     u"Check the ROM sets of the machines named (all by default) as `mame -verifyroms` does, in its words and with its exit code (no window).",
+     u"With --audit: the ROM folders, separated by ';' (by default those MAME is given to play)."},
     {u"Uso: tarvel [opciones] [DIRECTORIO]",
      u"Interfaz para el emulador de máquinas recreativas MAME.",
      u"Directorio de inicio (por defecto, el directorio de trabajo).",
@@ -40,7 +42,9 @@ constexpr std::array<Texts, 3> kTexts{{
      u"Tarvel ya se está ejecutando en este directorio",
      u"No se puede crear el archivo de bloqueo %1; Tarvel arranca sin él.",
      u"Escribe los nombres cortos de los juegos que encuentran las palabras (sin ventana); sale con 0 si hay, 1 si no, 2 con una palabra errónea.",
-     u"Con --find: todos los grupos y modos de vista."},
+     u"Con --find: todos los grupos y modos de vista.",
+     u"Comprueba los juegos de ROM de las máquinas nombradas (todas por defecto) como `mame -verifyroms`, con sus palabras y su código de salida (sin ventana).",
+     u"Con --audit: las carpetas de ROM, separadas por ';' (por defecto, las que recibe MAME al jugar)."},
     {u"Usu: tarvel [opciones] [DIREUTORIU]",
      u"Interfaz pal emulador de máquines recreatives MAME.",
      u"Direutoriu d'aniciu (por defeutu, el direutoriu de trabayu).",
@@ -57,7 +61,9 @@ constexpr std::array<Texts, 3> kTexts{{
      u"Tarvel yá ta en marcha nesti direutoriu",
      u"Nun se pue facer l'archivu de bloquéu %1; Tarvel entama ensin él.",
      u"Escribe los nomes curtios de los xuegos qu'alcuentren les pallabres (ensin ventana); sal con 0 si hai, 1 si non, 2 con una pallabra errónea.",
-     u"Con --find: tolos grupos y moos de vista."},
+     u"Con --find: tolos grupos y moos de vista.",
+     u"Comprueba los xuegos de ROM de les máquines nomaes (toes por defeutu) como `mame -verifyroms`, coles sos pallabres y el so códigu de salida (ensin ventana).",
+     u"Con --audit: les carpetes de ROM, separtaes por ';' (por defeutu, les que recibe MAME al xugar)."},
 }};
 
 } // namespace

@@ -27,6 +27,8 @@ struct Texts {
     const char16_t *noLock;     // %1 the lock file
     const char16_t *optFind;    // --find WORDS...
     const char16_t *optAll;     // --all with --find
+    const char16_t *optAudit;   // --audit [NAMES...]
+    const char16_t *optRomPath; // --rompath PATHS with --audit
 };
 
 const Texts &texts(qint32 lang);

@@ -1,4 +1,5 @@
 #include "DetailsRun.h"
+#include "RomOrder.h"
 
 #include "AppState.h"
 #include "CategoryIni.h"
@@ -77,6 +78,7 @@ bool DetailsRun::fail(Failure f, const QString &subject)
 {
     m_st.details.clear();
     m_st.traits.clear();
+    m_st.roms.clear();
     m_failure = f;
     m_detail = subject;
     return false;
@@ -85,6 +87,11 @@ bool DetailsRun::fail(Failure f, const QString &subject)
 QString DetailsRun::traitsPath(const AppState &st)
 {
     return QDir(st.sRutaInicial).filePath(QString::fromLatin1(MachineTraits::kFileName));
+}
+
+QString DetailsRun::romsPath(const AppState &st)
+{
+    return QDir(st.sRutaInicial).filePath(QString::fromLatin1(MachineRoms::kFileName));
 }
 
 QStringList DetailsRun::categoryDirectories(const QStringList &categoryPath)
@@ -111,11 +118,13 @@ bool DetailsRun::update(const QStringList &categoryPath)
         // is asked again (when the lists are newer): the filters say so.
         if (!m_st.traits.read(traitsPath(m_st)))
             m_st.traits.clear();
+        m_st.roms.clear(); // read from its file when an audit needs it
         readCategories(categoryPath);
         return true;
     }
     m_st.details.clear();
     m_st.traits.clear();
+    m_st.roms.clear();
     m_st.categories.clear();
     if (!m_starter || !run())
         return false;
@@ -173,7 +182,8 @@ bool DetailsRun::run()
 
     MachineDetails added;
     MachineTraits addedTraits;
-    ListXmlReader reader(added, &addedTraits);
+    MachineRoms addedRoms;
+    ListXmlReader reader(added, &addedTraits, &addedRoms);
     // Counters: machines read, and megabytes of MAME's list, against the
     // last whole run's when known (a list asked for by name is shorter).
     const Totals last = byName ? Totals{} : readTotals(totalsPath(m_st));
@@ -212,7 +222,10 @@ bool DetailsRun::run()
                                                     + QByteArray::number(reader.bytes()) + "\r\n");
     m_st.details = std::move(added);
     m_st.traits = std::move(addedTraits);
-    if (!m_st.details.write(path(m_st), &error) || !m_st.traits.write(traitsPath(m_st), &error)) {
+    RomOrder::ask(addedRoms, *m_starter, program, m_st.sRutaInicial);
+    m_st.roms = std::move(addedRoms);
+    if (!m_st.details.write(path(m_st), &error) || !m_st.traits.write(traitsPath(m_st), &error)
+        || !m_st.roms.write(romsPath(m_st), &error)) {
         m_failure = Failure::NotSaved; // the details serve this run all the same
         m_detail = error;
     }

@@ -38,6 +38,7 @@ public:
     static bool currentLists(const AppState &st);
     static QString path(const AppState &st);
     static QString traitsPath(const AppState &st);
+    static QString romsPath(const AppState &st);
     // Where catver.ini is looked for, in order (relative to the start directory).
     static QStringList categoryDirectories(const QStringList &categoryPath);
     // Beside the details: the machines and bytes of the last full run, so

@@ -14,7 +14,10 @@ constexpr qsizetype kTailLimit = 64 * 1024;
 constexpr QLatin1StringView kYes("yes");
 } // namespace
 
-ListXmlReader::ListXmlReader(MachineDetails &out, MachineTraits *traits) : m_out(out), m_traitsOut(traits) {}
+ListXmlReader::ListXmlReader(MachineDetails &out, MachineTraits *traits, MachineRoms *roms)
+    : m_out(out), m_traitsOut(traits), m_romsOut(roms)
+{
+}
 
 namespace {
 
@@ -65,6 +68,45 @@ void ListXmlReader::readTraits(int depth, QStringView n)
         if (!m_traits.controls.isEmpty())
             m_traits.controls += u' ';
         m_traits.controls += word;
+    }
+}
+
+// A ROM or disk the machine needs, a BIOS set it offers or a device it is
+// built from.
+void ListXmlReader::readFile(QStringView n)
+{
+    const QXmlStreamAttributes a = m_xml.attributes();
+    const auto bytes = [&a](const char *key) { return a.value(QLatin1StringView(key)).toUtf8(); };
+    if (n == u"rom" || n == u"disk") {
+        MachineRoms::File f;
+        f.disk = n == u"disk";
+        f.name = bytes("name");
+        if (f.name.isEmpty())
+            return;
+        f.merge = bytes("merge");
+        f.bios = bytes("bios");
+        f.size = a.value(QLatin1StringView("size")).toULongLong();
+        const QStringView crc = a.value(QLatin1StringView("crc"));
+        f.crc = crc.toUInt(&f.hasCrc, 16);
+        f.hasCrc = f.hasCrc && crc.size() == 8;
+        const QByteArray sha1 = QByteArray::fromHex(bytes("sha1"));
+        f.hasSha1 = sha1.size() == 20;
+        if (f.hasSha1)
+            std::copy(sha1.begin(), sha1.end(), f.sha1.begin());
+        const QStringView status = a.value(QLatin1StringView("status"));
+        f.dump = status == u"nodump" ? MachineRoms::Dump::NoDump
+                 : status == u"baddump" ? MachineRoms::Dump::BadDump
+                                        : MachineRoms::Dump::Good;
+        f.optional = a.value(QLatin1StringView("optional")) == kYes;
+        m_roms.files.push_back(std::move(f));
+    } else if (n == u"biosset") {
+        QByteArray name = bytes("name");
+        if (a.value(QLatin1StringView("default")) == kYes)
+            m_roms.biosSets.insert(m_roms.biosSets.begin(), std::move(name));
+        else
+            m_roms.biosSets.push_back(std::move(name));
+    } else if (n == u"device_ref") {
+        m_roms.devices.push_back(bytes("name"));
     }
 }
 
@@ -134,11 +176,16 @@ void ListXmlReader::parse()
                 m_machine.flags = MachineDetails::NoRoms;
                 m_traits = MachineTraits::Traits();
                 m_screenSeen = m_inInput = false;
+                m_roms = MachineRoms::Machine();
                 const QXmlStreamAttributes attributes = m_xml.attributes();
                 for (const QXmlStreamAttribute &a : attributes) {
                     const QStringView an = a.name(), v = a.value();
                     if (an == u"name")
                         m_name = v.toString();
+                    else if (an == u"romof")
+                        m_roms.romof = v.toUtf8();
+                    else if (an == u"cloneof")
+                        m_roms.cloneof = v.toUtf8();
                     else if (an == u"isdevice" && v == kYes)
                         m_machine.flags |= MachineDetails::Device;
                     else if (an == u"isbios" && v == kYes)
@@ -151,6 +198,8 @@ void ListXmlReader::parse()
             } else if (m_depth >= 3 && m_inMachine && m_traitsOut) {
                 readTraits(m_depth, n);
             }
+            if (m_depth == 3 && m_inMachine && m_romsOut)
+                readFile(n);
             if (m_depth == 3 && m_inMachine) {
                 if (n == u"rom" || n == u"disk")
                     m_machine.flags &= quint8(~MachineDetails::NoRoms);
@@ -172,6 +221,13 @@ void ListXmlReader::parse()
                     m_out.add(m_name, m_machine);
                     if (m_traitsOut)
                         m_traitsOut->add(m_name, m_traits);
+                    if (m_romsOut) {
+                        m_roms.name = m_name.toUtf8();
+                        m_roms.isBios = m_machine.flags & MachineDetails::Bios;
+                        m_roms.isDevice = m_machine.flags & MachineDetails::Device;
+                        m_romsOut->add(std::move(m_roms));
+                        m_roms = MachineRoms::Machine();
+                    }
                 }
                 m_inMachine = false;
             }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MachineDetails.h"
+#include "MachineRoms.h"
 #include "MachineTraits.h"
 
 #include <QString>
@@ -10,12 +11,12 @@
 class QIODevice;
 
 // Reads MAME's -listxml as it streams in, keeping of each machine only
-// what MachineDetails (and, when given, MachineTraits) holds; the text itself is never kept whole (MAME's
+// what MachineDetails (and, when given, MachineTraits and MachineRoms) holds; the text itself is never kept whole (MAME's
 // list runs to hundreds of megabytes).
 class ListXmlReader
 {
 public:
-    explicit ListXmlReader(MachineDetails &out, MachineTraits *traits = nullptr);
+    explicit ListXmlReader(MachineDetails &out, MachineTraits *traits = nullptr, MachineRoms *roms = nullptr);
 
     // Feeds the next piece of the text.
     void feed(const QByteArray &piece);
@@ -37,6 +38,7 @@ private:
     void keepTail(const QByteArray &piece);
     bool onlyMarkupAfterRoot() const;
     void readTraits(int depth, QStringView element);
+    void readFile(QStringView element);
 
     MachineDetails &m_out;
     QXmlStreamReader m_xml;
@@ -48,6 +50,8 @@ private:
     MachineDetails::Machine m_machine;
     MachineTraits *m_traitsOut;
     MachineTraits::Traits m_traits;
+    MachineRoms *m_romsOut;
+    MachineRoms::Machine m_roms;
     bool m_screenSeen = false;
     bool m_inInput = false;
     bool m_stalled = false;

@@ -316,6 +316,11 @@ private Q_SLOTS:
         QCOMPARE(i.runs(), 1);
         QCOMPARE(TestSupport::readFile(i.path("listinfo.txt")), TestSupport::readFile(dataFile("listinfo.txt")));
         QCOMPARE(i.st.details.size(), 8);
+        // The files each machine needs, from the same run, beside them.
+        MachineRoms roms;
+        QVERIFY(roms.read(i.path("listroms.txt")));
+        QCOMPARE(roms.size(), 8);
+        QCOMPARE(roms.toText(), i.st.roms.toText());
         QCOMPARE(i.progress.infos.value(0), CurrentMameTexts::readingDetails(0));
         QCOMPARE(i.progress.n1, QStringLiteral(" 8"));
         QCOMPARE(i.progress.n2, QStringLiteral(" 0 MB"));

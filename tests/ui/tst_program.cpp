@@ -3,6 +3,7 @@
 #include "CatalogueMessages.h"
 #include "DialogAnswers.h"
 #include "PlayHistory.h"
+#include "MachineRoms.h"
 #include "ProgressSink.h"
 #include "QtMessenger.h"
 #include "SettingsStore.h"
@@ -356,6 +357,70 @@ private Q_SLOTS:
         // Also the play history: no byte of it, no log or index beside it.
         QCOMPARE(listing(dir.path()), before);
         QCOMPARE(TestSupport::readFile(plays), history);
+    }
+
+    // tarvel DIR --audit: no display, MAME's lines and exit code over the
+    // folders given, from the start directory's listroms.txt.
+    void auditWithoutWindow_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("exit");
+        QTest::addColumn<QString>("out");
+        QTest::addColumn<QString>("err");
+        QTest::newRow("clone without its parent")
+            << QStringList{"--audit", "--rompath", "roms", "pacman"} << 2
+            << "pacman      : a.bin (4 bytes) - NOT FOUND (puckman)\nromset pacman [puckman] is bad\n"
+            << "1 romsets found, 0 were OK.\n";
+        QTest::newRow("parent not there") << QStringList{"--audit", "--rompath=roms", "puckman"} << 2 << ""
+                                          << "romset \"puckman\" not found!\n";
+        QTest::newRow("all") << QStringList{"--audit", "--rompath", "roms"} << 2
+                             << "pacman      : a.bin (4 bytes) - NOT FOUND (puckman)\nromset pacman [puckman] is bad\n"
+                             << "1 romsets found, 0 were OK.\n";
+        QTest::newRow("unknown") << QStringList{"--audit", "--rompath", "roms", "nosuch"} << 5 << ""
+                                 << "No matching systems found for 'nosuch'\n";
+    }
+    void auditWithoutWindow()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(int, exit);
+        QFETCH(QString, out);
+        QFETCH(QString, err);
+        QTemporaryDir dir;
+        const QString games = dir.filePath("games");
+        MachineRoms roms;
+        MachineRoms::Machine puckman;
+        puckman.name = "puckman";
+        MachineRoms::File a;
+        a.name = "a.bin";
+        a.size = 4;
+        a.crc = 0xed82cd11; // "abcd"
+        a.hasCrc = true;
+        puckman.files.push_back(a);
+        MachineRoms::Machine pacman;
+        pacman.name = "pacman";
+        pacman.romof = pacman.cloneof = "puckman";
+        a.merge = "a.bin";
+        pacman.files.push_back(a);
+        MachineRoms::File b;
+        b.name = "b.bin";
+        b.size = 4;
+        b.crc = 0x08337bb5; // "efgh"
+        b.hasCrc = true;
+        pacman.files.push_back(b);
+        roms.add(pacman);
+        roms.add(puckman);
+        QVERIFY(QDir().mkpath(games + "/roms/pacman"));
+        QVERIFY(roms.write(games + "/listroms.txt"));
+        TestSupport::writeFile(games + "/roms/pacman/b.bin", "efgh");
+        QProcessEnvironment env = environment(dir.filePath("config"));
+        env.remove("DISPLAY");
+        env.remove("QT_QPA_PLATFORM");
+        InstalledCopy c(QStringList{games} + args, path("elsewhere"), env);
+        QVERIFY(c.p.waitForFinished(60000));
+        QCOMPARE(c.p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(QString::fromLocal8Bit(c.p.readAllStandardError()), err);
+        QCOMPARE(QString::fromLocal8Bit(c.p.readAllStandardOutput()), out);
+        QCOMPARE(c.p.exitCode(), exit);
     }
 
     // The menu's start directory is made with the list script; a script the

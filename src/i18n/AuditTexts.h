@@ -1,0 +1,17 @@
+#pragma once
+
+#include "AuditSummary.h"
+
+#include <QString>
+#include <QtGlobal>
+
+// A machine's ROM audit in plain words, in the three languages (0 English,
+// 1 Spanish, 2 Asturian; another number gets English): its verdict, then why
+// ("4 of 10 files missing; 3 of them belong to the parent set puckman, which
+// is not present"; "needs the BIOS set neogeo").
+namespace AuditTexts {
+
+QString verdict(qint32 lang, AuditSummary::Verdict v);
+QString reasons(qint32 lang, const AuditSummary &s);
+
+} // namespace AuditTexts
