@@ -1,7 +1,6 @@
 #include "IniText.h"
 
 #include <QList>
-#include <QStringEncoder>
 
 namespace IniText {
 
@@ -59,8 +58,8 @@ QByteArray escapedValue(const QString &value)
     out.reserve(s.size() + 2);
     bool inQuotes = false;
     bool digitAfterEscape = false; // a hex digit after \x.. or \0 would join it
-    QStringEncoder utf8(QStringEncoder::Utf8);
-    for (QChar qc : std::as_const(s)) {
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const QChar qc = s.at(i);
         const char16_t c = qc.unicode();
         if (c == u';' || c == u',' || c == u'=')
             inQuotes = true;
@@ -86,8 +85,16 @@ QByteArray escapedValue(const QString &value)
                 digitAfterEscape = true;
             } else if (c < 0x80) {
                 out += char(c);
+            } else if (qc.isHighSurrogate() && i + 1 < s.size() && s.at(i + 1).isLowSurrogate()) {
+                out += QStringView(s).sliced(i, 2).toUtf8();
+                ++i;
+            } else if (qc.isSurrogate()) {
+                // Half a pair has no UTF-8 form: the replacement character,
+                // as the reader gives it back (dropping it would join an
+                // escape before it to the letter after it).
+                out += "\xEF\xBF\xBD";
             } else {
-                out += utf8(QStringView(&qc, 1)); // keeps a surrogate until its pair
+                out += QStringView(&qc, 1).toUtf8();
             }
         }
     }

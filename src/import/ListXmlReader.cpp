@@ -6,10 +6,8 @@
 
 namespace {
 constexpr qint64 kChunk = 64 * 1024;
-// Bytes kept before a piece, for a root end tag that pieces cut apart.
-constexpr qsizetype kRecent = 256;
-// What may follow the root (blanks, comments) is checked up to this much.
-constexpr qsizetype kTailLimit = 64 * 1024;
+// The end of the text kept for the last check.
+constexpr qsizetype kRecent = 4096;
 
 constexpr QLatin1StringView kYes("yes");
 } // namespace
@@ -113,46 +111,32 @@ void ListXmlReader::readFile(QStringView n)
 void ListXmlReader::feed(const QByteArray &piece)
 {
     m_bytes += piece.size();
-    const bool wasClosed = m_closed;
     m_xml.addData(piece);
     parse();
-    if (m_closed)
-        keepTail(wasClosed ? piece : m_recent + piece);
-    else
-        m_recent = (m_recent + piece).right(kRecent);
+    m_recent = piece.size() >= kRecent ? piece.right(kRecent) : (m_recent + piece).right(kRecent);
 }
 
-void ListXmlReader::keepTail(const QByteArray &text)
+// After the root's end only blanks, comments and processing instructions
+// may come, each of which the reader has seen whole when its "-->" or "?>"
+// is there: taken off the end one by one, what is left must end with the
+// '>' of a tag, not in the middle of one.
+bool ListXmlReader::endsWithWholeMarkup() const
 {
-    if (m_tail.size() + text.size() > kTailLimit)
-        m_tailTooLong = true;
-    else
-        m_tail += text;
-}
-
-// After the root's end tag only blanks, comments and processing
-// instructions may come: read whole, that part must hold nothing else.
-bool ListXmlReader::onlyMarkupAfterRoot() const
-{
-    if (m_tailTooLong)
-        return false;
-    const QByteArray endTag = "</" + m_rootName.toUtf8();
-    const qsizetype at = m_tail.lastIndexOf(endTag);
-    const qsizetype close = at < 0 ? -1 : m_tail.indexOf('>', at + endTag.size());
-    if (close < 0)
-        return true; // not found again: the reader's own verdict stands
-    QXmlStreamReader rest("<r>" + m_tail.mid(close + 1) + "</r>");
-    int elements = 0;
-    while (!rest.atEnd()) {
-        const QXmlStreamReader::TokenType t = rest.readNext();
-        if (t == QXmlStreamReader::StartElement && ++elements > 1)
-            return false;
-        if (t == QXmlStreamReader::Characters && !rest.isWhitespace())
-            return false;
-        if (t == QXmlStreamReader::EntityReference || t == QXmlStreamReader::DTD)
-            return false;
+    QByteArrayView rest(m_recent);
+    for (;;) {
+        while (!rest.isEmpty() && QChar::isSpace(uchar(rest.back())))
+            rest.chop(1);
+        qsizetype open = -1;
+        if (rest.endsWith("-->"))
+            open = rest.lastIndexOf("<!--");
+        else if (rest.endsWith("?>"))
+            open = rest.lastIndexOf("<?");
+        else
+            return rest.endsWith('>');
+        if (open < 0)
+            return true; // begun before the bytes kept: the reader's verdict stands
+        rest.truncate(open);
     }
-    return !rest.hasError();
 }
 
 // Walks the tokens that the text read so far holds. Machines are the
@@ -165,8 +149,6 @@ void ListXmlReader::parse()
         case QXmlStreamReader::StartElement: {
             ++m_depth;
             const QStringView n = m_xml.name();
-            if (m_depth == 1)
-                m_rootName = m_xml.qualifiedName().toString();
             if (m_depth == 2) {
                 m_inMachine = n == u"machine";
                 if (!m_inMachine)
@@ -254,7 +236,7 @@ bool ListXmlReader::finish(QString *error)
     // The reader cannot know that no text follows the root's end tag and
     // may still be waiting for more: that is no fault.
     const bool xmlFailure = m_xml.hasError() && m_xml.error() != QXmlStreamReader::PrematureEndOfDocumentError;
-    const bool textAfterRoot = !xmlFailure && m_closed && !onlyMarkupAfterRoot();
+    const bool textAfterRoot = !xmlFailure && m_closed && !endsWithWholeMarkup();
     const bool failure = xmlFailure || textAfterRoot;
     if (!m_stalled && !failure && m_closed)
         return true;

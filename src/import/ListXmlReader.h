@@ -35,8 +35,7 @@ public:
 private:
     enum class Text { None, Year, Manufacturer };
     void parse();
-    void keepTail(const QByteArray &piece);
-    bool onlyMarkupAfterRoot() const;
+    bool endsWithWholeMarkup() const;
     void readTraits(int depth, QStringView element);
     void readFile(QStringView element);
 
@@ -56,11 +55,8 @@ private:
     bool m_inInput = false;
     bool m_stalled = false;
     bool m_closed = false; // the root element has ended
-    // The text from a little before the root's end tag on: the reader fed in
-    // pieces may wait for more at a fault after the root, where it would
-    // have seen the fault with the text whole, so that part is checked again.
+    // The last bytes of the text: fed in pieces, the reader may wait for
+    // more at a fault after the root where, with the text whole, it would
+    // have seen the fault; the end of the text is checked again.
     QByteArray m_recent;
-    QByteArray m_tail;
-    bool m_tailTooLong = false;
-    QString m_rootName;
 };

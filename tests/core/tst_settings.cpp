@@ -128,6 +128,9 @@ private Q_SLOTS:
             {"trail", "x "}, {"both", "  x  "}, {"XXXX", "XXXX"}, {"hash", "#x"}, {"Zeta", "z"},
             {"Windows/w_mame_x", "20"}, {"Windows/w b%/c", "k"}, {"Aa/k", "1"},
             {QString::fromUtf8("cl\xc3\xa9") + emoji, "u"},
+            // Half a surrogate pair is written as the replacement character,
+            // which keeps the escape before it apart from the "b".
+            {"halfPair", QString("\x06") + QChar(0xDB6D) + "b"},
         };
         const QString ours = m_dir.filePath("ours.ini");
         const QString deQt = m_dir.filePath("qt.ini");
@@ -146,7 +149,7 @@ private Q_SLOTS:
         QCOMPARE(TestSupport::readFile(ours), TestSupport::readFile(deQt));
         QSettings readBack(ours, QSettings::IniFormat);
         for (const auto &[k, v] : values)
-            QCOMPARE(readBack.value(k).toString(), v);
+            QCOMPARE(readBack.value(k).toString(), QString(v).replace(QChar(0xDB6D), QChar::ReplacementCharacter));
         QCOMPARE(readBack.allKeys().size(), values.size());
     }
 
