@@ -225,22 +225,18 @@ void Program::auditEnded()
 {
     if (m_finished)
         return;
-    if (m_audit->stopped()) {
-        m_view.showAudit(0, -1);
-        return;
-    }
-    if (!m_audit->problem().isEmpty()) {
-        m_view.showAudit(0, -1);
-        m_msg.warn(AuditTexts::failed(m_st.iLenguaje, m_audit->problem()), m_st.sTitulo);
-        return;
-    }
-    m_st.verdicts = m_audit->verdicts();
-    if (m_st.mameIsCurrent) {
+    const bool ran = !m_audit->stopped() && m_audit->problem().isEmpty();
+    // Lists of the classic layout read meanwhile take nothing of it.
+    if (ran && m_st.mameIsCurrent) {
+        m_st.verdicts = m_audit->verdicts();
         m_st.verdicts.applyPresence(m_st);
         m_view.LlenaListaJuegos();
     }
     m_view.showAudit(0, -1);
-    Refresh::openLog(m_st, m_msg, m_viewer, m_audit->logPath());
+    if (ran)
+        Refresh::openLog(m_st, m_msg, m_viewer, m_audit->logPath());
+    else if (!m_audit->stopped())
+        m_msg.warn(AuditTexts::failed(m_st.iLenguaje, m_audit->problem()), m_st.sTitulo);
 }
 
 void Program::RecargaJuegos(qint16 modo, const std::function<void()> &noCatalogue)

@@ -18,7 +18,6 @@ struct WindowAudit::Job {
     // Filled by the worker; read once its thread ended.
     AuditVerdicts verdicts;
     QString problem;
-    qsizetype checked = 0;
 };
 
 WindowAudit::WindowAudit(AppState &st, QObject *parent) : QObject(parent), m_st(st)
@@ -70,7 +69,6 @@ bool WindowAudit::start()
                 QMetaObject::invokeMethod(this, [this, done, machines] { Q_EMIT progressed(done, machines); },
                                           Qt::QueuedConnection);
         }
-        job->checked = done;
     });
     connect(m_thread, &QThread::finished, this, &WindowAudit::ended);
     m_thread->start(QThread::LowPriority);

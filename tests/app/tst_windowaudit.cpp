@@ -7,7 +7,6 @@
 
 #include <QDir>
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -45,11 +44,7 @@ class tst_windowaudit : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        TestSupport::isolateSettings();
-        QStandardPaths::setTestModeEnabled(true); // the verdicts go to a cache of the tests
-    }
+    void initTestCase() { TestSupport::isolateSettings(); } // the verdicts go to the tests' cache
 
     // pacman is a clone of puckman: kept as its own zip or directory, with
     // or without its parent.

@@ -13,7 +13,6 @@
 #include <QListView>
 #include <QSemaphore>
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -65,11 +64,7 @@ class tst_auditwindow : public QObject
     };
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        TestSupport::isolateSettings();
-        QStandardPaths::setTestModeEnabled(true);
-    }
+    void initTestCase() { TestSupport::isolateSettings(); } // the verdicts go to the tests' cache
 
     void startStopAndRunWithKeys()
     {
