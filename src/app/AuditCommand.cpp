@@ -56,10 +56,20 @@ QString AuditCommand::cachePath(const QString &program)
            + QStringLiteral(".txt");
 }
 
+AuditCommand::Source AuditCommand::source(const AppState &st)
+{
+    return {DetailsRun::romsPath(st), emulator(st), st.sRutaInicial, DetailsRun::path(st)};
+}
+
 bool AuditCommand::load(const AppState &st, MachineRoms &roms, QString &problem)
 {
-    const QString file = DetailsRun::romsPath(st);
-    const QString program = emulator(st);
+    return load(source(st), roms, problem);
+}
+
+bool AuditCommand::load(const Source &from, MachineRoms &roms, QString &problem)
+{
+    const QString &file = from.file;
+    const QString &program = from.program;
     const QFileInfo info(file);
     const bool older = !program.isEmpty() && info.lastModified() < QFileInfo(program).lastModified();
     if (info.isFile() && !older && roms.read(file))
@@ -74,7 +84,7 @@ bool AuditCommand::load(const AppState &st, MachineRoms &roms, QString &problem)
     QProcess mame;
     mame.setProgram(program);
     mame.setArguments({QStringLiteral("-listxml")});
-    mame.setWorkingDirectory(st.sRutaInicial);
+    mame.setWorkingDirectory(from.startDir);
     mame.setStandardErrorFile(QProcess::nullDevice());
     mame.start(QIODevice::ReadOnly);
     if (!mame.waitForStarted()) {
@@ -93,12 +103,12 @@ bool AuditCommand::load(const AppState &st, MachineRoms &roms, QString &problem)
         return false;
     }
     QtProcessStarter starter;
-    RomOrder::ask(roms, starter, program, st.sRutaInicial);
+    RomOrder::ask(roms, starter, program, from.startDir);
     // For the next run; one that cannot be saved asks MAME again then. The
     // start directory gets its own copy when it holds the machine details.
     QDir().mkpath(QFileInfo(cached).path());
     roms.write(cached);
-    if (QFileInfo::exists(DetailsRun::path(st)))
+    if (QFileInfo::exists(from.detailsFile))
         roms.write(file);
     return true;
 }

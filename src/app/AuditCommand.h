@@ -26,6 +26,13 @@ public:
     // The machines' files for st: read from the start directory's file, or
     // asked of the emulator and saved; false with the reason.
     static bool load(const AppState &st, MachineRoms &roms, QString &problem);
+    // Where load() looks, taken from the state so that the loading itself
+    // can run on another thread.
+    struct Source {
+        QString file, program, startDir, detailsFile;
+    };
+    static Source source(const AppState &st);
+    static bool load(const Source &from, MachineRoms &roms, QString &problem);
     // Where the files of this emulator build are kept for every start directory.
     static QString cachePath(const QString &program);
     // The ROM folders of a "a;b" rompath, or the profile's.

@@ -102,4 +102,8 @@ public:
     // The play history changed: the current game's plays beside its details,
     // and a play-history view, are shown again.
     virtual void showPlayTotals() {}
+    // The ROM audit run from the window: done of total machines checked
+    // (total 0: just started); total < 0 when it ended, and the current
+    // game's verdict is shown again.
+    virtual void showAudit(qsizetype done, qsizetype total) { Q_UNUSED(done); Q_UNUSED(total); }
 };

@@ -1,6 +1,7 @@
 #include "Program.h"
 
 #include "AppState.h"
+#include "AuditTexts.h"
 #include "CatalogueFallback.h"
 #include "CatalogueFiles.h"
 #include "CatalogueMessages.h"
@@ -23,6 +24,7 @@
 #include "SearchTexts.h"
 #include "SettingsStore.h"
 #include "StartupCheck.h"
+#include "WindowAudit.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -39,8 +41,12 @@ Program::Program(AppState &st, SettingsStore &settings, Messenger &msg, ProcessS
       m_msg(msg),
       m_starter(starter),
       m_viewer(viewer),
-      m_view(view)
+      m_view(view),
+      m_audit(new WindowAudit(st, this))
 {
+    connect(m_audit, &WindowAudit::progressed, this,
+            [this](qsizetype done, qsizetype total) { m_view.showAudit(done, total); });
+    connect(m_audit, &WindowAudit::finished, this, &Program::auditEnded);
 }
 
 void Program::exclusive(const std::function<void()> &f)
@@ -121,6 +127,8 @@ void Program::readMameDialect()
         m_st.favourites.clear();
     if (!m_st.mameIsCurrent || !m_st.savedSearches.read(savedSearchesPath()))
         m_st.savedSearches.clear();
+    if (!m_st.mameIsCurrent || !m_st.verdicts.read(AuditVerdicts::pathFor(m_st.sRutaInicial)))
+        m_st.verdicts.clear();
     if (m_st.mameIsCurrent)
         openHistory();
     else
@@ -194,6 +202,41 @@ void Program::toggleFavourite()
     if (!m_st.favourites.write(favouritesPath(), order, &error))
         m_msg.display(SearchTexts::favouritesNotSaved(m_st.iLenguaje, favouritesPath(), error), m_st.sTitulo);
     m_view.showFavourite(n);
+}
+
+void Program::audit()
+{
+    if (!m_st.mameIsCurrent || m_finished)
+        return;
+    if (m_audit->running()) {
+        m_audit->stop();
+        return;
+    }
+    m_audit->start();
+    m_view.showAudit(0, 0);
+}
+
+bool Program::auditing() const
+{
+    return m_audit->running();
+}
+
+void Program::auditEnded()
+{
+    if (m_finished)
+        return;
+    const bool ran = !m_audit->stopped() && m_audit->problem().isEmpty();
+    // Lists of the classic layout read meanwhile take nothing of it.
+    if (ran && m_st.mameIsCurrent) {
+        m_st.verdicts = m_audit->verdicts();
+        m_st.verdicts.applyPresence(m_st);
+        m_view.LlenaListaJuegos();
+    }
+    m_view.showAudit(0, -1);
+    if (ran)
+        Refresh::openLog(m_st, m_msg, m_viewer, m_audit->logPath());
+    else if (!m_audit->stopped())
+        m_msg.warn(AuditTexts::failed(m_st.iLenguaje, m_audit->problem()), m_st.sTitulo);
 }
 
 void Program::RecargaJuegos(qint16 modo, const std::function<void()> &noCatalogue)

@@ -14,6 +14,7 @@ class Messenger;
 class ProcessStarter;
 class ProgressSink;
 class SettingsStore;
+class WindowAudit;
 
 // The program as a whole: starts (first start or normal start), carries out
 // the commands that span several parts, and stops with exactly one save. It
@@ -59,6 +60,12 @@ public:
     // Saves the search field's text under a name (an empty text removes the
     // search of that name) and writes the saved searches (lists of a current MAME only).
     void saveSearch(const QString &name, const QString &text);
+    // F6: starts the ROM audit of every machine on a worker thread, or stops
+    // the one running (lists of a current MAME only); at its end the present
+    // and missing views follow its verdicts and its log is opened.
+    void audit();
+    bool auditing() const;
+    WindowAudit &windowAudit() const { return *m_audit; }
     // The play history, opened beside a current MAME (null otherwise), at
     // path (by default PlayHistory::defaultPath(); set before the start).
     PlayHistory *history() const { return m_history.get(); }
@@ -82,6 +89,7 @@ private:
     // shown, and has the label show it when MAME answers.
     void askMameVersion();
     void warnBrokenSettings();
+    void auditEnded();
     void loadGroups(ProgressSink &progress);
     // Runs f unless a command of the kind above is running.
     void exclusive(const std::function<void()> &f);
@@ -102,5 +110,6 @@ private:
     // The folders the last search looked in when it found no ROM set.
     QStringList m_noSetsIn;
     std::shared_ptr<PlayHistory> m_history;
+    WindowAudit *m_audit; // a child: stopped and waited for when the program goes
     QString m_historyPath;
 };

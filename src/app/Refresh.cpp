@@ -29,6 +29,7 @@ QString Refresh::updateDetails(ProgressSink &progress, bool conMame)
         m_st.details.clear();
         m_st.traits.clear();
         m_st.roms.clear();
+        m_st.verdicts.clear();
         m_st.categories.clear();
         return QString();
     }
@@ -59,6 +60,8 @@ void Refresh::RecargaJuegos(qint16 modo, ProgressSink &progress,
         RomSearch find(m_st, m_msg, progress);
         find.setNote(note);
         find.mame_BuscaROMS();
+        // The last audit's verdicts outweigh the names found (current lists only).
+        m_st.verdicts.applyPresence(m_st);
         m_logPath = find.logPath();
         m_searched = true;
         m_setsFound = find.setsFound();
@@ -83,16 +86,20 @@ void Refresh::refrescar_roms()
     m_view.closeProgress();
     m_view.blockCommands(false);
     m_view.setBusyPointer(false);
-    // Once the refresh is over; a viewer that does not start, or whose
-    // opener fails afterwards, is told about without holding anything up.
-    if (m_logPath.isEmpty())
+    // Once the refresh is over.
+    openLog(m_st, m_msg, m_viewer, m_logPath);
+}
+
+void Refresh::openLog(const AppState &st, Messenger &msg, LogViewer &viewer, const QString &path)
+{
+    if (path.isEmpty())
         return;
-    // The late report comes after this object is gone: it keeps its own copies.
-    Messenger *msg = &m_msg;
-    const QString text = MessageTexts::textOrEnglish(MessageTexts::Id::LogCannotOpen, m_st.iLenguaje)
-                              .arg(QDir::toNativeSeparators(QFileInfo(m_logPath).absoluteFilePath()));
-    const QString title = m_st.sTitulo;
-    const auto warn = [msg, text, title] { msg->warn(text, title); };
-    if (!m_viewer.open(m_logPath, warn))
+    // The late report comes after the caller is gone: it keeps its own copies.
+    Messenger *m = &msg;
+    const QString text = MessageTexts::textOrEnglish(MessageTexts::Id::LogCannotOpen, st.iLenguaje)
+                              .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
+    const QString title = st.sTitulo;
+    const auto warn = [m, text, title] { m->warn(text, title); };
+    if (!viewer.open(path, warn))
         warn();
 }

@@ -29,6 +29,9 @@ public:
     void RecargaJuegos(qint16 modo, ProgressSink &progress,
                        const std::function<void()> &noCatalogue = {});
     void refrescar_roms();
+    // Opens a log in the viewer; one that cannot be opened, now or later, is
+    // told about without holding anything up. Nothing for an empty path.
+    static void openLog(const AppState &st, Messenger &msg, LogViewer &viewer, const QString &path);
 
     // Whether RecargaJuegos searched, what it found and where it looked.
     bool searched() const { return m_searched; }

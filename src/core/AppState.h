@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AuditVerdicts.h"
 #include "CatalogueLocks.h"
 #include "Favourites.h"
 #include "GameCatalogue.h"
@@ -113,6 +114,8 @@ public:
     // The files its machines need (the ROM audit's data); read from its
     // file only when an audit asks for it.
     MachineRoms roms;
+    // The verdicts of the last audit from the window (lists of a current MAME only).
+    AuditVerdicts verdicts;
     QHash<QString, QString> categories;
     // The games marked as favourites (lists of a current MAME only).
     Favourites favourites;

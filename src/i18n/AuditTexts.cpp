@@ -95,4 +95,69 @@ QString reasons(qint32 lang, const AuditSummary &s)
     return parts.join(QStringLiteral("; "));
 }
 
+namespace {
+
+struct WindowTexts {
+    const char16_t *command, *progress, *details, *title, *folders, *count, *failed;
+};
+
+constexpr std::array<WindowTexts, 3> kWindow{{
+    {u"ROM audit (F6)", u"ROM audit: %1 of %2 machines checked (F6 stops it)", u"ROM audit: %1. %2",
+     u"ROM audit: the machines that are bad or best available, and why", u"ROM folders: %1",
+     u"%1 bad, %2 best available, of %3 machines checked", u"The ROM audit could not run: %1"},
+    {u"Auditoría de ROMs (F6)", u"Auditoría de ROMs: %1 de %2 máquinas revisadas (F6 la detiene)",
+     u"Auditoría de ROMs: %1. %2", u"Auditoría de ROMs: las máquinas malas o en su mejor versión disponible, y por qué",
+     u"Directorios de ROMs: %1", u"%1 malas, %2 en su mejor versión disponible, de %3 máquinas revisadas",
+     u"La auditoría de ROMs no pudo hacerse: %1"},
+    {u"Auditoría de ROMs (F6)", u"Auditoría de ROMs: %1 de %2 máquines revisaes (F6 párala)",
+     u"Auditoría de ROMs: %1. %2", u"Auditoría de ROMs: les máquines males o na so meyor versión disponible, y por qué",
+     u"Direutorios de ROMs: %1", u"%1 males, %2 na so meyor versión disponible, de %3 máquines revisaes",
+     u"La auditoría de ROMs nun pudo facese: %1"},
+}};
+
+const WindowTexts &window(qint32 lang)
+{
+    return kWindow[size_t(lang >= 0 && lang <= 2 ? lang : 0)];
+}
+
+} // namespace
+
+QString command(qint32 lang)
+{
+    return t(window(lang).command);
+}
+
+QString progress(qint32 lang, qsizetype done, qsizetype total)
+{
+    return t(window(lang).progress).arg(done).arg(total);
+}
+
+QString detailsLine(qint32 lang, const AuditSummary &s)
+{
+    QString why = reasons(lang, s);
+    if (s.verdict == AuditSummary::Verdict::NoneNeeded)
+        why.clear(); // the verdict says it already
+    return t(window(lang).details).arg(verdict(lang, s.verdict), why).trimmed();
+}
+
+QString logTitle(qint32 lang)
+{
+    return t(window(lang).title);
+}
+
+QString logFolders(qint32 lang, const QString &folders)
+{
+    return t(window(lang).folders).arg(folders);
+}
+
+QString logCount(qint32 lang, qsizetype bad, qsizetype best, qsizetype machines)
+{
+    return t(window(lang).count).arg(bad).arg(best).arg(machines);
+}
+
+QString failed(qint32 lang, const QString &why)
+{
+    return t(window(lang).failed).arg(why);
+}
+
 } // namespace AuditTexts

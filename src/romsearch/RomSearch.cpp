@@ -78,6 +78,14 @@ void RomSearch::markParent(int p, qint16 v)
     emu.lEncontrados += m_st.SetClonesExisteEnDiscoDuro(m_st.games[p].sIdent, v, m_clones.get());
 }
 
+void RomSearch::markOwnClone(int c, qint16 v)
+{
+    // Counted with the rest at the end of the search (its parent, found
+    // later, marks it again).
+    m_st.games[c].iExiste = v;
+    ++m_setsFound;
+}
+
 void RomSearch::searchSubdirectories(const QStringList &subdirs)
 {
     // The order does not matter here: every directory found marks with 1.
@@ -87,6 +95,8 @@ void RomSearch::searchSubdirectories(const QStringList &subdirs)
         // names that differ only in case can stand side by side here).
         if (p > 0 && !m_st.games[p].isClone() && m_st.games[p].iExiste == 0)
             markParent(p, 1);
+        else if (p > 0 && m_st.mameIsCurrent && m_st.games[p].iExiste == 0)
+            markOwnClone(p, 1);
         m_progress.pump();
     }
     m_progress.pumpNow();
@@ -109,8 +119,18 @@ void RomSearch::searchZips(const QString &fullPath, const QStringList &files, qi
         const int p = m_st.GetPosOfROM(f);
         if (p == 0) {
             lines << log.lineInvalid(f);
-        } else if (m_st.games[p].isClone()) {
+        } else if (m_st.games[p].isClone() && !m_st.mameIsCurrent) {
             lines << log.lineClone(f, m_st.games[p].sClonDe);
+        } else if (m_st.games[p].isClone()) {
+            // Today's MAME plays a clone from a set of its own (split or
+            // non-merged), with or without its parent beside it.
+            if (m_st.games[p].iExiste == 0) {
+                emu.lArchivos += 1;
+                markOwnClone(p, v);
+                lines << log.lineAdded(f);
+            } else {
+                lines << log.lineNotAdded(f);
+            }
         } else if (m_st.games[p].iExiste == 0) {
             emu.lArchivos += 1;
             markParent(p, v);
@@ -193,6 +213,12 @@ void RomSearch::mame_BuscaROMS()
     }
 
     log.append(CurrentMameSearch::markWithoutRoms(m_st, log));
+    if (m_st.mameIsCurrent) {
+        // Clones may have been found on their own and again with their parent.
+        emu.lEncontrados = 0;
+        for (int i = 1; i <= count; ++i)
+            emu.lEncontrados += m_st.games[i].iExiste != 0 ? 1 : 0;
+    }
 
     // Parent sets that were not found.
     QStringList missingCount;

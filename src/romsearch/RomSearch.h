@@ -18,7 +18,8 @@ class ProgressSink;
 // Finds which games are present on disk and where: the start directory, the
 // ROM directory and the alternative zip directory, in that order, as
 // subdirectories or zip files named after a parent game (a present parent
-// makes its clones present); then which games have a snapshot picture.
+// makes its clones present; with lists of today's MAME a clone's own set
+// makes it present too); then which games have a snapshot picture.
 // Everything seen goes into the search log.
 class RomSearch
 {
@@ -47,6 +48,8 @@ private:
     // The directory's names, read once per search; null when it cannot be read.
     const DirListing *listing(const QString &fullPath);
     void markParent(int p, qint16 v);
+    // With lists of today's MAME: a clone's own set makes it present.
+    void markOwnClone(int c, qint16 v);
     void searchSubdirectories(const QStringList &subdirs);
     void searchZips(const QString &fullPath, const QStringList &files, qint16 v,
                    SearchLog &log);

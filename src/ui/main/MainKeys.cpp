@@ -32,6 +32,7 @@ QList<Binding> table()
         {C::Favourite, "favourite", {QKeySequence(Qt::CTRL | Qt::Key_D)}},
         {C::Pictures, "pictures", {QKeySequence(Qt::Key_F7)}},
         {C::Texts, "texts", {QKeySequence(Qt::Key_F8)}},
+        {C::Audit, "audit", {QKeySequence(Qt::Key_F6)}},
     };
 }
 } // namespace
@@ -83,6 +84,9 @@ void MainKeys::run(Command c)
         break;
     case Command::Texts:
         m_w.focusTexts();
+        break;
+    case Command::Audit:
+        Q_EMIT m_w.auditRequested();
         break;
     }
 }

@@ -11,7 +11,7 @@ class w_mame;
 // once with its keys: F1 and F9 the key help, F10 the settings, F11 the group
 // picker, Ctrl+F the search field, Escape the exit, Ctrl+D a favourite (with
 // lists of a current MAME), F7 and F8 the keyboard to the snapshot and the
-// texts window (lists of a current MAME). None acts on a key's
+// texts window, F6 starts or stops the ROM audit (these with lists of a current MAME). None acts on a key's
 // auto-repeat: a key held (or stuck) while the program starts does not run a
 // command the user never saw coming, and the exit needs a fresh press.
 // The other function keys do nothing.
@@ -25,7 +25,7 @@ class w_mame;
 class MainKeys : public QObject
 {
 public:
-    enum class Command { KeyHelp, Settings, AssignGroup, Find, Exit, Favourite, Pictures, Texts };
+    enum class Command { KeyHelp, Settings, AssignGroup, Find, Exit, Favourite, Pictures, Texts, Audit };
 
     explicit MainKeys(w_mame &w);
 
@@ -37,5 +37,5 @@ private:
     bool key(QKeyEvent *e, QWidget *target, KeyPreview::Phase phase);
 
     w_mame &m_w;
-    QAction *m_actions[8] = {};
+    QAction *m_actions[9] = {};
 };

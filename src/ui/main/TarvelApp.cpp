@@ -42,6 +42,7 @@ void TarvelApp::wire()
     QObject::connect(v, &w_mame::aboutRequested, p, &Program::about);
     QObject::connect(v, &w_mame::keyHelpRequested, p, &Program::keyHelp);
     QObject::connect(v, &w_mame::favouriteRequested, p, &Program::toggleFavourite);
+    QObject::connect(v, &w_mame::auditRequested, p, &Program::audit);
     QObject::connect(v, &w_mame::searchSaveRequested, p, &Program::saveSearch);
     QObject::connect(v, &w_mame::propertiesRequested, p, &Program::properties);
     QObject::connect(v, &w_mame::listGenerationRequested, p, &Program::generateLists);

@@ -2,6 +2,7 @@
 
 #include "ApplyToAll.h"
 #include "AppState.h"
+#include "AuditTexts.h"
 #include "CommandLine.h"
 #include "CompactStyle.h"
 #include "CurrentMameTexts.h"
@@ -35,6 +36,7 @@
 #include "w_manejo.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -239,6 +241,17 @@ void w_mame::showPlayTotals()
         return;
     st_ngames->setText(GameListLines::countText(m_model->count()));
     markRow(m_st.lJuegoActual);
+}
+
+void w_mame::showAudit(qsizetype done, qsizetype total)
+{
+    // The count line tells the progress; at the end it shows its own text again.
+    if (total >= 0) {
+        st_info->setText(AuditTexts::progress(m_st.iLenguaje, done, total));
+        return;
+    }
+    st_info->setText(m_info.last() == QLatin1String("E") ? QString() : m_info.last());
+    showDetails(m_st.lJuegoActual);
 }
 
 void w_mame::setAllClick()
@@ -497,7 +510,7 @@ void w_mame::showDetails(qint32 n)
 {
     // The play history is kept beside a current MAME only.
     const bool plays = m_st.mameIsCurrent && !m_st.playTotals.isEmpty();
-    const bool pending = !m_st.details.isEmpty() || plays;
+    const bool pending = !m_st.details.isEmpty() || plays || (m_st.mameIsCurrent && !m_st.verdicts.isEmpty());
     detailsLabel->setHidden(!pending);
     const bool game = pending && n >= 1 && n <= m_st.count();
     const MachineDetails::Machine *m = game ? m_st.details.find(m_st.games[n].sIdent) : nullptr;
@@ -506,6 +519,11 @@ void w_mame::showDetails(qint32 n)
     if (g && g->plays > 0) {
         const QString played = HistoryTexts::playLine(m_st.iLenguaje, g->lastStartMs, g->playedMs, g->plays);
         text = text.isEmpty() ? played : text + u'\n' + played;
+    }
+    const AuditSummary *audit = game ? m_st.verdicts.find(m_st.games[n].sIdent) : nullptr;
+    if (audit) {
+        const QString line = AuditTexts::detailsLine(m_st.iLenguaje, *audit);
+        text = text.isEmpty() ? line : text + u'\n' + line;
     }
     detailsLabel->setText(text);
 }
@@ -747,6 +765,13 @@ void w_mame::PonIdioma(int iLenguaje)
         PonInfo(*t.st_info);
     if (t.searchField)
         searchField->setPlaceholderText(*t.searchField);
+    // The ROM audit, also from the list's context menu, with lists of a current MAME.
+    if (auto *audit = findChild<QAction *>(QStringLiteral("audit"))) {
+        audit->setText(AuditTexts::command(iLenguaje));
+        if (m_st.mameIsCurrent && !lb_juegos->actions().contains(audit))
+            lb_juegos->addAction(audit);
+        lb_juegos->setContextMenuPolicy(m_st.mameIsCurrent ? Qt::ActionsContextMenu : Qt::DefaultContextMenu);
+    }
     m_search->languageChanged();
     m_picker->fill();
     showDetails(m_st.lJuegoActual); // the driver's status in the new language

@@ -56,6 +56,7 @@ Q_SIGNALS:
     void favouriteRequested();       // mark or unmark the current game as a favourite
     void propertiesRequested();      // properties dialog and its closing
     void listGenerationRequested();  // the properties dialog's list generation
+    void auditRequested();           // start the ROM audit, or stop the one running
     // save the search field's text under a name (an empty text removes it)
     void searchSaveRequested(const QString &name, const QString &text);
 
@@ -126,6 +127,7 @@ public:
     void showFavourite(qint32 n) override;
     void showSavedSearches() override;
     void showPlayTotals() override;
+    void showAudit(qsizetype done, qsizetype total) override;
     // The drop-down of saved searches beside the search field.
     SavedSearchPicker &savedSearches() const { return *m_picker; }
 
