@@ -3,6 +3,7 @@
 #include "CatalogueLocks.h"
 #include "Favourites.h"
 #include "GameCatalogue.h"
+#include "MachineDataFolders.h"
 #include "MachineDetails.h"
 #include "MachineRoms.h"
 #include "MachineTraits.h"
@@ -104,6 +105,9 @@ public:
     QString mameSnapshotFolder;
     // Where that mame.ini is looked for (MAME's inipath); empty: MAME's own.
     QStringList mameIniPath;
+    // The user's own folders of the machines' texts and pictures, searched
+    // before MAME's (settings section [MachineData]).
+    MachineDataFolders dataFolders;
     // What that MAME says about its machines (year, maker, status, kind);
     // empty with classic lists or when MAME could not tell.
     MachineDetails details;

@@ -3,6 +3,7 @@
 #include "AppState.h"
 #include "DialogResources.h"
 #include "DialogTexts.h"
+#include "MachineDataBox.h"
 #include "Messenger.h"
 #include "PathHelpers.h"
 #include "PropertiesAccept.h"
@@ -223,6 +224,16 @@ void w_manejo::build()
     everything->addLayout(left);
     everything->addLayout(right, 1);
     everything->setSizeConstraint(QLayout::SetFixedSize);
+    if (m_st.mameIsCurrent) {
+        fr_datos = new MachineDataBox(m_st, this);
+        everything->addWidget(fr_datos, 1);
+        connect(fr_datos->pb_carpeta, &QPushButton::clicked, this, [this] {
+            const QString path = chooseFolder();
+            fr_datos->pb_carpeta->setFocus();
+            if (!path.isEmpty())
+                fr_datos->setFolder(path);
+        });
+    }
 
     connect(rb_i1, &QRadioButton::clicked, this, [this] { chooseLanguage(0); });
     connect(rb_i2, &QRadioButton::clicked, this, [this] { chooseLanguage(1); });
@@ -298,6 +309,8 @@ void w_manejo::PonIdiomaManejo(qint32 lang)
     for (auto [button, which] : {std::pair{cb_ok, Button::Ok}, std::pair{cb_cancel, Button::Cancel},
                                std::pair{cb_n_ok, Button::Ok}, std::pair{cb_n_cancel, Button::Cancel}})
         button->setText(DialogTexts::button(lang, which));
+    if (fr_datos)
+        fr_datos->setLanguage(lang);
 }
 
 void w_manejo::fill()
@@ -420,6 +433,15 @@ void w_manejo::setNameMode(bool name)
 void w_manejo::browse(QLineEdit *target, bool executable)
 {
     leaveName(true);
+    const QString path = chooseFolder();
+    cb_ok->setFocus();
+    if (path.isEmpty())
+        return;
+    target->setText(executable ? PathHelpers::AgregaBarra(path) + QStringLiteral("mame") : path);
+}
+
+QString w_manejo::chooseFolder()
+{
     m_st.sDirElegido.clear();
     if (chooseDirectory) {
         chooseDirectory();
@@ -427,11 +449,7 @@ void w_manejo::browse(QLineEdit *target, bool executable)
         w_dirselect picker(m_st, m_settings, m_messenger, this);
         picker.exec();
     }
-    cb_ok->setFocus();
-    const QString path = m_st.sDirElegido;
-    if (path.isEmpty())
-        return;
-    target->setText(executable ? PathHelpers::AgregaBarra(path) + QStringLiteral("mame") : path);
+    return m_st.sDirElegido;
 }
 
 void w_manejo::ok()
@@ -446,6 +464,10 @@ void w_manejo::ok()
     v.resetGroupLinks = cbx_rag->isChecked();
     v.resetPlayCounts = cbx_rcv->isChecked();
     PropertiesAccept::acceptValues(m_st, m_groups, v, m_sRomsAlAbrir, m_sZipsAlAbrir);
+    if (fr_datos) {
+        m_st.dataFolders = fr_datos->folders();
+        m_st.dataFolders.write(m_settings);
+    }
     accept();
 }
 
