@@ -229,6 +229,7 @@ void w_manejo::build()
         everything->addWidget(fr_datos, 1);
         connect(fr_datos->pb_carpeta, &QPushButton::clicked, this, [this] {
             const QString path = chooseFolder();
+            activateWindow(); // the keyboard comes back from the chooser
             fr_datos->pb_carpeta->setFocus();
             if (!path.isEmpty())
                 fr_datos->setFolder(path);
