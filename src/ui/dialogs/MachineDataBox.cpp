@@ -23,9 +23,10 @@ MachineDataBox::MachineDataBox(const AppState &st, QWidget *parent)
     lv_datos->setRootIsDecorated(false);
     lv_datos->setSelectionMode(QAbstractItemView::SingleSelection);
     lv_datos->setUniformRowHeights(true);
-    lv_datos->setMinimumWidth(fontMetrics().averageCharWidth() * 60);
+    lv_datos->setFixedWidth(fontMetrics().averageCharWidth() * 60); // the dialog may narrow it
     st_carpeta = new QLabel(this);
     st_carpeta->setObjectName(QStringLiteral("st_carpeta"));
+    st_carpeta->setWordWrap(true); // the frame may be narrowed to the list's width
     sle_carpeta = new QLineEdit(this);
     sle_carpeta->setObjectName(QStringLiteral("sle_carpeta"));
     st_carpeta->setBuddy(sle_carpeta);

@@ -25,6 +25,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QStyle>
+#include <QTreeWidget>
 #include <QShortcut>
 #include <QVBoxLayout>
 
@@ -95,6 +96,15 @@ void w_manejo::fitScreen()
     if (const int e = excess(); e > 0) {
         const int fewLines = lb_lista->sizeHintForRow(0) * 3 + 2 * lb_lista->frameWidth();
         lb_lista->setFixedHeight(qMax(fewLines, lb_lista->sizeHint().height() - e));
+    }
+    if (fr_datos) {
+        // The list of texts and artwork gives up width first, down to a few words.
+        const int frameWidth = qMax(frameGeometry().width() - width(), 8);
+        layout()->activate();
+        const int wide = sizeHint().width() + frameWidth - area.width();
+        if (wide > 0)
+            fr_datos->lv_datos->setFixedWidth(
+                qMax(fontMetrics().averageCharWidth() * 16, fr_datos->lv_datos->minimumWidth() - wide));
     }
     adjustSize();
     QRect g(pos(), QSize(frameGeometry().width(), height() + frame));
