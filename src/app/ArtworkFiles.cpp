@@ -1,7 +1,7 @@
 #include "ArtworkFiles.h"
 
 #include "AppState.h"
-#include "MameDataPaths.h"
+#include "MachineDataLookup.h"
 #include "MameIni.h"
 #include "SnapshotFiles.h"
 #include "ZipDirectory.h"
@@ -35,13 +35,10 @@ ArtworkFiles::~ArtworkFiles() = default;
 
 void ArtworkFiles::reload()
 {
-    const MameIni ini = MameIni::load(QDir::homePath(), m_st.mameIniPath);
-    for (int k = 0; k < kArtworkKinds; ++k) {
-        QString own;
-        if (ArtworkKind(k) == ArtworkKind::Snapshot)
-            own = SnapshotFiles::directory(m_st);
-        m_folders[k] = MameDataPaths::artworkFolders(ini, ArtworkKind(k), m_st.sRutaInicial, own);
-    }
+    const MameIni ini = MachineDataLookup::userIni(m_st);
+    for (int k = 0; k < kArtworkKinds; ++k)
+        m_folders[k] = MachineDataLookup::folders(m_st, ini, m_st.dataFolders,
+                                                  MachineDataFolders::entry(ArtworkKind(k)));
 }
 
 ZipDirectory *ArtworkFiles::zip(const QString &path)

@@ -1,7 +1,7 @@
 #include "MachineTexts.h"
 
 #include "AppState.h"
-#include "MameDataPaths.h"
+#include "MachineDataLookup.h"
 #include "MameIni.h"
 
 #include <QDir>
@@ -59,10 +59,9 @@ void MachineTexts::refresh()
         m_files = {};
         return;
     }
-    const MameIni ini = MameIni::load(QDir::homePath(), m_st.mameIniPath);
-    const QStringList folders = MameDataPaths::textFolders(ini, m_st.sRutaInicial);
+    const MameIni ini = MachineDataLookup::userIni(m_st);
     for (int s = 0; s < kSources; ++s)
-        m_files[size_t(s)] = MameDataPaths::firstFile(folders, QString::fromLatin1(fileName(Source(s))));
+        m_files[size_t(s)] = MachineDataLookup::found(m_st, ini, m_st.dataFolders, s);
     if (!anyFile() && !m_index)
         return; // no file: no cache either
     if (!m_index) {

@@ -342,6 +342,7 @@ void Program::Inicializa()
     m_view.clearForStart();
 
     m_settings.datos_lee(m_st);
+    m_st.dataFolders.read(m_settings);
     // Before anything is listed or worded by them.
     m_view.sanitizeSettings();
     warnBrokenSettings();

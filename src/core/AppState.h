@@ -4,6 +4,7 @@
 #include "CatalogueLocks.h"
 #include "Favourites.h"
 #include "GameCatalogue.h"
+#include "MachineDataFolders.h"
 #include "MachineDetails.h"
 #include "MachineRoms.h"
 #include "MachineTraits.h"
@@ -105,6 +106,9 @@ public:
     QString mameSnapshotFolder;
     // Where that mame.ini is looked for (MAME's inipath); empty: MAME's own.
     QStringList mameIniPath;
+    // The user's own folders of the machines' texts and pictures, searched
+    // before MAME's (settings section [MachineData]).
+    MachineDataFolders dataFolders;
     // What that MAME says about its machines (year, maker, status, kind);
     // empty with classic lists or when MAME could not tell.
     MachineDetails details;

@@ -58,6 +58,23 @@ constexpr Three kZipUnreadable = {u"%1 cannot be read: %2", u"No se puede leer %
 constexpr Three kPictureUnreadable = {u"The picture %1 cannot be shown.", u"No se puede mostrar la imagen %1.",
                                       u"Nun se pue amosar la imaxe %1."};
 
+constexpr Three kPropertiesFrame = {u"Texts and artwork", u"Textos e imágenes", u"Testos ya imáxenes"};
+constexpr std::array<Three, 3> kColumns = {{
+    {u"Kind", u"Tipo", u"Triba"},
+    {u"Found", u"Encontrado", u"Atopáu"},
+    {u"Your folder (searched first)", u"Tu carpeta (se busca primero)", u"La to carpeta (búscase primero)"},
+}};
+constexpr Three kNotFound = {u"(not found)", u"(no encontrado)", u"(nun s'atopó)"};
+constexpr Three kFolderField = {u"F&older for %1:", u"C&arpeta para %1:", u"C&arpeta pa %1:"};
+constexpr std::array<Three, 2> kHelp = {{
+    {u"F7       Snapshot window: Left/Right change the artwork kind, Escape goes back",
+     u"F7       Ventana de la imagen: Izquierda/Derecha cambian el tipo de imagen, Escape vuelve",
+     u"F7       Ventana de la imaxe: Izquierda/Derecha camuden la triba d'imaxe, Escape vuelve"},
+    {u"F8       Texts window: history, machine info, commands (Ctrl+Tab changes tabs, Escape goes back)",
+     u"F8       Ventana de textos: historia, datos de la máquina, comandos (Ctrl+Tab cambia de pestaña, Escape vuelve)",
+     u"F8       Ventana de testos: historia, datos de la máquina, comandos (Ctrl+Tab camuda de llingüeta, Escape vuelve)"},
+}};
+
 } // namespace
 
 namespace MachineTextTexts {
@@ -120,6 +137,39 @@ QString zipUnreadable(qint32 lang, const QString &file, const QString &reason)
 QString pictureUnreadable(qint32 lang, const QString &file)
 {
     return of(kPictureUnreadable, lang).arg(file);
+}
+
+QString propertiesFrame(qint32 lang)
+{
+    return of(kPropertiesFrame, lang);
+}
+
+QString column(qint32 lang, Column c)
+{
+    return of(kColumns[size_t(c) < kColumns.size() ? size_t(c) : 0], lang);
+}
+
+QString notFound(qint32 lang)
+{
+    return of(kNotFound, lang);
+}
+
+QString folderField(qint32 lang, const QString &kind)
+{
+    return of(kFolderField, lang).arg(kind);
+}
+
+QString textKind(qint32 lang, Tab tab, const QString &file)
+{
+    return QStringLiteral("%1 (%2)").arg(tabName(lang, tab), file);
+}
+
+QStringList helpLines(qint32 lang)
+{
+    QStringList out;
+    for (const Three &t : kHelp)
+        out << of(t, lang);
+    return out;
 }
 
 } // namespace MachineTextTexts

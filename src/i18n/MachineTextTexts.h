@@ -3,6 +3,7 @@
 #include "ArtworkKind.h"
 
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 // Texts of the machines' texts window and of the snapshot window's artwork
@@ -31,5 +32,19 @@ QString indexFailed(qint32 lang, const QString &reason);    // the cache could n
 // Notes on a picture that cannot be shown.
 QString zipUnreadable(qint32 lang, const QString &file, const QString &reason);
 QString pictureUnreadable(qint32 lang, const QString &file);
+
+// The properties dialog's part on where these files are: its frame, the
+// list's columns (kind, what was found, the user's own folder), "nothing
+// found", the field of the chosen kind's folder and the texts' kinds
+// ("History (history.xml)").
+QString propertiesFrame(qint32 lang);
+enum class Column : quint8 { Kind, Found, Folder };
+QString column(qint32 lang, Column c);
+QString notFound(qint32 lang);
+QString folderField(qint32 lang, const QString &kind);
+QString textKind(qint32 lang, Tab tab, const QString &file);
+
+// F7 and F8 in the key help.
+QStringList helpLines(qint32 lang);
 
 } // namespace MachineTextTexts

@@ -2,6 +2,7 @@
 
 #include "AppState.h"
 #include "DialogTexts.h"
+#include "MachineTextTexts.h"
 #include "SearchTexts.h"
 #include "SettingsStore.h"
 #include "Twips.h"
@@ -75,7 +76,8 @@ void w_instruc::fill_mame()
         return;
     // Beside a current MAME the search field also takes filter words.
     if (m_st.mameIsCurrent)
-        lines << QString() << SearchTexts::helpLines(m_st.iLenguaje);
+        lines << QString() << SearchTexts::helpLines(m_st.iLenguaje) << QString()
+              << MachineTextTexts::helpLines(m_st.iLenguaje);
     mle_texto->setPlainText(lines.join(m_st.sCrLf));
 }
 

@@ -3,6 +3,7 @@
 #include "AppState.h"
 #include "DialogResources.h"
 #include "DialogTexts.h"
+#include "MachineDataBox.h"
 #include "Messenger.h"
 #include "PathHelpers.h"
 #include "PropertiesAccept.h"
@@ -24,6 +25,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QStyle>
+#include <QTreeWidget>
 #include <QShortcut>
 #include <QVBoxLayout>
 
@@ -94,6 +96,15 @@ void w_manejo::fitScreen()
     if (const int e = excess(); e > 0) {
         const int fewLines = lb_lista->sizeHintForRow(0) * 3 + 2 * lb_lista->frameWidth();
         lb_lista->setFixedHeight(qMax(fewLines, lb_lista->sizeHint().height() - e));
+    }
+    if (fr_datos) {
+        // The list of texts and artwork gives up width first, down to a few words.
+        const int frameWidth = qMax(frameGeometry().width() - width(), 8);
+        layout()->activate();
+        const int wide = sizeHint().width() + frameWidth - area.width();
+        if (wide > 0)
+            fr_datos->lv_datos->setFixedWidth(
+                qMax(fontMetrics().averageCharWidth() * 16, fr_datos->lv_datos->minimumWidth() - wide));
     }
     adjustSize();
     QRect g(pos(), QSize(frameGeometry().width(), height() + frame));
@@ -223,6 +234,17 @@ void w_manejo::build()
     everything->addLayout(left);
     everything->addLayout(right, 1);
     everything->setSizeConstraint(QLayout::SetFixedSize);
+    if (m_st.mameIsCurrent) {
+        fr_datos = new MachineDataBox(m_st, this);
+        everything->addWidget(fr_datos, 1);
+        connect(fr_datos->pb_carpeta, &QPushButton::clicked, this, [this] {
+            const QString path = chooseFolder();
+            activateWindow(); // the keyboard comes back from the chooser
+            fr_datos->pb_carpeta->setFocus();
+            if (!path.isEmpty())
+                fr_datos->setFolder(path);
+        });
+    }
 
     connect(rb_i1, &QRadioButton::clicked, this, [this] { chooseLanguage(0); });
     connect(rb_i2, &QRadioButton::clicked, this, [this] { chooseLanguage(1); });
@@ -298,6 +320,8 @@ void w_manejo::PonIdiomaManejo(qint32 lang)
     for (auto [button, which] : {std::pair{cb_ok, Button::Ok}, std::pair{cb_cancel, Button::Cancel},
                                std::pair{cb_n_ok, Button::Ok}, std::pair{cb_n_cancel, Button::Cancel}})
         button->setText(DialogTexts::button(lang, which));
+    if (fr_datos)
+        fr_datos->setLanguage(lang);
 }
 
 void w_manejo::fill()
@@ -420,6 +444,15 @@ void w_manejo::setNameMode(bool name)
 void w_manejo::browse(QLineEdit *target, bool executable)
 {
     leaveName(true);
+    const QString path = chooseFolder();
+    cb_ok->setFocus();
+    if (path.isEmpty())
+        return;
+    target->setText(executable ? PathHelpers::AgregaBarra(path) + QStringLiteral("mame") : path);
+}
+
+QString w_manejo::chooseFolder()
+{
     m_st.sDirElegido.clear();
     if (chooseDirectory) {
         chooseDirectory();
@@ -427,11 +460,7 @@ void w_manejo::browse(QLineEdit *target, bool executable)
         w_dirselect picker(m_st, m_settings, m_messenger, this);
         picker.exec();
     }
-    cb_ok->setFocus();
-    const QString path = m_st.sDirElegido;
-    if (path.isEmpty())
-        return;
-    target->setText(executable ? PathHelpers::AgregaBarra(path) + QStringLiteral("mame") : path);
+    return m_st.sDirElegido;
 }
 
 void w_manejo::ok()
@@ -446,6 +475,10 @@ void w_manejo::ok()
     v.resetGroupLinks = cbx_rag->isChecked();
     v.resetPlayCounts = cbx_rcv->isChecked();
     PropertiesAccept::acceptValues(m_st, m_groups, v, m_sRomsAlAbrir, m_sZipsAlAbrir);
+    if (fr_datos) {
+        m_st.dataFolders = fr_datos->folders();
+        m_st.dataFolders.write(m_settings);
+    }
     accept();
 }
 

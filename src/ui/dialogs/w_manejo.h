@@ -16,6 +16,7 @@ class QGridLayout;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
+class MachineDataBox;
 
 // The properties dialog. The language buttons, the two snapshot boxes and
 // the generate button act at the click; everything else is written on OK
@@ -71,6 +72,8 @@ public:
     QLineEdit *sle_rutatemp = nullptr;
     QPushButton *cb_exe = nullptr, *cb_roms = nullptr, *cb_dir = nullptr, *pb_pics = nullptr;
     QPushButton *pb_rutatemp = nullptr;
+    // Beside a current MAME only: where the machines' texts and pictures are.
+    MachineDataBox *fr_datos = nullptr;
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;
@@ -90,6 +93,8 @@ private:
     void setNameMode(bool name);
     void chooseLanguage(qint32 lang);
     void browse(QLineEdit *target, bool executable);
+    // The directory the user chose in the picker, or "".
+    QString chooseFolder();
 
     AppState &m_st;
     SettingsStore &m_settings;

@@ -42,6 +42,8 @@ public:
 
     // Where a key pressed in this window sends the keyboard focus.
     void setFocusTarget(QWidget *w) { m_focusTarget = w; }
+    // The artwork's folders are read again at the next picture.
+    void forgetArtworkFolders() { m_artwork.reset(); }
 
     bool onTop() const;                            // kept above other windows
     QString file() const { return m_file; }   // the picture shown, or empty

@@ -711,6 +711,16 @@ void w_mame::showProperties()
         }
     };
     d.exec();
+    if (m_st.mameIsCurrent && m_st.lResultadoDialogo == 1) {
+        // The user's folders of texts and artwork may have changed.
+        if (m_picture)
+            m_picture->forgetArtworkFolders();
+        if (m_texts)
+            m_texts->refresh();
+        MuestraImagen(m_st.lJuegoActual);
+        if (m_textWindow)
+            MuestraTextos(m_st.lJuegoActual);
+    }
 }
 
 void w_mame::showAbout()
