@@ -119,7 +119,8 @@ void ListXmlReader::feed(const QByteArray &piece)
 // After the root's end only blanks, comments and processing instructions
 // may come, each of which the reader has seen whole when its "-->" or "?>"
 // is there: taken off the end one by one, what is left must end with the
-// '>' of a tag, not in the middle of one.
+// root's last tag, whole: from its last '<' on, one '>' outside quotes, the
+// last byte.
 bool ListXmlReader::endsWithWholeMarkup() const
 {
     QByteArrayView rest(m_recent);
@@ -132,11 +133,25 @@ bool ListXmlReader::endsWithWholeMarkup() const
         else if (rest.endsWith("?>"))
             open = rest.lastIndexOf("<?");
         else
-            return rest.endsWith('>');
+            break;
         if (open < 0)
             return true; // begun before the bytes kept: the reader's verdict stands
         rest.truncate(open);
     }
+    const qsizetype tag = rest.lastIndexOf('<');
+    if (tag < 0)
+        return rest.size() == m_recent.size() && m_recent.size() == kRecent; // begun before the bytes kept
+    char quote = 0;
+    int ends = 0;
+    for (const char c : rest.sliced(tag)) {
+        if (quote)
+            quote = c == quote ? 0 : quote;
+        else if (c == '"' || c == '\'')
+            quote = c;
+        else if (c == '>')
+            ++ends;
+    }
+    return ends == 1 && rest.endsWith('>');
 }
 
 // Walks the tokens that the text read so far holds. Machines are the

@@ -262,6 +262,7 @@ private Q_SLOTS:
         // after the root instead of seeing the fault.
         QTest::newRow("an end tag after the list's end")
             << TestSupport::readFile(dataFile("end-tag-after-root.xml"));
+        QTest::newRow("a '>' after the list's end") << TestSupport::readFile(dataFile("gt-after-root.xml"));
         QTest::newRow("a comment after the end") << xml + "<!-- x --> <machine/>";
     }
     void brokenListsAreRefused()
