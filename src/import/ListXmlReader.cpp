@@ -125,7 +125,8 @@ bool ListXmlReader::endsWithWholeMarkup() const
 {
     QByteArrayView rest(m_recent);
     for (;;) {
-        while (!rest.isEmpty() && QChar::isSpace(uchar(rest.back())))
+        // XML's blanks only: a vertical tab or a form feed is text.
+        while (!rest.isEmpty() && (rest.back() == ' ' || rest.back() == '\t' || rest.back() == '\r' || rest.back() == '\n'))
             rest.chop(1);
         qsizetype open = -1;
         if (rest.endsWith("-->"))

@@ -263,6 +263,7 @@ private Q_SLOTS:
         QTest::newRow("an end tag after the list's end")
             << TestSupport::readFile(dataFile("end-tag-after-root.xml"));
         QTest::newRow("a '>' after the list's end") << TestSupport::readFile(dataFile("gt-after-root.xml"));
+        QTest::newRow("a vertical tab after the end") << xml + "\n\n\n\v\n\n";
         QTest::newRow("a comment after the end") << xml + "<!-- x --> <machine/>";
     }
     void brokenListsAreRefused()
