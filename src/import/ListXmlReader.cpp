@@ -152,7 +152,17 @@ bool ListXmlReader::endsWithWholeMarkup() const
         else if (c == '>')
             ++ends;
     }
-    return ends == 1 && rest.endsWith('>');
+    if (ends != 1 || !rest.endsWith('>'))
+        return false;
+    // The root's own end tag, or the root itself when it is empty.
+    const QByteArrayView last = rest.sliced(tag);
+    const auto named = [this](QByteArrayView from) {
+        if (!from.startsWith(m_rootName))
+            return false;
+        const char after = from.size() > m_rootName.size() ? from[m_rootName.size()] : '\0';
+        return after == '>' || after == '/' || after == ' ' || after == '\t' || after == '\r' || after == '\n';
+    };
+    return last.startsWith("</") ? named(last.sliced(2)) : last.endsWith("/>") && named(last.sliced(1));
 }
 
 // Walks the tokens that the text read so far holds. Machines are the
@@ -165,6 +175,8 @@ void ListXmlReader::parse()
         case QXmlStreamReader::StartElement: {
             ++m_depth;
             const QStringView n = m_xml.name();
+            if (m_depth == 1)
+                m_rootName = m_xml.qualifiedName().toUtf8();
             if (m_depth == 2) {
                 m_inMachine = n == u"machine";
                 if (!m_inMachine)

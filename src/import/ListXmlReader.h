@@ -59,4 +59,5 @@ private:
     // more at a fault after the root where, with the text whole, it would
     // have seen the fault; the end of the text is checked again.
     QByteArray m_recent;
+    QByteArray m_rootName; // as its tags spell it
 };

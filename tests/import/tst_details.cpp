@@ -264,6 +264,8 @@ private Q_SLOTS:
             << TestSupport::readFile(dataFile("end-tag-after-root.xml"));
         QTest::newRow("a '>' after the list's end") << TestSupport::readFile(dataFile("gt-after-root.xml"));
         QTest::newRow("a vertical tab after the end") << xml + "\n\n\n\v\n\n";
+        QTest::newRow("a CDATA section after the end") << xml + "<![CDATA[x]]>";
+        QTest::newRow("another empty element after the end") << xml + "<x/>";
         QTest::newRow("a comment after the end") << xml + "<!-- x --> <machine/>";
     }
     void brokenListsAreRefused()
