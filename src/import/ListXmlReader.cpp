@@ -135,13 +135,13 @@ bool ListXmlReader::endsWithWholeMarkup() const
             open = rest.lastIndexOf("<?");
         else
             break;
-        if (open < 0)
-            return true; // begun before the bytes kept: the reader's verdict stands
+        if (open < 0) // begun before the bytes kept, or never begun
+            return m_bytes > kRecent;
         rest.truncate(open);
     }
     const qsizetype tag = rest.lastIndexOf('<');
     if (tag < 0)
-        return rest.size() == m_recent.size() && m_recent.size() == kRecent; // begun before the bytes kept
+        return rest.size() == m_recent.size() && m_bytes > kRecent; // begun before the bytes kept
     char quote = 0;
     int ends = 0;
     for (const char c : rest.sliced(tag)) {

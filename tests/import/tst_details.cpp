@@ -266,6 +266,7 @@ private Q_SLOTS:
         QTest::newRow("a vertical tab after the end") << xml + "\n\n\n\v\n\n";
         QTest::newRow("a CDATA section after the end") << xml + "<![CDATA[x]]>";
         QTest::newRow("another empty element after the end") << xml + "<x/>";
+        QTest::newRow("a comment's end alone after the end") << QByteArray("<mame/>\n\n\n\n\n\n\n\n\n-->\n");
         QTest::newRow("a comment after the end") << xml + "<!-- x --> <machine/>";
     }
     void brokenListsAreRefused()
