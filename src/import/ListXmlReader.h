@@ -31,6 +31,8 @@ public:
 
     qsizetype machines() const { return m_out.size(); }
     qint64 bytes() const { return m_bytes; }
+    // The root element has ended: every machine of the list has been read.
+    bool rootClosed() const { return m_closed; }
 
 private:
     enum class Text { None, Year, Manufacturer };
